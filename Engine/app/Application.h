@@ -1,0 +1,106 @@
+#pragma once
+// Application: the main loop, the clock and the frame order every layer hooks into.
+//
+// One frame, in order (see Step()):
+//   1. poll SDL events into Input              (Engine)
+//   2. advance the clock                       (game time = real time x time scale;
+//                                               headless: a fixed 1/60 s)
+//   3. Phase::EarlyUpdate                      (UI hit testing, input routing)
+//   4. fixed physics steps at 1/60 s, each followed by contact/trigger callbacks
+//      and Phase::FixedStep
+//   5. Phase::Frame                            (engine-hook frame callbacks: GameApp)
+//   6. Phase::Fsm                              (FsmService current states)
+//   7. component Update                        (Engine scene)
+//   8. Phase::Timers                           (TimerService)
+//   9. Phase::Tasks                            (coroutine resumptions)
+//  10. tweens, animators, particles            (Engine anim)
+//  11. Phase::Late                             (engine-hook late callbacks, LateUpdate)
+//  12. render: world cameras, then Phase::RenderUI
+//  13. deferred destruction, then Phase::EndOfFrame
+// Nothing above this layer knows whether a window exists.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace Engine {
+
+enum class Phase {
+    EarlyUpdate,
+    FixedStep,
+    Frame,
+    Fsm,
+    Timers,
+    Tasks,
+    Late,
+    RenderUI,
+    EndOfFrame,
+    Count
+};
+
+struct FrameTime {
+    float deltaTime = 0.f;          // scaled by timeScale
+    float unscaledDeltaTime = 0.f;  // real (or fixed headless) seconds
+    double time = 0.0;              // scaled seconds since start
+    double unscaledTime = 0.0;
+    uint64_t frameCount = 0;
+    float timeScale = 1.f;
+    float fixedDeltaTime = 1.f / 60.f;
+};
+
+struct AppOptions {
+    bool headless = false;
+    int width = 0;        // 0: fit the desktop keeping the portrait aspect
+    int height = 0;
+    bool fullscreen = false;
+    std::string title = "Quarvel";
+    uint64_t seed = 0;    // 0: seed from the clock
+    bool hasSeed = false;
+};
+
+class Application {
+public:
+    static Application& Instance();
+
+    bool Init(const AppOptions& options);  // SDL, window/renderer (or headless), audio
+    void Shutdown();                       // runs shutdown listeners, closes SDL
+
+    void Step();                            // exactly one frame
+    int Run(int64_t maxFrames = -1);        // until Quit() or maxFrames; returns exit code
+    void Quit(int exitCode = 0);
+    bool IsQuitting() const { return m_quitting; }
+    int ExitCode() const { return m_exitCode; }
+
+    bool IsHeadless() const { return m_options.headless; }
+    bool IsRunning() const { return m_initialised; }
+    const AppOptions& Options() const { return m_options; }
+
+    const FrameTime& Time() const { return m_time; }
+    void SetTimeScale(float s) { m_time.timeScale = s < 0.f ? 0.f : s; }
+    float TimeScale() const { return m_time.timeScale; }
+
+    // Callbacks run in registration order within a phase; removing one from inside
+    // a callback is allowed. Returns an id for RemoveCallback.
+    int AddCallback(Phase phase, std::function<void()> fn);
+    void RemoveCallback(int id);
+
+    // Application pause / resume (focus lost, minimised, phone backgrounded).
+    int AddPauseListener(std::function<void(bool paused)> fn);
+    // Called once from Shutdown(), last registered first.
+    int AddShutdownListener(std::function<void()> fn);
+    void RemoveListener(int id);
+
+    // Ask for the next rendered frame to be saved as PNG (headless too).
+    void RequestScreenshot(const std::string& path);
+
+private:
+    Application() = default;
+    struct Impl;
+    Impl* m_impl = nullptr;
+    AppOptions m_options;
+    FrameTime m_time;
+    bool m_initialised = false;
+    bool m_quitting = false;
+    int m_exitCode = 0;
+};
+
+} // namespace Engine
