@@ -25,15 +25,23 @@ function(quarvel_library name)
   quarvel_settings(${name})
 endfunction()
 
-# A unit-test executable from every .cpp in DIR, registered with CTest.
+# Unit tests: one executable per subfolder of DIR (tests/unit/Engine/scene ->
+# unit_engine_scene), so a half-written test folder never breaks another's build.
 function(quarvel_unit_test name dir)
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
-  if(NOT srcs)
-    return()
-  endif()
-  add_executable(${name} ${srcs})
-  quarvel_settings(${name})
-  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;QUARVEL_CONTENT=${CMAKE_BINARY_DIR}/package")
+  file(GLOB subdirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${dir}/*)
+  foreach(sub ${subdirs})
+    if(IS_DIRECTORY ${sub})
+      get_filename_component(leaf ${sub} NAME)
+      file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${sub}/*.cpp)
+      if(srcs)
+        set(exe ${name}_${leaf})
+        add_executable(${exe} ${srcs})
+        quarvel_settings(${exe})
+        target_include_directories(${exe} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+        target_link_libraries(${exe} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+        gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60
+          PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;QUARVEL_CONTENT=${CMAKE_BINARY_DIR}/package;QUARVEL_SOURCE=${PROJECT_SOURCE_DIR}")
+      endif()
+    endif()
+  endforeach()
 endfunction()
