@@ -1,0 +1,250 @@
+#include "Engine/physics/BeingContactSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+constexpr uint32_t kNoSlot = 0xFFFFFFFFu;
+
+bool PairLess(const BeingContactPair& l, const BeingContactPair& r) {
+    return l.a != r.a ? l.a < r.a : l.b < r.b;
+}
+
+// Cell coordinates -> bucket. Collisions only cost extra distance tests.
+inline uint32_t HashCell(int32_t cx, int32_t cy, uint32_t mask) {
+    uint32_t h = static_cast<uint32_t>(cx) * 73856093u ^ static_cast<uint32_t>(cy) * 19349663u;
+    return h & mask;
+}
+
+// Clamped so a wild (or NaN) position cannot overflow the integer cast.
+inline int32_t CellOf(float v, float inv) {
+    float c = std::floor(v * inv);
+    if (!(c > -1e9f)) c = -1e9f;
+    if (c > 1e9f) c = 1e9f;
+    return static_cast<int32_t>(c);
+}
+
+} // namespace
+
+BeingContactSystem::BeingContactSystem() = default;
+BeingContactSystem::~BeingContactSystem() = default;
+
+int BeingContactSystem::AddGroup() {
+    m_groups.emplace_back();
+    return static_cast<int>(m_groups.size()) - 1;
+}
+
+void BeingContactSystem::Reserve(int beings) {
+    if (beings <= 0) return;
+    size_t n = static_cast<size_t>(beings);
+    m_slots.reserve(n);
+    m_entries.reserve(n);
+    m_unsorted.reserve(n);
+    m_entryBucket.reserve(n);
+    m_slotById.reserve(n);
+    m_pairs.reserve(n * 2);
+    m_prevPairs.reserve(n * 2);
+    m_begin.reserve(n);
+    m_end.reserve(n);
+}
+
+BeingHandle BeingContactSystem::Add(int group, uint32_t id, float x, float y, float radius,
+                                    bool enabled) {
+    if (group < 0 || group >= GroupCount()) return {};
+    if (m_slotById.count(id)) return {};
+    uint32_t slotIndex;
+    if (!m_freeSlots.empty()) {
+        slotIndex = m_freeSlots.back();
+        m_freeSlots.pop_back();
+    } else {
+        slotIndex = static_cast<uint32_t>(m_slots.size());
+        m_slots.emplace_back();
+    }
+    Group_& g = m_groups[static_cast<size_t>(group)];
+    Slot& s = m_slots[slotIndex];
+    s.group = group;
+    s.position = static_cast<uint32_t>(g.circles.size());
+    g.circles.push_back(Circle{id, x, y, radius < 0.f ? 0.f : radius, enabled});
+    g.slotOf.push_back(slotIndex);
+    m_slotById.emplace(id, slotIndex);
+    ++m_liveCount;
+    return BeingHandle{slotIndex, s.generation};
+}
+
+BeingContactSystem::Circle* BeingContactSystem::Mutable(BeingHandle h) {
+    if (h.index >= m_slots.size()) return nullptr;
+    Slot& s = m_slots[h.index];
+    if (s.group < 0 || s.generation != h.generation) return nullptr;
+    return &m_groups[static_cast<size_t>(s.group)].circles[s.position];
+}
+
+const BeingContactSystem::Circle* BeingContactSystem::Get(BeingHandle h) const {
+    return const_cast<BeingContactSystem*>(this)->Mutable(h);
+}
+
+bool BeingContactSystem::IsAlive(BeingHandle h) const { return Get(h) != nullptr; }
+
+BeingHandle BeingContactSystem::Find(uint32_t id) const {
+    auto it = m_slotById.find(id);
+    if (it == m_slotById.end()) return {};
+    return BeingHandle{it->second, m_slots[it->second].generation};
+}
+
+void BeingContactSystem::Remove(BeingHandle h) {
+    Circle* c = Mutable(h);
+    if (!c) return;
+    const uint32_t id = c->id;
+    Slot& s = m_slots[h.index];
+    Group_& g = m_groups[static_cast<size_t>(s.group)];
+    // Swap-remove keeps the group contiguous; fix the moved circle's slot.
+    const uint32_t last = static_cast<uint32_t>(g.circles.size()) - 1;
+    if (s.position != last) {
+        g.circles[s.position] = g.circles[last];
+        g.slotOf[s.position] = g.slotOf[last];
+        m_slots[g.slotOf[s.position]].position = s.position;
+    }
+    g.circles.pop_back();
+    g.slotOf.pop_back();
+    s.group = -1;
+    s.position = 0;
+    ++s.generation;
+    m_freeSlots.push_back(h.index);
+    m_slotById.erase(id);
+    --m_liveCount;
+    // The circle is gone: its pairs must neither end nor survive into a
+    // later circle that reuses the id.
+    std::erase_if(m_pairs, [id](const BeingContactPair& p) { return p.a == id || p.b == id; });
+}
+
+void BeingContactSystem::SetPosition(BeingHandle h, float x, float y) {
+    if (Circle* c = Mutable(h)) {
+        c->x = x;
+        c->y = y;
+    }
+}
+
+void BeingContactSystem::SetRadius(BeingHandle h, float radius) {
+    if (Circle* c = Mutable(h)) c->radius = radius < 0.f ? 0.f : radius;
+}
+
+void BeingContactSystem::SetEnabled(BeingHandle h, bool enabled) {
+    if (Circle* c = Mutable(h)) c->enabled = enabled;
+}
+
+std::span<const BeingContactSystem::Circle> BeingContactSystem::Group(int group) const {
+    if (group < 0 || group >= GroupCount()) return {};
+    return m_groups[static_cast<size_t>(group)].circles;
+}
+
+void BeingContactSystem::Clear() {
+    m_groups.clear();
+    m_slots.clear();
+    m_freeSlots.clear();
+    m_slotById.clear();
+    m_liveCount = 0;
+    m_pairs.clear();
+    m_prevPairs.clear();
+    m_begin.clear();
+    m_end.clear();
+}
+
+void BeingContactSystem::Step() {
+    std::swap(m_pairs, m_prevPairs);
+    m_pairs.clear();
+    BuildGrid();
+    FindPairs();
+    DiffPairs();
+}
+
+// Counting sort of the enabled circles into hashed cells of size 2 x the
+// largest radius, so any overlapping pair sits in the same or adjacent cells.
+void BeingContactSystem::BuildGrid() {
+    m_unsorted.clear();
+    float maxR = 0.f;
+    for (const Group_& g : m_groups) {
+        for (const Circle& c : g.circles) {
+            if (!c.enabled) continue;
+            m_unsorted.push_back(GridEntry{c.x, c.y, c.radius, c.id, 0, 0});
+            maxR = std::max(maxR, c.radius);
+        }
+    }
+    const size_t n = m_unsorted.size();
+    m_entries.resize(n);
+    if (n < 2 || maxR <= 0.f) {
+        m_bucketMask = 0;
+        m_bucketStart.assign(2, 0);
+        return;
+    }
+    m_invCell = 1.f / (2.f * maxR);
+    uint32_t buckets = 16;
+    while (buckets < n * 2) buckets <<= 1;
+    m_bucketMask = buckets - 1;
+    m_bucketStart.assign(buckets + 1, 0);
+    m_entryBucket.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        GridEntry& e = m_unsorted[i];
+        e.cx = CellOf(e.x, m_invCell);
+        e.cy = CellOf(e.y, m_invCell);
+        uint32_t b = HashCell(e.cx, e.cy, m_bucketMask);
+        m_entryBucket[i] = b;
+        ++m_bucketStart[b + 1];
+    }
+    for (uint32_t b = 0; b < buckets; ++b) m_bucketStart[b + 1] += m_bucketStart[b];
+    // Scatter with a moving cursor per bucket; the cursors end at the next
+    // bucket's start, so shift back afterwards.
+    for (size_t i = 0; i < n; ++i) m_entries[m_bucketStart[m_entryBucket[i]]++] = m_unsorted[i];
+    for (uint32_t b = buckets; b > 0; --b) m_bucketStart[b] = m_bucketStart[b - 1];
+    m_bucketStart[0] = 0;
+}
+
+void BeingContactSystem::FindPairs() {
+    const uint32_t n = static_cast<uint32_t>(m_entries.size());
+    if (n < 2 || m_bucketMask == 0) return;
+    uint32_t seen[9];
+    for (uint32_t i = 0; i < n; ++i) {
+        const GridEntry& e = m_entries[i];
+        int seenCount = 0;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const uint32_t b = HashCell(e.cx + dx, e.cy + dy, m_bucketMask);
+                // Two neighbour cells may share a bucket; scan it once.
+                bool dup = false;
+                for (int k = 0; k < seenCount; ++k) dup |= seen[k] == b;
+                if (dup) continue;
+                seen[seenCount++] = b;
+                // Each pair is found from both sides; keep the one from the
+                // lower sorted index.
+                const uint32_t end = m_bucketStart[b + 1];
+                for (uint32_t j = std::max(m_bucketStart[b], i + 1); j < end; ++j) {
+                    const GridEntry& o = m_entries[j];
+                    const float ddx = o.x - e.x, ddy = o.y - e.y, rr = o.r + e.r;
+                    if (ddx * ddx + ddy * ddy < rr * rr) {
+                        m_pairs.push_back(e.id < o.id ? BeingContactPair{e.id, o.id}
+                                                      : BeingContactPair{o.id, e.id});
+                    }
+                }
+            }
+        }
+    }
+    std::sort(m_pairs.begin(), m_pairs.end(), PairLess);
+}
+
+void BeingContactSystem::DiffPairs() {
+    m_begin.clear();
+    m_end.clear();
+    size_t i = 0, j = 0;
+    while (i < m_pairs.size() || j < m_prevPairs.size()) {
+        if (j == m_prevPairs.size() || (i < m_pairs.size() && PairLess(m_pairs[i], m_prevPairs[j]))) {
+            m_begin.push_back(m_pairs[i++]);
+        } else if (i == m_pairs.size() || PairLess(m_prevPairs[j], m_pairs[i])) {
+            m_end.push_back(m_prevPairs[j++]);
+        } else {
+            ++i;
+            ++j;
+        }
+    }
+}
+
+} // namespace Engine

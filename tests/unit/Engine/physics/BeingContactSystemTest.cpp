@@ -1,0 +1,170 @@
+// BeingContactSystem against an O(n^2) reference that tracks pairs the same
+// way, over many frames of beings moving on crossing orbit rings.
+#include "Engine/physics/BeingContactSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <set>
+#include <vector>
+
+using Engine::BeingContactPair;
+using Engine::BeingContactSystem;
+using Engine::BeingHandle;
+
+namespace {
+
+struct Orbiter {
+    BeingHandle handle;
+    uint32_t id;
+    float cx, cy, ring, angle, speed, radius;
+    bool enabled = true;
+    float X() const { return cx + ring * std::cos(angle); }
+    float Y() const { return cy + ring * std::sin(angle); }
+};
+
+// Reference: every pair tested, previous set kept, same begin/end semantics.
+struct BruteForce {
+    std::set<std::pair<uint32_t, uint32_t>> prev;
+    std::vector<BeingContactPair> begin, end;
+    void Step(const std::vector<Orbiter>& beings) {
+        std::set<std::pair<uint32_t, uint32_t>> cur;
+        for (size_t i = 0; i < beings.size(); ++i) {
+            for (size_t j = i + 1; j < beings.size(); ++j) {
+                const Orbiter& a = beings[i];
+                const Orbiter& b = beings[j];
+                if (!a.enabled || !b.enabled) continue;
+                float dx = a.X() - b.X(), dy = a.Y() - b.Y(), r = a.radius + b.radius;
+                if (dx * dx + dy * dy < r * r) cur.insert({std::min(a.id, b.id), std::max(a.id, b.id)});
+            }
+        }
+        begin.clear();
+        end.clear();
+        for (auto& p : cur)
+            if (!prev.count(p)) begin.push_back({p.first, p.second});
+        for (auto& p : prev)
+            if (!cur.count(p)) end.push_back({p.first, p.second});
+        prev = std::move(cur);
+    }
+    void Forget(uint32_t id) {
+        std::erase_if(prev, [id](auto& p) { return p.first == id || p.second == id; });
+    }
+};
+
+std::vector<BeingContactPair> ToVec(std::span<const BeingContactPair> s) { return {s.begin(), s.end()}; }
+
+} // namespace
+
+// Planets close enough that neighbouring rings cross; beings in both
+// directions, varied radii, random enable toggles and removals/re-adds.
+TEST(BeingContactSystem, MatchesBruteForceOverManyFrames) {
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> u(0.f, 1.f);
+    BeingContactSystem sys;
+    BruteForce ref;
+    std::vector<Orbiter> beings;
+    const int planets = 6;
+    uint32_t nextId = 100;
+    for (int p = 0; p < planets; ++p) {
+        int g = sys.AddGroup();
+        float cx = 5.f * static_cast<float>(p % 3), cy = 5.f * static_cast<float>(p / 3);
+        for (int k = 0; k < 60; ++k) {
+            Orbiter o{{}, nextId, cx, cy, 2.6f + 0.4f * u(rng), u(rng) * 6.2832f,
+                      (u(rng) < 0.5f ? -1.f : 1.f) * (0.5f + 2.f * u(rng)), 0.05f + 0.1f * u(rng)};
+            nextId += 3;  // ids not dense, not in slot order
+            o.handle = sys.Add(g, o.id, o.X(), o.Y(), o.radius);
+            ASSERT_TRUE(o.handle.IsValid());
+            beings.push_back(o);
+        }
+    }
+    size_t totalBegins = 0, crossPlanet = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+        for (Orbiter& o : beings) {
+            o.angle += o.speed / 60.f;
+            sys.SetPosition(o.handle, o.X(), o.Y());
+        }
+        if (frame % 7 == 3) {  // toggle a few colliders
+            for (int k = 0; k < 5; ++k) {
+                Orbiter& o = beings[rng() % beings.size()];
+                o.enabled = !o.enabled;
+                sys.SetEnabled(o.handle, o.enabled);
+            }
+        }
+        if (frame % 50 == 25) {  // a being leaves and comes back under its id
+            Orbiter& o = beings[rng() % beings.size()];
+            sys.Remove(o.handle);
+            ref.Forget(o.id);
+            EXPECT_FALSE(sys.IsAlive(o.handle));
+            o.handle = sys.Add(static_cast<int>(rng() % planets), o.id, o.X(), o.Y(), o.radius, o.enabled);
+            ASSERT_TRUE(o.handle.IsValid());
+        }
+        sys.Step();
+        ref.Step(beings);
+        ASSERT_EQ(ToVec(sys.BeginEvents()), ref.begin) << "frame " << frame;
+        ASSERT_EQ(ToVec(sys.EndEvents()), ref.end) << "frame " << frame;
+        totalBegins += ref.begin.size();
+        for (auto& p : ref.begin) {
+            auto planetOf = [&](uint32_t id) {
+                for (auto& o : beings) if (o.id == id) return std::make_pair(o.cx, o.cy);
+                return std::make_pair(0.f, 0.f);
+            };
+            if (planetOf(p.a) != planetOf(p.b)) ++crossPlanet;
+        }
+    }
+    // The fixture must actually exercise contacts, including across rings.
+    EXPECT_GT(totalBegins, 500u);
+    EXPECT_GT(crossPlanet, 20u);
+}
+
+TEST(BeingContactSystem, OverlapLifecycle) {
+    BeingContactSystem sys;
+    int g = sys.AddGroup();
+    BeingHandle a = sys.Add(g, 1, 0.f, 0.f, 0.5f);
+    BeingHandle b = sys.Add(g, 2, 0.8f, 0.f, 0.5f, /*enabled*/ false);
+    sys.Step();
+    EXPECT_TRUE(sys.BeginEvents().empty());  // disabled side: no contact
+
+    sys.SetEnabled(b, true);  // enabling while overlapping reports once
+    sys.Step();
+    EXPECT_EQ(ToVec(sys.BeginEvents()), (std::vector<BeingContactPair>{{1, 2}}));
+    sys.Step();
+    EXPECT_TRUE(sys.BeginEvents().empty());  // staying overlapped: nothing new
+
+    sys.SetPosition(b, 3.f, 0.f);
+    sys.Step();
+    EXPECT_EQ(ToVec(sys.EndEvents()), (std::vector<BeingContactPair>{{1, 2}}));
+    sys.SetPosition(b, 0.5f, 0.f);  // overlaps again: reported again
+    sys.Step();
+    EXPECT_EQ(ToVec(sys.BeginEvents()), (std::vector<BeingContactPair>{{1, 2}}));
+
+    // Removal drops the pair silently, and a new circle under the same id
+    // that overlaps is a new contact.
+    sys.Remove(a);
+    sys.Step();
+    EXPECT_TRUE(sys.EndEvents().empty());
+    EXPECT_TRUE(sys.BeginEvents().empty());
+    BeingHandle a2 = sys.Add(g, 1, 0.f, 0.f, 0.5f);
+    EXPECT_FALSE(sys.IsAlive(a));
+    EXPECT_NE(a, a2);  // slot reused, generation bumped
+    sys.SetPosition(a, 100.f, 0.f);  // stale handle: ignored
+    sys.Step();
+    EXPECT_EQ(ToVec(sys.BeginEvents()), (std::vector<BeingContactPair>{{1, 2}}));
+}
+
+TEST(BeingContactSystem, RejectsDuplicateIdsAndBadGroups) {
+    BeingContactSystem sys;
+    int g = sys.AddGroup();
+    EXPECT_TRUE(sys.Add(g, 5, 0, 0, 1).IsValid());
+    EXPECT_FALSE(sys.Add(g, 5, 1, 1, 1).IsValid());
+    EXPECT_FALSE(sys.Add(3, 6, 0, 0, 1).IsValid());
+    EXPECT_FALSE(sys.Add(-1, 6, 0, 0, 1).IsValid());
+    EXPECT_EQ(sys.Count(), 1);
+    // A NaN position must not poison the grid for the others.
+    BeingHandle n = sys.Add(g, 7, NAN, NAN, 1);
+    sys.Add(g, 8, 0.5f, 0, 1);
+    sys.Step();
+    EXPECT_EQ(ToVec(sys.BeginEvents()), (std::vector<BeingContactPair>{{5, 8}}));
+    sys.Remove(n);
+}
