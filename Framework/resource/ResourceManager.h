@@ -1,0 +1,122 @@
+#pragma once
+// ResourceManager: the game's resource loader over one content package.
+// Owns the package's Manifest, the cache of loaded asset bytes and the queue of
+// pending asynchronous loads. It is the engine's IAssetSource once installed, so
+// sprites, fonts, sounds, prefabs and scenes are read through it by name.
+//
+// Async loads never complete inside the call that starts them: they are served
+// by Update(), which runs once per frame on the main loop (InstallFrameHook(), or
+// the caller's own loop in tests). Remote play modes (host, web) keep the same
+// interface; their download side lives with the Downloader.
+#include "Engine/app/AssetSource.h"
+#include "Framework/resource/Manifest.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace Framework {
+
+enum class PlayMode { Editor, Offline, Host, Web };
+
+const char* PlayModeName(PlayMode mode);                  // "editor", ...
+bool ParsePlayMode(const std::string& text, PlayMode& out);
+
+// What an asynchronous load reports back (on the main loop).
+struct LoadResult {
+    std::string name;
+    bool ok = false;
+    std::string error;                // one line naming the asset when !ok
+    const std::vector<uint8_t>* bytes = nullptr;  // cached bytes, valid until Unload
+    float seconds = 0.f;              // from request to completion (game loop time)
+    std::string Text() const;         // bytes as text ("" when !ok)
+};
+using LoadCallback = std::function<void(const LoadResult&)>;
+
+class ResourceManager final : public Engine::IAssetSource {
+public:
+    static ResourceManager& Instance();
+    ResourceManager();
+    ~ResourceManager() override;
+    ResourceManager(const ResourceManager&) = delete;
+    ResourceManager& operator=(const ResourceManager&) = delete;
+
+    void SetPlayMode(PlayMode mode) { m_playMode = mode; }
+    PlayMode GetPlayMode() const { return m_playMode; }
+
+    // Reads and validates <dir>/manifest.json. On failure the previous package
+    // (if any) stays in use and error names the problem. Drops the cache on success.
+    bool InitPackage(const std::string& dir, std::string* error = nullptr);
+    // Same, but the result is reported on a later Update() (the launcher awaits it).
+    void InitPackageAsync(const std::string& dir, std::function<void(bool ok, const std::string& error)> done);
+    bool IsInitialised() const { return m_initialised; }
+    const std::string& PackageDir() const { return m_dir; }
+    const Manifest& GetManifest() const { return m_manifest; }
+
+    const std::string& PackageVersion() const { return m_version; }
+    void SetPackageVersion(const std::string& version) { m_version = version; }
+
+    // Checked mode: every read from disk is compared with the manifest's size
+    // and SHA-256; a mismatch is a load failure.
+    void SetVerifyOnLoad(bool verify) { m_verify = verify; }
+    bool VerifyOnLoad() const { return m_verify; }
+
+    // Synchronous loads. The returned pointer stays valid until the asset is
+    // unloaded; null on failure (error, when given, says why).
+    const std::vector<uint8_t>* Load(const std::string& name, std::string* error = nullptr);
+    bool LoadText(const std::string& name, std::string& out, std::string* error = nullptr);
+
+    // Asynchronous load; the callback runs on a later Update(). Returns a request
+    // id for CancelLoad (the callback then never runs).
+    uint64_t LoadAsync(const std::string& name, LoadCallback callback);
+    void CancelLoad(uint64_t requestId);
+    size_t PendingLoads() const { return m_pending.size(); }
+
+    bool IsLoaded(const std::string& name) const;
+    void Unload(const std::string& name);
+    void UnloadAll();
+    size_t CachedBytes() const { return m_cachedBytes; }
+
+    const AssetInfo* GetAssetInfo(const std::string& name) const;
+    std::vector<const AssetInfo*> GetAssetInfosByTag(const std::string& tag) const;
+
+    // Serves queued async work; once per frame.
+    void Update(float unscaledDeltaTime = 0.f);
+    // Registers Update() with the Application's task phase and installs this as
+    // the engine asset source. Safe to call again.
+    void InstallFrameHook();
+    void RemoveFrameHook();
+    void InstallAsAssetSource();
+
+    // Engine::IAssetSource. ReadBytes serves from the cache when loaded, else
+    // reads without caching (the engine keeps its own decoded copy).
+    bool ReadBytes(const std::string& assetName, std::vector<uint8_t>& out,
+                   std::string* error = nullptr) override;
+    bool Exists(const std::string& assetName) const override;
+
+    // Back to the state of a fresh manager (tests, a re-initialised launcher).
+    void Reset();
+
+private:
+    struct Pending;
+    bool ReadFromDisk(const AssetInfo& info, std::vector<uint8_t>& out, std::string& error) const;
+    const std::vector<uint8_t>* LoadInternal(const std::string& name, std::string& error);
+
+    PlayMode m_playMode = PlayMode::Offline;
+    bool m_initialised = false;
+    bool m_verify = false;
+    std::string m_dir;
+    std::string m_version;
+    Manifest m_manifest;
+    std::unordered_map<std::string, std::unique_ptr<std::vector<uint8_t>>> m_cache;
+    size_t m_cachedBytes = 0;
+    std::vector<std::unique_ptr<Pending>> m_pending;
+    uint64_t m_nextRequest = 1;
+    double m_clock = 0.0;
+    int m_hookId = -1;
+};
+
+} // namespace Framework
