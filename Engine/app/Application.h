@@ -37,6 +37,16 @@ enum class Phase {
     Count
 };
 
+// Work of other engine modules inside the frame: PhysicsStep runs once per fixed
+// step (dt = fixedDeltaTime; the physics module steps its world and dispatches
+// contact/trigger callbacks there, before Phase::FixedStep); Animation runs once per
+// frame at step 10 (dt = scaled deltaTime; tweens, animators, particles).
+enum class EngineStage {
+    PhysicsStep,
+    Animation,
+    Count
+};
+
 struct FrameTime {
     float deltaTime = 0.f;          // scaled by timeScale
     float unscaledDeltaTime = 0.f;  // real (or fixed headless) seconds
@@ -49,7 +59,7 @@ struct FrameTime {
 
 struct AppOptions {
     bool headless = false;
-    int width = 0;        // 0: fit the desktop keeping the portrait aspect
+    int width = 0;        // 0: fit the desktop keeping the portrait aspect (headless: 1080x1920)
     int height = 0;
     bool fullscreen = false;
     std::string title = "Quarvel";
@@ -89,11 +99,32 @@ public:
     int AddShutdownListener(std::function<void()> fn);
     void RemoveListener(int id);
 
-    // Ask for the next rendered frame to be saved as PNG (headless too).
+    // Engine modules' hooks; same id space as AddCallback (RemoveCallback removes).
+    int AddEngineHook(EngineStage stage, std::function<void(float dt)> fn);
+
+    // Ask for the next rendered frame to be saved as PNG (headless too: that frame
+    // is rendered although headless frames are otherwise not drawn).
     void RequestScreenshot(const std::string& path);
+    // Renders the current state now (world cameras, then Phase::RenderUI) and saves
+    // it. False (logged) when there is no renderer or the file cannot be written.
+    bool CaptureScreenshot(const std::string& path);
+    // Path of the last screenshot written, and whether it succeeded.
+    const std::string& LastScreenshot() const;
+    bool LastScreenshotOk() const;
+
+    // Whether the current frame is being drawn (false on headless frames without a
+    // screenshot): RenderUI callbacks run only when it is.
+    bool IsRenderingFrame() const;
+    bool IsPaused() const;  // focus lost / minimised
 
 private:
     Application() = default;
+    void PollEvents();
+    void AdvanceClock();
+    void RunPhase(Phase phase);
+    void RunHooks(EngineStage stage, float dt);
+    void Render(bool force);
+    void SetPaused(bool paused);
     struct Impl;
     Impl* m_impl = nullptr;
     AppOptions m_options;

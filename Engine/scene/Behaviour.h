@@ -1,0 +1,45 @@
+#pragma once
+// Behaviour: a Component the scene ticks. Start runs once before its first Update
+// (in the frame after it was created when created during Update); Update in the
+// component-Update phase, LateUpdate in the late phase, both only while active and
+// enabled. Physics calls the trigger and collision callbacks after each fixed step.
+#include "Engine/scene/Component.h"
+
+#include <cstdint>
+
+namespace Engine {
+
+class Collider2D;   // Engine/physics
+struct Collision2D;  // Engine/physics
+
+class Behaviour : public Component {
+public:
+    Behaviour();
+    ~Behaviour() override;
+
+    bool HasStarted() const { return m_started; }
+
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+
+    virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+    virtual void OnCollisionEnter2D(Collision2D& /*collision*/) {}
+    virtual void OnCollisionExit2D(Collision2D& /*collision*/) {}
+
+protected:
+    // Hooks stay reachable for subclasses.
+    using Component::Awake;
+    using Component::OnDestroy;
+    using Component::OnDisable;
+    using Component::OnEnable;
+
+private:
+    friend class SceneManager;
+    bool m_started = false;
+    int32_t m_tickSlot = -1;  // index in the scene manager's tick list
+};
+
+} // namespace Engine
