@@ -1,0 +1,38 @@
+#pragma once
+// A computer race of a level and the beings it starts with.
+// Immutable once read: fields in file order, set by the constructor.
+#include <cstdint>
+#include <string>
+
+#include "GameProto/ConfigRecord.h"
+
+namespace GameConfig {
+class ConfigBuffer;
+class Tables;
+}
+
+namespace GameConfig::Common {
+
+class RaceInfo : public ConfigRecord {
+public:
+    static constexpr int32_t TypeId = 0x0C0A0001;
+
+    explicit RaceInfo(ConfigBuffer& buf);
+    static RaceInfo DeserializeRaceInfo(ConfigBuffer& buf);
+
+    const int32_t RaceID;
+    const int32_t StartNum;
+
+    int32_t GetTypeId() const override { return TypeId; }
+    void ResolveRef(Tables& tables) const;
+    std::string ToString() const override;
+
+    // Calls v(name, value) for every field in file order (text form, JSON dump).
+    template <class V>
+    void VisitFields(V&& v) const {
+        v("RaceID", RaceID);
+        v("StartNum", StartNum);
+    }
+};
+
+} // namespace GameConfig::Common

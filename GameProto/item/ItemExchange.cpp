@@ -1,0 +1,19 @@
+#include "GameProto/item/ItemExchange.h"
+
+#include "GameProto/ConfigBuffer.h"
+#include "GameProto/ConfigText.h"
+
+namespace GameConfig::item {
+
+ItemExchange::ItemExchange(ConfigBuffer& buf)
+    : Id(buf.ReadInt())
+    , Num(buf.ReadInt())
+{}
+
+ItemExchange ItemExchange::DeserializeItemExchange(ConfigBuffer& buf) { return ItemExchange(buf); }
+
+void ItemExchange::ResolveRef(Tables&) const {}
+
+std::string ItemExchange::ToString() const { return ConfigText::Record(*this); }
+
+} // namespace GameConfig::item
