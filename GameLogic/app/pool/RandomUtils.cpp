@@ -1,0 +1,31 @@
+#include "GameLogic/app/pool/RandomUtils.h"
+
+#include "Engine/app/Random.h"
+
+#include <chrono>
+
+namespace GameLogic {
+
+namespace {
+double DrawUnit(Engine::Rng& rng) {
+    // 53 random bits give every double in [0, 1) its chance.
+    return static_cast<double>(rng.Next() >> 11) * (1.0 / 9007199254740992.0);
+}
+} // namespace
+
+bool RandomUtils::Chance(double probability) {
+    Engine::Rng rng(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    return DrawUnit(rng) <= probability;
+}
+
+bool RandomUtils::Chance(Engine::Rng* randomizer, double probability) {
+    if (!randomizer) return false;
+    return DrawUnit(*randomizer) <= probability;
+}
+
+bool RandomUtils::Roll(float probability) {
+    if (probability < 0.f || probability > 1.f) return false;
+    return probability >= Engine::Random::Range(0.f, 1.f);
+}
+
+} // namespace GameLogic

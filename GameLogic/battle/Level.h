@@ -1,0 +1,157 @@
+#pragma once
+// Level: one running battle. Built from a TbLevel row (planets, races, starting
+// beings), it owns every planet, race, being and ship of the battle keyed by id,
+// routes the views' events (landings, contacts, hurts) to the rules, ticks the races
+// and the computer opponents once per frame, and turns the player's taps into
+// selection, crew loading and launches. At most one exists at a time.
+#include "GameLogic/battle/BattleVector.h"
+#include "GameLogic/battle/UidMap.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace GameLogic {
+
+class Being;
+class HeroBeing;
+class LevelFsm;
+class Planet;
+class Race;
+class Ship;
+class SimpleAI;
+struct ShipData;
+
+class Level {
+public:
+    explicit Level(int32_t configID);
+    ~Level();
+    Level(const Level&) = delete;
+    Level& operator=(const Level&) = delete;
+
+    // The level being played (set by the level manager, and by tests); null otherwise.
+    static Level* Current() { return s_Current; }
+    static void SetCurrent(Level* level) { s_Current = level; }
+
+    // Build: planets (awaiting each view), races, home planets, event handlers, camera,
+    // then the state machine. `done` runs when the build has finished (it may run at
+    // once when no view is asynchronous). A level destroyed meanwhile stops building.
+    void OnLevelBuild(std::function<void()> done = {});
+    void LaunchGamePlayFsm();
+    void SetAI();
+    void OnLevelDestroy();
+
+    // Registries.
+    Planet* CreatePlanet(int32_t configID, Vec3 pos);
+    Race* CreateRace(int index, int32_t cfgID, int32_t stratNum);
+    Race* AddRace(std::unique_ptr<Race> race);  // registers under its ConfigID
+    Being* CreateBeing(Race* race);
+    HeroBeing* CreateHeroBeing(Race* race);
+    Ship* CreateShip(Race* race, Planet* planet);
+    std::unique_ptr<Race> RemoveRace(int32_t cfgID);
+    std::unique_ptr<Being> RemoveBeing(int32_t uid);
+    std::unique_ptr<Ship> RemoveShip(int32_t uid);
+    Planet* GetPlanet(int32_t uid) const;
+    Being* GetBeing(int32_t uid) const;
+    Ship* GetShip(int32_t uid) const;
+    Race* GetRace(int32_t configID) const;
+    // Silent lookups (no error line) for callers that expect a miss.
+    Being* FindBeing(int32_t uid) const { return m_BeingSet.Find(uid); }
+    Race* FindRace(int32_t configID) const;
+
+    // Keeps objects that left play alive until the level ends, so late callers
+    // (a computer opponent of a dead race, a ship view fading out) never see freed memory.
+    void RetireRace(std::unique_ptr<Race> race);
+    void RetireShipData(std::unique_ptr<ShipData> data);
+
+    // Event handlers (subscribed at the end of the build, unsubscribed at destroy).
+    void OnBeingHurt(int32_t uid);
+    void OnShipIsLand(int32_t shipUID, int32_t planetUID);
+    void OnBeingIsCollide(int32_t beingUID, int32_t otherBeingUID);
+
+    // Per-frame input operations.
+    void SelectPlanet(const std::function<void()>& onSelected);
+    void LoadCrew(const std::function<void()>& onLoadComplete);
+    void LaunchShip(const std::function<void()>& onLaunchComplete);
+
+    bool IsPlanerCanSelect(int32_t uid) const;
+    void OnPlanetIsSelected(int32_t uid);
+    bool HasSelectedPlanet() const { return CurSelectedPlanet != nullptr; }
+
+    // Ticks.
+    void UpdateLevel();
+    void PauseLevel();
+    void ResumeLevel();
+    bool IsPaused() const { return m_Paused; }
+
+    // Queries.
+    float CameraRange() const;
+    float LevelRange() const;
+    bool CheckIskWin() const;
+    bool IsOnlyPlayer() const;
+    Planet* GetPlayerInitPlanet() const;
+    bool IsLastLevel() const;
+    int32_t GetNextLevelID() const;
+    bool IsGuideLevel() const;
+    Planet* GetNearestPlanet(Vec3 position) const;
+    Vec3 GetNearestPlanetPos(Vec3 position) const;
+    Planet* GetNearestEmptyPlanet(Vec3 position) const;
+    Planet* GetNearestEnemyPlanetPos(const Race* self, Vec3 position) const;
+    Vec3 GetFarthestPlanetPos(Vec3 position) const;
+    Vec3 GetRandomPos() const;
+
+    int32_t ConfigID;
+    std::string Name;
+    Planet* CurSelectedPlanet = nullptr;
+    int32_t CacheLoadCrewNum = 0;
+    bool IsAim = false;
+
+    const UidMap<Planet>& PlanetSet() const { return m_PlanetSet; }
+    const std::vector<std::pair<int32_t, std::unique_ptr<Race>>>& RaceSet() const { return m_RaceSet; }
+    const UidMap<Being>& BeingSet() const { return m_BeingSet; }
+    const UidMap<Ship>& ShipSet() const { return m_ShipSet; }
+    const std::vector<std::unique_ptr<SimpleAI>>& AIList() const { return m_AIList; }
+    LevelFsm* Fsm() const { return m_FSM.get(); }
+    // Seconds of game time of the running frame (the computer opponents advance by it).
+    float FrameDeltaTime() const { return m_FrameDelta; }
+    void SetFrameDeltaTime(float dt) { m_FrameDelta = dt; }
+
+private:
+    void CreateFsm();
+    void BuildLevelBGSize();
+    void BuildConstPlanetMap(size_t index, std::function<void()> next);
+    void BuildRandomPlanetMap(int remaining, std::function<void()> next);
+    void FinishBuild();
+    void SubscribeEvents();
+    void UnsubscribeEvents();
+    template <class Pred> std::vector<Planet*> Candidates(Pred pred) const;
+
+    static inline Level* s_Current = nullptr;
+
+public:
+    // True while the level with this serial exists: timers and build steps check it.
+    static bool IsLive(uint64_t serial);
+    uint64_t Serial() const { return m_Serial; }
+
+private:
+
+    std::unique_ptr<LevelFsm> m_FSM;
+    std::vector<std::unique_ptr<SimpleAI>> m_AIList;
+    UidMap<Planet> m_PlanetSet;
+    std::vector<std::pair<int32_t, std::unique_ptr<Race>>> m_RaceSet;  // insertion order
+    UidMap<Being> m_BeingSet;
+    UidMap<Ship> m_ShipSet;
+
+    std::vector<std::unique_ptr<Race>> m_RetiredRaces;
+    std::vector<std::unique_ptr<ShipData>> m_RetiredShipData;
+    std::vector<Race*> m_UpdateOrder;  // reused every frame
+    std::vector<int> m_EventIds;
+    uint64_t m_Serial;  // identifies this level to callbacks that may outlive it
+    float m_FrameDelta = 1.f / 60.f;
+    bool m_Paused = false;
+    bool m_Destroyed = false;
+};
+
+} // namespace GameLogic

@@ -1,0 +1,48 @@
+#pragma once
+// Ship: carries crew from one planet of its race to another. Aimed beside its home
+// planet, launched with its crew, flown by its view, and removed when it lands.
+// Owns its ShipData (a fresh record per life, retired to the level on Destroy);
+// crew and race are referenced. Ships are pooled.
+#include "GameLogic/app/pool/PoolObject.h"
+#include "GameLogic/battle/ShipData.h"
+
+#include <memory>
+#include <vector>
+
+namespace GameLogic {
+
+class Being;
+class Planet;
+class Race;
+
+class Ship : public PoolObject {
+public:
+    Ship() = default;
+    ~Ship() override;
+
+    void Init(int32_t uid, Race* race, Planet* planet);
+    void SetupSkin();
+    void SpawnEntity();
+    void RotateShipWithMouse();
+    void RotateShip(Vec2 direction);
+    void SetRegisterCrewNum(int num) { m_Data->RegisterCrewCount = num; }
+    void LoadCrew(Being* crew) { CrewList.push_back(crew); }
+    void Launch();
+    void Land(Planet* landPanet);
+    void RemoveShip();
+    // Forgets the race and hands the record to the level (the caller pools the object).
+    void Destroy();
+
+    ShipData& Data() { return *m_Data; }
+    const ShipData& Data() const { return *m_Data; }
+    Race* GetRace() const { return m_Race; }
+    bool IsAlive() const { return m_Race != nullptr; }
+
+    std::vector<Being*> CrewList;
+
+private:
+    std::unique_ptr<ShipData> m_Data = std::make_unique<ShipData>();
+    Race* m_Race = nullptr;
+};
+
+} // namespace GameLogic
