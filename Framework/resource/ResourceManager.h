@@ -114,6 +114,7 @@ private:
     std::unordered_map<std::string, std::unique_ptr<std::vector<uint8_t>>> m_cache;
     size_t m_cachedBytes = 0;
     std::vector<std::unique_ptr<Pending>> m_pending;
+    std::vector<std::unique_ptr<Pending>>* m_serving = nullptr;  // batch inside Update()
     uint64_t m_nextRequest = 1;
     double m_clock = 0.0;
     int m_hookId = -1;

@@ -1,0 +1,46 @@
+#include "Framework/resource/ContentCommands.h"
+
+#include "Framework/resource/Manifest.h"
+
+#include <ostream>
+
+namespace Framework {
+
+namespace {
+bool Open(const std::string& dir, Manifest& m, std::ostream& err) {
+    std::string error;
+    if (dir.empty()) {
+        err << "quarvel content: no content package folder (use --content DIR)\n";
+        return false;
+    }
+    if (!Manifest::LoadFile(dir + "/manifest.json", m, error)) {
+        err << "quarvel content: " << error << "\n";
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+int ContentCommands::Info(const std::string& dir, std::ostream& out, std::ostream& err) {
+    Manifest m;
+    if (!Open(dir, m, err)) return 1;
+    out << "folder: " << dir << "\n"
+        << "version: " << m.Version() << "\n"
+        << "assets: " << m.Assets().size() << "\n"
+        << "size: " << m.TotalSize() << " bytes\n";
+    return 0;
+}
+
+int ContentCommands::List(const std::string& dir, std::ostream& out, std::ostream& err) {
+    Manifest m;
+    if (!Open(dir, m, err)) return 1;
+    for (const AssetInfo& a : m.Assets()) {
+        out << a.name << "\t" << a.kind << "\t" << a.size << "\t";
+        if (a.tags.empty()) out << "-";
+        for (size_t i = 0; i < a.tags.size(); ++i) out << (i ? "," : "") << a.tags[i];
+        out << "\n";
+    }
+    return 0;
+}
+
+} // namespace Framework

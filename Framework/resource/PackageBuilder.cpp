@@ -1,0 +1,261 @@
+#include "Framework/resource/PackageBuilder.h"
+
+#include "Framework/resource/Sha256.h"
+
+#include <nlohmann/json.hpp>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+extern char** environ;
+
+namespace Framework {
+
+namespace fs = std::filesystem;
+
+struct PackageBuilder::Source {
+    std::string name;
+    std::string file;          // absolute or as given
+    std::string top;           // "art", "ui", ... or "extra"
+    std::string extension;     // lower case, with dot
+    std::vector<std::string> tags;
+    int width = 0, height = 0; // SVG raster size override
+};
+
+namespace {
+
+constexpr const char* kSourceFolders[] = {"ui", "prefabs", "scenes", "anim", "audio", "art"};
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
+
+bool Skipped(const fs::path& p) {
+    const std::string name = p.filename().string();
+    if (name.empty() || name[0] == '.' || name.back() == '~') return true;
+    const std::string ext = Lower(p.extension().string());
+    if (ext == ".md" || ext == ".tmp") return true;
+    return name.size() > 10 && name.compare(name.size() - 10, 10, ".meta.json") == 0;
+}
+
+// Regular files under dir, sorted by path so the build order never depends on the
+// file system.
+std::vector<fs::path> FilesUnder(const fs::path& dir) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return files;
+    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->is_regular_file(ec) && !Skipped(it->path())) files.push_back(it->path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+bool ReadSidecar(const fs::path& file, std::vector<std::string>& tags, int& w, int& h, std::string& error) {
+    fs::path meta = file.parent_path() / (file.stem().string() + ".meta.json");
+    std::error_code ec;
+    if (!fs::exists(meta, ec)) return true;
+    std::ifstream in(meta);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    auto j = nlohmann::json::parse(ss.str(), nullptr, false);
+    if (j.is_discarded() || !j.is_object()) { error = meta.string() + ": not a JSON object"; return false; }
+    if (j.contains("tags")) {
+        if (!j["tags"].is_array()) { error = meta.string() + ": \"tags\" is not a list"; return false; }
+        for (auto& t : j["tags"]) {
+            if (!t.is_string()) { error = meta.string() + ": a tag is not text"; return false; }
+            tags.push_back(t.get<std::string>());
+        }
+    }
+    auto dim = [&](const char* key, int& v) {
+        if (!j.contains(key)) return true;
+        if (!j[key].is_number_integer() || j[key].get<int>() <= 0 || j[key].get<int>() > 8192) {
+            error = meta.string() + ": \"" + key + "\" must be a whole number of pixels in 1..8192";
+            return false;
+        }
+        v = j[key].get<int>();
+        return true;
+    };
+    return dim("width", w) && dim("height", h);
+}
+
+// Runs a program with arguments, no shell in between, so file names are never
+// interpreted. Returns the exit status, or -1 when it could not start.
+int Run(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) < 0) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool SameContent(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    if (!fs::exists(b, ec) || fs::file_size(a, ec) != fs::file_size(b, ec)) return false;
+    std::string ha, hb, err;
+    return Sha256::FileHex(a.string(), ha, err) && Sha256::FileHex(b.string(), hb, err) && ha == hb;
+}
+
+} // namespace
+
+std::string PackageBuilder::KindOf(const std::string& top, const std::string& ext) {
+    if (ext == ".svg" || ext == ".png") return "sprite";
+    if (ext == ".bytes") return "table";
+    if (ext == ".ttf" || ext == ".ttc" || ext == ".otf") return "font";
+    if (ext == ".wav" || ext == ".ogg" || ext == ".mp3") return "sound";
+    if (ext == ".json") {
+        if (top == "ui") return "layout";
+        if (top == "prefabs") return "prefab";
+        if (top == "scenes") return "scene";
+        if (top == "anim") return "anim";
+        if (top == "audio") return "sound-recipe";
+    }
+    if (ext == ".txt") return "text";
+    return "data";
+}
+
+bool PackageBuilder::Collect(std::vector<Source>& out, std::string& error) const {
+    auto add = [&](const fs::path& file, const std::string& top, std::vector<std::string> tags) {
+        Source s;
+        s.name = file.stem().string();
+        s.file = file.string();
+        s.top = top;
+        s.extension = Lower(file.extension().string());
+        s.tags = std::move(tags);
+        if (!Manifest::IsValidName(s.name)) { error = file.string() + ": \"" + s.name + "\" is not a valid asset name"; return false; }
+        if (!ReadSidecar(file, s.tags, s.width, s.height, error)) return false;
+        out.push_back(std::move(s));
+        return true;
+    };
+    if (!m_opt.sourceDir.empty()) {
+        std::error_code ec;
+        if (!fs::is_directory(m_opt.sourceDir, ec)) { error = "source folder " + m_opt.sourceDir + " does not exist"; return false; }
+        for (const char* top : kSourceFolders)
+            for (const fs::path& f : FilesUnder(fs::path(m_opt.sourceDir) / top))
+                if (!add(f, top, {})) return false;
+    }
+    auto extras = [&](const std::vector<std::string>& dirs, bool preload) {
+        for (const std::string& d : dirs) {
+            std::error_code ec;
+            if (!fs::is_directory(d, ec)) { error = "extra folder " + d + " does not exist"; return false; }
+            for (const fs::path& f : FilesUnder(d))
+                if (!add(f, "extra", preload ? std::vector<std::string>{"PRELOAD"} : std::vector<std::string>{})) return false;
+        }
+        return true;
+    };
+    if (!extras(m_opt.extraDirs, false) || !extras(m_opt.preloadDirs, true)) return false;
+    if (!m_opt.fontPath.empty()) {
+        std::error_code ec;
+        if (!fs::is_regular_file(m_opt.fontPath, ec)) {
+            error = "font " + m_opt.fontPath + " not found (install fonts-wqy-microhei)";
+            return false;
+        }
+        Source s;
+        s.name = "font_default";
+        s.file = m_opt.fontPath;
+        s.top = "fonts";
+        s.extension = Lower(fs::path(m_opt.fontPath).extension().string());
+        out.push_back(std::move(s));
+    }
+    // Names are unique across the package: report both files of a clash.
+    std::map<std::string, const Source*> seen;
+    for (const Source& s : out) {
+        auto [it, fresh] = seen.emplace(s.name, &s);
+        if (!fresh) {
+            error = "duplicate asset name \"" + s.name + "\": " + it->second->file + " and " + s.file;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PackageBuilder::Emit(const Source& src, std::string& error) {
+    const std::string kind = KindOf(src.top, src.extension);
+    const std::string outExt = src.extension == ".svg" ? ".png" : src.extension;
+    std::string folder = kind == "sprite" ? "sprites" : kind == "table" ? "tables" : kind == "font" ? "fonts"
+                       : kind == "layout" ? "layouts" : kind == "prefab" ? "prefabs" : kind == "scene" ? "scenes"
+                       : kind == "anim" ? "anim" : (kind == "sound" || kind == "sound-recipe") ? "audio" : "data";
+    const std::string rel = folder + "/" + src.name + outExt;
+    const fs::path dst = fs::path(m_opt.outDir) / rel;
+    const fs::path tmp = dst.string() + ".tmp";
+    std::error_code ec;
+    fs::create_directories(dst.parent_path(), ec);
+    if (ec) { error = "cannot create " + dst.parent_path().string() + ": " + ec.message(); return false; }
+
+    if (src.extension == ".svg") {
+        std::vector<std::string> args = {m_opt.rsvgConvert, "-f", "png"};
+        if (src.width > 0) { args.push_back("-w"); args.push_back(std::to_string(src.width)); }
+        if (src.height > 0) { args.push_back("-h"); args.push_back(std::to_string(src.height)); }
+        args.push_back("-o");
+        args.push_back(tmp.string());
+        args.push_back(src.file);
+        int rc = Run(args);
+        if (rc != 0) {
+            fs::remove(tmp, ec);
+            error = src.file + ": rsvg-convert " + (rc < 0 ? "could not be started (install librsvg2-bin)" : "failed with status " + std::to_string(rc));
+            return false;
+        }
+    } else {
+        fs::copy_file(src.file, tmp, fs::copy_options::overwrite_existing, ec);
+        if (ec) { error = "cannot copy " + src.file + ": " + ec.message(); return false; }
+    }
+    // Leave an unchanged file alone so its time stamp (and anything keyed on it) stays.
+    if (SameContent(tmp, dst)) fs::remove(tmp, ec);
+    else {
+        fs::rename(tmp, dst, ec);
+        if (ec) { error = "cannot write " + dst.string() + ": " + ec.message(); return false; }
+    }
+
+    AssetInfo info;
+    info.name = src.name;
+    info.path = rel;
+    info.kind = kind;
+    info.tags = src.tags;
+    info.size = fs::file_size(dst, ec);
+    if (ec || !Sha256::FileHex(dst.string(), info.sha256, error)) {
+        if (error.empty()) error = "cannot read " + dst.string();
+        return false;
+    }
+    m_manifest.Add(std::move(info));
+    return true;
+}
+
+bool PackageBuilder::Build(std::string& error) {
+    if (m_opt.outDir.empty()) { error = "no output folder given"; return false; }
+    if (m_opt.version.empty()) { error = "no package version given"; return false; }
+    std::vector<Source> sources;
+    if (!Collect(sources, error)) return false;
+    std::error_code ec;
+    fs::create_directories(m_opt.outDir, ec);
+    if (ec) { error = "cannot create " + m_opt.outDir + ": " + ec.message(); return false; }
+
+    m_manifest = Manifest();
+    m_manifest.SetVersion(m_opt.version);
+    for (const Source& s : sources)
+        if (!Emit(s, error)) return false;
+
+    // Remove files the previous build listed and this one does not, and only those:
+    // the output folder may hold things that are not ours.
+    const std::string manifestPath = (fs::path(m_opt.outDir) / "manifest.json").string();
+    Manifest old;
+    std::string ignored;
+    if (Manifest::LoadFile(manifestPath, old, ignored)) {
+        for (const AssetInfo& a : old.Assets()) {
+            const AssetInfo* now = m_manifest.Find(a.name);
+            if ((!now || now->path != a.path) && Manifest::IsSafeRelativePath(a.path)) fs::remove(fs::path(m_opt.outDir) / a.path, ec);
+        }
+    }
+    return m_manifest.SaveFile(manifestPath, error);
+}
+
+} // namespace Framework

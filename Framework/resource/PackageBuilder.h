@@ -1,0 +1,49 @@
+#pragma once
+// PackageBuilder: turns the content sources into a content package folder
+// (assets by name plus manifest.json). The quarvel-packer tool is a thin front
+// end over it. Owns nothing beyond the build's options and its resulting manifest.
+//
+// Sources: <source>/{ui,prefabs,scenes,anim,audio,art} searched recursively, plus
+// extra folders of ready-made assets (the binary tables). SVGs are rasterised to
+// PNG by rsvg-convert at the size the SVG gives, or "width"/"height" from a
+// "<stem>.meta.json" sidecar, which may also give "tags". Every file stem is an
+// asset name and must be unique across the package.
+#include "Framework/resource/Manifest.h"
+
+#include <string>
+#include <vector>
+
+namespace Framework {
+
+struct PackOptions {
+    std::string outDir;
+    std::string version;
+    std::string sourceDir;                     // the content/ folder; empty: none
+    std::vector<std::string> extraDirs;
+    std::vector<std::string> preloadDirs;      // extra folders whose assets are tagged PRELOAD
+    std::string fontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";  // empty: no font
+    std::string rsvgConvert = "rsvg-convert";
+};
+
+class PackageBuilder {
+public:
+    explicit PackageBuilder(PackOptions options) : m_opt(std::move(options)) {}
+
+    // Writes the package. On failure nothing of a previous package is removed
+    // and error says what and where (both files for a duplicate name).
+    bool Build(std::string& error);
+    const Manifest& Result() const { return m_manifest; }
+
+    // Kind and package sub-folder from the source folder and extension.
+    static std::string KindOf(const std::string& topFolder, const std::string& extension);
+
+private:
+    struct Source;
+    bool Collect(std::vector<Source>& out, std::string& error) const;
+    bool Emit(const Source& src, std::string& error);
+
+    PackOptions m_opt;
+    Manifest m_manifest;
+};
+
+} // namespace Framework

@@ -1,0 +1,232 @@
+#include "Framework/resource/ResourceManager.h"
+
+#include "Engine/app/Logger.h"
+#include "Framework/resource/Sha256.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace Framework {
+
+namespace {
+struct FileClose { void operator()(FILE* f) const { std::fclose(f); } };
+constexpr const char* kModeNames[] = {"editor", "offline", "host", "web"};
+} // namespace
+
+const char* PlayModeName(PlayMode mode) { return kModeNames[static_cast<int>(mode)]; }
+
+bool ParsePlayMode(const std::string& text, PlayMode& out) {
+    for (int i = 0; i < 4; ++i) {
+        if (text == kModeNames[i]) { out = static_cast<PlayMode>(i); return true; }
+    }
+    return false;
+}
+
+std::string LoadResult::Text() const {
+    if (!ok || !bytes) return {};
+    return std::string(bytes->begin(), bytes->end());
+}
+
+struct ResourceManager::Pending {
+    uint64_t id = 0;
+    std::string name;
+    LoadCallback callback;
+    double requestedAt = 0.0;
+    // A package initialisation waiting for its frame instead of a load.
+    bool isInit = false;
+    std::function<void(bool, const std::string&)> initDone;
+};
+
+ResourceManager& ResourceManager::Instance() {
+    static ResourceManager instance;
+    return instance;
+}
+
+ResourceManager::ResourceManager() = default;
+
+ResourceManager::~ResourceManager() {
+    if (Engine::GetAssetSource() == this) Engine::SetAssetSource(nullptr);
+}
+
+bool ResourceManager::InitPackage(const std::string& dir, std::string* error) {
+    std::string err;
+    Manifest manifest;
+    if (dir.empty()) err = "no content package folder given";
+    else if (!Manifest::LoadFile(dir + "/manifest.json", manifest, err)) err = "content package " + dir + ": " + err;
+    if (!err.empty()) {
+        Engine::Logger::Write(Engine::LogLevel::Error, err);
+        if (error) *error = err;
+        return false;
+    }
+    UnloadAll();
+    m_dir = dir;
+    m_manifest = std::move(manifest);
+    m_version = m_manifest.Version();
+    m_initialised = true;
+    return true;
+}
+
+void ResourceManager::InitPackageAsync(const std::string& dir, std::function<void(bool, const std::string&)> done) {
+    auto p = std::make_unique<Pending>();
+    p->id = m_nextRequest++;
+    p->name = dir;
+    p->isInit = true;
+    p->initDone = std::move(done);
+    p->requestedAt = m_clock;
+    m_pending.push_back(std::move(p));
+}
+
+bool ResourceManager::ReadFromDisk(const AssetInfo& info, std::vector<uint8_t>& out, std::string& error) const {
+    const std::string path = m_dir + "/" + info.path;
+    std::unique_ptr<FILE, FileClose> f(std::fopen(path.c_str(), "rb"));
+    if (!f) { error = "asset \"" + info.name + "\": cannot open " + path; return false; }
+    std::vector<uint8_t> data;
+    data.resize(size_t(info.size));
+    size_t got = data.empty() ? 0 : std::fread(data.data(), 1, data.size(), f.get());
+    // One byte more than the manifest says also means the file is not the one listed.
+    unsigned char extra;
+    if (got != data.size() || std::fread(&extra, 1, 1, f.get()) != 0) {
+        error = "asset \"" + info.name + "\": " + path + " does not have the size the manifest lists (" + std::to_string(info.size) + " bytes)";
+        return false;
+    }
+    if (m_verify && Sha256::Hex(data.data(), data.size()) != info.sha256) {
+        error = "asset \"" + info.name + "\": " + path + " does not match its SHA-256 in the manifest";
+        return false;
+    }
+    out = std::move(data);
+    return true;
+}
+
+const std::vector<uint8_t>* ResourceManager::LoadInternal(const std::string& name, std::string& error) {
+    if (auto it = m_cache.find(name); it != m_cache.end()) return it->second.get();
+    if (!m_initialised) { error = "asset \"" + name + "\": no content package is initialised"; return nullptr; }
+    const AssetInfo* info = m_manifest.Find(name);
+    if (!info) { error = "asset \"" + name + "\" is not in the content package"; return nullptr; }
+    auto data = std::make_unique<std::vector<uint8_t>>();
+    if (!ReadFromDisk(*info, *data, error)) return nullptr;
+    m_cachedBytes += data->size();
+    auto* raw = data.get();
+    m_cache.emplace(name, std::move(data));
+    return raw;
+}
+
+const std::vector<uint8_t>* ResourceManager::Load(const std::string& name, std::string* error) {
+    std::string err;
+    const std::vector<uint8_t>* bytes = LoadInternal(name, err);
+    if (!bytes) {
+        Engine::Logger::Write(Engine::LogLevel::Error, err);
+        if (error) *error = err;
+    }
+    return bytes;
+}
+
+bool ResourceManager::LoadText(const std::string& name, std::string& out, std::string* error) {
+    const std::vector<uint8_t>* bytes = Load(name, error);
+    if (!bytes) return false;
+    out.assign(bytes->begin(), bytes->end());
+    return true;
+}
+
+uint64_t ResourceManager::LoadAsync(const std::string& name, LoadCallback callback) {
+    auto p = std::make_unique<Pending>();
+    p->id = m_nextRequest++;
+    p->name = name;
+    p->callback = std::move(callback);
+    p->requestedAt = m_clock;
+    const uint64_t id = p->id;
+    m_pending.push_back(std::move(p));
+    return id;
+}
+
+void ResourceManager::CancelLoad(uint64_t requestId) {
+    auto cancel = [requestId](std::vector<std::unique_ptr<Pending>>& list) {
+        for (auto& p : list)
+            if (p && p->id == requestId) { p->callback = nullptr; p->initDone = nullptr; }
+    };
+    cancel(m_pending);
+    if (m_serving) cancel(*m_serving);
+}
+
+void ResourceManager::Update(float unscaledDeltaTime) {
+    m_clock += unscaledDeltaTime > 0.f ? unscaledDeltaTime : 0.f;
+    if (m_pending.empty()) return;
+    // Serve what was queued before this frame. Callbacks may queue more (served
+    // next frame), cancel requests of this batch, or even Reset() the manager.
+    std::vector<std::unique_ptr<Pending>> batch = std::move(m_pending);
+    m_pending.clear();
+    m_serving = &batch;
+    for (size_t i = 0; i < batch.size(); ++i) {
+        Pending* p = batch[i].get();
+        if (p->isInit) {
+            std::string err;
+            const bool ok = InitPackage(p->name, &err);
+            if (auto done = std::move(p->initDone)) done(ok, err);
+            continue;
+        }
+        if (!p->callback) continue;
+        LoadResult r;
+        r.name = p->name;
+        r.bytes = LoadInternal(p->name, r.error);
+        r.ok = r.bytes != nullptr;
+        r.seconds = float(m_clock - p->requestedAt);
+        if (!r.ok) Engine::Logger::Write(Engine::LogLevel::Error, r.error);
+        auto cb = std::move(p->callback);
+        cb(r);
+    }
+    m_serving = nullptr;
+}
+
+bool ResourceManager::IsLoaded(const std::string& name) const { return m_cache.count(name) != 0; }
+
+void ResourceManager::Unload(const std::string& name) {
+    auto it = m_cache.find(name);
+    if (it == m_cache.end()) return;
+    m_cachedBytes -= it->second->size();
+    m_cache.erase(it);
+}
+
+void ResourceManager::UnloadAll() {
+    m_cache.clear();
+    m_cachedBytes = 0;
+}
+
+const AssetInfo* ResourceManager::GetAssetInfo(const std::string& name) const { return m_manifest.Find(name); }
+
+std::vector<const AssetInfo*> ResourceManager::GetAssetInfosByTag(const std::string& tag) const {
+    return m_manifest.WithTag(tag);
+}
+
+void ResourceManager::InstallAsAssetSource() { Engine::SetAssetSource(this); }
+
+bool ResourceManager::ReadBytes(const std::string& assetName, std::vector<uint8_t>& out, std::string* error) {
+    if (auto it = m_cache.find(assetName); it != m_cache.end()) { out = *it->second; return true; }
+    std::string err;
+    const AssetInfo* info = m_initialised ? m_manifest.Find(assetName) : nullptr;
+    if (!m_initialised) err = "asset \"" + assetName + "\": no content package is initialised";
+    else if (!info) err = "asset \"" + assetName + "\" is not in the content package";
+    if (info && ReadFromDisk(*info, out, err)) return true;
+    if (error) *error = err;
+    return false;
+}
+
+bool ResourceManager::Exists(const std::string& assetName) const {
+    return m_initialised && m_manifest.Find(assetName) != nullptr;
+}
+
+void ResourceManager::Reset() {
+    if (Engine::GetAssetSource() == this) Engine::SetAssetSource(nullptr);
+    m_pending.clear();
+    if (m_serving)
+        for (auto& p : *m_serving) { p->callback = nullptr; p->initDone = nullptr; }
+    UnloadAll();
+    m_manifest = Manifest();
+    m_dir.clear();
+    m_version.clear();
+    m_initialised = false;
+    m_verify = false;
+    m_playMode = PlayMode::Offline;
+    m_clock = 0.0;
+}
+
+} // namespace Framework

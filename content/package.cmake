@@ -1,0 +1,32 @@
+# The content package: ${CMAKE_BINARY_DIR}/package, built by quarvel-packer from
+# the sources here (ui, prefabs, scenes, anim, audio, art) plus the binary tables
+# tablegen writes into ${CMAKE_BINARY_DIR}/gen/tables. Part of `all`; re-runs when
+# a source, a table source, the packer or the tables step changes.
+if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/tables.cmake)
+  include(${CMAKE_CURRENT_LIST_DIR}/tables.cmake)
+endif()
+
+set(QUARVEL_PACKAGE_DIR ${CMAKE_BINARY_DIR}/package)
+set(_src ${CMAKE_CURRENT_LIST_DIR})
+file(GLOB_RECURSE _package_sources CONFIGURE_DEPENDS
+  ${_src}/ui/* ${_src}/prefabs/* ${_src}/scenes/* ${_src}/anim/* ${_src}/audio/* ${_src}/art/*)
+
+set(_packer_args --out ${QUARVEL_PACKAGE_DIR} --version ${PROJECT_VERSION} --source ${_src})
+set(_packer_deps quarvel-packer ${_package_sources})
+if(TARGET quarvel_tables)
+  # Tables are read by the launcher's preload, so they carry the PRELOAD tag.
+  file(GLOB _table_sources CONFIGURE_DEPENDS ${_src}/tables/*.json)
+  list(APPEND _packer_args --preload ${CMAKE_BINARY_DIR}/gen/tables)
+  list(APPEND _packer_deps quarvel_tables ${_table_sources})
+  if(DEFINED QUARVEL_TABLE_OUTPUTS)
+    list(APPEND _packer_deps ${QUARVEL_TABLE_OUTPUTS})
+  endif()
+endif()
+
+add_custom_command(
+  OUTPUT ${QUARVEL_PACKAGE_DIR}/manifest.json
+  COMMAND $<TARGET_FILE:quarvel-packer> ${_packer_args}
+  DEPENDS ${_packer_deps}
+  COMMENT "Packing content into ${QUARVEL_PACKAGE_DIR}"
+  VERBATIM)
+add_custom_target(quarvel_package ALL DEPENDS ${QUARVEL_PACKAGE_DIR}/manifest.json)
