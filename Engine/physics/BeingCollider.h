@@ -11,6 +11,7 @@ namespace Engine {
 
 class BeingCollider : public Collider2D {
 public:
+    ~BeingCollider() override;
     std::string TypeName() const override { return "BeingCollider"; }
     std::unique_ptr<Component> Clone() const override;
     // Fields: radius, offset, groupKey, enabled.

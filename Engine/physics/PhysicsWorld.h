@@ -16,7 +16,9 @@
 #include "Engine/math/Vector.h"
 #include "Engine/physics/BeingContactSystem.h"
 
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class b2World;
@@ -65,6 +67,9 @@ public:
     void ClearEvents();
 
     ~PhysicsWorld();
+    // Null once the process-wide world has been destroyed (components dying
+    // after it at exit must not touch it).
+    static PhysicsWorld* Alive();
     b2World* Native() { return m_world.get(); }  // Engine .cpp files only
 
 private:
@@ -94,8 +99,10 @@ private:
     std::vector<Collider2D*> m_colliders;
     std::vector<RigidBody2D*> m_bodies;
     std::vector<BeingCollider*> m_beingColliders;
+    std::unordered_map<uint32_t, BeingCollider*> m_beingById;  // contact id -> collider
     BeingContactSystem m_beings;
     std::vector<std::pair<int, int>> m_groupKeys;  // key -> group, few entries
+    std::vector<class Behaviour*> m_scratch;       // dispatch targets, reused
 };
 
 // Registers RigidBody2D, CircleCollider2D and BeingCollider with the
