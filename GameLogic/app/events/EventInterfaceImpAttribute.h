@@ -1,14 +1,13 @@
 #pragma once
 // EventInterfaceImpAttribute: the marker of an event dispatcher class, with the
 // group whose registration pass builds it (logic first, then UI).
+#include "Framework/event/EventBus.h"
 #include "GameBase/BaseAttribute.h"
 
 namespace GameLogic {
 
-enum class EEventGroup : int {
-    GroupUI = 0,
-    GroupLogic = 1,
-};
+// The bus's group enumeration: UI = 0, Logic = 1.
+using EEventGroup = Framework::EventGroup;
 
 class EventInterfaceImpAttribute : public GameBase::BaseAttribute {
 public:
