@@ -1,0 +1,68 @@
+#pragma once
+// SettingsStore: the player's typed settings and progress, by key, persisted as one
+// JSON object in settings.json in the data folder. Values are bool, int, float, text
+// or whole JSON documents (objects). Save() replaces the file atomically; a file that
+// cannot be read is moved aside (kept) and the store starts empty. JSON handling
+// stays in the .cpp; SettingsJson.h adds nlohmann::json access for those who want it.
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Framework {
+
+class SettingsStore {
+public:
+    static SettingsStore& Instance();
+
+    SettingsStore();
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // $XDG_DATA_HOME/quarvel, else ~/.local/share/quarvel.
+    static std::string DefaultDataDir();
+    static constexpr const char* FileName = "settings.json";
+
+    // Reads dir/settings.json (dir empty: DefaultDataDir()). A missing file is an empty
+    // store. A file that cannot be read or parsed is renamed to
+    // "settings.json.broken-<time>" next to it, an error is logged, and the store starts
+    // empty; false is returned in that case only.
+    bool Load(const std::string& dir = {});
+    const std::string& Directory() const;
+    std::string FilePath() const;
+
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+    std::vector<std::string> Keys() const;
+
+    // Getters return the default when the key is missing or holds another kind of
+    // value (ints and floats convert into each other).
+    bool GetBool(const std::string& key, bool defaultValue = false) const;
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    float GetFloat(const std::string& key, float defaultValue = 0.f) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue = {}) const;
+    void SetBool(const std::string& key, bool value);
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+
+    // Any value as JSON text ("" when missing); SetJson stores a parsed document and
+    // returns false (storing nothing) when the text is not JSON.
+    std::string GetJson(const std::string& key) const;
+    bool SetJson(const std::string& key, const std::string& jsonText);
+
+    // Writes the file now: temp file in the same folder, fsync, rename over the old one.
+    // On failure the old file is untouched, an error is logged and false returned.
+    bool Save();
+    bool HasPendingChanges() const;
+    bool SaveIfChanged() { return !HasPendingChanges() || Save(); }
+
+    struct Impl;
+    Impl& GetImpl() const { return *m_impl; }
+
+private:
+    std::unique_ptr<Impl> m_impl;
+};
+
+} // namespace Framework

@@ -1,0 +1,74 @@
+#pragma once
+// TimerService: one-shot and repeating timers, on game time (stops when the time
+// scale is 0) or on real time. Timers are named by int ids (never 0, never reused)
+// so that an owner that may die keeps only an id. Callbacks run from Update() in
+// creation order; a callback may add, stop or remove timers, itself included (a
+// timer removed inside its own callback never fires again).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace Framework {
+
+class TimerService {
+public:
+    using TimerHandler = std::function<void()>;
+
+    static TimerService& Instance();
+
+    TimerService() = default;
+    TimerService(const TimerService&) = delete;
+    TimerService& operator=(const TimerService&) = delete;
+
+    // Fires after `time` seconds; a loop timer then every `time` seconds (a period of 0
+    // or less fires once per update). isUnscaled: count real seconds. owner: identity
+    // only, for RemoveAllTimers(owner). Returns the timer id.
+    int AddTimer(TimerHandler callback, float time, bool isLoop = false, bool isUnscaled = false,
+                 const void* owner = nullptr);
+
+    void StopTimer(int id);       // keeps its remaining time
+    void ResumeTimer(int id);
+    void RemoveTimer(int id);     // unknown ids and 0 are ignored
+    void Stop(int id) { StopTimer(id); }
+    void Resume(int id) { ResumeTimer(id); }
+    void Remove(int id) { RemoveTimer(id); }
+
+    int RemoveAllTimers(const void* owner);  // returns how many
+    void RemoveAllTimer();
+
+    bool HasTimer(int id) const;
+    bool IsRunning(int id) const;
+    float GetLeftTime(int id) const;   // 0 for unknown ids
+    void ResetTimer(int id, float time, bool isLoop = false, bool isUnscaled = false);
+    size_t Count() const { return m_byId.size(); }
+
+    // Advances every running timer; a loop timer that fell several periods behind
+    // fires once per period. Timers added during Update start counting next update.
+    void Update(float deltaTime, float unscaledDeltaTime);
+
+private:
+    struct Timer {
+        int id = 0;
+        float time = 0.f;       // the period
+        float left = 0.f;
+        bool loop = false;
+        bool unscaled = false;
+        bool running = true;
+        bool removed = false;
+        const void* owner = nullptr;
+        TimerHandler callback;
+    };
+    Timer* Find(int id) const;
+    void Kill(Timer& t);
+    void Compact();
+
+    std::vector<std::unique_ptr<Timer>> m_timers;     // creation order
+    std::unordered_map<int, Timer*> m_byId;           // live timers only
+    int m_nextId = 0;
+    int m_updating = 0;
+    bool m_dirty = false;
+};
+
+} // namespace Framework
