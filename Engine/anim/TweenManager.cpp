@@ -155,7 +155,7 @@ void TweenManager::Goto(Node& node, double pos) {
             const bool wasBackward = node.loopType == LoopType::Yoyo && (node.lastLoop % 2) == 1;
             SeekChildren(node, wasBackward ? 0.0 : d);
             if (node.killed) return;
-            if (node.loopType == LoopType::Restart) SeekChildren(node, 0.0);
+            if (node.loopType == LoopType::Restart) Rewind(node);
             if (node.killed) return;
         }
         SeekChildren(node, EaseValue(node.ease, t) * d);
@@ -176,6 +176,20 @@ void TweenManager::Goto(Node& node, double pos) {
     } else {
         node.completed = false;
     }
+}
+
+void TweenManager::Rewind(Node& node) {
+    // Back to the start of a pass: values to their start, callbacks armed again.
+    if (node.isSequence) {
+        for (size_t i = node.children.size(); i-- > 0;)
+            if (Node* child = Find(node.children[i].id); child && !child->killed) Rewind(*child);
+        node.innerPos = 0.0;
+    } else if (node.started && !LinkDead(node)) {
+        ApplyNormalized(node, 0.f, false);
+    }
+    if (node.parent) node.pos = 0.0;
+    node.completed = false;
+    node.lastLoop = 0;
 }
 
 void TweenManager::FinishNow(Node& node) {

@@ -70,6 +70,7 @@ private:
     void ApplyNormalized(Node& node, float t, bool starting);
     void SeekChildren(Node& seq, double innerTime);
     void FinishNow(Node& node);
+    void Rewind(Node& node);
     void Recalculate(Node& seq);
     bool LinkDead(const Node& node) const;
     void Adopt(Node& seq, uint64_t childId, double start);
