@@ -36,6 +36,7 @@ struct ResourceManager::Pending {
     // A package initialisation waiting for its frame instead of a load.
     bool isInit = false;
     std::function<void(bool, const std::string&)> initDone;
+    bool cancelled = false;
 };
 
 ResourceManager& ResourceManager::Instance() {
@@ -67,14 +68,16 @@ bool ResourceManager::InitPackage(const std::string& dir, std::string* error) {
     return true;
 }
 
-void ResourceManager::InitPackageAsync(const std::string& dir, std::function<void(bool, const std::string&)> done) {
+uint64_t ResourceManager::InitPackageAsync(const std::string& dir, std::function<void(bool, const std::string&)> done) {
     auto p = std::make_unique<Pending>();
-    p->id = m_nextRequest++;
+    const uint64_t id = m_nextRequest++;
+    p->id = id;
     p->name = dir;
     p->isInit = true;
     p->initDone = std::move(done);
     p->requestedAt = m_clock;
     m_pending.push_back(std::move(p));
+    return id;
 }
 
 bool ResourceManager::ReadFromDisk(const AssetInfo& info, std::vector<uint8_t>& out, std::string& error) const {
@@ -142,7 +145,7 @@ uint64_t ResourceManager::LoadAsync(const std::string& name, LoadCallback callba
 void ResourceManager::CancelLoad(uint64_t requestId) {
     auto cancel = [requestId](std::vector<std::unique_ptr<Pending>>& list) {
         for (auto& p : list)
-            if (p && p->id == requestId) { p->callback = nullptr; p->initDone = nullptr; }
+            if (p && p->id == requestId) { p->cancelled = true; p->callback = nullptr; p->initDone = nullptr; }
     };
     cancel(m_pending);
     if (m_serving) cancel(*m_serving);
@@ -158,13 +161,13 @@ void ResourceManager::Update(float unscaledDeltaTime) {
     m_serving = &batch;
     for (size_t i = 0; i < batch.size(); ++i) {
         Pending* p = batch[i].get();
+        if (p->cancelled) continue;
         if (p->isInit) {
             std::string err;
             const bool ok = InitPackage(p->name, &err);
             if (auto done = std::move(p->initDone)) done(ok, err);
             continue;
         }
-        if (!p->callback) continue;
         LoadResult r;
         r.name = p->name;
         r.bytes = LoadInternal(p->name, r.error);
@@ -218,7 +221,7 @@ void ResourceManager::Reset() {
     if (Engine::GetAssetSource() == this) Engine::SetAssetSource(nullptr);
     m_pending.clear();
     if (m_serving)
-        for (auto& p : *m_serving) { p->callback = nullptr; p->initDone = nullptr; }
+        for (auto& p : *m_serving) { p->cancelled = true; p->callback = nullptr; p->initDone = nullptr; }
     UnloadAll();
     m_manifest = Manifest();
     m_dir.clear();

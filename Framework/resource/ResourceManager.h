@@ -51,7 +51,8 @@ public:
     // (if any) stays in use and error names the problem. Drops the cache on success.
     bool InitPackage(const std::string& dir, std::string* error = nullptr);
     // Same, but the result is reported on a later Update() (the launcher awaits it).
-    void InitPackageAsync(const std::string& dir, std::function<void(bool ok, const std::string& error)> done);
+    // Returns a request id for CancelLoad.
+    uint64_t InitPackageAsync(const std::string& dir, std::function<void(bool ok, const std::string& error)> done);
     bool IsInitialised() const { return m_initialised; }
     const std::string& PackageDir() const { return m_dir; }
     const Manifest& GetManifest() const { return m_manifest; }
