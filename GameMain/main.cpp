@@ -1,8 +1,222 @@
-// Placeholder entry while the launcher is being written.
+// quarvel: the game's executable. Parses the command line, runs a tool subcommand
+// or starts the engine, the framework and the content package, registers the
+// built-in game-logic module and hands over to it, then runs the main loop.
+#include "GameMain/CommandLine.h"
+#include "GameMain/GamePaths.h"
+#include "GameMain/LogicHandOver.h"
+#include "GameMain/QuitSignals.h"
+
+#include "Engine/app/Application.h"
+#include "Engine/app/Logger.h"
+#include "Engine/app/Random.h"
+#include "Framework/core/Random.h"
+#include "Framework/resource/ContentCommands.h"
+#include "Framework/resource/ResourceManager.h"
+#include "GameBase/LaunchOptions.h"
+#include "GameBase/SingletonSystem.h"
+#include "GameProto/ConfigCommands.h"
+
+// The one place outside the game logic that names it: its registration call.
+#include "GameLogic/GameLogicModule.h"
+
 #include <cstdio>
-#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using GameMain::Command;
+using GameMain::ParsedCommandLine;
+
+constexpr int kExitUsage = 2;
+
+int UsageError(const std::string& message) {
+    std::fprintf(stderr, "quarvel: %s\n", message.c_str());
+    return kExitUsage;
+}
+
+Engine::LogLevel LevelOf(const GameBase::LaunchOptions& o) {
+    Engine::LogLevel level = Engine::LogLevel::Info;
+    Engine::Logger::ParseLevel(o.LogLevel, level);
+    return level;
+}
+
+std::vector<std::string> ContentCandidates(const GameBase::LaunchOptions& o) {
+    return GameMain::GamePaths::ContentCandidates(o.ContentDir, QUARVEL_BUILD_CONTENT, QUARVEL_SOURCE_CONTENT);
+}
+
+// The package folder a tool reads: the first candidate with a manifest, else the
+// first candidate (so that the tool names what it could not read).
+std::string ToolContentDir(const GameBase::LaunchOptions& o) {
+    auto candidates = ContentCandidates(o);
+    std::string found = GameMain::GamePaths::FindContent(candidates);
+    if (found.empty() && !candidates.empty()) found = candidates.front();
+    return found;
+}
+
+// Seam: the headless simulation runner comes with the battle tools.
+int RunSim(const ParsedCommandLine&) {
+    std::fprintf(stderr, "quarvel: sim: not available in this build\n");
+    return kExitUsage;
+}
+
+int RunConfig(const ParsedCommandLine& cl) {
+    std::vector<std::string> args;
+    if (!cl.TablesDir.empty()) args = {"--tables", cl.TablesDir};
+    if (!cl.TableName.empty()) {
+        args.push_back("--table");
+        args.push_back(cl.TableName);
+    }
+    if (cl.TablesDir.empty()) {
+        // Tables come from the content package through the engine's asset source.
+        std::string dir = ToolContentDir(cl.Launch), error;
+        auto& resources = Framework::ResourceManager::Instance();
+        if (dir.empty() || !resources.InitPackage(dir, &error)) {
+            std::fprintf(stderr, "quarvel: no readable content package%s%s\n", error.empty() ? "" : ": ",
+                         error.c_str());
+            return 1;
+        }
+        resources.InstallAsAssetSource();
+    }
+    return cl.Cmd == Command::ConfigDump ? GameConfig::ConfigCommands::Dump(args, std::cout, std::cerr)
+                                         : GameConfig::ConfigCommands::Check(args, std::cout, std::cerr);
+}
+
+int RunContent(const ParsedCommandLine& cl) {
+    std::string dir = ToolContentDir(cl.Launch);
+    if (dir.empty()) {
+        std::fprintf(stderr, "quarvel: no content package found (give --content DIR)\n");
+        return 1;
+    }
+    return cl.Cmd == Command::ContentInfo ? Framework::ContentCommands::Info(dir, std::cout, std::cerr)
+                                          : Framework::ContentCommands::List(dir, std::cout, std::cerr);
+}
+
+void SetupLogging(const GameBase::LaunchOptions& o) {
+    std::string logDir = GameMain::GamePaths::LogDir(o.DataDir), error;
+    std::string logFile;
+    if (GameMain::GamePaths::EnsureDir(logDir, error)) logFile = logDir + "/quarvel.log";
+    Engine::Logger::Init(logFile, LevelOf(o));
+    if (logFile.empty()) Engine::Logger::Write(Engine::LogLevel::Warning, "Logging to the console only: " + error);
+}
+
+void SeedGenerators(const GameBase::LaunchOptions& o) {
+    if (!o.Seed) return;
+    Engine::Random::Seed(*o.Seed);
+    Framework::Random::Seed(*o.Seed);
+}
+
+// False when an explicitly given package cannot be read (the run stops); the
+// default candidates only warn, the launcher reports a missing package itself.
+bool InitContent(const GameBase::LaunchOptions& o) {
+    auto& resources = Framework::ResourceManager::Instance();
+    Framework::PlayMode mode = Framework::PlayMode::Offline;
+    Framework::ParsePlayMode(o.Mode, mode);
+    resources.SetPlayMode(mode);
+    const auto candidates = ContentCandidates(o);
+    const std::string dir = GameMain::GamePaths::FindContent(candidates);
+    std::string error;
+    if (dir.empty() || !resources.InitPackage(dir, &error)) {
+        std::string what = error.empty() ? "no content package with a manifest.json" : error;
+        if (!o.ContentDir.empty()) {
+            Engine::Logger::Write(Engine::LogLevel::Error, "Content package " + o.ContentDir + " cannot be read: " + what);
+            std::fprintf(stderr, "quarvel: content package %s cannot be read: %s\n", o.ContentDir.c_str(), what.c_str());
+            return false;
+        }
+        Engine::Logger::Write(Engine::LogLevel::Warning, "No content package: " + what);
+        return true;
+    }
+    resources.InstallAsAssetSource();
+    resources.InstallFrameHook();
+    Engine::Logger::Write(Engine::LogLevel::Info, "Content package: " + dir);
+    return true;
+}
+
+int Play(const ParsedCommandLine& cl) {
+    const GameBase::LaunchOptions& o = cl.Launch;
+    std::string error;
+    const std::string dataDir = GameMain::GamePaths::DataDir(o.DataDir);
+    if (!GameMain::GamePaths::EnsureDir(dataDir, error)) {
+        std::fprintf(stderr, "quarvel: %s\n", error.c_str());
+        return 1;
+    }
+    GameBase::LaunchOptions resolved = o;
+    resolved.DataDir = dataDir;
+    GameBase::LaunchOptions::SetCurrent(resolved);
+
+    SetupLogging(o);
+    SeedGenerators(o);
+
+    Engine::AppOptions app;
+    app.headless = o.Headless;
+    app.width = o.WindowWidth;
+    app.height = o.WindowHeight;
+    app.fullscreen = o.Fullscreen;
+    app.hasSeed = o.Seed.has_value();
+    app.seed = o.Seed.value_or(0);
+    auto& engine = Engine::Application::Instance();
+    if (!engine.Init(app)) {
+        std::fprintf(stderr, "quarvel: the engine could not start (see the log)\n");
+        return 1;
+    }
+    if (!InitContent(resolved)) {
+        engine.Shutdown();
+        return 1;
+    }
+
+    GameMain::QuitSignals::Install();
+    engine.AddCallback(Engine::Phase::EndOfFrame, [] {
+        if (GameMain::QuitSignals::Requested() && !Engine::Application::Instance().IsQuitting()) {
+            Engine::Logger::Write(Engine::LogLevel::Info, "Quit requested by signal");
+            Engine::Application::Instance().Quit(0);
+        }
+    });
+
+    GameLogic::RegisterGameLogicModule();
+    // Seam: the launcher's procedure chain comes later; until then the hand-over
+    // runs as soon as the engine and the package are up.
+    GameMain::LogicHandOver::Run();
+
+    int code = engine.Run(o.Frames);
+    if (!o.Screenshot.empty() && !engine.CaptureScreenshot(o.Screenshot)) {
+        std::fprintf(stderr, "quarvel: screenshot %s could not be saved (see the log)\n", o.Screenshot.c_str());
+        if (code == 0) code = 1;
+    }
+    GameBase::SingletonSystem::Release();
+    engine.Shutdown();
+    Engine::Logger::Flush();
+    return code;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (!strcmp(argv[i], "--version")) { std::puts("quarvel " QUARVEL_VERSION); return 0; }
-    return 0;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    ParsedCommandLine cl;
+    std::string error;
+    if (!GameMain::CommandLine::Parse(args, cl, error)) return UsageError(error + " (see --help)");
+
+    switch (cl.Cmd) {
+    case Command::Help:
+        std::fputs(GameMain::CommandLine::Usage().c_str(), stdout);
+        return 0;
+    case Command::Version:
+        std::puts(GameMain::CommandLine::VersionLine(QUARVEL_VERSION).c_str());
+        return 0;
+    case Command::Sim:
+        Engine::Logger::Init("", LevelOf(cl.Launch));
+        return RunSim(cl);
+    case Command::ConfigDump:
+    case Command::ConfigCheck:
+        Engine::Logger::Init("", LevelOf(cl.Launch));
+        return RunConfig(cl);
+    case Command::ContentInfo:
+    case Command::ContentList:
+        Engine::Logger::Init("", LevelOf(cl.Launch));
+        return RunContent(cl);
+    case Command::Play:
+        break;
+    }
+    return Play(cl);
 }
