@@ -21,6 +21,7 @@ enum class CameraClear { SolidColor, DepthOnly, Nothing };
 
 class Camera : public Component {
 public:
+    ~Camera() override;
     std::string TypeName() const override { return "Camera"; }
     void Deserialize(const Properties& fields) override;
     std::unique_ptr<Component> Clone() const override;

@@ -27,6 +27,8 @@ struct CameraView {
 class RenderComponent : public Component {
 public:
     RenderComponent() = default;
+    RenderComponent(const RenderComponent& o)
+        : Component(o), m_sortingLayer(o.m_sortingLayer), m_sortingOrder(o.m_sortingOrder) {}
     ~RenderComponent() override;
 
     int SortingLayer() const { return m_sortingLayer; }
@@ -55,7 +57,7 @@ private:
     int m_sortingLayer = 0;
     int m_sortingOrder = 0;
     uint64_t m_sequence = 0;
-    bool m_registered = false;
+    int32_t m_renderIndex = -1;  // slot in the renderer's list, -1 when not registered
 };
 
 } // namespace Engine

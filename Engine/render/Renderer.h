@@ -87,7 +87,13 @@ private:
     std::vector<Rect> m_clips;
     std::vector<Camera*> m_cameras;
     std::vector<RenderComponent*> m_renderables;
-    std::vector<RenderComponent*> m_drawList;  // scratch, reused each camera
+    struct DrawItem {
+        int layer, order;
+        float z;
+        uint64_t sequence;
+        RenderComponent* r;
+    };
+    std::vector<DrawItem> m_drawList;  // scratch, reused each camera
     uint64_t m_nextRenderableSeq = 1;
     RenderStats m_stats;
 };

@@ -15,6 +15,7 @@ struct Collision2D;  // Engine/physics
 class Behaviour : public Component {
 public:
     Behaviour();
+    Behaviour(const Behaviour& other) : Component(other) {}  // not started, not ticked
     ~Behaviour() override;
 
     bool HasStarted() const { return m_started; }

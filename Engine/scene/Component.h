@@ -21,6 +21,8 @@ class Properties;
 class Component : public Object {
 public:
     Component() = default;
+    // Copies the fields only: the copy is detached, not awake, not enabled-live.
+    Component(const Component& other);
     ~Component() override = default;
 
     GameObject* GetGameObject() const { return m_gameObject; }
@@ -37,7 +39,9 @@ public:
     virtual void Deserialize(const Properties& fields);
 
     // A copy for GameObject::Instantiate(original). Components that can be cloned
-    // override this; the default returns null and the clone goes without it (logged).
+    // override this (usually `return std::make_unique<T>(*this);` after resetting
+    // pointers into the old tree); the default returns null and the clone goes
+    // without it (logged).
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
 
     // Enabled flag (Behaviours, renderers and colliders honour it).

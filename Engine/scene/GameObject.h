@@ -109,6 +109,9 @@ private:
     friend class Component;
     explicit GameObject(std::string name);
     static std::unique_ptr<GameObject> MakeDetached(std::string name);  // not in any scene yet
+    // Puts a built (detached) tree under parent or into the active scene, then wakes it.
+    static GameObject* PlaceBuilt(std::unique_ptr<GameObject> owned, Transform* parent);
+    void AdoptChild(std::unique_ptr<GameObject> child);  // detached trees only
 
     void RefreshActive(bool parentActive);  // recompute activeInHierarchy + callbacks
     void AwakeTree();                       // Awake+OnEnable for newly placed trees

@@ -18,7 +18,8 @@ class Object {
 public:
     Object();
     virtual ~Object();
-    Object(const Object&) = delete;
+    // A copy is a new object with its own id (lets Clone() use copy constructors).
+    Object(const Object&);
     Object& operator=(const Object&) = delete;
 
     ObjectId Id() const { return m_id; }

@@ -41,6 +41,8 @@ private:
     // Builds the tree without placing it in a scene (no callbacks yet); null on a
     // malformed node (logged).
     static std::unique_ptr<GameObject> BuildDetached(const Properties& tree, const std::string& sourceName);
+    static std::unique_ptr<GameObject> BuildNode(const Properties& node, const std::string& source,
+                                                 const std::string& parentPath);
 };
 
 } // namespace Engine

@@ -8,6 +8,8 @@
 // A load requested during a frame is applied at the end of that frame (after
 // deferred destruction), so the code asking for it is never freed under its feet;
 // outside a frame (tests, start-up) it is applied at once.
+#include "Engine/scene/Object.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -74,8 +76,8 @@ private:
     std::unique_ptr<Scene> m_dontDestroy;
     std::vector<Behaviour*> m_ticks;       // null slots compacted after each pass
     bool m_ticking = false;
-    std::vector<GameObject*> m_destroyQueue;
-    std::vector<GameObject*> m_componentCleanup;
+    std::vector<ObjectId> m_destroyQueue;      // ids: a queued child may go with its parent
+    std::vector<ObjectId> m_componentCleanup;
     std::vector<Operation> m_pending;      // loads waiting for the end of the frame
     std::vector<Operation> m_finished;     // results kept for polling (bounded)
     std::vector<std::pair<int, std::function<void(const std::string&)>>> m_loadedListeners;
