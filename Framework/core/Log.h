@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include <stdexcept>
+
 #include <string>
 #include <string_view>
 
@@ -20,7 +22,7 @@ public:
         } else {
             try {
                 return fmt::vformat(format, fmt::make_format_args(args...));
-            } catch (const fmt::format_error& e) {
+            } catch (const std::runtime_error& e) {  // fmt::format_error
                 return FormatFailed(format, e.what());
             }
         }

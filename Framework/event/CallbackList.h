@@ -81,17 +81,27 @@ public:
             if (!e->removed && e->handle == handle) { Kill(*e); return true; }
         return false;
     }
-    // Removes the most recently added entry with this key.
-    bool Remove(const CallbackKey& key) {
+    // Removes the most recently added entry with this key; returns its handle or 0.
+    int RemoveKey(const CallbackKey& key) {
         for (auto it = m_entries.rbegin(); it != m_entries.rend(); ++it)
-            if (!(*it)->removed && (*it)->key == key) { Kill(**it); return true; }
-        return false;
+            if (!(*it)->removed && (*it)->key == key) {
+                int h = (*it)->handle;
+                Kill(**it);
+                return h;
+            }
+        return 0;
     }
-    int RemoveOwner(const void* owner) {
+    bool Remove(const CallbackKey& key) { return RemoveKey(key) != 0; }
+    // removed (optional) receives the handles taken out.
+    int RemoveOwner(const void* owner, std::vector<int>* removed = nullptr) {
         int n = 0;
         if (!owner) return 0;
         for (auto& e : m_entries)
-            if (!e->removed && e->owner == owner) { Kill(*e); ++n; }
+            if (!e->removed && e->owner == owner) {
+                if (removed) removed->push_back(e->handle);
+                Kill(*e);
+                ++n;
+            }
         return n;
     }
     void Clear() {

@@ -65,7 +65,10 @@ public:
     template <class C, class... Args>
     bool RemoveEventListener(int eventId, C* object, void (C::*handler)(Args...)) {
         auto* list = FindList<EventArg<Args>...>(eventId);
-        return list && list->Remove(CallbackKey::Of(object, handler));
+        if (!list) return false;
+        int h = list->RemoveKey(CallbackKey::Of(object, handler));
+        m_handleToEvent.erase(h);
+        return h != 0;
     }
     bool RemoveEventListener(int handle);
     bool RemoveEventListener(int eventId, int handle);
@@ -93,14 +96,16 @@ private:
     struct ListBase {
         virtual ~ListBase() = default;
         virtual bool Remove(int handle) = 0;
-        virtual int RemoveOwner(const void* owner) = 0;
+        virtual int RemoveOwner(const void* owner, std::vector<int>* removed) = 0;
         virtual void Clear() = 0;
     };
     template <class... D>
     struct List final : ListBase, CallbackList<const D&...> {
         bool Remove(int handle) override { return CallbackList<const D&...>::Remove(handle); }
         using CallbackList<const D&...>::Remove;
-        int RemoveOwner(const void* owner) override { return CallbackList<const D&...>::RemoveOwner(owner); }
+        int RemoveOwner(const void* owner, std::vector<int>* removed) override {
+            return CallbackList<const D&...>::RemoveOwner(owner, removed);
+        }
         void Clear() override { CallbackList<const D&...>::Clear(); }
     };
     struct Slot {

@@ -67,6 +67,7 @@ private:
     std::vector<std::unique_ptr<Timer>> m_timers;     // creation order
     std::unordered_map<int, Timer*> m_byId;           // live timers only
     int m_nextId = 0;
+    size_t m_dead = 0;
     int m_updating = 0;
     bool m_dirty = false;
 };

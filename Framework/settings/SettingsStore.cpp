@@ -1,0 +1,274 @@
+#include "Framework/settings/SettingsStore.h"
+
+#include "Framework/core/Log.h"
+#include "Framework/core/Utility.h"
+#include "Framework/settings/SettingsJson.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace Framework {
+
+struct SettingsStore::Impl {
+    nlohmann::json data = nlohmann::json::object();
+    std::string dir;
+    bool dirty = false;
+    // Set when a broken file could not be moved aside: saving would overwrite the
+    // only copy of what the player had, so we refuse until Load succeeds again.
+    bool saveBlocked = false;
+};
+
+SettingsStore& SettingsStore::Instance() {
+    static SettingsStore store;
+    return store;
+}
+
+SettingsStore::SettingsStore() : m_impl(std::make_unique<Impl>()) { m_impl->dir = DefaultDataDir(); }
+SettingsStore::~SettingsStore() = default;
+
+std::string SettingsStore::DefaultDataDir() {
+    std::string base = Utility::GetEnv("XDG_DATA_HOME");
+    if (base.empty()) {
+        std::string home = Utility::GetEnv("HOME");
+        base = home.empty() ? std::string(".") : home + "/.local/share";
+    }
+    return base + "/quarvel";
+}
+
+const std::string& SettingsStore::Directory() const { return m_impl->dir; }
+std::string SettingsStore::FilePath() const { return m_impl->dir + "/" + FileName; }
+
+namespace {
+
+bool ReadWhole(const std::string& path, std::string& out, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = std::strerror(errno);
+        return false;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) {
+        error = "read error";
+        return false;
+    }
+    out = ss.str();
+    return true;
+}
+
+// Renames path to path.broken-<time>[-n]; falls back to a copy. Returns the new name
+// or "" when the file could be neither renamed nor copied.
+std::string MoveAside(const std::string& path) {
+    const std::string base = path + ".broken-" + Utility::TimestampForFileName();
+    std::string target = base;
+    std::error_code ec;
+    for (int n = 1; fs::exists(target, ec) && n < 1000; ++n) target = base + "-" + std::to_string(n);
+    fs::rename(path, target, ec);
+    if (!ec) return target;
+    fs::copy_file(path, target, ec);
+    return ec ? std::string() : target;
+}
+
+bool WriteAll(int fd, const std::string& text) {
+    const char* p = text.data();
+    size_t left = text.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
+bool SettingsStore::Load(const std::string& dir) {
+    Impl& s = *m_impl;
+    s.dir = dir.empty() ? DefaultDataDir() : dir;
+    s.data = nlohmann::json::object();
+    s.dirty = false;
+    s.saveBlocked = false;
+    const std::string path = FilePath();
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return true;  // first run
+
+    std::string text, error;
+    bool ok = ReadWhole(path, text, error);
+    if (ok) {
+        try {
+            nlohmann::json parsed = nlohmann::json::parse(text);
+            if (parsed.is_object()) {
+                s.data = std::move(parsed);
+                return true;
+            }
+            error = "the file does not hold a JSON object";
+        } catch (const nlohmann::json::exception& e) {
+            error = e.what();
+        }
+    }
+    const std::string aside = MoveAside(path);
+    if (aside.empty()) {
+        s.saveBlocked = true;
+        Log::Error("Settings file {0} cannot be read ({1}) nor moved aside; starting from defaults and not saving "
+                   "over it",
+                   path, error);
+    } else {
+        Log::Error("Settings file {0} cannot be read ({1}); kept as {2}, starting from defaults", path, error, aside);
+    }
+    return false;
+}
+
+bool SettingsStore::HasKey(const std::string& key) const { return m_impl->data.contains(key); }
+
+void SettingsStore::DeleteKey(const std::string& key) {
+    if (m_impl->data.erase(key)) m_impl->dirty = true;
+}
+
+void SettingsStore::DeleteAll() {
+    if (!m_impl->data.empty()) m_impl->dirty = true;
+    m_impl->data = nlohmann::json::object();
+}
+
+std::vector<std::string> SettingsStore::Keys() const {
+    std::vector<std::string> keys;
+    for (auto it = m_impl->data.begin(); it != m_impl->data.end(); ++it) keys.push_back(it.key());
+    return keys;
+}
+
+bool SettingsStore::GetBool(const std::string& key, bool defaultValue) const {
+    auto it = m_impl->data.find(key);
+    return (it != m_impl->data.end() && it->is_boolean()) ? it->get<bool>() : defaultValue;
+}
+
+int SettingsStore::GetInt(const std::string& key, int defaultValue) const {
+    auto it = m_impl->data.find(key);
+    if (it == m_impl->data.end() || !it->is_number()) return defaultValue;
+    if (it->is_number_float()) {
+        double d = it->get<double>();
+        if (!std::isfinite(d) || d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max())
+            return defaultValue;
+        return static_cast<int>(d);
+    }
+    if (it->is_number_unsigned()) {
+        auto u = it->get<uint64_t>();
+        return u > static_cast<uint64_t>(std::numeric_limits<int>::max()) ? defaultValue : static_cast<int>(u);
+    }
+    auto v = it->get<int64_t>();
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return defaultValue;
+    return static_cast<int>(v);
+}
+
+float SettingsStore::GetFloat(const std::string& key, float defaultValue) const {
+    auto it = m_impl->data.find(key);
+    return (it != m_impl->data.end() && it->is_number()) ? it->get<float>() : defaultValue;
+}
+
+std::string SettingsStore::GetString(const std::string& key, const std::string& defaultValue) const {
+    auto it = m_impl->data.find(key);
+    return (it != m_impl->data.end() && it->is_string()) ? it->get<std::string>() : defaultValue;
+}
+
+void SettingsStore::SetBool(const std::string& key, bool value) { SettingsJson::Set(*this, key, value); }
+void SettingsStore::SetInt(const std::string& key, int value) { SettingsJson::Set(*this, key, value); }
+void SettingsStore::SetFloat(const std::string& key, float value) {
+    // JSON has no NaN or infinity; storing one would make the file unreadable.
+    if (!std::isfinite(value)) {
+        Log::Error("Settings: {0} is not a finite number and is not stored under '{1}'", value, key);
+        return;
+    }
+    SettingsJson::Set(*this, key, value);
+}
+void SettingsStore::SetString(const std::string& key, const std::string& value) { SettingsJson::Set(*this, key, value); }
+
+std::string SettingsStore::GetJson(const std::string& key) const {
+    auto it = m_impl->data.find(key);
+    return it == m_impl->data.end() ? std::string() : it->dump();
+}
+
+bool SettingsStore::SetJson(const std::string& key, const std::string& jsonText) {
+    try {
+        SettingsJson::Set(*this, key, nlohmann::json::parse(jsonText));
+        return true;
+    } catch (const nlohmann::json::exception& e) {
+        Log::Error("Settings: the value for '{0}' is not JSON: {1}", key, e.what());
+        return false;
+    }
+}
+
+bool SettingsStore::HasPendingChanges() const { return m_impl->dirty; }
+
+bool SettingsStore::Save() {
+    Impl& s = *m_impl;
+    const std::string path = FilePath();
+    if (s.saveBlocked) {
+        Log::Error("Settings not saved: {0} could not be moved aside earlier and would be lost", path);
+        return false;
+    }
+    std::error_code ec;
+    fs::create_directories(s.dir, ec);
+    if (ec) {
+        Log::Error("Settings not saved: cannot create {0}: {1}", s.dir, ec.message());
+        return false;
+    }
+    std::string text;
+    try {
+        text = s.data.dump(2);  // strict UTF-8: bad text is refused here, not written
+    } catch (const nlohmann::json::exception& e) {
+        Log::Error("Settings not saved: {0}", e.what());
+        return false;
+    }
+    text += '\n';
+
+    const std::string tmp = path + ".tmp-" + std::to_string(::getpid());
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        Log::Error("Settings not saved: cannot create {0}: {1}", tmp, std::strerror(errno));
+        return false;
+    }
+    int err = 0;
+    if (!WriteAll(fd, text)) err = errno;
+    else if (::fsync(fd) != 0) err = errno;
+    if (::close(fd) != 0 && !err) err = errno;
+    if (!err && ::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
+    if (err) {
+        ::unlink(tmp.c_str());
+        Log::Error("Settings not saved to {0}: {1}", path, std::strerror(err));
+        return false;
+    }
+    // Make the rename itself durable.
+    int dfd = ::open(s.dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    s.dirty = false;
+    return true;
+}
+
+nlohmann::json SettingsJson::Get(const SettingsStore& store, const std::string& key) {
+    auto& data = store.GetImpl().data;
+    auto it = data.find(key);
+    return it == data.end() ? nlohmann::json() : *it;
+}
+
+void SettingsJson::Set(SettingsStore& store, const std::string& key, nlohmann::json value) {
+    auto& impl = store.GetImpl();
+    impl.data[key] = std::move(value);
+    impl.dirty = true;
+}
+
+} // namespace Framework
