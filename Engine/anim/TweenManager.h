@@ -5,6 +5,7 @@
 // Update stops at once and its slot is reused after the step.
 #include "Engine/anim/Sequence.h"
 #include "Engine/anim/Tween.h"
+#include "Engine/math/Color.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,6 +17,7 @@ namespace Engine {
 // Interpolation used by To<T>; overload for types without + - * (colours).
 template <class T>
 T TweenLerp(const T& a, const T& b, float t) { return a + (b - a) * t; }
+inline Color TweenLerp(const Color& a, const Color& b, float t) { return Color::Lerp(a, b, t); }
 
 class TweenManager {
 public:
