@@ -18,7 +18,7 @@ class Race;
 
 class Being : public PoolObject {
 public:
-    Being() = default;
+    Being();
     ~Being() override;
     Being(const Being&) = delete;
     Being& operator=(const Being&) = delete;

@@ -13,11 +13,14 @@
 #include <utility>
 #include <vector>
 
+namespace Framework {
+template <class TOwner> class Fsm;
+}
+
 namespace GameLogic {
 
 class Being;
 class HeroBeing;
-class LevelFsm;
 class Planet;
 class Race;
 class Ship;
@@ -65,6 +68,9 @@ public:
     // (a computer opponent of a dead race, a ship view fading out) never see freed memory.
     void RetireRace(std::unique_ptr<Race> race);
     void RetireShipData(std::unique_ptr<ShipData> data);
+    // A removed being waits here until the next UpdateLevel, then goes to the pool.
+    void ParkBeing(std::unique_ptr<Being> being);
+    void ParkShip(std::unique_ptr<Ship> ship);
 
     // Event handlers (subscribed at the end of the build, unsubscribed at destroy).
     void OnBeingHurt(int32_t uid);
@@ -81,7 +87,9 @@ public:
     bool HasSelectedPlanet() const { return CurSelectedPlanet != nullptr; }
 
     // Ticks.
-    void UpdateLevel();
+    // Ticks races, then opponents. deltaTime: game seconds of this frame; negative
+    // takes the application's frame time (1/60 s when no application runs).
+    void UpdateLevel(float deltaTime = -1.f);
     void PauseLevel();
     void ResumeLevel();
     bool IsPaused() const { return m_Paused; }
@@ -113,7 +121,9 @@ public:
     const UidMap<Being>& BeingSet() const { return m_BeingSet; }
     const UidMap<Ship>& ShipSet() const { return m_ShipSet; }
     const std::vector<std::unique_ptr<SimpleAI>>& AIList() const { return m_AIList; }
-    LevelFsm* Fsm() const { return m_FSM.get(); }
+    Framework::Fsm<Level>* Fsm() const { return m_FSM; }
+    // The state names of the level's machine, in order ("GameLogic.LevelStart", ...).
+    static const std::vector<std::string>& StateNames();
     // Seconds of game time of the running frame (the computer opponents advance by it).
     float FrameDeltaTime() const { return m_FrameDelta; }
     void SetFrameDeltaTime(float dt) { m_FrameDelta = dt; }
@@ -137,7 +147,7 @@ public:
 
 private:
 
-    std::unique_ptr<LevelFsm> m_FSM;
+    Framework::Fsm<Level>* m_FSM = nullptr;  // owned by the state-machine service
     std::vector<std::unique_ptr<SimpleAI>> m_AIList;
     UidMap<Planet> m_PlanetSet;
     std::vector<std::pair<int32_t, std::unique_ptr<Race>>> m_RaceSet;  // insertion order
@@ -147,6 +157,8 @@ private:
     std::vector<std::unique_ptr<Race>> m_RetiredRaces;
     std::vector<std::unique_ptr<ShipData>> m_RetiredShipData;
     std::vector<Race*> m_UpdateOrder;  // reused every frame
+    std::vector<std::unique_ptr<Being>> m_ParkedBeings;
+    std::vector<std::unique_ptr<Ship>> m_ParkedShips;
     std::vector<int> m_EventIds;
     uint64_t m_Serial;  // identifies this level to callbacks that may outlive it
     float m_FrameDelta = 1.f / 60.f;

@@ -62,6 +62,10 @@ public:
     void AimLaunchDir();
     void LaunchShip();
     Being* GetCrew();
+    // True when the owner still has a being here that may board (not a hero).
+    bool HasCrewAvailable() const;
+    // Takes down the unlaunched ship of an abandoned launch (computer opponent).
+    void CancelCurrentShip();
 
     // Owner and battle-state updates (run after every landing and removal).
     void UpdatePlanetOwner();

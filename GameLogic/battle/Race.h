@@ -86,7 +86,12 @@ public:
 private:
     std::unique_ptr<IRaceAbility> m_RaceAbility;
     std::vector<Ship*> m_ShipList;
-    std::vector<int32_t> m_RebornTimers;
+    struct PendingReborn {
+        int32_t ticket;
+        int32_t timerID;
+    };
+    std::vector<PendingReborn> m_RebornTimers;
+    int32_t m_RebornTicket = 0;
     bool m_Removed = false;
     bool m_Paused = false;
 };

@@ -9,6 +9,7 @@
 namespace GameLogic {
 
 class Planet;
+class Race;
 
 class BreedAbility : public IBeingAbility {
 public:
@@ -19,6 +20,9 @@ public:
 
     void CheckBreed(Being* otherBeing);
     void Breed();
+    // Steps 1 to 5 of a birth on `planet` (create, pay, modifiers, random point of the
+    // orbit, next direction, view); also used by rebirths. Returns the newborn.
+    static Being* BreedOn(Planet& planet, Race& race);
     bool IsCanBreed() const { return m_IsCanBreed; }
 
 private:

@@ -1,0 +1,52 @@
+#pragma once
+// Player: wraps the persisted profile (money, current level, chosen skins, bought
+// science) and saves it after every change; also answers which race is the player's.
+#include "GameLogic/app/PlayerData.h"
+
+#include <cstdint>
+
+namespace GameLogic {
+
+class Race;
+
+class Player {
+public:
+    Player();
+
+    void LoadPlayerData();
+    void SavePlayerData();
+
+    bool IsNewPlayer() const { return m_Data.isNew; }
+    void MarkOldPlayer() { m_Data.isNew = false; }
+    void SetPlayerCurLevel(int32_t curLevelID);
+    int32_t GetCurLevelID() const { return m_Data.CurLevelID; }
+    void SetCurRoleSkinIndex(int32_t i);
+    void SetCurShipSkinIndex(int32_t i);
+    int32_t GetCurRoleSkinIndex() const { return m_Data.CurRoleSkinIndex; }
+    int32_t GetCurShipSkinIndex() const { return m_Data.CurShipSkinIndex; }
+
+    void GainMoney(int32_t changedValue);
+    void CostMoney(int32_t costValue);
+    int32_t GetMoney() const { return m_Data.Money; }
+    bool IsMoneyEnough(int32_t cost) const { return m_Data.Money >= cost; }
+
+    void UnlockScience(int32_t scienceID);
+    bool IsScienceUnlock(int32_t scienceID) const;
+
+    // These read only the config, so they answer before any profile is loaded.
+    static int32_t GetPlayerRaceCfgID();
+    static bool IsPlayerRace(int32_t raceConfigID);
+    static bool IsPlayerRace(const Race& race);
+
+    const PlayerData& Data() const { return m_Data; }
+
+    int32_t CurRoleSkinID = 100;
+    int32_t CurShipSkinID = 1000;
+
+    static constexpr const char* StoreKey = "Player";
+
+private:
+    PlayerData m_Data;
+};
+
+} // namespace GameLogic

@@ -1,0 +1,534 @@
+#include "GameLogic/battle/Level.h"
+
+#include "Engine/app/Application.h"
+#include "Engine/app/Random.h"
+#include "Framework/core/Log.h"
+#include "Framework/core/Random.h"
+#include "Framework/event/EventBus.h"
+#include "Framework/fsm/FsmService.h"
+#include "GameBase/CodeTypes.h"
+#include "GameLogic/app/Player.h"
+#include "GameLogic/app/events/IActorLogic_Event.h"
+#include "GameLogic/app/pool/PoolManager.h"
+#include "GameLogic/battle/BattleConfig.h"
+#include "GameLogic/battle/BattleSenders.h"
+#include "GameLogic/battle/BattleServices.h"
+#include "GameLogic/battle/Being.h"
+#include "GameLogic/battle/HeroBeing.h"
+#include "GameLogic/battle/IBattleEntities.h"
+#include "GameLogic/battle/Planet.h"
+#include "GameLogic/battle/Race.h"
+#include "GameLogic/battle/Ship.h"
+#include "GameLogic/battle/ai/SimpleAI.h"
+#include "GameProto/Common/Level.h"
+#include "GameProto/Common/Map.h"
+#include "GameProto/Common/Planet.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace GameLogic {
+
+namespace {
+std::vector<uint64_t>& LiveSerials() {
+    static std::vector<uint64_t> serials;
+    return serials;
+}
+uint64_t g_NextSerial = 0;
+
+float DistanceTo(const Planet* p, Vec3 position) { return Distance(p->Data.Position, {position.x, position.y, 0.f}); }
+} // namespace
+
+bool Level::IsLive(uint64_t serial) {
+    const auto& s = LiveSerials();
+    return std::find(s.begin(), s.end(), serial) != s.end();
+}
+
+const std::vector<std::string>& Level::StateNames() {
+    static const std::vector<std::string> names = {
+        "GameLogic.LevelStart",        "GameLogic.LevelFinish",       "GameLogic.GamePlay_Pause",
+        "GameLogic.SelectPlanetState", "GameLogic.LaunchShipState",   "GameLogic.Guide_Introduce1",
+        "GameLogic.Guide_LoadCrew",    "GameLogic.Guide_LaunchShip",  "GameLogic.Guide_OccupyPlanet",
+        "GameLogic.Guide_WinCondition", "GameLogic.Guide_Introduce2", "GameLogic.Guide_Introduce3"};
+    return names;
+}
+
+Level::Level(int32_t configID) : ConfigID(configID), m_Serial(++g_NextSerial) {
+    LiveSerials().push_back(m_Serial);
+    if (const GameConfig::Common::Level* row = BattleConfig::LevelRow(configID)) Name = row->Des;
+    CreateFsm();
+}
+
+Level::~Level() {
+    if (!m_Destroyed) OnLevelDestroy();
+    auto& s = LiveSerials();
+    s.erase(std::remove(s.begin(), s.end(), m_Serial), s.end());
+    if (s_Current == this) s_Current = nullptr;
+}
+
+void Level::CreateFsm() {
+    std::vector<std::unique_ptr<Framework::FsmState<Level>>> states;
+    for (const std::string& name : StateNames()) {
+        auto state = GameBase::CodeTypes::Instance().Create<Framework::FsmState<Level>>(name);
+        if (state) states.push_back(std::move(state));
+        else Framework::Log::Debug("level state {0} is not registered", name);
+    }
+    m_FSM = Framework::FsmService::Instance().CreateFsm<Level>("Level", this, std::move(states));
+}
+
+void Level::LaunchGamePlayFsm() {
+    if (m_FSM && m_FSM->FindState(std::string("GameLogic.LevelStart"))) m_FSM->Start("GameLogic.LevelStart");
+}
+
+// ---- build ------------------------------------------------------------------------
+
+void Level::OnLevelBuild(std::function<void()> done) {
+    Framework::Log::Info("当前关卡id={0}", ConfigID);
+    BuildLevelBGSize();
+    const uint64_t serial = m_Serial;
+    // Every step checks that the level still exists: a planet view may finish loading
+    // after the level was destroyed.
+    BuildConstPlanetMap(0, [this, serial, done]() {
+        if (!IsLive(serial)) return;
+        const GameConfig::Common::Level* row = BattleConfig::LevelRow(ConfigID);
+        const GameConfig::Common::Map* map = row ? BattleConfig::MapRow(row->MapID) : nullptr;
+        BuildRandomPlanetMap(map ? map->RandomPlanetNum : 0, [this, serial, done]() {
+            if (!IsLive(serial)) return;
+            FinishBuild();
+            if (done) done();
+        });
+    });
+}
+
+void Level::BuildLevelBGSize() {
+    if (BattleServices::BuildLevelBackground) BattleServices::BuildLevelBackground(*this);
+}
+
+void Level::BuildConstPlanetMap(size_t index, std::function<void()> next) {
+    const GameConfig::Common::Level* row = BattleConfig::LevelRow(ConfigID);
+    const GameConfig::Common::Map* map = row ? BattleConfig::MapRow(row->MapID) : nullptr;
+    if (!map || index >= map->PlanetInfoList.size()) {
+        next();
+        return;
+    }
+    const auto& info = map->PlanetInfoList[index];
+    Planet* planet = CreatePlanet(info.PlanetID, {info.Position.x, info.Position.y, 0.f});
+    const uint64_t serial = m_Serial;
+    planet->SpawnEntity([this, serial, index, next = std::move(next)](bool) mutable {
+        if (!IsLive(serial)) return;
+        BuildConstPlanetMap(index + 1, std::move(next));
+    });
+}
+
+void Level::BuildRandomPlanetMap(int remaining, std::function<void()> next) {
+    const auto& rows = BattleConfig::Planets();
+    if (remaining <= 0 || rows.empty()) {
+        next();
+        return;
+    }
+    const GameConfig::Common::Planet* const* pick = Framework::Random::RandomPick(rows);
+    Planet* planet = CreatePlanet((*pick)->ID, GetRandomPos());
+    const uint64_t serial = m_Serial;
+    planet->SpawnEntity([this, serial, remaining, next = std::move(next)](bool) mutable {
+        if (!IsLive(serial)) return;
+        BuildRandomPlanetMap(remaining - 1, std::move(next));
+    });
+}
+
+void Level::FinishBuild() {
+    const GameConfig::Common::Level* row = BattleConfig::LevelRow(ConfigID);
+    const int32_t playerRace = Player::GetPlayerRaceCfgID();
+    AddRace(std::make_unique<Race>(playerRace, row ? row->StartBeingNum : 0));
+    if (row) {
+        for (size_t i = 0; i < row->RaceList.size(); ++i)
+            CreateRace(static_cast<int>(i), row->RaceList[i].RaceID, row->RaceList[i].StartNum);
+    }
+    // Home planets: the k-th race gets the k-th planet.
+    const auto& planets = m_PlanetSet.Entries();
+    if (planets.size() < m_RaceSet.size())
+        Framework::Log::Error("关卡{0}的星球数少于种族数", ConfigID);
+    // Snapshot: a race may not yet own anything, but nothing removes races here.
+    std::vector<Race*> races;
+    for (auto& [id, race] : m_RaceSet) races.push_back(race.get());
+    for (size_t k = 0; k < races.size() && k < planets.size(); ++k) {
+        Planet* home = planets[k].second.get();
+        for (int n = 0; n < races[k]->StartBeingNum; ++n) home->AddInitBeing(races[k]);
+    }
+    SubscribeEvents();
+    if (BattleServices::LaunchCamera) BattleServices::LaunchCamera();
+    LaunchGamePlayFsm();
+}
+
+void Level::SetAI() {
+    for (auto& [id, race] : m_RaceSet) {
+        if (Player::IsPlayerRace(race->ConfigID)) continue;
+        m_AIList.push_back(std::make_unique<SimpleAI>(race.get()));
+    }
+}
+
+void Level::SubscribeEvents() {
+    auto& bus = Framework::EventBus::Instance();
+    m_EventIds.push_back(bus.AddEventListener(IActorLogic_Event::BeingHurt, this, &Level::OnBeingHurt));
+    m_EventIds.push_back(bus.AddEventListener(IActorLogic_Event::ShipIsLand, this, &Level::OnShipIsLand));
+    m_EventIds.push_back(bus.AddEventListener(IActorLogic_Event::BeingIsCollide, this, &Level::OnBeingIsCollide));
+}
+
+void Level::UnsubscribeEvents() {
+    auto& bus = Framework::EventBus::Instance();
+    for (int id : m_EventIds) bus.RemoveEventListener(id);
+    m_EventIds.clear();
+}
+
+void Level::OnLevelDestroy() {
+    if (m_Destroyed) return;
+    m_Destroyed = true;
+    UnsubscribeEvents();
+    // Later timers and build steps of this level do nothing.
+    auto& s = LiveSerials();
+    s.erase(std::remove(s.begin(), s.end(), m_Serial), s.end());
+    for (auto& [uid, planet] : m_PlanetSet.Entries()) planet->Destroy();
+    m_PlanetSet.Clear();
+    for (auto& [id, race] : m_RaceSet) race->Destroy();
+    m_RaceSet.clear();
+    for (auto& [uid, being] : m_BeingSet.Entries()) being->Destroy();
+    PoolManager& pool = PoolManager::Instance();
+    for (auto& [uid, being] : m_BeingSet.Entries()) pool.PushObject(std::move(being));
+    m_BeingSet.Clear();
+    for (auto& [uid, ship] : m_ShipSet.Entries()) ship->Destroy();
+    for (auto& [uid, ship] : m_ShipSet.Entries()) pool.PushObject(std::move(ship));
+    m_ShipSet.Clear();
+    for (auto& being : m_ParkedBeings) pool.PushObject(std::move(being));
+    m_ParkedBeings.clear();
+    for (auto& ship : m_ParkedShips) pool.PushObject(std::move(ship));
+    m_ParkedShips.clear();
+    for (auto& race : m_RetiredRaces) race->Destroy();
+    m_AIList.clear();
+    if (m_FSM) Framework::FsmService::Instance().DestroyFsm(m_FSM);
+    m_FSM = nullptr;
+    CurSelectedPlanet = nullptr;
+    if (IBattleEntities* entities = BattleServices::Entities()) entities->HideAllEntity();
+    // Retired races and ship records stay until the level object itself is dropped.
+}
+
+// ---- registries -------------------------------------------------------------------
+
+Planet* Level::CreatePlanet(int32_t configID, Vec3 pos) {
+    const int32_t uid = BattleServices::GenerateUID();
+    auto planet = std::make_unique<Planet>();
+    planet->SetLastClockwise(true);
+    planet->Init(PlanetData(uid, configID, pos));
+    return m_PlanetSet.Add(uid, std::move(planet));
+}
+
+Race* Level::AddRace(std::unique_ptr<Race> race) {
+    Race* raw = race.get();
+    m_RaceSet.emplace_back(raw->ConfigID, std::move(race));
+    return raw;
+}
+
+Race* Level::CreateRace(int index, int32_t cfgID, int32_t stratNum) {
+    auto race = std::make_unique<Race>(cfgID, stratNum);
+    race->SetColor(index);
+    return AddRace(std::move(race));
+}
+
+Being* Level::CreateBeing(Race* race) {
+    const int32_t uid = BattleServices::GenerateUID();
+    std::unique_ptr<Being> being = PoolManager::Instance().PopObject<Being>();
+    being->Init(uid, race);
+    return m_BeingSet.Add(uid, std::move(being));
+}
+
+HeroBeing* Level::CreateHeroBeing(Race* race) {
+    const int32_t uid = BattleServices::GenerateUID();
+    auto hero = std::make_unique<HeroBeing>();
+    hero->Init(uid, race);
+    HeroBeing* raw = hero.get();
+    m_BeingSet.Add(uid, std::move(hero));
+    return raw;
+}
+
+Ship* Level::CreateShip(Race* race, Planet* planet) {
+    const int32_t uid = BattleServices::GenerateUID();
+    std::unique_ptr<Ship> ship = PoolManager::Instance().PopObject<Ship>();
+    ship->Init(uid, race, planet);
+    return m_ShipSet.Add(uid, std::move(ship));
+}
+
+std::unique_ptr<Race> Level::RemoveRace(int32_t cfgID) {
+    for (auto it = m_RaceSet.begin(); it != m_RaceSet.end(); ++it) {
+        if (it->first != cfgID) continue;
+        std::unique_ptr<Race> race = std::move(it->second);
+        m_RaceSet.erase(it);
+        return race;
+    }
+    return nullptr;
+}
+
+std::unique_ptr<Being> Level::RemoveBeing(int32_t uid) { return m_BeingSet.Remove(uid); }
+std::unique_ptr<Ship> Level::RemoveShip(int32_t uid) { return m_ShipSet.Remove(uid); }
+
+Planet* Level::GetPlanet(int32_t uid) const {
+    Planet* p = m_PlanetSet.Find(uid);
+    if (!p) Framework::Log::Error("找不到星球实例,uid={0}", uid);
+    return p;
+}
+
+Being* Level::GetBeing(int32_t uid) const {
+    Being* b = m_BeingSet.Find(uid);
+    if (!b) Framework::Log::Error("找不到生命实例,uid={0}", uid);
+    return b;
+}
+
+Ship* Level::GetShip(int32_t uid) const {
+    Ship* s = m_ShipSet.Find(uid);
+    if (!s) Framework::Log::Error("找不到飞船实例,uid={0}", uid);
+    return s;
+}
+
+Race* Level::FindRace(int32_t configID) const {
+    for (const auto& [id, race] : m_RaceSet)
+        if (id == configID) return race.get();
+    return nullptr;
+}
+
+Race* Level::GetRace(int32_t configID) const {
+    Race* r = FindRace(configID);
+    if (!r) Framework::Log::Error("找不到种族实例,uid={0}", configID);
+    return r;
+}
+
+void Level::RetireRace(std::unique_ptr<Race> race) { m_RetiredRaces.push_back(std::move(race)); }
+void Level::RetireShipData(std::unique_ptr<ShipData> data) { m_RetiredShipData.push_back(std::move(data)); }
+void Level::ParkBeing(std::unique_ptr<Being> being) { m_ParkedBeings.push_back(std::move(being)); }
+void Level::ParkShip(std::unique_ptr<Ship> ship) { m_ParkedShips.push_back(std::move(ship)); }
+
+// ---- events -----------------------------------------------------------------------
+
+void Level::OnBeingHurt(int32_t uid) {
+    Being* being = GetBeing(uid);
+    if (being && being->Data.CurHP <= 0) being->Death();
+}
+
+void Level::OnShipIsLand(int32_t shipUID, int32_t planetUID) {
+    Ship* ship = GetShip(shipUID);
+    Planet* planet = GetPlanet(planetUID);
+    if (ship && planet) ship->Land(planet);
+}
+
+void Level::OnBeingIsCollide(int32_t beingUID, int32_t otherBeingUID) {
+    if (beingUID >= otherBeingUID) return;  // the mirrored report
+    Being* a = FindBeing(beingUID);
+    Being* b = FindBeing(otherBeingUID);
+    if (!a || !b) return;  // one of them has already left: a stale contact
+    // Each raise may end either being; the other is looked up again before it is told.
+    if (a->GetRace() == b->GetRace()) {
+        a->OnBeingCollide.Invoke(b);
+        if ((a = FindBeing(beingUID)) && (b = FindBeing(otherBeingUID))) b->OnBeingCollide.Invoke(a);
+        return;
+    }
+    if (a->LocationPlanet())
+        if (auto* e = ActorEvents()) e->BeingIsFight(a->LocationPlanet()->Data.UID);
+    if (!(a = FindBeing(beingUID)) || !(b = FindBeing(otherBeingUID))) return;
+    a->OnEnemyBeingCollide.Invoke(b);
+    // b hears it even when a died of the meeting: both of a pair are hurt at once.
+    b = FindBeing(otherBeingUID);
+    if (b) b->OnEnemyBeingCollide.Invoke(a);
+}
+
+// ---- input ------------------------------------------------------------------------
+
+void Level::SelectPlanet(const std::function<void()>& onSelected) {
+    IBattleInput* input = BattleServices::Input();
+    int uid = 0;
+    if (!input || !input->GetMouseClickDown2DPlanet(uid)) return;
+    if (!m_PlanetSet.Find(uid) || !IsPlanerCanSelect(uid)) return;
+    if (CurSelectedPlanet) CurSelectedPlanet->OnPlanetUnSelected();
+    OnPlanetIsSelected(uid);
+    if (onSelected) onSelected();
+}
+
+void Level::LoadCrew(const std::function<void()>& onLoadComplete) {
+    IBattleInput* input = BattleServices::Input();
+    if (!input || !input->GetPointerUp()) return;
+    if (CurSelectedPlanet && CacheLoadCrewNum > 0) {
+        if (auto* e = ActorEvents()) e->LoadCrewCompelet();
+        if (auto* e = BattleUIEvents()) e->LoadCrewAmountChange(-1);
+        CurSelectedPlanet->Data.State = PlanetState::Normal;
+        CurSelectedPlanet->SpawnShip();
+        CurSelectedPlanet->SetCrewNumForCurShip(CacheLoadCrewNum);
+        if (onLoadComplete) onLoadComplete();
+        return;
+    }
+    if (auto* e = BattleUIEvents()) e->LoadCrewAmountChange(-1);
+    if (CurSelectedPlanet) CurSelectedPlanet->OnPlanetUnSelected();
+    CurSelectedPlanet = nullptr;
+}
+
+void Level::LaunchShip(const std::function<void()>& onLaunchComplete) {
+    IBattleInput* input = BattleServices::Input();
+    if (!input || !CurSelectedPlanet) return;
+    if (input->GetPointerDown()) {
+        IsAim = true;
+        CurSelectedPlanet->AimLaunchDir();
+    } else if (IsAim) {
+        CurSelectedPlanet->AimLaunchDir();
+    }
+    if (input->GetPointerUp()) {
+        IsAim = false;
+        CurSelectedPlanet->LaunchShip();
+        CurSelectedPlanet = nullptr;
+        if (onLaunchComplete) onLaunchComplete();
+    }
+}
+
+bool Level::IsPlanerCanSelect(int32_t uid) const {
+    const Planet* planet = GetPlanet(uid);
+    return planet && planet->IsPlayerPlanet() && !planet->IsUnderAttack();
+}
+
+void Level::OnPlanetIsSelected(int32_t uid) {
+    Planet* planet = GetPlanet(uid);
+    if (!planet) return;
+    CurSelectedPlanet = planet;
+    planet->OnPlanetSelected();
+}
+
+// ---- ticks ------------------------------------------------------------------------
+
+void Level::UpdateLevel(float deltaTime) {
+    if (deltaTime < 0.f) {
+        const Engine::Application& app = Engine::Application::Instance();
+        deltaTime = app.IsRunning() ? app.Time().deltaTime : 1.f / 60.f;
+    }
+    m_FrameDelta = deltaTime;
+    // Beings and ships removed during the last frame go back to the pool now.
+    PoolManager& pool = PoolManager::Instance();
+    for (auto& being : m_ParkedBeings) pool.PushObject(std::move(being));
+    m_ParkedBeings.clear();
+    for (auto& ship : m_ParkedShips) pool.PushObject(std::move(ship));
+    m_ParkedShips.clear();
+
+    // A race may remove itself (or another) during the walk: walk a snapshot and skip
+    // the removed, so no race is skipped or ticked twice.
+    m_UpdateOrder.clear();
+    for (auto& [id, race] : m_RaceSet) m_UpdateOrder.push_back(race.get());
+    for (Race* race : m_UpdateOrder)
+        if (!race->IsRemoved()) race->UpdateLogic();
+    for (size_t i = 0; i < m_AIList.size(); ++i) {
+        SimpleAI& ai = *m_AIList[i];
+        ai.StrategyUpdate();
+        if (ai.CurSelectPlanet() && ai.CurTargetPlanet()) ai.ExecuteBehavior();
+    }
+}
+
+void Level::PauseLevel() {
+    m_Paused = true;
+    for (auto& [id, race] : m_RaceSet) race->PauseLogic();
+    if (IBattleEntities* entities = BattleServices::Entities()) entities->PauseAllEntity();
+}
+
+void Level::ResumeLevel() {
+    m_Paused = false;
+    for (auto& [id, race] : m_RaceSet) race->ResumeLogic();
+    if (IBattleEntities* entities = BattleServices::Entities()) entities->ResumeAllEntity();
+}
+
+// ---- queries ----------------------------------------------------------------------
+
+float Level::CameraRange() const {
+    const GameConfig::Common::Level* row = BattleConfig::LevelRow(ConfigID);
+    return row ? row->CameraRange : 0.f;
+}
+
+float Level::LevelRange() const {
+    const GameConfig::Common::Level* row = BattleConfig::LevelRow(ConfigID);
+    return row ? row->LevelRange : 0.f;
+}
+
+bool Level::CheckIskWin() const {
+    for (const auto& [uid, planet] : m_PlanetSet.Entries())
+        if (!planet->IsPlayerPlanet()) return false;
+    return true;
+}
+
+bool Level::IsOnlyPlayer() const {
+    return m_RaceSet.size() == 1 && Player::IsPlayerRace(m_RaceSet.front().first);
+}
+
+Planet* Level::GetPlayerInitPlanet() const {
+    Race* player = FindRace(Player::GetPlayerRaceCfgID());
+    return player && !player->PlanetList.empty() ? player->PlanetList.front() : nullptr;
+}
+
+bool Level::IsLastLevel() const {
+    const auto& levels = BattleConfig::Levels();
+    return !levels.empty() && levels.back()->ID == ConfigID;
+}
+
+int32_t Level::GetNextLevelID() const {
+    const auto& levels = BattleConfig::Levels();
+    for (size_t i = 0; i < levels.size(); ++i)
+        if (levels[i]->ID == ConfigID) return i + 1 < levels.size() ? levels[i + 1]->ID : ConfigID;
+    return ConfigID;
+}
+
+bool Level::IsGuideLevel() const {
+    const GameConfig::Common::Level* row = BattleConfig::LevelRow(ConfigID);
+    return row && !row->GuideStart.empty();
+}
+
+template <class Pred>
+std::vector<Planet*> Level::Candidates(Pred pred) const {
+    std::vector<Planet*> list;
+    for (const auto& [uid, planet] : m_PlanetSet.Entries())
+        if (pred(planet.get())) list.push_back(planet.get());
+    return list;
+}
+
+namespace {
+Planet* Nearest(const std::vector<Planet*>& list, Vec3 position) {
+    Planet* best = nullptr;
+    float bestDist = 0.f;
+    for (Planet* p : list) {  // the first of equals wins, as a stable sort would give
+        const float d = DistanceTo(p, position);
+        if (!best || d < bestDist) { best = p; bestDist = d; }
+    }
+    return best;
+}
+} // namespace
+
+Planet* Level::GetNearestPlanet(Vec3 position) const {
+    return Nearest(Candidates([](Planet*) { return true; }), position);
+}
+
+Vec3 Level::GetNearestPlanetPos(Vec3 position) const {
+    Planet* p = GetNearestPlanet(position);
+    return p ? p->Data.Position : Vec3{};
+}
+
+Planet* Level::GetNearestEmptyPlanet(Vec3 position) const {
+    return Nearest(Candidates([](Planet* p) { return p->Owner() == nullptr; }), position);
+}
+
+Planet* Level::GetNearestEnemyPlanetPos(const Race* self, Vec3 position) const {
+    return Nearest(Candidates([self](Planet* p) { return p->Owner() != self; }), position);
+}
+
+Vec3 Level::GetFarthestPlanetPos(Vec3 position) const {
+    Planet* best = nullptr;
+    float bestDist = 0.f;
+    for (const auto& [uid, planet] : m_PlanetSet.Entries()) {
+        const float d = DistanceTo(planet.get(), position);
+        if (!best || d > bestDist) { best = planet.get(); bestDist = d; }
+    }
+    return best ? best->Data.Position : Vec3{};
+}
+
+Vec3 Level::GetRandomPos() const {
+    const float angle = Engine::Random::Range(0.f, 6.2831855f);
+    const float radius = Engine::Random::Range(10.f, LevelRange());
+    return {std::cos(angle) * radius, std::sin(angle) * radius, 0.f};
+}
+
+} // namespace GameLogic

@@ -1,0 +1,16 @@
+#include "GameLogic/battle/ShipData.h"
+
+#include "GameLogic/battle/BattleConfig.h"
+#include "GameProto/Common/Ship.h"
+
+namespace GameLogic {
+
+ShipData::ShipData(int32_t uid, int32_t configID) : UID(uid), ConfigID(configID) {
+    const GameConfig::Common::Ship* row = BattleConfig::ShipRow(configID);
+    if (!row) return;
+    Speed = row->MoveSpeed;
+    Size = row->Size;
+    SpriteName = row->ShipSprite;
+}
+
+} // namespace GameLogic
