@@ -172,7 +172,7 @@ const char* CommandName(Command c) {
 bool ParseCommandWords(const std::vector<std::string>& args, Command& cmd, size_t& next, std::string& error) {
     next = 0;
     cmd = Command::Play;
-    if (args.empty() || args[0].rfind("--", 0) == 0) return true;
+    if (args.empty() || args[0].rfind('-', 0) == 0) return true;
     const std::string& word = args[0];
     if (word == "sim") {
         cmd = Command::Sim;
@@ -213,7 +213,7 @@ bool CommandLine::Parse(const std::vector<std::string>& args, ParsedCommandLine&
     for (; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
-            error = "unexpected argument '" + arg + "'";
+            error = arg.rfind('-', 0) == 0 ? "unknown option '" + arg + "'" : "unexpected argument '" + arg + "'";
             return false;
         }
         const size_t eq = arg.find('=');
