@@ -19,6 +19,10 @@ public:
     static void Remove(ParticleEmitter* e);
     static int AnimatorCount();
     static int EmitterCount();
+
+    // Hooks Update into the Application's anim stage and registers the anim
+    // components. Safe to call again (does nothing the second time).
+    static void Install();
 };
 
 // Registers Animator and ParticleEmitter with the ComponentRegistry.
