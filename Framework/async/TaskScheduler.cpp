@@ -24,20 +24,29 @@ void TaskScheduler::Push(Entry e) {
 }
 
 void TaskScheduler::ScheduleFrames(std::coroutine_handle<> h, TaskPromiseBase* p, int frames) {
-    Entry e{Kind::Frames, h, p, 0};
+    Entry e;
+    e.kind = Kind::Frames;
+    e.handle = h;
+    e.promise = p;
     e.frames = frames < 1 ? 1 : frames;
     Push(std::move(e));
 }
 
 void TaskScheduler::ScheduleDelay(std::coroutine_handle<> h, TaskPromiseBase* p, float seconds, bool unscaled) {
-    Entry e{Kind::Delay, h, p, 0};
+    Entry e;
+    e.kind = Kind::Delay;
+    e.handle = h;
+    e.promise = p;
     e.left = seconds;
     e.unscaled = unscaled;
     Push(std::move(e));
 }
 
 void TaskScheduler::ScheduleWaitUntil(std::coroutine_handle<> h, TaskPromiseBase* p, std::function<bool()> predicate) {
-    Entry e{Kind::Until, h, p, 0};
+    Entry e;
+    e.kind = Kind::Until;
+    e.handle = h;
+    e.promise = p;
     e.predicate = std::move(predicate);
     Push(std::move(e));
 }

@@ -38,10 +38,10 @@ public:
 private:
     enum class Kind { Frames, Delay, Until };
     struct Entry {
-        Kind kind;
+        Kind kind = Kind::Frames;
         std::coroutine_handle<> handle;
-        TaskPromiseBase* promise;
-        uint64_t requestFrame;
+        TaskPromiseBase* promise = nullptr;
+        uint64_t requestFrame = 0;
         int frames = 0;
         double left = 0.0;
         bool unscaled = false;

@@ -43,6 +43,8 @@ Color Color::FromHex(std::string_view text, Color fallback) {
     return fallback;
 }
 
+Color Color::FromHex(std::string_view text) { return FromHex(text, Color{}); }
+
 std::string Color::ToHex() const {
     auto byte = [](float v) {
         v = v < 0.f ? 0.f : (v > 1.f ? 1.f : v);

@@ -16,7 +16,8 @@ struct Color {
     // when error is given, it says what was wrong with the text.
     static bool TryParseHex(std::string_view text, Color& out, std::string* error = nullptr);
     // As TryParseHex; a bad text logs an error naming it and returns fallback.
-    static Color FromHex(std::string_view text, Color fallback = Color{});
+    static Color FromHex(std::string_view text, Color fallback);
+    static Color FromHex(std::string_view text);  // fallback: white
     // "#RRGGBBAA", upper case.
     std::string ToHex() const;
 
