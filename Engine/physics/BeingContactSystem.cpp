@@ -6,7 +6,9 @@
 namespace Engine {
 namespace {
 
-constexpr uint32_t kNoSlot = 0xFFFFFFFFu;
+// Circles closer than the sum of their radii plus this count as touching:
+// the same grazing tolerance as Box2D's overlap test, so both agree.
+constexpr float kTouchSlop = 1.2e-6f  // about 10 x FLT_EPSILON;
 
 bool PairLess(const BeingContactPair& l, const BeingContactPair& r) {
     return l.a != r.a ? l.a < r.a : l.b < r.b;
@@ -202,29 +204,29 @@ void BeingContactSystem::BuildGrid() {
 void BeingContactSystem::FindPairs() {
     const uint32_t n = static_cast<uint32_t>(m_entries.size());
     if (n < 2 || m_bucketMask == 0) return;
-    uint32_t seen[9];
+    // Own cell (later entries only) plus the four forward neighbours: every
+    // pair of adjacent cells is visited from exactly one side. Buckets can
+    // hold other cells (hash collisions); the cell check skips those, so no
+    // pair is tested twice.
+    static constexpr int kForward[4][2] = {{1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+    auto test = [this](const GridEntry& e, const GridEntry& o) {
+        const float dx = o.x - e.x, dy = o.y - e.y, rr = o.r + e.r + kTouchSlop;
+        if (dx * dx + dy * dy < rr * rr)
+            m_pairs.push_back(e.id < o.id ? BeingContactPair{e.id, o.id} : BeingContactPair{o.id, e.id});
+    };
     for (uint32_t i = 0; i < n; ++i) {
         const GridEntry& e = m_entries[i];
-        int seenCount = 0;
-        for (int dy = -1; dy <= 1; ++dy) {
-            for (int dx = -1; dx <= 1; ++dx) {
-                const uint32_t b = HashCell(e.cx + dx, e.cy + dy, m_bucketMask);
-                // Two neighbour cells may share a bucket; scan it once.
-                bool dup = false;
-                for (int k = 0; k < seenCount; ++k) dup |= seen[k] == b;
-                if (dup) continue;
-                seen[seenCount++] = b;
-                // Each pair is found from both sides; keep the one from the
-                // lower sorted index.
-                const uint32_t end = m_bucketStart[b + 1];
-                for (uint32_t j = std::max(m_bucketStart[b], i + 1); j < end; ++j) {
-                    const GridEntry& o = m_entries[j];
-                    const float ddx = o.x - e.x, ddy = o.y - e.y, rr = o.r + e.r;
-                    if (ddx * ddx + ddy * ddy < rr * rr) {
-                        m_pairs.push_back(e.id < o.id ? BeingContactPair{e.id, o.id}
-                                                      : BeingContactPair{o.id, e.id});
-                    }
-                }
+        const uint32_t own = HashCell(e.cx, e.cy, m_bucketMask);
+        for (uint32_t j = i + 1, end = m_bucketStart[own + 1]; j < end; ++j) {
+            const GridEntry& o = m_entries[j];
+            if (o.cx == e.cx && o.cy == e.cy) test(e, o);
+        }
+        for (const auto& d : kForward) {
+            const int32_t cx = e.cx + d[0], cy = e.cy + d[1];
+            const uint32_t b = HashCell(cx, cy, m_bucketMask);
+            for (uint32_t j = m_bucketStart[b], end = m_bucketStart[b + 1]; j < end; ++j) {
+                const GridEntry& o = m_entries[j];
+                if (o.cx == cx && o.cy == cy) test(e, o);
             }
         }
     }
