@@ -8,7 +8,7 @@ namespace {
 
 // Circles closer than the sum of their radii plus this count as touching:
 // the same grazing tolerance as Box2D's overlap test, so both agree.
-constexpr float kTouchSlop = 1.2e-6f  // about 10 x FLT_EPSILON;
+constexpr float kTouchSlop = 1.2e-6f;  // about 10 x FLT_EPSILON
 
 bool PairLess(const BeingContactPair& l, const BeingContactPair& r) {
     return l.a != r.a ? l.a < r.a : l.b < r.b;
