@@ -8,8 +8,7 @@
 
 #include "Engine/app/Application.h"
 #include "Engine/app/Logger.h"
-#include "Engine/app/Random.h"
-#include "Framework/core/Random.h"
+#include "Framework/Framework.h"
 #include "Framework/resource/ContentCommands.h"
 #include "Framework/resource/ResourceManager.h"
 #include "GameBase/LaunchOptions.h"
@@ -101,12 +100,6 @@ void SetupLogging(const GameBase::LaunchOptions& o) {
     if (logFile.empty()) Engine::Logger::Write(Engine::LogLevel::Warning, "Logging to the console only: " + error);
 }
 
-void SeedGenerators(const GameBase::LaunchOptions& o) {
-    if (!o.Seed) return;
-    Engine::Random::Seed(*o.Seed);
-    Framework::Random::Seed(*o.Seed);
-}
-
 // False when an explicitly given package cannot be read (the run stops); the
 // default candidates only warn, the launcher reports a missing package itself.
 bool InitContent(const GameBase::LaunchOptions& o) {
@@ -146,7 +139,6 @@ int Play(const ParsedCommandLine& cl) {
     GameBase::LaunchOptions::SetCurrent(resolved);
 
     SetupLogging(o);
-    SeedGenerators(o);
 
     Engine::AppOptions app;
     app.headless = o.Headless;
@@ -160,6 +152,12 @@ int Play(const ParsedCommandLine& cl) {
         std::fprintf(stderr, "quarvel: the engine could not start (see the log)\n");
         return 1;
     }
+    // Both generators take --seed here: the engine's in Init, the framework's in Install.
+    Framework::InstallOptions fw;
+    fw.dataDir = dataDir;
+    fw.hasSeed = o.Seed.has_value();
+    fw.seed = o.Seed.value_or(0);
+    Framework::Install(fw);
     if (!InitContent(resolved)) {
         engine.Shutdown();
         return 1;
@@ -183,8 +181,10 @@ int Play(const ParsedCommandLine& cl) {
         std::fprintf(stderr, "quarvel: screenshot %s could not be saved (see the log)\n", o.Screenshot.c_str());
         if (code == 0) code = 1;
     }
-    GameBase::SingletonSystem::Release();
+    // The engine's shutdown runs the framework's (destroy hooks, pending settings
+    // saved); the singletons go after it.
     engine.Shutdown();
+    GameBase::SingletonSystem::Release();
     Engine::Logger::Flush();
     return code;
 }

@@ -2,9 +2,12 @@
 
 #include "Engine/app/Application.h"
 #include "Engine/app/Logger.h"
+#include "Framework/Framework.h"
+#include "Framework/app/EngineHookService.h"
 #include "Framework/fsm/ProcedureManager.h"
 #include "GameBase/BehaviourSingleSystem.h"
 #include "GameBase/CodeTypes.h"
+#include "GameLogic/app/GamePlayManager.h"
 #include "GameLogic/app/OnEnterGameAppProcedure.h"
 #include "GameLogic/app/events/EventInterfaceHelper.h"
 
@@ -16,15 +19,10 @@ namespace {
 
 void Write(Engine::LogLevel level, const std::string& text) { Engine::Logger::Write(level, text); }
 
-// Seam until the store login exists: the login gate's GameLaunch logs the player
-// in and then calls GamePlayManager.GameLaunch. Replace this body with the login
-// service's GameLaunch, started without awaiting it.
-void StartLoginThenGameLaunch() {
-    Write(Engine::LogLevel::Warning, "Game launch not available in this build yet: the login flow is missing");
-}
-
-// Seam until GamePlayManager exists: GameExit destroys the running level.
-void GamePlayManagerGameExit() {}
+// Seam until the store login exists: the login gate's GameLaunch signs the player
+// in and then starts GamePlayManager.GameLaunch. Until then the game launches at
+// once; replace this body with the login service's GameLaunch (not awaited).
+void StartLoginThenGameLaunch() { GamePlayManager::Instance().GameLaunch(); }
 
 } // namespace
 
@@ -104,30 +102,28 @@ void GameApp::OnApplicationPause(bool isPause) {
 
 void GameApp::RegisterEngineHooks() {
     if (!m_HookIds.empty()) return;
-    auto& engine = Engine::Application::Instance();
+    auto& hooks = Framework::EngineHookService::Instance();
     // The handlers reach GameApp through Instance() at call time, so a released
     // GameApp is never called through a stale pointer.
-    m_HookIds.push_back(engine.AddCallback(Engine::Phase::Frame, [] { if (IsValid()) Instance().Update(); }));
-    m_HookIds.push_back(engine.AddCallback(Engine::Phase::FixedStep, [] { if (IsValid()) Instance().FixedUpdate(); }));
-    m_HookIds.push_back(engine.AddCallback(Engine::Phase::Late, [] { if (IsValid()) Instance().LateUpdate(); }));
-    m_HookIds.push_back(engine.AddShutdownListener([] { if (IsValid()) Instance().OnDestroy(); }));
-    // Debug draw: the engine has no gizmo pass; the handler is empty anyway.
-    m_HookIds.push_back(engine.AddPauseListener([](bool paused) { if (IsValid()) Instance().OnApplicationPause(paused); }));
+    m_HookIds = {
+        hooks.AddUpdateListener([] { if (IsValid()) Instance().Update(); }),
+        hooks.AddFixedUpdateListener([] { if (IsValid()) Instance().FixedUpdate(); }),
+        hooks.AddLateUpdateListener([] { if (IsValid()) Instance().LateUpdate(); }),
+        hooks.AddDestroyListener([] { if (IsValid()) Instance().OnDestroy(); }),
+        hooks.AddDrawGizmosListener([] { if (IsValid()) Instance().OnDrawGizmos(); }),
+        hooks.AddApplicationPauseListener([](bool pause) { if (IsValid()) Instance().OnApplicationPause(pause); }),
+    };
 }
 
 void GameApp::UnregisterEngineHooks() {
-    auto& engine = Engine::Application::Instance();
-    for (size_t i = 0; i < m_HookIds.size(); ++i) {
-        // The first three are phase callbacks, the others listeners.
-        if (i < 3) engine.RemoveCallback(m_HookIds[i]);
-        else engine.RemoveListener(m_HookIds[i]);
-    }
+    auto& hooks = Framework::EngineHookService::Instance();
+    for (int id : m_HookIds) hooks.RemoveListener(id);
     m_HookIds.clear();
 }
 
 void GameApp::StartGameLogic() { StartLoginThenGameLaunch(); }
 
-void GameApp::FinishGameLogic() { GamePlayManagerGameExit(); }
+void GameApp::FinishGameLogic() { GamePlayManager::Instance().GameExit(); }
 
 void GameApp::Shutdown() {
     if (IsValid()) {
@@ -135,7 +131,7 @@ void GameApp::Shutdown() {
         app.FinishGameLogic();
         app.UnregisterEngineHooks();
     }
-    Framework::ProcedureManager::Instance().Shutdown();
+    Framework::Shutdown();
     Engine::Application::Instance().Quit(0);
 }
 
