@@ -19,6 +19,7 @@ struct Injected {
     TouchPhase phase = TouchPhase::Began;
     std::string key;
     bool down = false;
+    bool releaseNextFrame = false;  // a key press: up again one frame after the down
     Injected(EvType t, Vector2 p) : type(t), pos(p) {}
 };
 
@@ -204,7 +205,7 @@ void Input::InjectKey(std::string_view name, bool down) {
 }
 void Input::InjectKeyPress(std::string_view name) {
     InjectKey(name, true);
-    S().releaseNextFrame.push_back(Lower(name));
+    S().queue.back().releaseNextFrame = true;
 }
 void Input::InjectWheel(Vector2 delta) { S().queue.push_back({EvType::Wheel, delta}); }
 
@@ -222,7 +223,7 @@ void Input::BeginFrame() {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
     }
-    // Key presses injected last frame are released now, before new injections.
+    // Key presses applied last frame are released now, before new injections.
     std::vector<std::string> release;
     release.swap(s.releaseNextFrame);
     std::vector<Injected> queue;
@@ -239,7 +240,10 @@ void Input::BeginFrame() {
         case EvType::PointerMove: MouseMove(e.pos); break;
         case EvType::PointerUp: MouseButton(0, false, e.pos); break;
         case EvType::Touch: TouchEvent(e.finger, e.phase, e.pos, true); break;
-        case EvType::Key: Key(e.key, e.down); break;
+        case EvType::Key:
+            Key(e.key, e.down);
+            if (e.releaseNextFrame) s.releaseNextFrame.push_back(e.key);
+            break;
         case EvType::Wheel: s.wheel += e.pos; break;
         }
     }
