@@ -130,8 +130,10 @@ public:
 
 private:
     void Need(int32_t n) const {
-        if (m_WriterIndex - m_ReaderIndex < n) throw ConfigFormatError(m_ReaderIndex);
+        if (m_WriterIndex - m_ReaderIndex < n) [[unlikely]] Truncated(m_ReaderIndex);
     }
+    // Out of line so the readers stay small enough to inline.
+    [[noreturn, gnu::noinline, gnu::cold]] static void Truncated(int32_t at) { throw ConfigFormatError(at); }
 
     std::vector<uint8_t> m_Bytes;
     int32_t m_ReaderIndex = 0;

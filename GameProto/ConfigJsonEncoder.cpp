@@ -49,7 +49,8 @@ public:
         std::set<int64_t> keys;
         for (std::size_t i = 0; i < doc.size(); ++i) {
             const json& r = doc[i];
-            m_Row = "#" + std::to_string(i + 1);
+            m_Row = "#";  // no usable id: the row's position, from 1
+            m_Row += std::to_string(i + 1);
             if (r.is_object()) {
                 auto key = r.find(m_Table.KeyField);
                 if (key != r.end() && key->is_number_integer()) {
