@@ -226,7 +226,9 @@ bool SettingsStore::Save() {
     }
     std::string text;
     try {
-        text = s.data.dump(2);  // strict UTF-8: bad text is refused here, not written
+        // Text that is not UTF-8 is written with replacement characters rather than
+        // failing every later save.
+        text = s.data.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
     } catch (const nlohmann::json::exception& e) {
         Log::Error("Settings not saved: {0}", e.what());
         return false;

@@ -1,0 +1,157 @@
+#include "Framework/app/EngineHookService.h"
+#include "Framework/settings/SettingsJson.h"
+#include "Framework/settings/SettingsStore.h"
+#include "LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+using namespace Framework;
+
+namespace {
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        path = fs::temp_directory_path() / ("quarvel-settings-" + std::to_string(::getpid()) + "-" +
+                                            std::to_string(reinterpret_cast<uintptr_t>(this)));
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TempDir() { fs::remove_all(path); }
+    std::string File() const { return (path / "settings.json").string(); }
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> out;
+        for (auto& e : fs::directory_iterator(path)) out.push_back(e.path().filename().string());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+};
+
+std::string Slurp(const std::string& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void Spit(const std::string& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+
+} // namespace
+
+TEST(SettingsStore, TypedValuesSurviveSaveAndLoad) {
+    TempDir dir;
+    {
+        SettingsStore s;
+        EXPECT_TRUE(s.Load(dir.path.string()));  // no file yet: empty, not an error
+        s.SetBool("Setting.MusicMuted", true);
+        s.SetInt("Money", 120);
+        s.SetFloat("Setting.MusicVolume", 0.25f);
+        s.SetString("Setting.Language", "English");
+        EXPECT_TRUE(s.SetJson("Player", R"({"isNew":false,"CurLevelID":1002,"BuySkills":[1,2]})"));
+        EXPECT_TRUE(s.HasPendingChanges());
+        ASSERT_TRUE(s.Save());
+        EXPECT_FALSE(s.HasPendingChanges());
+    }
+    SettingsStore s;
+    ASSERT_TRUE(s.Load(dir.path.string()));
+    EXPECT_TRUE(s.GetBool("Setting.MusicMuted"));
+    EXPECT_EQ(s.GetInt("Money"), 120);
+    EXPECT_FLOAT_EQ(s.GetFloat("Setting.MusicVolume", 1.f), 0.25f);
+    EXPECT_EQ(s.GetString("Setting.Language"), "English");
+    auto player = SettingsJson::Get(s, "Player");
+    EXPECT_EQ(player["CurLevelID"], 1002);
+    EXPECT_EQ(player["BuySkills"].size(), 2u);
+
+    // Defaults for missing keys and for values of another kind; numbers convert.
+    EXPECT_EQ(s.GetInt("Setting.Language", -1), -1);
+    EXPECT_FALSE(s.GetBool("Money", false));
+    EXPECT_FLOAT_EQ(s.GetFloat("Money"), 120.f);
+    EXPECT_EQ(s.GetInt("Setting.MusicVolume", 9), 0);
+    EXPECT_EQ(s.GetString("Missing", "dflt"), "dflt");
+    EXPECT_EQ(s.GetJson("Missing"), "");
+    s.DeleteKey("Money");
+    EXPECT_FALSE(s.HasKey("Money"));
+}
+
+TEST(SettingsStore, RefusesValuesThatWouldBreakTheFile) {
+    SettingsStore s;
+    LogCapture log;
+    EXPECT_FALSE(s.SetJson("Player", "{not json"));
+    s.SetFloat("Setting.SoundVolume", std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FALSE(s.HasKey("Player"));
+    EXPECT_FALSE(s.HasKey("Setting.SoundVolume"));
+    EXPECT_EQ(log.lines.size(), 2u);
+}
+
+TEST(SettingsStore, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
+    const char* broken[] = {"{\"Money\": 12,", "[1, 2]", "\xff\xfe garbage"};
+    for (const char* text : broken) {
+        TempDir dir;
+        Spit(dir.File(), text);
+        SettingsStore s;
+        LogCapture log;
+        EXPECT_FALSE(s.Load(dir.path.string())) << text;
+        EXPECT_TRUE(s.Keys().empty());
+        EXPECT_TRUE(log.Contains("cannot be read")) << text;
+        auto entries = dir.Entries();
+        ASSERT_EQ(entries.size(), 1u) << text;
+        EXPECT_EQ(entries[0].rfind("settings.json.broken-", 0), 0u) << entries[0];
+        EXPECT_EQ(Slurp((dir.path / entries[0]).string()), text) << "kept byte for byte";
+
+        // Saving afterwards writes a fresh file and leaves the broken copy alone.
+        s.SetInt("Money", 1);
+        ASSERT_TRUE(s.Save());
+        EXPECT_EQ(dir.Entries().size(), 2u);
+    }
+}
+
+TEST(SettingsStore, SaveReplacesAtomicallyAndAFailedSaveKeepsTheOldFile) {
+    TempDir dir;
+    SettingsStore s;
+    s.Load(dir.path.string());
+    s.SetInt("Money", 1);
+    ASSERT_TRUE(s.Save());
+    s.SetInt("Money", 2);
+    ASSERT_TRUE(s.Save());
+    EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"settings.json"})) << "no temp file left behind";
+
+    // Make the temp file impossible to create: the save fails, the old file stays whole.
+    const std::string tmp = dir.File() + ".tmp-" + std::to_string(::getpid());
+    fs::create_directory(tmp);
+    s.SetInt("Money", 3);
+    LogCapture log;
+    EXPECT_FALSE(s.Save());
+    EXPECT_TRUE(log.Contains("Settings not saved"));
+    EXPECT_TRUE(s.HasPendingChanges());
+    SettingsStore reread;
+    ASSERT_TRUE(reread.Load(dir.path.string()));
+    EXPECT_EQ(reread.GetInt("Money"), 2);
+}
+
+TEST(EngineHookService, HooksByKindRemovedByIdEvenFromInsideACallback) {
+    EngineHookService hooks;
+    std::vector<std::string> calls;
+    int self = 0;
+    self = hooks.AddUpdateListener([&] {
+        calls.push_back("update");
+        hooks.RemoveListener(self);
+    });
+    hooks.AddLateUpdateListener([&] { calls.push_back("late"); });
+    hooks.AddApplicationPauseListener([&](bool p) { calls.push_back(p ? "pause" : "resume"); });
+    hooks.AddDestroyListener([&] { calls.push_back("destroy"); });
+    hooks.Update();
+    hooks.Update();
+    hooks.LateUpdate();
+    hooks.ApplicationPause(true);
+    hooks.Destroy();
+    hooks.Destroy();  // runs once
+    EXPECT_EQ(calls, (std::vector<std::string>{"update", "late", "pause", "destroy"}));
+    EXPECT_FALSE(hooks.RemoveListener(self));
+}
