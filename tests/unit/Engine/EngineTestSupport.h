@@ -14,9 +14,10 @@
 
 namespace EngineTest {
 
+// QUARVEL_SOURCE, else the tree this header sits in (tests/unit/Engine/ -> root).
 inline std::string SourceRoot() {
-    const char* s = std::getenv("QUARVEL_SOURCE");
-    return s ? s : ".";
+    if (const char* s = std::getenv("QUARVEL_SOURCE")) return s;
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().string();
 }
 
 // A fresh folder of assets; every file written is an asset named by its stem.

@@ -36,7 +36,8 @@ struct BruteForce {
                 const Orbiter& a = beings[i];
                 const Orbiter& b = beings[j];
                 if (!a.enabled || !b.enabled) continue;
-                float dx = a.X() - b.X(), dy = a.Y() - b.Y(), r = a.radius + b.radius;
+                // Grazing within Box2D's overlap tolerance counts as touching.
+                float dx = a.X() - b.X(), dy = a.Y() - b.Y(), r = a.radius + b.radius + 1.2e-6f;
                 if (dx * dx + dy * dy < r * r) cur.insert({std::min(a.id, b.id), std::max(a.id, b.id)});
             }
         }
