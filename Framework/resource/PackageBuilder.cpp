@@ -41,7 +41,8 @@ bool Skipped(const fs::path& p) {
     const std::string name = p.filename().string();
     if (name.empty() || name[0] == '.' || name.back() == '~') return true;
     const std::string ext = Lower(p.extension().string());
-    if (ext == ".md" || ext == ".tmp") return true;
+    // Notes and the scripts that generate sources are not assets.
+    if (ext == ".md" || ext == ".tmp" || ext == ".py" || ext == ".sh") return true;
     return name.size() > 10 && name.compare(name.size() - 10, 10, ".meta.json") == 0;
 }
 

@@ -6,8 +6,9 @@
 // Sources: <source>/{ui,prefabs,scenes,anim,audio,art} searched recursively, plus
 // extra folders of ready-made assets (the binary tables). SVGs are rasterised to
 // PNG by rsvg-convert at the size the SVG gives, or "width"/"height" from a
-// "<stem>.meta.json" sidecar, which may also give "tags". Every file stem is an
-// asset name and must be unique across the package.
+// "<stem>.meta.json" sidecar, which may also give "tags". Notes (*.md) and
+// generator scripts (*.py, *.sh) are skipped. Every file stem is an asset name
+// and must be unique across the package.
 #include "Framework/resource/Manifest.h"
 
 #include <string>
