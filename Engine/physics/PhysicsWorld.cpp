@@ -102,8 +102,8 @@ Vector2 PhysicsWorld::Gravity() const {
 }
 
 int PhysicsWorld::Install(Application& app) {
-    return app.AddCallback(Phase::FixedStep, [this] {
-        Step(Application::Instance().Time().fixedDeltaTime);
+    return app.AddEngineHook(EngineStage::PhysicsStep, [this](float dt) {
+        Step(dt);
         DispatchCallbacks();
     });
 }

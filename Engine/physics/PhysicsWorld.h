@@ -43,8 +43,9 @@ public:
     // Delivers queued enter/stay/exit events. Events whose collider died in the
     // meantime are dropped.
     void DispatchCallbacks();
-    // Registers Step + DispatchCallbacks as the first Phase::FixedStep callback
-    // (Application runs that phase once per fixed step). Returns the callback id.
+    // Registers Step + DispatchCallbacks as the application's physics-step hook
+    // (run once per fixed step, before Phase::FixedStep). Hooks are dropped by
+    // Application::Shutdown, so call it after every Init. Returns the hook id.
     int Install(Application& app);
 
     void SetGravity(Vector2 g);

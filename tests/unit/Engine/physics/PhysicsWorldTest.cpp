@@ -53,7 +53,7 @@ Body Make(const char* name, Vector2 pos, float radius, bool dynamic, bool trigge
     return b;
 }
 
-void Run(int steps) {
+void StepFrames(int steps) {
     for (int i = 0; i < steps; ++i) {
         PhysicsWorld::Instance().Step();
         PhysicsWorld::Instance().DispatchCallbacks();
@@ -75,7 +75,7 @@ TEST_F(PhysicsWorldTest, SolidHitReportsEnterOnceToBothAndMovesTheTransform) {
     Body ball = Make("ball", {-3.f, 0.f}, 0.5f, true);
     Body wall = Make("wall", {0.f, 0.f}, 0.5f, false);
     ball.rb->SetVelocity({10.f, 0.f});
-    Run(60);
+    StepFrames(60);
     ASSERT_EQ(ball.rec->hitEnter.size(), 1u);
     EXPECT_EQ(ball.rec->hitEnter[0], wall.col);
     ASSERT_EQ(wall.rec->hitEnter.size(), 1u);
@@ -83,8 +83,9 @@ TEST_F(PhysicsWorldTest, SolidHitReportsEnterOnceToBothAndMovesTheTransform) {
     EXPECT_GT(ball.rec->lastNormal.x, 0.9f);   // from the ball toward the wall
     EXPECT_LT(wall.rec->lastNormal.x, -0.9f);  // and the other way for the wall
     EXPECT_TRUE(ball.rec->enter.empty());
-    // Bounced back: the Transform follows the body, the wall stays.
-    EXPECT_LT(ball.go->GetTransform()->Position().x, -1.f);
+    // Stopped against the wall (no restitution): the Transform follows the
+    // body, the static wall stays.
+    EXPECT_NEAR(ball.go->GetTransform()->Position().x, -1.f, 0.02f);
     EXPECT_EQ(wall.go->GetTransform()->Position().x, 0.f);
 }
 
@@ -92,7 +93,7 @@ TEST_F(PhysicsWorldTest, TriggerLetsThroughAndReportsEnterStayExit) {
     Body ball = Make("ball", {-3.f, 0.f}, 0.5f, true);
     Body zone = Make("zone", {0.f, 0.f}, 0.5f, false, /*trigger*/ true);
     ball.rb->SetVelocity({6.f, 0.f});
-    Run(90);
+    StepFrames(90);
     EXPECT_GT(ball.go->GetTransform()->Position().x, 3.f);
     for (Recorder* r : {ball.rec, zone.rec}) {
         EXPECT_EQ(r->enter.size(), 1u);
@@ -112,29 +113,29 @@ TEST_F(PhysicsWorldTest, LandingInsideTheCallbackIsSafe) {
         ship.rb->SetBodyType(RigidbodyType2D::Static);
         ship.col->SetEnabled(false);
     };
-    Run(60);
+    StepFrames(60);
     EXPECT_EQ(ship.rec->hitEnter.size(), 1u);
     EXPECT_EQ(ship.rb->Velocity(), Vector2{});
     float x = ship.go->GetTransform()->Position().x;
-    Run(10);
+    StepFrames(10);
     EXPECT_EQ(ship.go->GetTransform()->Position().x, x);
     // Destroying an object with queued events drops them.
     ship.col->SetEnabled(true);
     GameObject::DestroyImmediate(planet.go);
-    Run(2);
+    StepFrames(2);
 }
 
 TEST_F(PhysicsWorldTest, AddForceActsForOneStepAndTransformMovesBody) {
     Body b = Make("b", {0.f, 0.f}, 0.5f, true);
     b.rb->SetMass(2.f);
     b.rb->AddForce({120.f, 0.f});  // a = 60, for 1/60 s: v = 1
-    Run(1);
+    StepFrames(1);
     EXPECT_NEAR(b.rb->Velocity().x, 1.f, 1e-4f);
-    Run(3);
+    StepFrames(3);
     EXPECT_NEAR(b.rb->Velocity().x, 1.f, 1e-4f);
     // Moving the Transform teleports the body, keeping its velocity.
     b.go->GetTransform()->SetPosition(Vector3{10.f, 5.f, 0.f});
-    Run(1);
+    StepFrames(1);
     EXPECT_NEAR(b.rb->Position().x, 10.f + 1.f / 60.f, 1e-4f);
     EXPECT_NEAR(b.rb->Position().y, 5.f, 1e-4f);
 }
@@ -148,7 +149,7 @@ TEST_F(PhysicsWorldTest, PointAndCircleQueries) {
     bc->SetRadius(0.25f);
     // A scaled object scales its collider (planets are scaled by size).
     big.go->GetTransform()->SetLocalScale(2.f);
-    Run(1);
+    StepFrames(1);
 
     PhysicsWorld& w = PhysicsWorld::Instance();
     std::vector<Collider2D*> hits;
@@ -178,11 +179,11 @@ TEST_F(PhysicsWorldTest, BeingCollidersReportOncePerNewOverlap) {
     auto [ca, ra] = make("a", 0.f);
     auto [cb, rb] = make("b", 0.4f);
     Body planet = Make("planet", {0.2f, 0.f}, 1.f, false);  // Box2D collider: never paired with beings
-    Run(3);
+    StepFrames(3);
     EXPECT_TRUE(ra->enter.empty());
     ca->SetEnabled(true);
     cb->SetEnabled(true);  // already overlapping when enabled
-    Run(5);
+    StepFrames(5);
     ASSERT_EQ(ra->enter.size(), 1u);
     EXPECT_EQ(ra->enter[0], cb);
     ASSERT_EQ(rb->enter.size(), 1u);
@@ -190,14 +191,14 @@ TEST_F(PhysicsWorldTest, BeingCollidersReportOncePerNewOverlap) {
     EXPECT_TRUE(planet.rec->enter.empty());
     // Separate and meet again: a second contact.
     cb->GetGameObject()->GetTransform()->SetPosition(Vector3{3.f, 0.f, 0.f});
-    Run(1);
+    StepFrames(1);
     EXPECT_EQ(ra->exit.size(), 1u);
     cb->GetGameObject()->GetTransform()->SetPosition(Vector3{0.5f, 0.f, 0.f});
-    Run(1);
+    StepFrames(1);
     EXPECT_EQ(ra->enter.size(), 2u);
     // A destroyed being leaves silently.
     GameObject::DestroyImmediate(cb->GetGameObject());
-    Run(1);
+    StepFrames(1);
     EXPECT_EQ(ra->exit.size(), 1u);
     EXPECT_EQ(PhysicsWorld::Instance().Beings().Count(), 1);
 }
