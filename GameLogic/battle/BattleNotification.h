@@ -4,10 +4,11 @@
 // identified by (object, member function) and called in subscription order.
 // Raising is safe against changes: a subscriber removed during a raise is not called
 // afterwards, one added during a raise waits for the next raise. Entries hold a typed
-// object pointer and a member pointer, so subscribing allocates nothing once the list
-// has grown (beings are pooled and keep their lists' capacity).
+// object pointer, the member pointer's bytes and a typed thunk, so subscribing
+// allocates nothing once the list has grown (beings are pooled and keep their lists' capacity).
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <type_traits>
 #include <vector>
@@ -23,23 +24,30 @@ public:
 template <class... Args>
 class Notification {
 public:
-    using Method = void (NotificationListener::*)(Args...);
-
     template <class C>
     void Add(C* target, void (C::*method)(Args...)) {
         static_assert(std::is_base_of_v<NotificationListener, C>, "subscribers derive from NotificationListener");
-        m_Entries.push_back({target, static_cast<Method>(method), {}, 0});
+        static_assert(sizeof(method) <= kMethodBytes, "member pointer larger than expected");
+        Entry e{};
+        e.target = target;
+        std::memcpy(e.method, &method, sizeof(method));
+        e.thunk = &Thunk<C>;
+        m_Entries.push_back(std::move(e));
     }
     template <class C>
     void Remove(C* target, void (C::*method)(Args...)) {
-        const Method m = static_cast<Method>(method);
+        unsigned char key[kMethodBytes] = {};
+        std::memcpy(key, &method, sizeof(method));
         NotificationListener* t = target;
         for (Entry& e : m_Entries)
-            if (e.target == t && e.method == m) { Kill(e); return; }
+            if (e.target == t && std::memcmp(e.method, key, kMethodBytes) == 0) { Kill(e); return; }
     }
     // Plain callbacks (views, tests); the returned id removes them.
     int AddCallback(std::function<void(Args...)> fn) {
-        m_Entries.push_back({nullptr, nullptr, std::move(fn), ++m_NextId});
+        Entry e{};
+        e.fn = std::move(fn);
+        e.id = ++m_NextId;
+        m_Entries.push_back(std::move(e));
         return m_NextId;
     }
     void RemoveCallback(int id) {
@@ -52,7 +60,7 @@ public:
         ++m_Depth;
         for (size_t i = 0; i < count; ++i) {
             Entry& e = m_Entries[i];
-            if (e.target) (e.target->*e.method)(args...);
+            if (e.target) e.thunk(e.target, e.method, args...);
             else if (e.id != 0) {
                 auto fn = e.fn;  // the entry may move while it runs
                 fn(args...);
@@ -71,11 +79,21 @@ public:
     }
 
 private:
+    static constexpr size_t kMethodBytes = 2 * sizeof(void (NotificationListener::*)());
+    using ThunkFn = void (*)(NotificationListener*, const unsigned char*, Args...);
+    // Calls the stored member pointer on the subscriber's own type.
+    template <class C>
+    static void Thunk(NotificationListener* target, const unsigned char* bytes, Args... args) {
+        void (C::*method)(Args...);
+        std::memcpy(&method, bytes, sizeof(method));
+        (static_cast<C*>(target)->*method)(args...);
+    }
     struct Entry {
-        NotificationListener* target;
-        Method method;
+        NotificationListener* target = nullptr;
+        unsigned char method[kMethodBytes] = {};
+        ThunkFn thunk = nullptr;
         std::function<void(Args...)> fn;
-        int id;
+        int id = 0;
     };
     void Kill(Entry& e) {
         e.target = nullptr;
