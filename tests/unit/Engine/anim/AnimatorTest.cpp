@@ -98,7 +98,8 @@ TEST_F(AnimatorTest, PrefabFieldsAndDefaultState) {
 
 TEST(AnimationClips, TheGamesNamedAnimationsAreValid) {
     const char* root = std::getenv("QUARVEL_SOURCE");
-    const std::string dir = std::string(root ? root : ".") + "/content/anim/";
+    const std::string self = __FILE__;
+    const std::string dir = (root ? std::string(root) : self.substr(0, self.rfind("/tests/unit/"))) + "/content/anim/";
     for (const char* name : {"FlagFloat", "FlagFight", "HideEnemyStat", "LoadingEnter", "LoadingExit"}) {
         std::ifstream in(dir + name + ".json");
         ASSERT_TRUE(in) << dir << name;

@@ -13,9 +13,11 @@
 
 namespace {
 
+// QUARVEL_SOURCE when the test runner sets it, else the tree this file is in.
 std::string SourceRoot() {
-    const char* s = std::getenv("QUARVEL_SOURCE");
-    return s ? s : ".";
+    if (const char* s = std::getenv("QUARVEL_SOURCE")) return s;
+    const std::string self = __FILE__;
+    return self.substr(0, self.rfind("/tests/unit/"));
 }
 
 // Names of every .svg/.png under content/art.
