@@ -35,12 +35,16 @@ function(quarvel_unit_test name dir)
       file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${sub}/*.cpp)
       if(srcs)
         set(exe ${name}_${leaf})
-        add_executable(${exe} ${srcs})
+        add_executable(${exe} ${srcs} ${PROJECT_SOURCE_DIR}/tests/support/TestEnv.cpp)
         quarvel_settings(${exe})
         target_include_directories(${exe} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+        target_compile_definitions(${exe} PRIVATE
+          QUARVEL_TEST_CONTENT="${CMAKE_BINARY_DIR}/package"
+          QUARVEL_TEST_SOURCE="${PROJECT_SOURCE_DIR}")
         target_link_libraries(${exe} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
-        gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60
-          PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;QUARVEL_CONTENT=${CMAKE_BINARY_DIR}/package;QUARVEL_SOURCE=${PROJECT_SOURCE_DIR}")
+        # The environment comes from tests/support/TestEnv.cpp: discovered tests
+        # keep only the first entry of an ENVIRONMENT list.
+        gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60)
       endif()
     endif()
   endforeach()
