@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 namespace Framework {
@@ -84,15 +85,17 @@ bool ResourceManager::ReadFromDisk(const AssetInfo& info, std::vector<uint8_t>& 
     const std::string path = m_dir + "/" + info.path;
     std::unique_ptr<FILE, FileClose> f(std::fopen(path.c_str(), "rb"));
     if (!f) { error = "asset \"" + info.name + "\": cannot open " + path; return false; }
-    std::vector<uint8_t> data;
-    data.resize(size_t(info.size));
-    size_t got = data.empty() ? 0 : std::fread(data.data(), 1, data.size(), f.get());
-    // One byte more than the manifest says also means the file is not the one listed.
-    unsigned char extra;
-    if (got != data.size() || std::fread(&extra, 1, 1, f.get()) != 0) {
+    // Compare sizes before allocating: the manifest may come from a server, and a
+    // wrong size must be a load error, not a huge allocation.
+    std::error_code ec;
+    const auto actual = std::filesystem::file_size(path, ec);
+    if (ec || actual != info.size) {
         error = "asset \"" + info.name + "\": " + path + " does not have the size the manifest lists (" + std::to_string(info.size) + " bytes)";
         return false;
     }
+    std::vector<uint8_t> data(size_t(info.size));
+    const size_t got = data.empty() ? 0 : std::fread(data.data(), 1, data.size(), f.get());
+    if (got != data.size()) { error = "asset \"" + info.name + "\": read error in " + path; return false; }
     if (m_verify && Sha256::Hex(data.data(), data.size()) != info.sha256) {
         error = "asset \"" + info.name + "\": " + path + " does not match its SHA-256 in the manifest";
         return false;

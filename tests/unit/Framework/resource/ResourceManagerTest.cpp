@@ -156,6 +156,16 @@ TEST_F(ResourceManagerTest, FilesThatDoNotMatchTheManifestAreRefused) {
     EXPECT_NE(err.find("size"), std::string::npos);
     pkg.Write("anim/FlagFloat.json", "{\"name\":\"FlagFloat\"} and more");
     EXPECT_FALSE(rm.Load("FlagFloat", &err));
+
+    // A manifest (say, from a server) claiming an absurd size is a load error, not
+    // an attempt to allocate it.
+    TempDir liar;
+    liar.Write("a.bytes", "tiny");
+    liar.Write("manifest.json", "{\"format\":1,\"version\":\"1\",\"assets\":[{\"name\":\"a\",\"path\":\"a.bytes\","
+                                "\"size\":1000000000000000,\"sha256\":\"" + std::string(64, '0') + "\",\"kind\":\"table\"}]}");
+    ASSERT_TRUE(rm.InitPackage(liar.path.string(), &err)) << err;
+    EXPECT_FALSE(rm.Load("a", &err));
+    EXPECT_NE(err.find("size"), std::string::npos);
 }
 
 TEST_F(ResourceManagerTest, ServesTheEngineAsItsAssetSource) {
