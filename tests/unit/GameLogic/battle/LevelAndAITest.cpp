@@ -1,0 +1,282 @@
+// Races dying, the player's loss, the level's walks and queries, ships and the computer opponent.
+#include "BattleFixture.h"
+
+#include "GameLogic/battle/ai/SimpleAI.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace BattleTest;
+
+TEST(RaceDeath, PlayerLosesAtOneBeingAndAWipedRaceLeavesAtOnce) {
+    World w;
+    EventLog log;
+    log.Hook(ICommonLogic_Event::LevelLose, "Lose");
+    Race* player = w.RaceById(1);
+    while (player->BeingList.size() > 2) player->BeingList.front()->Death();
+    EXPECT_EQ(log.Count("Lose"), 0);
+    player->BeingList.front()->Death();
+    EXPECT_EQ(log.Count("Lose"), 1);  // one being left, still alive
+
+    Race* enemy = w.RaceById(2);
+    Planet* enemyHome = w.PlanetAt(1);
+    while (!enemy->BeingList.empty()) enemy->BeingList.front()->Death();
+    EXPECT_EQ(w.level->FindRace(2), nullptr);
+    EXPECT_EQ(enemyHome->Owner(), nullptr);
+    EXPECT_TRUE(enemy->IsRemoved());  // the object stays valid for late callers
+    EXPECT_TRUE(enemy->PlanetList.empty());
+}
+
+TEST(RaceDeath, UnknownRaceScriptLeavesBeingsWithoutAbilities) {
+    Tables t = StandardTables();
+    t.levels = {{100, 1, {{9, 0}}}};
+    World w(t);
+    Race* plain = w.RaceById(9);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->RaceAbility(), nullptr);
+    Being* b = plain->BeingList.front();
+    EXPECT_TRUE(b->AbilityList().empty());
+    Being* mine = w.RaceById(1)->BeingList.front();
+    w.Collide(mine, b);
+    EXPECT_EQ(b->Data.CurHP, 1);                               // takes no damage
+    EXPECT_EQ(w.level->FindBeing(mine->Data.UID), nullptr);    // its enemy still does
+}
+
+TEST(LevelWalk, ARaceRemovedDuringTheUpdateMakesNoOtherSkipOrRepeat) {
+    Tables t = StandardTables();
+    t.levels = {{100, 1, {{2, 0}, {5, 0}}}};
+    World w(t);
+    int ticks[3] = {0, 0, 0};
+    Race* races[3] = {w.RaceById(1), w.RaceById(2), w.RaceById(5)};
+    for (int i = 0; i < 3; ++i) races[i]->OnRaceUpdate.AddCallback([&ticks, i]() { ++ticks[i]; });
+    Race* doomed = races[1];
+    doomed->OnRaceUpdate.AddCallback([doomed]() {
+        while (!doomed->BeingList.empty()) doomed->BeingList.front()->Death();
+    });
+    w.level->UpdateLevel(1.f / 60.f);
+    EXPECT_EQ(ticks[0], 1);
+    EXPECT_EQ(ticks[1], 1);
+    EXPECT_EQ(ticks[2], 1);
+    EXPECT_EQ(w.level->FindRace(2), nullptr);
+}
+
+TEST(LevelQueries, OrderNeighboursAndIds) {
+    World w;
+    const int firstUID = w.PlanetAt(0)->Data.UID;
+    EXPECT_FALSE(w.level->IsLastLevel());
+    EXPECT_EQ(w.level->GetNextLevelID(), 101);
+    EXPECT_FALSE(w.level->IsGuideLevel());
+    EXPECT_EQ(w.level->GetNearestPlanet({19.f, 1.f, 0.f}), w.PlanetAt(1));
+    EXPECT_EQ(w.level->GetNearestEmptyPlanet({0.f, 0.f, 0.f}), w.PlanetAt(2));
+    EXPECT_EQ(w.level->GetNearestEnemyPlanetPos(w.RaceById(2), {20.f, 0.f, 0.f}), w.PlanetAt(0));
+    EXPECT_EQ(w.level->GetFarthestPlanetPos({20.f, 0.f, 0.f}), (Vec3{-20.f, 0.f, 0.f}));
+    EXPECT_FALSE(w.level->CheckIskWin());
+
+    World last(StandardTables(), 102);
+    EXPECT_TRUE(last.level->IsLastLevel());
+    EXPECT_EQ(last.level->GetNextLevelID(), 102);
+    EXPECT_GT(last.PlanetAt(0)->Data.UID, firstUID);  // UIDs keep growing across levels
+}
+
+TEST(LevelQueries, RandomPlanetsOnlyMapPutsThePlayerOnTheFirstOne) {
+    Tables t = StandardTables();
+    t.maps = {{1, {}, 3}};
+    World w(t);
+    ASSERT_EQ(w.level->PlanetSet().Size(), 3u);
+    EXPECT_EQ(w.PlanetAt(0)->Owner(), w.RaceById(1));
+    EXPECT_EQ(w.level->GetPlayerInitPlanet(), w.PlanetAt(0));
+    for (auto& [uid, p] : w.level->PlanetSet().Entries()) {
+        const float r = p->Data.Position.Magnitude();
+        EXPECT_GE(r, 10.f - 1e-3f);
+        EXPECT_LE(r, 50.f + 1e-3f);
+    }
+}
+
+TEST(LevelBuild, APlanetViewFinishingAfterTheLevelIsGoneDoesNothing) {
+    struct SlowEntities : FakeEntities {
+        std::vector<std::function<void(bool)>> pending;
+        void ShowPlanet(PlanetData&, const std::string&, std::function<void(bool)> done) override { pending.push_back(std::move(done)); }
+    } slow;
+    EnsureTypes();
+    StandardTables().Install();
+    BattleServices::SetEntities(&slow);
+    auto level = std::make_unique<Level>(100);
+    Level::SetCurrent(level.get());
+    level->OnLevelBuild();
+    ASSERT_EQ(slow.pending.size(), 1u);
+    level->OnLevelDestroy();
+    level.reset();
+    Level::SetCurrent(nullptr);
+    slow.pending.front()(true);  // must neither crash nor build
+    BattleServices::SetEntities(nullptr);
+}
+
+TEST(Ships, AimingGeometryAndSkin) {
+    World w;
+    Planet* home = w.PlanetAt(0);  // radius 1, size 1 at the origin
+    w.input.pointer = {5.f, 0.f, 0.f};
+    home->SpawnShip();
+    Ship* ship = home->CurrentShip();
+    const float radius = ship->Data().RotateRadius;
+    EXPECT_FLOAT_EQ(radius, 1.f + 0.5f);
+    EXPECT_NEAR(ship->Data().Position.x, radius, 1e-5f);
+    EXPECT_NEAR(ship->Data().Position.y, 0.f, 1e-5f);
+    EXPECT_NEAR(std::fmod(ship->Data().Rotation.ZDegrees() + 360.f, 360.f), 270.f, 1e-3f);
+    EXPECT_EQ(ship->Data().SpriteName, "ship");  // no profile loaded: the race's own sprite
+    EXPECT_FLOAT_EQ(ship->Data().Speed, 5.f);
+    w.input.pointer = {0.f, 0.f, 0.f};
+    home->AimLaunchDir();
+    EXPECT_EQ(ship->Data().Position, (Vec3{0.f, 0.f, 0.f}));
+}
+
+TEST(Ships, ANewShipWaitsOnTopOfItsPlanet) {
+    World w;
+    Ship* ship = w.level->CreateShip(w.RaceById(2), w.PlanetAt(1));
+    EXPECT_EQ(ship->Data().Position, (Vec3{20.f, 1.5f, 0.f}));
+    EXPECT_FLOAT_EQ(ship->Data().Rotation.w, 1.f);
+    EXPECT_EQ(ship->Data().State, ShipState::Aim);
+}
+
+TEST(PlayerInput, SelectLoadAndLaunchThroughTheLevel) {
+    World w;
+    EventLog log;
+    log.Hook(IBattleUI_Event::LoadCrewAmountChange, "Crew");
+    Planet* home = w.PlanetAt(0);
+    w.input.down = true;
+    w.input.planet = w.PlanetAt(1)->Data.UID;  // not the player's
+    w.level->SelectPlanet({});
+    EXPECT_FALSE(w.level->HasSelectedPlanet());
+    w.input.planet = home->Data.UID;
+    bool selected = false;
+    w.level->SelectPlanet([&] { selected = true; });
+    EXPECT_TRUE(selected);
+    EXPECT_EQ(home->Data.State, PlanetState::SelectCrew);
+    // Released with no crew dragged: unselected, -1 sent.
+    w.input.down = false;
+    w.input.up = true;
+    w.level->LoadCrew({});
+    EXPECT_FALSE(w.level->HasSelectedPlanet());
+    EXPECT_EQ(home->Data.State, PlanetState::Normal);
+    ASSERT_EQ(log.Count("Crew"), 1);
+    EXPECT_EQ(log.values.back(), -1);
+    // Select again, drag 2, release: a ship with 2 crew waits; press and release launches.
+    w.input.up = false;
+    w.input.down = true;
+    w.level->SelectPlanet({});
+    w.level->CacheLoadCrewNum = 2;
+    w.input.down = false;
+    w.input.up = true;
+    bool loaded = false;
+    w.level->LoadCrew([&] { loaded = true; });
+    ASSERT_TRUE(loaded);
+    Ship* ship = home->CurrentShip();
+    ASSERT_NE(ship, nullptr);
+    EXPECT_EQ(ship->Data().RegisterCrewCount, 2);
+    w.input.up = false;
+    w.input.down = true;
+    w.input.pointer = {0.f, 10.f, 0.f};
+    w.level->LaunchShip({});
+    EXPECT_TRUE(w.level->IsAim);
+    w.input.down = false;
+    w.input.up = true;
+    w.level->LaunchShip({});
+    EXPECT_EQ(ship->CrewList.size(), 2u);
+    EXPECT_EQ(ship->Data().State, ShipState::Fly);
+    EXPECT_EQ(home->Data.Population, 2);
+}
+
+// ---- computer opponent --------------------------------------------------------------
+
+namespace {
+struct AIWorld : World {
+    AIWorld() : World() {
+        level->SetAI();
+        ai = level->AIList().at(0).get();
+    }
+    SimpleAI* ai;
+};
+void Populate(World& w, Planet* p, Race* r, int total) {
+    while (p->GetOwnerBeingNum() < total) p->AddBreedBeing(r->CreateBeing());
+}
+} // namespace
+
+TEST(Opponent, CrewCountsPerStrategy) {
+    struct Case { AIStrategyType type; int population, capacity; int expected; };
+    const Case cases[] = {
+        {AIStrategyType::Random, 9, 10, 4},
+        {AIStrategyType::Aggressive, 3, 3, 2},      // min(1.5, 2) raised to 2
+        {AIStrategyType::Aggressive, 30, 30, 15},
+    };
+    for (const Case& c : cases) {
+        AIWorld w;
+        Race* enemy = w.RaceById(2);
+        Planet* p = w.PlanetAt(1);
+        p->Data.MaxCapacity = c.capacity;
+        Populate(w, p, enemy, c.population);
+        w.ai->SetStrategyType(c.type);
+        for (int tries = 0; tries < 200 && !w.ai->CurSelectPlanet(); ++tries) w.level->UpdateLevel(10.f);
+        ASSERT_EQ(w.ai->CurSelectPlanet(), p);
+        EXPECT_EQ(w.ai->LoadCrewAmount(), c.expected);
+    }
+}
+
+TEST(Opponent, SmallPlanetsNeverLaunchAndFailedCyclesShorten) {
+    AIWorld w;
+    Race* enemy = w.RaceById(2);
+    while (enemy->BeingList.size() > 3) enemy->BeingList.front()->Death();
+    w.level->UpdateLevel(10.f);
+    EXPECT_EQ(w.ai->CurSelectPlanet(), nullptr);
+    EXPECT_FLOAT_EQ(w.ai->BehaviourCycleCooldown(), 6.f);
+    w.level->UpdateLevel(6.f);
+    EXPECT_NEAR(w.ai->BehaviourCycleCooldown(), 3.6f, 1e-5f);
+}
+
+TEST(Opponent, ThresholdIsStrict) {
+    AIWorld w;
+    Planet* p = w.PlanetAt(1);
+    p->Data.MaxCapacity = 4;  // ratio 1 with 4 beings
+    w.ai->SetStrategyType(AIStrategyType::Random);
+    EXPECT_EQ(w.ai->SelectActivePlanet(), p);  // a full planet qualifies unless the draw is 1
+    p->Data.MaxCapacity = 8;  // ratio 0.5
+    w.ai->SetStrategyType(AIStrategyType::Defensive);  // threshold 0.5 .. 1
+    EXPECT_EQ(w.ai->SelectActivePlanet(), nullptr);
+}
+
+TEST(Opponent, PlaysTheSequenceHalfASecondApartAndAbandonsALostPlanet) {
+    AIWorld w;
+    Race* enemy = w.RaceById(2);
+    Planet* p = w.PlanetAt(1);
+    p->Data.MaxCapacity = 8;
+    Populate(w, p, enemy, 8);
+    w.ai->SetStrategyType(AIStrategyType::Aggressive);
+    w.level->UpdateLevel(10.f);  // decides and makes the ship in the same frame
+    ASSERT_EQ(w.ai->CurSelectPlanet(), p);
+    ASSERT_NE(p->CurrentShip(), nullptr);
+    EXPECT_EQ(w.ai->OperationsQueue().size(), 3u);
+    Ship* ship = p->CurrentShip();
+    EXPECT_EQ(ship->Data().RegisterCrewCount, 0);
+    w.level->UpdateLevel(0.25f);  // the decision frame was long: the crew count follows at once
+    EXPECT_EQ(ship->Data().RegisterCrewCount, 4);
+    w.level->UpdateLevel(0.2f);   // 0.45 s into its interval: the launch waits
+    EXPECT_EQ(ship->Data().State, ShipState::Aim);
+    // The planet falls under attack before the launch: the sequence is dropped.
+    Being* intruder = w.RaceById(1)->BeingList.front();
+    w.PlanetAt(0)->RemoveBeing(intruder);
+    p->AddLandBeing(intruder);
+    const int shipUID = ship->Data().UID;
+    for (int i = 0; i < 60; ++i) w.level->UpdateLevel(1.f / 60.f);
+    EXPECT_EQ(w.ai->CurSelectPlanet(), nullptr);
+    EXPECT_EQ(w.ai->LaunchCount(), 0);
+    EXPECT_EQ(w.level->ShipSet().Find(shipUID), nullptr);  // its unlaunched ship is taken down
+    EXPECT_EQ(p->GetOwnerBeingNum(), 8);
+}
+
+TEST(Opponent, WipedOutRaceKeepsCyclingHarmlessly) {
+    AIWorld w;
+    Race* enemy = w.RaceById(2);
+    while (!enemy->BeingList.empty()) enemy->BeingList.front()->Death();
+    for (int i = 0; i < 20; ++i) w.level->UpdateLevel(10.f);
+    EXPECT_EQ(w.ai->LaunchCount(), 0);
+    EXPECT_LT(w.ai->BehaviourCycleCooldown(), 0.01f);
+}
