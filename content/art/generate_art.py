@@ -490,11 +490,15 @@ def starfield(index, seed):
                      f'<path d="M{x - 7:.1f} {y:.1f} L{x + 7:.1f} {y:.1f} M{x:.1f} {y - 7:.1f} L{x:.1f} {y + 7:.1f}" stroke="#ffffff" stroke-width="0.8" stroke-opacity="0.7"/>')
     defs = ('<radialGradient id="glow" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#bcd6ff" stop-opacity="0.8"/>'
             '<stop offset="1" stop-color="#bcd6ff" stop-opacity="0"/></radialGradient>')
+    if index == 4:  # a faint dust band, fading out before the edges
+        defs += ('<radialGradient id="dust" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#2a5a8a" stop-opacity="0.3"/>'
+                 '<stop offset="1" stop-color="#2a5a8a" stop-opacity="0"/></radialGradient>')
+        stars.insert(0, '<ellipse cx="128" cy="128" rx="120" ry="34" fill="url(#dust)" transform="rotate(-20 128 128)"/>')
     if index == 3:  # a faint nebula wisp, kept inside the tile
         defs += ('<radialGradient id="neb" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#6a3aa8" stop-opacity="0.35"/>'
                  '<stop offset="1" stop-color="#6a3aa8" stop-opacity="0"/></radialGradient>')
         stars.insert(0, '<ellipse cx="128" cy="128" rx="110" ry="60" fill="url(#neb)" transform="rotate(30 128 128)"/>')
-    write("background", f"StarField_{index:02d}", 256, 256, '<rect width="256" height="256" fill="#060a18"/>' + "".join(stars), defs)
+    write("background", f"BG_Star_{index:02d}", 256, 256, '<rect width="256" height="256" fill="#060a18"/>' + "".join(stars), defs)
 
 
 def curtain():
@@ -517,7 +521,7 @@ def main():
     science_icons()
     ui()
     battle()
-    for i, seed in ((1, 11), (2, 22), (3, 33)):
+    for i, seed in ((1, 11), (2, 22), (3, 33), (4, 44)):
         starfield(i, seed)
     curtain()
 
