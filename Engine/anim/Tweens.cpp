@@ -78,6 +78,16 @@ Tween Tweens::Float(Component* owner, std::function<float()> get, std::function<
     return Bind(owner, to, d, [get](Component&) { return get(); }, [set](Component&, float v) { set(v); });
 }
 
+Tween Tweens::Link(Tween tween, GameObject* go) {
+    if (!go) return tween;
+    Handle<GameObject> h(go);
+    tween.SetLink(KeyOf(go), [h] {
+        GameObject* g = h.Get();
+        return g && !g->IsDestroyed();
+    });
+    return tween;
+}
+
 void Tweens::Kill(const GameObject* go, bool complete) { TweenManager::Instance().KillTarget(KeyOf(go), complete); }
 void Tweens::Pause(const GameObject* go) { TweenManager::Instance().PauseTarget(KeyOf(go)); }
 void Tweens::Play(const GameObject* go) { TweenManager::Instance().PlayTarget(KeyOf(go)); }

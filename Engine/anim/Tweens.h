@@ -35,6 +35,10 @@ public:
     static Tween Float(Component* owner, std::function<float()> get, std::function<void(float)> set,
                        float to, float duration);
 
+    // Ties any tween or sequence to an object the same way (dropped, untouched,
+    // once go is destroyed; reached by Kill/Pause/Play(go)).
+    static Tween Link(Tween tween, GameObject* go);
+
     static uint64_t KeyOf(const GameObject* go);
     static void Kill(const GameObject* go, bool complete = false);
     static void Pause(const GameObject* go);

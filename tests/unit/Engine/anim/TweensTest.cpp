@@ -83,6 +83,18 @@ TEST_F(TweensTest, ATweenWhoseObjectIsDestroyedStopsWithoutTouchingIt) {
     EXPECT_FALSE(build.IsValid());
     SceneManager::Instance().EndFrame();
 
+    // A sequence tied to a window-like object goes with it, callbacks and all.
+    GameObject* window = GameObject::Create("Window");
+    int calls = 0;
+    Sequence popup = TweenManager::Instance().CreateSequence();
+    popup.AppendInterval(0.5f).AppendCallback([&] { ++calls; });
+    Tweens::Link(popup, window);
+    Step(0.1f);
+    GameObject::DestroyImmediate(window);
+    Step(0.5f);
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(popup.IsValid());
+
     Tween none = Tweens::Move(nullptr, {}, 1.f);
     EXPECT_FALSE(none.IsValid());
 }
