@@ -185,7 +185,8 @@ BENCHMARK(BM_Box2DSensors)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kM
 
 int main(int argc, char** argv) {
     bool ok = true;
-    for (int n : kCounts) ok &= Verify(n, 300);
+    // Box2D needs ~0.3 s a frame at 20k, so that size is checked over fewer frames.
+    for (int n : kCounts) ok &= Verify(n, n >= 20000 ? 60 : 300);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
