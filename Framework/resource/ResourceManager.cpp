@@ -229,6 +229,9 @@ void ResourceManager::Reset() {
     m_manifest = Manifest();
     m_dir.clear();
     m_version.clear();
+    m_hostServer.clear();
+    m_fallbackServer.clear();
+    m_updatableWhilePlaying = false;
     m_initialised = false;
     m_verify = false;
     m_playMode = PlayMode::Offline;

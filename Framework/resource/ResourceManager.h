@@ -60,6 +60,16 @@ public:
     const std::string& PackageVersion() const { return m_version; }
     void SetPackageVersion(const std::string& version) { m_version = version; }
 
+    // Remote content (host and web modes): the server addresses the launcher
+    // configures (the update data may replace them), and whether missing content
+    // is fetched while playing instead of before the game starts.
+    void SetHostServerURL(const std::string& url) { m_hostServer = url; }
+    const std::string& HostServerURL() const { return m_hostServer; }
+    void SetFallbackHostServerURL(const std::string& url) { m_fallbackServer = url; }
+    const std::string& FallbackHostServerURL() const { return m_fallbackServer; }
+    void SetUpdatableWhilePlaying(bool on) { m_updatableWhilePlaying = on; }
+    bool UpdatableWhilePlaying() const { return m_updatableWhilePlaying; }
+
     // Checked mode: every read from disk is compared with the manifest's size
     // and SHA-256; a mismatch is a load failure.
     void SetVerifyOnLoad(bool verify) { m_verify = verify; }
@@ -111,6 +121,8 @@ private:
     bool m_verify = false;
     std::string m_dir;
     std::string m_version;
+    std::string m_hostServer, m_fallbackServer;
+    bool m_updatableWhilePlaying = false;
     Manifest m_manifest;
     std::unordered_map<std::string, std::unique_ptr<std::vector<uint8_t>>> m_cache;
     size_t m_cachedBytes = 0;
