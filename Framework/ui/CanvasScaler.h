@@ -1,0 +1,28 @@
+#pragma once
+// CanvasScaler: sits on the UI root and maps canvas units to screen pixels. The
+// canvas keeps the reference resolution on the axis it matches: scale =
+// (w/refW)^(1-m) * (h/refH)^m with m = matchWidthOrHeight (0 width, 1 height), the
+// canvas size is the screen size / scale, centred on the screen.
+#include "Engine/math/Vector.h"
+#include "Engine/scene/Component.h"
+
+namespace Framework {
+
+class CanvasScaler : public Engine::Component {
+public:
+    std::string TypeName() const override { return "CanvasScaler"; }
+    void Deserialize(const Engine::Properties& fields) override;
+    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<CanvasScaler>(*this); }
+
+    Engine::Vector2 referenceResolution{1080.f, 1920.f};
+    float matchWidthOrHeight = 0.f;
+
+    // Screen pixels per canvas unit for a screen of w x h pixels.
+    float ScaleFor(float screenW, float screenH) const;
+    float ScaleFactor() const;              // for the current Engine::Screen
+    Engine::Vector2 CanvasSize() const;     // canvas units covering the screen
+    Engine::Vector2 CanvasToScreen(Engine::Vector2 canvas) const;
+    Engine::Vector2 ScreenToCanvas(Engine::Vector2 screen) const;
+};
+
+} // namespace Framework

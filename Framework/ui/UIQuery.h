@@ -1,0 +1,38 @@
+#pragma once
+// UIQuery: what automation scripts and tests ask of the UI by name: is a window of
+// a class open, the object at a path inside it, whether it is visible, where its
+// centre is on screen and the text of its label.
+#include "Engine/math/Vector.h"
+
+#include <string>
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Framework {
+
+class UIWindow;
+
+struct UIElementInfo {
+    bool windowOpen = false;   // a window of the class is loaded and not hidden
+    bool found = false;        // the path exists inside it
+    bool visible = false;      // active, window showing, not faded out, not clipped away
+    Engine::Vector2 screenCenter;  // screen pixels
+    bool hasText = false;      // a Text or an InputField's text
+    std::string text;          // the plain text (rich-text tags removed)
+    std::string error;         // why not found, one line
+};
+
+class UIQuery {
+public:
+    static UIWindow* FindWindow(const std::string& windowName);
+    // path relative to the window's object; "" is the window's object itself.
+    static Engine::GameObject* FindElement(const std::string& windowName, const std::string& path);
+    static UIElementInfo Query(const std::string& windowName, const std::string& path);
+    // Visible to the player: active in the hierarchy, in a showing window, every
+    // CanvasGroup above with alpha > 0, and its centre inside every clip above.
+    static bool IsVisible(const Engine::GameObject* go);
+};
+
+} // namespace Framework
