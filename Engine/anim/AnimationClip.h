@@ -36,6 +36,9 @@ public:
     const std::string& Name() const { return m_name; }
     float Duration() const { return m_duration; }
     bool Loop() const { return m_loop; }
+    bool HasPosition() const { return !m_position.empty(); }
+    bool HasScale() const { return !m_scale.empty(); }
+    bool HasRotation() const { return !m_rotation.empty(); }
 
     // The pose at time seconds (wrapped for looping clips, clamped otherwise).
     void Sample(float time, AnimSample& out) const;

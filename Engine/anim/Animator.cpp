@@ -28,6 +28,8 @@ std::unique_ptr<Component> Animator::Clone() const { return std::make_unique<Ani
 void Animator::Awake() {
     if (Transform* t = GetTransform()) {
         m_basePosition = t->LocalPosition();
+        m_baseScale = t->LocalScale();
+        m_baseRotation = t->LocalRotation();
         m_hasBase = true;
     }
 }
@@ -51,6 +53,12 @@ bool Animator::Play(const std::string& name) {
     if (m_playing && m_state == name && m_clip && m_clip->Loop()) return true;
     const AnimationClip* clip = AnimationClip::Load(name);
     if (!clip) return false;
+    Transform* t = GetTransform();
+    if (m_clip && m_clip != clip && t && m_hasBase) {
+        if (m_clip->HasPosition() && !clip->HasPosition()) t->SetLocalPosition(m_basePosition);
+        if (m_clip->HasScale() && !clip->HasScale()) t->SetLocalScale(m_baseScale);
+        if (m_clip->HasRotation() && !clip->HasRotation()) t->SetLocalRotation(m_baseRotation);
+    }
     m_clip = clip;
     m_state = name;
     m_time = 0.f;

@@ -4,6 +4,9 @@
 // offsets from the local position the object had when the Animator awoke, so an
 // animated flag floats around wherever it was placed. Colour and alpha go to the
 // object's SpriteRenderer, or to a component implementing IAnimColorTarget (UI).
+// Switching states puts position, scale and rotation that the old state moved and
+// the new one does not back to the rest pose (so a flag stops shaking for good);
+// colour is left alone, game code owns it.
 // Ticked by AnimSystem in the anim step, on game time unless "unscaled".
 // Prefab fields: states (list of clip asset names; empty: any clip by name),
 //   defaultState (played on enable), unscaled (bool).
@@ -74,6 +77,8 @@ private:
     float m_time = 0.f;
     bool m_playing = false;
     Vector3 m_basePosition{};
+    Vector3 m_baseScale{1.f, 1.f, 1.f};
+    float m_baseRotation = 0.f;
     bool m_hasBase = false;
 };
 

@@ -62,6 +62,12 @@ TEST_F(AnimatorTest, PlaysLoopingAndOnceStatesAroundTheRestPose) {
     EXPECT_FLOAT_EQ(sr->Alpha(), 0.f);
     EXPECT_FLOAT_EQ(go->GetTransform()->LocalScale().y, 3.f);
     EXPECT_FLOAT_EQ(go->GetTransform()->LocalScale().z, 1.f);
+
+    // Back to a state without scale: the scale returns to rest, colour stays.
+    ASSERT_TRUE(anim->Play("Bob"));
+    EXPECT_FLOAT_EQ(go->GetTransform()->LocalScale().y, 1.f);
+    EXPECT_FLOAT_EQ(sr->Alpha(), 0.f);
+    EXPECT_NEAR(go->GetTransform()->LocalPosition().y, 4.f, 1e-4f);
 }
 
 TEST_F(AnimatorTest, UnknownAndBrokenStatesAreRefused) {
