@@ -21,7 +21,7 @@ public:
     static int EmitterCount();
 
     // Hooks Update into the Application's anim stage and registers the anim
-    // components. Safe to call again (does nothing the second time).
+    // components. Application::Init calls it once per run.
     static void Install();
 };
 

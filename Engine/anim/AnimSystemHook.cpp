@@ -6,9 +6,8 @@
 namespace Engine {
 
 void AnimSystem::Install() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
+    // Once per Application::Init: Shutdown drops the engine hooks, so a guard
+    // that outlives the run would leave a restarted engine without tweens.
     RegisterAnimComponents();
     Application::Instance().AddEngineHook(EngineStage::Animation, [](float dt) {
         AnimSystem::Update(dt, Application::Instance().Time().unscaledDeltaTime);

@@ -1,8 +1,11 @@
 #include "Engine/app/Application.h"
 
 #include "Engine/app/Logger.h"
+#include "Engine/anim/AnimSystem.h"
 #include "Engine/app/Random.h"
+#include "Engine/audio/Audio.h"
 #include "Engine/input/Input.h"
+#include "Engine/physics/PhysicsWorld.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/render/Screen.h"
 #include "Engine/render/TextRenderer.h"
@@ -135,6 +138,11 @@ bool Application::Init(const AppOptions& options) {
         Input::SetPointerScale(Screen::PixelRatio(), Screen::PixelRatio());
     }
     RegisterEngineComponents();
+    // The engine's own modules hook into this run's phases; Shutdown drops the hooks.
+    RegisterPhysicsComponents();
+    PhysicsWorld::Instance().Install(*this);
+    AnimSystem::Install();
+    Audio::Instance().Init(options.headless);
     Input::Reset();
     m_impl->lastCounter = SDL_GetPerformanceCounter();
     m_impl->accumulator = 0.0;
@@ -157,6 +165,7 @@ void Application::Shutdown() {
     Renderer::Instance().Destroy();
     if (m_impl->window) SDL_DestroyWindow(m_impl->window);
     m_impl->window = nullptr;
+    Audio::Instance().Shutdown();
     if (m_impl->sdlUp) {
         if (TTF_WasInit()) TTF_Quit();
         IMG_Quit();
