@@ -28,7 +28,9 @@ public:
     std::vector<Entry> triggers;
 
     // Adds an entry for type (a new one each call) and returns its listener id.
-    int AddListener(EventTriggerType type, std::function<void(PointerEventData&)> fn);
+    // owner (identity only) lets RemoveListeners(owner) take its callbacks away.
+    int AddListener(EventTriggerType type, std::function<void(PointerEventData&)> fn, const void* owner = nullptr);
+    int RemoveListeners(const void* owner);
     bool HasEntry(EventTriggerType type) const;
     // Raises every entry of type.
     void Raise(EventTriggerType type, PointerEventData& e);

@@ -143,7 +143,18 @@ public:
 
     const LifetimeToken& Lifetime() const { return m_lifetime; }
 
+    // Takes a widget made elsewhere (a tab manager's page) and binds it to go.
+    UIWidget* AttachWidget(std::unique_ptr<UIWidget> widget, Engine::GameObject* go, bool visible = true) {
+        return AddWidget(std::move(widget), go, visible);
+    }
+    Engine::GameObject* CloneTemplate(Engine::GameObject* prefab, Engine::Transform* parent);
+    Engine::GameObject* InstantiateLayout(const std::string& assetLocation, Engine::Transform* parent);
+    // Loads on a later frame; ends (never resumes its awaiter) if this owner goes first.
+    Task<Engine::GameObject*> InstantiateLayoutAsync(std::string assetLocation, Engine::Transform* parent);
+
 protected:
+    // For toolkit base classes (lists, recycling views): runs before ScriptGenerator.
+    virtual void OnBindBase() {}
     // Lifecycle, in this order at creation: ScriptGenerator (bind children),
     // BindMemberProperty, RegisterEvent, OnCreate, then OnRefresh.
     virtual void ScriptGenerator() {}
@@ -161,9 +172,6 @@ protected:
     void RunDestroy();  // widgets first, then this; subscriptions removed
     void Bind(Engine::GameObject* go, std::string name, UIBase* parent);
 
-    Engine::GameObject* CloneTemplate(Engine::GameObject* prefab, Engine::Transform* parent);
-    Engine::GameObject* InstantiateLayout(const std::string& assetLocation, Engine::Transform* parent);
-    Task<Engine::GameObject*> InstantiateLayoutAsync(std::string assetLocation, Engine::Transform* parent);
     void LogMissingComponent(std::string_view path, const std::string& type) const;
     virtual const std::string& OwnerNameForLog() const { return m_name; }
 
