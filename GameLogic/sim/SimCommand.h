@@ -1,0 +1,36 @@
+#pragma once
+// `quarvel sim`: plays a level headless with the computer opponent on every side,
+// the player's race included, and prints one line per run (or one JSON object per
+// line and a summary). Same seed, same content: same output.
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace GameLogic {
+
+struct SimOptions {
+    int Level = 0;
+    int Runs = 1;
+    std::optional<uint64_t> Seed;  // none: 1 (a sim is reproducible by default)
+    double MaxSeconds = 900.0;
+    bool Json = false;
+    std::string ContentDir;  // content package folder (must hold a manifest.json)
+    // Screenshots: at these game seconds of the first run, into ShotPrefix + "_<s>.png".
+    std::vector<double> ShotTimes;
+    std::string ShotPrefix;
+};
+
+class SimCommand {
+public:
+    // Exit status: 0 when every run ended (won, lost or timeout), 1 when the content
+    // or the level cannot be used (message on err).
+    static int Run(const SimOptions& options, std::ostream& out, std::ostream& err);
+    // The same from the words after "sim" (--level ID [--runs N] [--seed N]
+    // [--max-seconds S] [--json] [--content DIR] [--shot S] [--shot-prefix P]);
+    // 2 on bad usage.
+    static int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+};
+
+} // namespace GameLogic

@@ -1,0 +1,77 @@
+#pragma once
+// EntityPlanet: the planet's view. Spins its body, shows the owner's flag (floating,
+// or fighting while contested), the capacity and population labels and the two
+// selection rings, is the collider ships land on, and while the player drags crew
+// from it turns the pointer's distance into the crew count.
+// Reads and never owns the planet's PlanetData; its children belong to its object.
+#include "GameLogic/view/Entity.h"
+
+namespace Engine {
+class Animator;
+class CircleCollider2D;
+class SpriteRenderer;
+class TextLabel;
+}
+
+namespace GameLogic {
+
+struct PlanetData;
+
+class EntityPlanet : public Entity {
+public:
+    EntityPlanet() = default;
+    EntityPlanet(const EntityPlanet& o);
+    std::string TypeName() const override { return "GameLogic.EntityPlanet"; }
+    std::unique_ptr<Engine::Component> Clone() const override;
+    // Child paths of the asset: planet, spriteView, flag, flagSprite, resourceLabel,
+    // populationLabel, selection, innerSelection (the collider sits on the root).
+    void Deserialize(const Engine::Properties& fields) override;
+
+    void OnShow(const std::vector<std::any>& userDatas) override;  // [0]: PlanetData*
+    void OnUpdate() override;
+    void OnHide() override;
+
+    // The crew count for a squared pointer distance `sqrDistance` from the centre:
+    // -1 (no crew) up to the population; innerScale gets the inner ring's scale.
+    static int CrewCountFromDistance(float sqrDistance, float size, int population, float* innerScale = nullptr);
+    // Degrees per second the body turns.
+    static constexpr float kSpinSpeed = 5.f;
+
+    Engine::GameObject* Planet = nullptr;
+    Engine::SpriteRenderer* SpriteView = nullptr;
+    Engine::GameObject* FlagObj = nullptr;
+    Engine::SpriteRenderer* FlagSprite = nullptr;
+    Engine::CircleCollider2D* Collider = nullptr;
+    Engine::TextLabel* ResourceNumLabel = nullptr;
+    Engine::TextLabel* PapulationLabel = nullptr;
+    Engine::SpriteRenderer* Selection = nullptr;
+    Engine::SpriteRenderer* InnerSelection = nullptr;
+    PlanetData* Data = nullptr;
+    int32_t previousCrewAmount = -1;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void UpdateCrewCount();
+    void OnPlanetSelected(int uid);
+    void OnPlanetUnSelected(int uid);
+    void OnLoadCrewCompelet();
+    void OnPlanetOwnerChanged(int uid);
+    void OnPlanetBattleStateChanged(int uid);
+    void SetRingsShown(bool shown);
+    void Listen(bool on);
+    void Bind();
+
+    struct Paths {
+        std::string planet = "Planet", spriteView = "Planet", flag = "Flag", flagSprite = "Flag",
+                    resourceLabel = "ResourceNum", populationLabel = "Population", selection = "Selection",
+                    innerSelection = "InnerSelection";
+    } m_Paths;
+    Engine::Animator* m_FlagAnimator = nullptr;
+    std::vector<int> m_Listeners;
+    int m_LastResource = -1, m_LastPopulation = -1;  // labels rewritten only on change
+};
+
+} // namespace GameLogic
