@@ -1,0 +1,388 @@
+#include "Framework/automation/ScriptRunner.h"
+
+#include "Engine/app/Application.h"
+#include "Engine/input/Input.h"
+#include "Engine/render/Camera.h"
+#include "Engine/render/Screen.h"
+#include "Framework/automation/IScriptGameQueries.h"
+#include "Framework/automation/IScriptUIQueries.h"
+#include "Framework/settings/SettingsStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+namespace Framework {
+
+struct ScriptRunner::Outcome {
+    bool ok = true;
+    std::string expected;  // on failure: what the line asked for
+    std::string found;     // and what the game showed
+    static Outcome Ok() { return {}; }
+    static Outcome Bad(std::string expected, std::string found) { return {false, std::move(expected), std::move(found)}; }
+};
+
+namespace {
+
+IScriptGameQueries* g_gameQueries = nullptr;
+IScriptUIQueries* g_uiQueries = nullptr;
+
+double Number(const std::string& s) { return std::strtod(s.c_str(), nullptr); }
+
+// Timeouts count real (unscaled) seconds so that "speed 0" cannot hang a run.
+int64_t FramesFor(double seconds) {
+    const double frame = Engine::Application::Instance().Time().fixedDeltaTime;
+    return std::max<int64_t>(1, static_cast<int64_t>(std::ceil(seconds / frame - 1e-6)));
+}
+
+std::string Quote(const std::string& s) { return "\"" + s + "\""; }
+
+} // namespace
+
+ScriptRunner::ScriptRunner() : m_out(&std::cerr) { m_logListener = Engine::Logger::AddListener(&ScriptRunner::OnLog, this); }
+
+ScriptRunner::~ScriptRunner() { Engine::Logger::RemoveListener(m_logListener); }
+
+void ScriptRunner::OnLog(void* user, Engine::LogLevel, std::string_view message) {
+    static_cast<ScriptRunner*>(user)->m_logLines.emplace_back(message);
+}
+
+void ScriptRunner::SetGameQueries(IScriptGameQueries* queries) { g_gameQueries = queries; }
+IScriptGameQueries* ScriptRunner::GameQueries() { return g_gameQueries; }
+void ScriptRunner::SetUIQueries(IScriptUIQueries* queries) { g_uiQueries = queries; }
+IScriptUIQueries* ScriptRunner::UIQueries() { return g_uiQueries; }
+
+bool ScriptRunner::Load(const std::string& path, std::string& error) {
+    m_scriptName = path;
+    return ScriptParser::ParseFile(path, m_commands, error);
+}
+
+bool ScriptRunner::LoadText(std::string_view text, const std::string& name, std::string& error) {
+    m_scriptName = name;
+    if (ScriptParser::Parse(text, m_commands, error)) return true;
+    error = name + ":" + error;
+    return false;
+}
+
+bool ScriptRunner::HasLogLine(const std::string& text) const {
+    for (const std::string& line : m_logLines)
+        if (line.find(text) != std::string::npos) return true;
+    return false;
+}
+
+int ScriptRunner::Run(int64_t maxFrames) {
+    m_maxFrames = maxFrames;
+    m_frames = 0;
+    m_failure.clear();
+    m_failureShot.clear();
+    m_quitByScript = false;
+    auto& app = Engine::Application::Instance();
+    for (const ScriptCommand& cmd : m_commands) {
+        Engine::Logger::Write(Engine::LogLevel::Debug, "script " + std::to_string(cmd.line) + ": " + cmd.source);
+        Outcome outcome = Execute(cmd);
+        if (!outcome.ok) {
+            Fail(cmd, outcome);
+            app.Quit(ExitFailed);
+            return ExitFailed;
+        }
+        if (m_quitByScript) break;
+    }
+    if (!app.IsQuitting()) app.Quit(ExitOk);
+    Engine::Logger::Write(Engine::LogLevel::Info, "Script " + m_scriptName + " passed");
+    return ExitOk;
+}
+
+void ScriptRunner::Fail(const ScriptCommand& cmd, const Outcome& outcome) {
+    m_failure = m_scriptName + ":" + std::to_string(cmd.line) + ": " + cmd.source + "\n  expected: " +
+                outcome.expected + "\n  found:    " + outcome.found;
+    const std::string stem = std::filesystem::path(m_scriptName).stem().string();
+    const std::string shot = OutputPath(stem + "-failed-line" + std::to_string(cmd.line) + ".png");
+    if (Engine::Application::Instance().CaptureScreenshot(shot)) m_failureShot = shot;
+    *m_out << m_failure << "\n  screenshot: " << (m_failureShot.empty() ? "(none could be saved)" : m_failureShot)
+           << std::endl;
+    Engine::Logger::Write(Engine::LogLevel::Error, "Script failed: " + m_failure);
+}
+
+std::string ScriptRunner::OutputPath(const std::string& file) const {
+    std::filesystem::path p(file);
+    if (p.is_absolute() || m_outputDir.empty()) return p.string();
+    return (std::filesystem::path(m_outputDir) / p).string();
+}
+
+bool ScriptRunner::StepFrame() {
+    auto& app = Engine::Application::Instance();
+    if (app.IsQuitting()) return false;
+    if (m_maxFrames >= 0 && m_frames >= m_maxFrames) return false;
+    app.Step();
+    ++m_frames;
+    return true;
+}
+
+ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) {
+    const auto& a = c.args;
+    auto timeout = [&](size_t i) { return a.size() > i ? static_cast<float>(Number(a[i])) : DefaultTimeout; };
+    const std::string& n = c.name;
+    if (n == "wait") return Wait(Number(a[0]));
+    if (n == "wait-frames") return WaitFrames(static_cast<int64_t>(Number(a[0])));
+    if (n == "wait-window") return WaitWindow(a[0], true, timeout(1));
+    if (n == "wait-closed") return WaitWindow(a[0], false, timeout(1));
+    if (n == "wait-log") return WaitLog(a[0], timeout(1));
+    if (n == "wait-quit") return WaitQuit(timeout(0));
+    if (n == "click") return Click(a[0], a[1]);
+    if (n == "press" || n == "move" || n == "release") return Pointer(n, float(Number(a[0])), float(Number(a[1])));
+    if (n == "drag")
+        return Drag(float(Number(a[0])), float(Number(a[1])), float(Number(a[2])), float(Number(a[3])), Number(a[4]));
+    if (n == "press-planet" || n == "tap-planet" || n == "drag-planet") {
+        float x = 0.f, y = 0.f;
+        Outcome where = PlanetCentre(static_cast<int>(Number(a[0])), x, y);
+        if (!where.ok) return where;
+        if (n == "drag-planet")
+            return Drag(x, y, x + float(Number(a[1])), y + float(Number(a[2])), Number(a[3]));
+        Outcome down = Pointer("press", x, y);
+        if (!down.ok || n == "press-planet") return down;
+        return Pointer("release", x, y);
+    }
+    if (n == "pinch") return Pinch(float(Number(a[0])), Number(a[1]));
+    if (n == "key") {
+        Engine::Input::InjectKeyPress(a[0]);
+        // The down lands on the next frame, the up on the one after.
+        if (!StepFrame() || !StepFrame()) return Outcome::Bad("the game running", "the game ended");
+        return Outcome::Ok();
+    }
+    if (n == "speed") {
+        Engine::Application::Instance().SetTimeScale(float(Number(a[0])));
+        return Outcome::Ok();
+    }
+    if (n == "expect-window") {
+        if (a[1] != "open" && a[1] != "closed") return Outcome::Bad("open or closed", a[1]);
+        IScriptUIQueries* ui = g_uiQueries;
+        if (!ui) return Outcome::Bad("window " + a[0] + " " + a[1], "no UI in this run");
+        const bool open = ui->IsWindowOpen(a[0]);
+        if (open == (a[1] == "open")) return Outcome::Ok();
+        return Outcome::Bad("window " + a[0] + " " + a[1], open ? "open" : "closed");
+    }
+    if (n == "expect-text") return ExpectText(a[0], a[1], a[2]);
+    if (n == "expect-visible") return ExpectVisible(a[0], a[1], a[2]);
+    if (n == "expect-log") {
+        if (HasLogLine(a[0])) return Outcome::Ok();
+        return Outcome::Bad("a log line containing " + Quote(a[0]), "none in " + std::to_string(m_logLines.size()) + " lines");
+    }
+    if (n == "expect-setting") return ExpectSetting(a[0], a[1], a[2]);
+    if (n == "expect-planet-owner") return ExpectPlanetOwner(static_cast<int>(Number(a[0])), a[1]);
+    if (n == "screenshot") return Screenshot(a[0]);
+    if (n == "quit") {
+        m_quitByScript = true;
+        Engine::Application::Instance().Quit(ExitOk);
+        return Outcome::Ok();
+    }
+    return Outcome::Bad("a known command", n);  // the parser lets none through
+}
+
+ScriptRunner::Outcome ScriptRunner::Wait(double seconds) {
+    auto& app = Engine::Application::Instance();
+    double waited = 0.0;
+    // Game time; a paused game (speed 0) waits in real time instead of forever.
+    while (waited + 1e-9 < seconds) {
+        if (!StepFrame()) return Outcome::Bad("the game running for " + std::to_string(seconds) + " s", "the game ended");
+        const auto& t = app.Time();
+        waited += t.timeScale > 0.f ? t.deltaTime : t.unscaledDeltaTime;
+    }
+    return Outcome::Ok();
+}
+
+ScriptRunner::Outcome ScriptRunner::WaitFrames(int64_t frames) {
+    for (int64_t i = 0; i < frames; ++i)
+        if (!StepFrame()) return Outcome::Bad(std::to_string(frames) + " more frames", "the game ended after " + std::to_string(i));
+    return Outcome::Ok();
+}
+
+ScriptRunner::Outcome ScriptRunner::WaitWindow(const std::string& name, bool open, float timeout) {
+    IScriptUIQueries* ui = g_uiQueries;
+    const std::string want = "window " + name + (open ? " open" : " closed") + " within " + std::to_string(timeout) + " s";
+    if (!ui) return Outcome::Bad(want, "no UI in this run");
+    const int64_t limit = FramesFor(timeout);
+    for (int64_t i = 0;; ++i) {
+        if (ui->IsWindowOpen(name) == open) return Outcome::Ok();
+        if (i >= limit) return Outcome::Bad(want, open ? "not open" : "still open");
+        if (!StepFrame()) return Outcome::Bad(want, "the game ended");
+    }
+}
+
+ScriptRunner::Outcome ScriptRunner::WaitLog(const std::string& text, float timeout) {
+    const int64_t limit = FramesFor(timeout);
+    for (int64_t i = 0;; ++i) {
+        if (HasLogLine(text)) return Outcome::Ok();
+        if (i >= limit) return Outcome::Bad("a log line containing " + Quote(text), "none after " + std::to_string(timeout) + " s");
+        if (!StepFrame()) return Outcome::Bad("a log line containing " + Quote(text), "the game ended");
+    }
+}
+
+ScriptRunner::Outcome ScriptRunner::WaitQuit(float timeout) {
+    auto& app = Engine::Application::Instance();
+    const int64_t limit = FramesFor(timeout);
+    for (int64_t i = 0; i < limit && !app.IsQuitting(); ++i)
+        if (!StepFrame()) break;
+    if (!app.IsQuitting()) return Outcome::Bad("the game to end within " + std::to_string(timeout) + " s", "still running");
+    m_quitByScript = true;
+    if (app.ExitCode() != 0)
+        return Outcome::Bad("the game to end with status 0", "status " + std::to_string(app.ExitCode()));
+    return Outcome::Ok();
+}
+
+ScriptRunner::Outcome ScriptRunner::Click(const std::string& window, const std::string& path) {
+    IScriptUIQueries* ui = g_uiQueries;
+    const std::string want = window + "/" + path + " visible";
+    if (!ui) return Outcome::Bad(want, "no UI in this run");
+    ScriptElement e;
+    std::string error;
+    if (!ui->FindElement(window, path, e, error)) return Outcome::Bad(want, error);
+    if (!e.visible) return Outcome::Bad(want, "hidden");
+    Engine::Input::InjectPointerDown(e.screenCentre);
+    if (!StepFrame()) return Outcome::Bad("the game running", "the game ended");
+    Engine::Input::InjectPointerUp(e.screenCentre);
+    if (!StepFrame()) return Outcome::Bad("the game running", "the game ended");
+    return Outcome::Ok();
+}
+
+bool ScriptRunner::WorldToScreen(float wx, float wy, float& sx, float& sy, std::string& error) const {
+    Engine::Camera* camera = Engine::Camera::Main();
+    if (!camera) {
+        error = "no world camera";
+        return false;
+    }
+    Engine::Vector3 s = camera->WorldToScreenPoint({wx, wy, 0.f});
+    sx = s.x;
+    sy = s.y;
+    return true;
+}
+
+ScriptRunner::Outcome ScriptRunner::Pointer(const std::string& what, float x, float y) {
+    float sx = 0.f, sy = 0.f;
+    std::string error;
+    if (!WorldToScreen(x, y, sx, sy, error)) return Outcome::Bad("a camera to place the pointer", error);
+    if (what == "press") Engine::Input::InjectPointerDown({sx, sy});
+    else if (what == "move") Engine::Input::InjectPointerMove({sx, sy});
+    else Engine::Input::InjectPointerUp({sx, sy});
+    if (!StepFrame()) return Outcome::Bad("the game running", "the game ended");
+    return Outcome::Ok();
+}
+
+ScriptRunner::Outcome ScriptRunner::Drag(float x1, float y1, float x2, float y2, double seconds) {
+    Outcome o = Pointer("press", x1, y1);
+    if (!o.ok) return o;
+    const int64_t frames = FramesFor(seconds > 0.0 ? seconds : 0.0);
+    for (int64_t i = 1; i <= frames; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(frames);
+        o = Pointer("move", x1 + (x2 - x1) * t, y1 + (y2 - y1) * t);
+        if (!o.ok) return o;
+    }
+    return Pointer("release", x2, y2);
+}
+
+ScriptRunner::Outcome ScriptRunner::PlanetCentre(int index, float& x, float& y) {
+    IScriptGameQueries* game = g_gameQueries;
+    if (!game) return Outcome::Bad("planet " + std::to_string(index), "no game queries registered");
+    Engine::Vector2 c;
+    std::string error;
+    if (!game->GetPlanetCentre(index, c, error)) return Outcome::Bad("planet " + std::to_string(index), error);
+    x = c.x;
+    y = c.y;
+    return Outcome::Ok();
+}
+
+ScriptRunner::Outcome ScriptRunner::Pinch(float factor, double seconds) {
+    // Two fingers on a horizontal line through the screen centre, 300 px apart at
+    // the start, factor x 300 px at the end.
+    const Engine::Vector2 centre{Engine::Screen::Width() * 0.5f, Engine::Screen::Height() * 0.5f};
+    const float d0 = 150.f, d1 = 150.f * (factor > 0.f ? factor : 0.01f);
+    auto place = [&](float d, Engine::TouchPhase phase) {
+        Engine::Input::InjectTouch(1, phase, {centre.x - d, centre.y});
+        Engine::Input::InjectTouch(2, phase, {centre.x + d, centre.y});
+        return StepFrame();
+    };
+    if (!place(d0, Engine::TouchPhase::Began)) return Outcome::Bad("the game running", "the game ended");
+    const int64_t frames = FramesFor(seconds > 0.0 ? seconds : 0.0);
+    for (int64_t i = 1; i <= frames; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(frames);
+        if (!place(d0 + (d1 - d0) * t, Engine::TouchPhase::Moved)) return Outcome::Bad("the game running", "the game ended");
+    }
+    if (!place(d1, Engine::TouchPhase::Ended)) return Outcome::Bad("the game running", "the game ended");
+    return Outcome::Ok();
+}
+
+ScriptRunner::Outcome ScriptRunner::ExpectText(const std::string& window, const std::string& path, const std::string& text) {
+    IScriptUIQueries* ui = g_uiQueries;
+    const std::string want = window + "/" + path + " = " + Quote(text);
+    if (!ui) return Outcome::Bad(want, "no UI in this run");
+    ScriptElement e;
+    std::string error;
+    if (!ui->FindElement(window, path, e, error)) return Outcome::Bad(want, error);
+    if (!e.hasText) return Outcome::Bad(want, "no text label there");
+    if (e.text != text) return Outcome::Bad(want, Quote(e.text));
+    return Outcome::Ok();
+}
+
+ScriptRunner::Outcome ScriptRunner::ExpectVisible(const std::string& window, const std::string& path, const std::string& value) {
+    if (value != "true" && value != "false") return Outcome::Bad("true or false", value);
+    IScriptUIQueries* ui = g_uiQueries;
+    const bool want = value == "true";
+    const std::string expected = window + "/" + path + (want ? " visible" : " hidden");
+    if (!ui) return Outcome::Bad(expected, "no UI in this run");
+    ScriptElement e;
+    std::string error;
+    if (!ui->FindElement(window, path, e, error)) {
+        // A closed window shows nothing: "hidden" holds, "visible" fails with why.
+        if (!want && !ui->IsWindowOpen(window)) return Outcome::Ok();
+        return Outcome::Bad(expected, error);
+    }
+    if (e.visible != want) return Outcome::Bad(expected, e.visible ? "visible" : "hidden");
+    return Outcome::Ok();
+}
+
+ScriptRunner::Outcome ScriptRunner::ExpectSetting(const std::string& key, const std::string& pointer, const std::string& value) {
+    const std::string want = key + " " + (pointer.empty() ? "" : pointer + " ") + "= " + value;
+    nlohmann::json expected = nlohmann::json::parse(value, nullptr, false);
+    if (expected.is_discarded()) return Outcome::Bad("a JSON value", value);
+    const std::string stored = SettingsStore::Instance().GetJson(key);
+    if (stored.empty()) return Outcome::Bad(want, "no setting " + key);
+    nlohmann::json doc = nlohmann::json::parse(stored, nullptr, false);
+    // Objects may be stored as JSON text inside a string value.
+    if (doc.is_string()) {
+        nlohmann::json inner = nlohmann::json::parse(doc.get<std::string>(), nullptr, false);
+        if (!inner.is_discarded() && (inner.is_object() || inner.is_array())) doc = std::move(inner);
+    }
+    if (doc.is_discarded()) return Outcome::Bad(want, "not JSON: " + stored);
+    try {
+        const nlohmann::json::json_pointer ptr(pointer);
+        if (!doc.contains(ptr)) return Outcome::Bad(want, "nothing at " + pointer + " in " + doc.dump());
+        const nlohmann::json& found = doc.at(ptr);
+        if (found != expected) return Outcome::Bad(want, found.dump());
+    } catch (const nlohmann::json::exception& e) {
+        return Outcome::Bad("a JSON pointer", pointer + " (" + e.what() + ")");
+    }
+    return Outcome::Ok();
+}
+
+ScriptRunner::Outcome ScriptRunner::ExpectPlanetOwner(int index, const std::string& owner) {
+    IScriptGameQueries* game = g_gameQueries;
+    const std::string want = "planet " + std::to_string(index) + " owned by " + owner;
+    if (!game) return Outcome::Bad(want, "no game queries registered");
+    std::string found, error;
+    if (!game->GetPlanetOwner(index, found, error)) return Outcome::Bad(want, error);
+    if (found != owner) return Outcome::Bad(want, found);
+    return Outcome::Ok();
+}
+
+ScriptRunner::Outcome ScriptRunner::Screenshot(const std::string& file) {
+    const std::string path = OutputPath(file);
+    std::error_code ec;
+    const auto parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    if (!Engine::Application::Instance().CaptureScreenshot(path)) return Outcome::Bad("screenshot " + path + " saved", "it could not be written");
+    return Outcome::Ok();
+}
+
+} // namespace Framework

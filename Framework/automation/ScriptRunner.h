@@ -1,0 +1,100 @@
+#pragma once
+// ScriptRunner: plays an automation script against the running game. It owns the
+// parsed commands and a capture of every log line written while it exists, and
+// drives the game frame by frame through Engine::Application::Step while a command
+// waits. The first failed expectation prints the script line, what was expected and
+// what was found, saves a screenshot next to the script's output and makes Run
+// return 1. Window queries go through IScriptUIQueries, planet queries through the
+// IScriptGameQueries the game registers; neither is owned here.
+#include "Engine/app/Logger.h"
+#include "Framework/automation/ScriptParser.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace Framework {
+
+class IScriptGameQueries;
+class IScriptUIQueries;
+
+class ScriptRunner {
+public:
+    static constexpr int ExitOk = 0;
+    static constexpr int ExitFailed = 1;
+    static constexpr int ExitBadScript = 2;
+    static constexpr float DefaultTimeout = 30.f;
+
+    ScriptRunner();   // starts capturing the log
+    ~ScriptRunner();
+    ScriptRunner(const ScriptRunner&) = delete;
+    ScriptRunner& operator=(const ScriptRunner&) = delete;
+
+    // Process-wide providers; registered by the UI toolkit and the game, null to drop.
+    static void SetGameQueries(IScriptGameQueries* queries);
+    static IScriptGameQueries* GameQueries();
+    static void SetUIQueries(IScriptUIQueries* queries);
+    static IScriptUIQueries* UIQueries();
+
+    // False with a message naming the file and line when the script cannot be used.
+    bool Load(const std::string& path, std::string& error);
+    bool LoadText(std::string_view text, const std::string& name, std::string& error);
+
+    // Folder for the failure screenshot and relative screenshot paths ("" = the
+    // working directory).
+    void SetOutputDir(const std::string& dir) { m_outputDir = dir; }
+    // Where messages go (default std::cerr).
+    void SetMessageStream(std::ostream* out) { m_out = out; }
+
+    // Runs every command; maxFrames < 0 is unlimited. ExitOk when the script ran to
+    // its end (or quit) with every expectation held, ExitFailed otherwise. Leaves the
+    // application asked to quit.
+    int Run(int64_t maxFrames = -1);
+
+    // The failure of the last Run ("" when none) and its screenshot path.
+    const std::string& Failure() const { return m_failure; }
+    const std::string& FailureScreenshot() const { return m_failureShot; }
+    const std::vector<std::string>& LogLines() const { return m_logLines; }
+    bool HasLogLine(const std::string& text) const;
+
+private:
+    struct Outcome;
+    Outcome Execute(const ScriptCommand& cmd);
+    Outcome Wait(double seconds);
+    Outcome WaitFrames(int64_t frames);
+    Outcome WaitWindow(const std::string& name, bool open, float timeout);
+    Outcome WaitLog(const std::string& text, float timeout);
+    Outcome WaitQuit(float timeout);
+    Outcome Click(const std::string& window, const std::string& path);
+    Outcome Pointer(const std::string& what, float x, float y);
+    Outcome Drag(float x1, float y1, float x2, float y2, double seconds);
+    Outcome PlanetCentre(int index, float& x, float& y);
+    Outcome Pinch(float factor, double seconds);
+    Outcome ExpectText(const std::string& window, const std::string& path, const std::string& text);
+    Outcome ExpectVisible(const std::string& window, const std::string& path, const std::string& value);
+    Outcome ExpectSetting(const std::string& key, const std::string& pointer, const std::string& value);
+    Outcome ExpectPlanetOwner(int index, const std::string& owner);
+    Outcome Screenshot(const std::string& file);
+
+    bool StepFrame();  // false once the game is quitting or the frame limit is reached
+    bool WorldToScreen(float wx, float wy, float& sx, float& sy, std::string& error) const;
+    std::string OutputPath(const std::string& file) const;
+    void Fail(const ScriptCommand& cmd, const Outcome& outcome);
+
+    static void OnLog(void* user, Engine::LogLevel level, std::string_view message);
+
+    std::vector<ScriptCommand> m_commands;
+    std::string m_scriptName;
+    std::string m_outputDir;
+    std::ostream* m_out = nullptr;
+    std::vector<std::string> m_logLines;
+    int m_logListener = 0;
+    int64_t m_maxFrames = -1;
+    int64_t m_frames = 0;
+    bool m_quitByScript = false;
+    std::string m_failure;
+    std::string m_failureShot;
+};
+
+} // namespace Framework
