@@ -9,6 +9,7 @@
 #include "Engine/app/Application.h"
 #include "Engine/app/Logger.h"
 #include "Framework/Framework.h"
+#include "Framework/automation/ScriptRunner.h"
 #include "Framework/resource/ContentCommands.h"
 #include "Framework/resource/ResourceManager.h"
 #include "GameBase/LaunchOptions.h"
@@ -20,6 +21,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -140,6 +142,17 @@ int Play(const ParsedCommandLine& cl) {
 
     SetupLogging(o);
 
+    // A script is read before anything starts, so a broken one costs no start-up;
+    // its log capture then sees every line of the run.
+    std::unique_ptr<Framework::ScriptRunner> script;
+    if (!o.Script.empty()) {
+        script = std::make_unique<Framework::ScriptRunner>();
+        if (!script->Load(o.Script, error)) {
+            std::fprintf(stderr, "quarvel: script %s\n", error.c_str());
+            return Framework::ScriptRunner::ExitBadScript;
+        }
+    }
+
     Engine::AppOptions app;
     app.headless = o.Headless;
     app.width = o.WindowWidth;
@@ -176,7 +189,7 @@ int Play(const ParsedCommandLine& cl) {
     // runs as soon as the engine and the package are up.
     GameMain::LogicHandOver::Run();
 
-    int code = engine.Run(o.Frames);
+    int code = script ? script->Run(o.Frames) : engine.Run(o.Frames);
     if (!o.Screenshot.empty() && !engine.CaptureScreenshot(o.Screenshot)) {
         std::fprintf(stderr, "quarvel: screenshot %s could not be saved (see the log)\n", o.Screenshot.c_str());
         if (code == 0) code = 1;

@@ -6,6 +6,7 @@
 #include "Engine/render/Screen.h"
 #include "Framework/automation/IScriptGameQueries.h"
 #include "Framework/automation/IScriptUIQueries.h"
+#include "Framework/automation/UIScriptQueries.h"
 #include "Framework/settings/SettingsStore.h"
 
 #include <nlohmann/json.hpp>
@@ -53,7 +54,11 @@ void ScriptRunner::OnLog(void* user, Engine::LogLevel, std::string_view message)
 void ScriptRunner::SetGameQueries(IScriptGameQueries* queries) { g_gameQueries = queries; }
 IScriptGameQueries* ScriptRunner::GameQueries() { return g_gameQueries; }
 void ScriptRunner::SetUIQueries(IScriptUIQueries* queries) { g_uiQueries = queries; }
-IScriptUIQueries* ScriptRunner::UIQueries() { return g_uiQueries; }
+IScriptUIQueries* ScriptRunner::UIQueries() {
+    // The window manager answers unless something else was registered.
+    static UIScriptQueries windows;
+    return g_uiQueries ? g_uiQueries : &windows;
+}
 
 bool ScriptRunner::Load(const std::string& path, std::string& error) {
     m_scriptName = path;
@@ -158,7 +163,7 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) {
     }
     if (n == "expect-window") {
         if (a[1] != "open" && a[1] != "closed") return Outcome::Bad("open or closed", a[1]);
-        IScriptUIQueries* ui = g_uiQueries;
+        IScriptUIQueries* ui = UIQueries();
         if (!ui) return Outcome::Bad("window " + a[0] + " " + a[1], "no UI in this run");
         const bool open = ui->IsWindowOpen(a[0]);
         if (open == (a[1] == "open")) return Outcome::Ok();
@@ -200,7 +205,7 @@ ScriptRunner::Outcome ScriptRunner::WaitFrames(int64_t frames) {
 }
 
 ScriptRunner::Outcome ScriptRunner::WaitWindow(const std::string& name, bool open, float timeout) {
-    IScriptUIQueries* ui = g_uiQueries;
+    IScriptUIQueries* ui = UIQueries();
     const std::string want = "window " + name + (open ? " open" : " closed") + " within " + std::to_string(timeout) + " s";
     if (!ui) return Outcome::Bad(want, "no UI in this run");
     const int64_t limit = FramesFor(timeout);
@@ -233,7 +238,7 @@ ScriptRunner::Outcome ScriptRunner::WaitQuit(float timeout) {
 }
 
 ScriptRunner::Outcome ScriptRunner::Click(const std::string& window, const std::string& path) {
-    IScriptUIQueries* ui = g_uiQueries;
+    IScriptUIQueries* ui = UIQueries();
     const std::string want = window + "/" + path + " visible";
     if (!ui) return Outcome::Bad(want, "no UI in this run");
     ScriptElement e;
@@ -314,7 +319,7 @@ ScriptRunner::Outcome ScriptRunner::Pinch(float factor, double seconds) {
 }
 
 ScriptRunner::Outcome ScriptRunner::ExpectText(const std::string& window, const std::string& path, const std::string& text) {
-    IScriptUIQueries* ui = g_uiQueries;
+    IScriptUIQueries* ui = UIQueries();
     const std::string want = window + "/" + path + " = " + Quote(text);
     if (!ui) return Outcome::Bad(want, "no UI in this run");
     ScriptElement e;
@@ -327,7 +332,7 @@ ScriptRunner::Outcome ScriptRunner::ExpectText(const std::string& window, const 
 
 ScriptRunner::Outcome ScriptRunner::ExpectVisible(const std::string& window, const std::string& path, const std::string& value) {
     if (value != "true" && value != "false") return Outcome::Bad("true or false", value);
-    IScriptUIQueries* ui = g_uiQueries;
+    IScriptUIQueries* ui = UIQueries();
     const bool want = value == "true";
     const std::string expected = window + "/" + path + (want ? " visible" : " hidden");
     if (!ui) return Outcome::Bad(expected, "no UI in this run");
