@@ -256,7 +256,18 @@ bool PackageBuilder::Build(std::string& error) {
             if ((!now || now->path != a.path) && Manifest::IsSafeRelativePath(a.path)) fs::remove(fs::path(m_opt.outDir) / a.path, ec);
         }
     }
-    return m_manifest.SaveFile(manifestPath, error);
+    if (!m_manifest.SaveFile(manifestPath, error)) return false;
+    // The version alone, for the launcher's version request to a content server.
+    const fs::path versionPath = fs::path(m_opt.outDir) / "package.version";
+    const fs::path tmp = versionPath.string() + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out << m_opt.version << "\n";
+        if (!out.flush()) { error = "cannot write " + tmp.string(); return false; }
+    }
+    fs::rename(tmp, versionPath, ec);
+    if (ec) { error = "cannot write " + versionPath.string() + ": " + ec.message(); return false; }
+    return true;
 }
 
 } // namespace Framework

@@ -1,6 +1,7 @@
 #include "Framework/resource/ResourceManager.h"
 
 #include "Engine/app/Logger.h"
+#include "Framework/resource/Downloader.h"
 #include "Framework/resource/Sha256.h"
 
 #include <algorithm>
@@ -81,8 +82,20 @@ uint64_t ResourceManager::InitPackageAsync(const std::string& dir, std::function
     return id;
 }
 
+std::string ResourceManager::ResolvePath(const AssetInfo& info, bool& fromDevice) const {
+    fromDevice = false;
+    if (m_builtinDir.empty() || m_dir == m_builtinDir) return m_dir + "/" + info.path;
+    // The shipped copy is trusted and needs no hashing; prefer it when unchanged.
+    const AssetInfo* shipped = m_builtinManifest.Find(info.name);
+    if (shipped && shipped->sha256 == info.sha256 && shipped->size == info.size)
+        return m_builtinDir + "/" + shipped->path;
+    fromDevice = true;
+    return m_dir + "/" + info.path;
+}
+
 bool ResourceManager::ReadFromDisk(const AssetInfo& info, std::vector<uint8_t>& out, std::string& error) const {
-    const std::string path = m_dir + "/" + info.path;
+    bool fromDevice = false;
+    const std::string path = ResolvePath(info, fromDevice);
     std::unique_ptr<FILE, FileClose> f(std::fopen(path.c_str(), "rb"));
     if (!f) { error = "asset \"" + info.name + "\": cannot open " + path; return false; }
     // Compare sizes before allocating: the manifest may come from a server, and a
@@ -96,7 +109,7 @@ bool ResourceManager::ReadFromDisk(const AssetInfo& info, std::vector<uint8_t>& 
     std::vector<uint8_t> data(size_t(info.size));
     const size_t got = data.empty() ? 0 : std::fread(data.data(), 1, data.size(), f.get());
     if (got != data.size()) { error = "asset \"" + info.name + "\": read error in " + path; return false; }
-    if (m_verify && Sha256::Hex(data.data(), data.size()) != info.sha256) {
+    if ((m_verify || fromDevice) && Sha256::Hex(data.data(), data.size()) != info.sha256) {
         error = "asset \"" + info.name + "\": " + path + " does not match its SHA-256 in the manifest";
         return false;
     }
@@ -156,6 +169,8 @@ void ResourceManager::CancelLoad(uint64_t requestId) {
 
 void ResourceManager::Update(float unscaledDeltaTime) {
     m_clock += unscaledDeltaTime > 0.f ? unscaledDeltaTime : 0.f;
+    m_retiredDownloaders.clear();  // replaced inside a callback last frame
+    if (m_downloader) m_downloader->Update();
     if (m_pending.empty()) return;
     // Serve what was queued before this frame. Callbacks may queue more (served
     // next frame), cancel requests of this batch, or even Reset() the manager.
@@ -232,6 +247,10 @@ void ResourceManager::Reset() {
     m_hostServer.clear();
     m_fallbackServer.clear();
     m_updatableWhilePlaying = false;
+    m_downloader.reset();
+    m_cacheDir.clear();
+    m_builtinDir.clear();
+    m_builtinManifest = Manifest();
     m_initialised = false;
     m_verify = false;
     m_playMode = PlayMode::Offline;

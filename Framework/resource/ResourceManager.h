@@ -9,6 +9,7 @@
 // the caller's own loop in tests). Remote play modes (host, web) keep the same
 // interface; their download side lives with the Downloader.
 #include "Engine/app/AssetSource.h"
+#include "Framework/async/Task.h"
 #include "Framework/resource/Manifest.h"
 
 #include <cstdint>
@@ -19,6 +20,8 @@
 #include <vector>
 
 namespace Framework {
+
+class Downloader;
 
 enum class PlayMode { Editor, Offline, Host, Web };
 
@@ -35,6 +38,13 @@ struct LoadResult {
     std::string Text() const;         // bytes as text ("" when !ok)
 };
 using LoadCallback = std::function<void(const LoadResult&)>;
+
+// What a remote package operation reports: value is the version received.
+struct RemoteResult {
+    bool ok = false;
+    std::string value;
+    std::string error;
+};
 
 class ResourceManager final : public Engine::IAssetSource {
 public:
@@ -108,12 +118,45 @@ public:
                    std::string* error = nullptr) override;
     bool Exists(const std::string& assetName) const override;
 
+    // ---- Remote content (host and web modes) ----
+    // The package on the server is a published package folder: "package.version"
+    // (the version as text) and "manifest.json" beside the asset files. What is
+    // downloaded lives in the device's content folder (under the data folder); an
+    // asset the shipped package holds with the same SHA-256 is read from there
+    // instead of being downloaded. Files from the device folder are checked against
+    // size and SHA-256 whenever they are read. No code is ever loaded from content.
+    void SetCacheDir(const std::string& dir) { m_cacheDir = dir; }
+    const std::string& CacheDir() const { return m_cacheDir; }
+    const std::string& BuiltinDir() const { return m_builtinDir; }
+    // Initialises from the shipped package, then switches to the device folder's
+    // updated manifest when one is there and valid (a broken one is logged and
+    // ignored). False only when the shipped package itself cannot be read.
+    bool InitRemotePackage(const std::string& builtinDir, std::string* error = nullptr);
+    // Asks the content server (then the fallback) for the current package version.
+    Task<RemoteResult> RequestPackageVersionAsync(float timeoutSeconds = 60.f);
+    // Fetches that version's manifest, checks it, saves it in the device folder
+    // (atomically) and makes it the package in use. A refused manifest changes nothing.
+    Task<RemoteResult> UpdatePackageManifestAsync(std::string version, float timeoutSeconds = 60.f);
+    // Writes the version in use to "<device folder>/package.version".
+    bool SavePackageVersion(std::string* error = nullptr);
+    // Assets of the manifest in use that are neither in the device folder (valid)
+    // nor unchanged in the shipped package.
+    std::vector<AssetInfo> MissingFiles() const;
+    // A downloader for MissingFiles() from the configured servers into the device
+    // folder; replaces (and stops) the previous one. Update() drives it.
+    Downloader* CreateResourceDownloader(int attemptsPerFile = 3, float stallTimeoutSeconds = 30.f);
+    Downloader* CurrentDownloader() const { return m_downloader.get(); }
+    // Deletes everything downloaded (the device folder). The shipped package stays.
+    bool ClearCacheFiles(std::string* error = nullptr);
+
     // Back to the state of a fresh manager (tests, a re-initialised launcher).
     void Reset();
 
 private:
     struct Pending;
     bool ReadFromDisk(const AssetInfo& info, std::vector<uint8_t>& out, std::string& error) const;
+    // The file that holds the asset; fromDevice when it is a downloaded file.
+    std::string ResolvePath(const AssetInfo& info, bool& fromDevice) const;
     const std::vector<uint8_t>* LoadInternal(const std::string& name, std::string& error);
 
     PlayMode m_playMode = PlayMode::Offline;
@@ -131,6 +174,10 @@ private:
     uint64_t m_nextRequest = 1;
     double m_clock = 0.0;
     int m_hookId = -1;
+    std::string m_cacheDir, m_builtinDir;
+    Manifest m_builtinManifest;
+    std::unique_ptr<Downloader> m_downloader;
+    std::vector<std::unique_ptr<Downloader>> m_retiredDownloaders;  // freed on the next Update
 };
 
 } // namespace Framework

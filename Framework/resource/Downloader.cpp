@@ -1,0 +1,168 @@
+#include "Framework/resource/Downloader.h"
+
+#include "Framework/resource/HttpClient.h"
+#include "Framework/resource/Sha256.h"
+
+#include <filesystem>
+
+namespace Framework {
+
+namespace fs = std::filesystem;
+
+Downloader::Downloader(std::vector<AssetInfo> files, DownloaderOptions options)
+    : m_files(std::move(files)), m_options(std::move(options)) {
+    for (const AssetInfo& a : m_files) m_totalBytes += a.size;
+    if (m_options.attemptsPerFile < 1) m_options.attemptsPerFile = 1;
+}
+
+Downloader::~Downloader() {
+    m_cancel.store(true);
+    if (m_thread.joinable()) m_thread.join();
+}
+
+float Downloader::Progress() const {
+    if (m_totalBytes == 0) return m_files.empty() || m_status == DownloaderStatus::Succeeded ? 1.f : 0.f;
+    const double p = double(CurrentDownloadBytes()) / double(m_totalBytes);
+    return float(p > 1.0 ? 1.0 : p);
+}
+
+std::string Downloader::SafeJoin(const std::string& dir, const std::string& relativePath) {
+    if (dir.empty() || !Manifest::IsSafeRelativePath(relativePath)) return {};
+    return dir + "/" + relativePath;
+}
+
+bool Downloader::IsFileValid(const std::string& path, const AssetInfo& info) {
+    std::error_code ec;
+    if (fs::file_size(path, ec) != info.size || ec) return false;
+    std::string hex, error;
+    return Sha256::FileHex(path, hex, error) && hex == info.sha256;
+}
+
+void Downloader::BeginDownload() {
+    if (m_status != DownloaderStatus::None) return;
+    m_status = DownloaderStatus::Downloading;
+    if (m_files.empty()) {
+        m_finished.store(true);
+        return;
+    }
+    m_thread = std::thread([this] { Run(); });
+}
+
+void Downloader::CancelDownload() {
+    m_cancel.store(true);
+    if (m_thread.joinable()) m_thread.join();
+    if (m_status == DownloaderStatus::Downloading || m_status == DownloaderStatus::None) m_status = DownloaderStatus::Cancelled;
+}
+
+void Downloader::Run() {
+    for (const AssetInfo& info : m_files) {
+        if (m_cancel.load()) break;
+        std::string error;
+        m_fileBytes.store(0);
+        if (!FetchOne(info, error)) {
+            if (m_cancel.load()) break;
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_failed = true;
+            m_failedFile = info.name;
+            m_failedError = error;
+            break;
+        }
+        m_fileBytes.store(0);
+        m_doneBytes.fetch_add(info.size);
+        m_doneCount.fetch_add(1);
+    }
+    m_finished.store(true, std::memory_order_release);
+}
+
+bool Downloader::FetchOne(const AssetInfo& info, std::string& error) {
+    const std::string finalPath = SafeJoin(m_options.targetDir, info.path);
+    if (finalPath.empty()) {
+        error = "the path \"" + info.path + "\" leaves the content folder";
+        return false;
+    }
+    if (m_options.servers.empty()) {
+        error = "no content server address is configured";
+        return false;
+    }
+    const std::string partPath = finalPath + ".part";
+    std::error_code ec;
+    fs::create_directories(fs::path(finalPath).parent_path(), ec);
+    if (ec) {
+        error = "cannot create the folder of " + finalPath + ": " + ec.message();
+        return false;
+    }
+    HttpOptions http;
+    http.timeoutSeconds = m_options.stallTimeoutSeconds;
+    http.cancel = &m_cancel;
+    for (int attempt = 0; attempt < m_options.attemptsPerFile; ++attempt) {
+        if (m_cancel.load()) return false;
+        const std::string& server = m_options.servers[size_t(attempt) % m_options.servers.size()];
+        // Resume what an earlier attempt or run left, unless it is already too long.
+        uint64_t have = fs::exists(partPath, ec) ? fs::file_size(partPath, ec) : 0;
+        if (ec || have > info.size) {
+            fs::remove(partPath, ec);
+            have = 0;
+        }
+        HttpResult r;
+        if (have < info.size || info.size == 0) {
+            r = HttpClient::DownloadToFile(HttpClient::JoinUrl(server, info.path), partPath, have, http,
+                                           [this](uint64_t bytes) { m_fileBytes.store(bytes); });
+        } else {
+            r.ok = true;  // complete from before: only the check is left
+        }
+        if (!r.ok) {
+            error = r.error;
+            // A 4xx will not get better on a retry from the same offset.
+            if (r.status >= 400) fs::remove(partPath, ec);
+            continue;
+        }
+        if (!IsFileValid(partPath, info)) {
+            error = "\"" + info.name + "\" does not match its size and SHA-256 in the manifest";
+            fs::remove(partPath, ec);
+            m_fileBytes.store(0);
+            continue;
+        }
+        fs::rename(partPath, finalPath, ec);
+        if (ec) {
+            error = "cannot move " + partPath + " into place: " + ec.message();
+            return false;
+        }
+        return true;
+    }
+    return false;
+}
+
+void Downloader::Update() {
+    if (m_status != DownloaderStatus::Downloading) return;
+    const int count = CurrentDownloadCount();
+    const uint64_t bytes = CurrentDownloadBytes();
+    const bool finished = m_finished.load(std::memory_order_acquire);
+    if (count != m_reportedCount || bytes != m_reportedBytes) {
+        m_reportedCount = count;
+        m_reportedBytes = bytes;
+        if (OnDownloadProgressCallback) OnDownloadProgressCallback(TotalDownloadCount(), count, m_totalBytes, bytes);
+    }
+    if (!finished) return;
+    if (m_thread.joinable()) m_thread.join();
+    bool failed;
+    std::string file, error;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        failed = m_failed;
+        file = m_failedFile;
+        error = m_failedError;
+    }
+    if (m_cancel.load() && !failed) {
+        m_status = DownloaderStatus::Cancelled;
+        if (OnDownloadOverCallback) OnDownloadOverCallback(false);
+        return;
+    }
+    m_status = failed ? DownloaderStatus::Failed : DownloaderStatus::Succeeded;
+    // Copies: a callback may replace this downloader.
+    auto onError = OnDownloadErrorCallback;
+    auto onOver = OnDownloadOverCallback;
+    if (failed && onError) onError(file, error);
+    if (onOver) onOver(!failed);
+}
+
+} // namespace Framework

@@ -1,0 +1,224 @@
+// The ResourceManager's remote side (host and web play modes): version request,
+// manifest update, missing-file count and the downloader. Kept apart from the
+// local loading code, which needs no network.
+#include "Framework/resource/ResourceManager.h"
+
+#include "Engine/app/Logger.h"
+#include "Framework/resource/Downloader.h"
+#include "Framework/resource/WebRequest.h"
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace Framework {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kVersionFile = "package.version";
+constexpr const char* kManifestFile = "manifest.json";
+
+std::string Trim(const std::string& s) {
+    size_t b = 0, e = s.size();
+    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+    return s.substr(b, e - b);
+}
+
+// A version is shown and used in file names: short, plain characters only.
+bool IsValidVersion(const std::string& v) {
+    if (v.empty() || v.size() > 64) return false;
+    for (char c : v)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '_') return false;
+    return true;
+}
+
+std::vector<std::string> Servers(const std::string& host, const std::string& fallback) {
+    std::vector<std::string> list;
+    if (!host.empty()) list.push_back(host);
+    if (!fallback.empty() && fallback != host) list.push_back(fallback);
+    return list;
+}
+
+bool WriteFileAtomic(const std::string& path, const std::string& text, std::string& error) {
+    const std::string tmp = path + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out || !out.write(text.data(), std::streamsize(text.size())) || !out.flush()) {
+            error = "cannot write " + tmp;
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(tmp, path, ec);
+    if (ec) {
+        error = "cannot replace " + path + ": " + ec.message();
+        fs::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ResourceManager::InitRemotePackage(const std::string& builtinDir, std::string* error) {
+    if (!InitPackage(builtinDir, error)) return false;
+    m_builtinDir = m_dir;
+    m_builtinManifest = m_manifest;
+    if (m_cacheDir.empty()) return true;
+    const std::string path = m_cacheDir + "/" + kManifestFile;
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return true;
+    Manifest updated;
+    std::string err;
+    if (!Manifest::LoadFile(path, updated, err)) {
+        // Kept for inspection; the next manifest update replaces it.
+        Engine::Logger::Write(Engine::LogLevel::Warning, "Ignoring the downloaded manifest " + path + ": " + err);
+        return true;
+    }
+    UnloadAll();
+    m_manifest = std::move(updated);
+    m_dir = m_cacheDir;
+    m_version = m_manifest.Version();
+    return true;
+}
+
+Task<RemoteResult> ResourceManager::RequestPackageVersionAsync(float timeoutSeconds) {
+    RemoteResult r;
+    const auto servers = Servers(m_hostServer, m_fallbackServer);
+    if (servers.empty()) {
+        r.error = "no content server address is configured";
+        co_return r;
+    }
+    for (const std::string& server : servers) {
+        HttpResult h = co_await WebRequest::GetTextAsync(HttpClient::JoinUrl(server, kVersionFile), timeoutSeconds);
+        if (!h.ok) {
+            r.error = h.error;
+            continue;
+        }
+        const std::string v = Trim(h.body);
+        if (!IsValidVersion(v)) {
+            r.error = "the content server " + server + " sent no valid package version";
+            continue;
+        }
+        r.ok = true;
+        r.value = v;
+        r.error.clear();
+        co_return r;
+    }
+    co_return r;
+}
+
+Task<RemoteResult> ResourceManager::UpdatePackageManifestAsync(std::string version, float timeoutSeconds) {
+    RemoteResult r;
+    r.value = version;
+    const auto servers = Servers(m_hostServer, m_fallbackServer);
+    if (servers.empty()) {
+        r.error = "no content server address is configured";
+        co_return r;
+    }
+    if (m_cacheDir.empty()) {
+        r.error = "no device content folder is configured";
+        co_return r;
+    }
+    for (const std::string& server : servers) {
+        HttpResult h = co_await WebRequest::GetTextAsync(HttpClient::JoinUrl(server, kManifestFile), timeoutSeconds);
+        if (!h.ok) {
+            r.error = h.error;
+            continue;
+        }
+        Manifest m;
+        std::string err;
+        if (!Manifest::Parse(h.body, m, err)) {
+            r.error = "the manifest from " + server + " is refused: " + err;
+            continue;
+        }
+        if (m.Version() != version) {
+            r.error = "the manifest from " + server + " is version " + m.Version() + ", not " + version;
+            continue;
+        }
+        std::error_code ec;
+        fs::create_directories(m_cacheDir, ec);
+        if (!m.SaveFile(m_cacheDir + "/" + kManifestFile, err)) {
+            r.error = err;
+            co_return r;  // a local problem: another server would not help
+        }
+        if (m_builtinDir.empty()) {
+            m_builtinDir = m_dir;
+            m_builtinManifest = m_manifest;
+        }
+        UnloadAll();
+        m_manifest = std::move(m);
+        m_dir = m_cacheDir;
+        m_version = version;
+        m_initialised = true;
+        r.ok = true;
+        r.error.clear();
+        co_return r;
+    }
+    co_return r;
+}
+
+bool ResourceManager::SavePackageVersion(std::string* error) {
+    std::string err;
+    if (m_cacheDir.empty()) err = "no device content folder is configured";
+    else {
+        std::error_code ec;
+        fs::create_directories(m_cacheDir, ec);
+        WriteFileAtomic(m_cacheDir + "/" + kVersionFile, m_version + "\n", err);
+    }
+    if (err.empty()) return true;
+    Engine::Logger::Write(Engine::LogLevel::Error, err);
+    if (error) *error = err;
+    return false;
+}
+
+std::vector<AssetInfo> ResourceManager::MissingFiles() const {
+    std::vector<AssetInfo> missing;
+    for (const AssetInfo& a : m_manifest.Assets()) {
+        bool fromDevice = false;
+        const std::string path = ResolvePath(a, fromDevice);
+        if (!fromDevice) {
+            std::error_code ec;
+            if (fs::file_size(path, ec) == a.size && !ec) continue;  // shipped and unchanged
+        }
+        if (fromDevice && Downloader::IsFileValid(path, a)) continue;
+        missing.push_back(a);
+    }
+    return missing;
+}
+
+Downloader* ResourceManager::CreateResourceDownloader(int attemptsPerFile, float stallTimeoutSeconds) {
+    DownloaderOptions o;
+    o.servers = Servers(m_hostServer, m_fallbackServer);
+    o.targetDir = m_cacheDir;
+    o.attemptsPerFile = attemptsPerFile;
+    o.stallTimeoutSeconds = stallTimeoutSeconds;
+    if (m_downloader) m_retiredDownloaders.push_back(std::move(m_downloader));
+    m_downloader = std::make_unique<Downloader>(MissingFiles(), std::move(o));
+    return m_downloader.get();
+}
+
+bool ResourceManager::ClearCacheFiles(std::string* error) {
+    std::string err;
+    const fs::path dir(m_cacheDir);
+    if (m_cacheDir.empty() || dir == dir.root_path()) err = "no device content folder is configured";
+    else {
+        if (m_downloader) m_downloader->CancelDownload();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+        if (ec) err = "cannot delete " + m_cacheDir + ": " + ec.message();
+    }
+    if (err.empty()) {
+        Engine::Logger::Write(Engine::LogLevel::Info, "Downloaded content deleted: " + m_cacheDir);
+        return true;
+    }
+    Engine::Logger::Write(Engine::LogLevel::Error, err);
+    if (error) *error = err;
+    return false;
+}
+
+} // namespace Framework

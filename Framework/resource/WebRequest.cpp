@@ -1,0 +1,40 @@
+#include "Framework/resource/WebRequest.h"
+
+#include "Framework/async/Async.h"
+
+#include <memory>
+
+namespace Framework {
+
+namespace {
+std::atomic<uint64_t> g_started{0};
+} // namespace
+
+WebRequest::WebRequest(std::string url, float timeoutSeconds) : m_url(std::move(url)) {
+    g_started.fetch_add(1);
+    HttpClient::GlobalInit();
+    m_thread = std::thread([this, timeoutSeconds] {
+        HttpOptions o;
+        o.timeoutSeconds = timeoutSeconds;
+        o.cancel = &m_cancel;
+        m_result = HttpClient::GetText(m_url, o);
+        m_done.store(true, std::memory_order_release);
+    });
+}
+
+WebRequest::~WebRequest() {
+    m_cancel.store(true);
+    if (m_thread.joinable()) m_thread.join();
+}
+
+uint64_t WebRequest::StartedCount() { return g_started.load(); }
+
+Task<HttpResult> WebRequest::GetTextAsync(std::string url, float timeoutSeconds) {
+    // Owned by this frame: if the task is ended early the request is aborted and joined.
+    auto request = std::make_unique<WebRequest>(std::move(url), timeoutSeconds);
+    WebRequest* r = request.get();
+    co_await Async::WaitUntil([r] { return r->IsDone(); });
+    co_return r->Result();
+}
+
+} // namespace Framework
