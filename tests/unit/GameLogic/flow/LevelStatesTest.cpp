@@ -1,0 +1,204 @@
+// The level's state machine: opening, gameplay, pause and resume, win and loss.
+#include "tests/unit/GameLogic/flow/FlowFixture.h"
+
+#include "GameLogic/app/events/ICommonLogic_Event.h"
+#include "GameLogic/app/events/IActorLogic_Event.h"
+#include "GameLogic/battle/flow/GamePlay_Pause.h"
+
+using namespace FlowTest;
+
+namespace {
+
+class LevelStatesTest : public FlowTestBase {
+protected:
+    void Send(int id) { Framework::EventBus::Instance().Send(id); }
+};
+
+TEST_F(LevelStatesTest, OpeningSweepsTheCameraHomeThenStartsOpponentsAndSelection) {
+    InstallLevels({{100, 10, 1, ""}, {101, 0, 0, ""}}, 1);  // one enemy race
+    Level& l = StartLevel(100);
+    EXPECT_EQ(StateOf(l), "GameLogic.LevelStart");
+    ASSERT_EQ(cameraEnabled, std::vector<bool>{false});
+
+    Frames(59);  // the camera waits a full second
+    EXPECT_TRUE(cameraTargets.empty());
+    Frames(2);
+    ASSERT_EQ(cameraTargets.size(), 1u);
+    const Vec3 home = l.GetPlayerInitPlanet()->Data.Position;
+    EXPECT_FLOAT_EQ(cameraTargets[0].x, home.x);
+    EXPECT_FLOAT_EQ(cameraTargets[0].y, home.y);
+    EXPECT_EQ(StateOf(l), "GameLogic.LevelStart");  // still sweeping
+    EXPECT_TRUE(l.AIList().empty());
+
+    auto arrived = std::move(pendingArrival);
+    arrived();
+    EXPECT_EQ(StateOf(l), "GameLogic.SelectPlanetState");
+    EXPECT_EQ(l.AIList().size(), 1u);
+    EXPECT_EQ(cameraEnabled, (std::vector<bool>{false, true}));
+}
+
+TEST_F(LevelStatesTest, CameraArrivingAfterTheLevelIsGoneDoesNothing) {
+    StartLevel(100);
+    Frames(61);
+    ASSERT_TRUE(pendingArrival);
+    level->OnLevelDestroy();
+    level.reset();
+    pendingArrival();  // must not touch the freed state or level
+    EXPECT_EQ(cameraEnabled, std::vector<bool>{false});
+}
+
+TEST_F(LevelStatesTest, TutorialLevelWithAnUnknownFirstStepWarnsAndStays) {
+    InstallLevels({{100, 10, 1, "Guide_NoSuchStep"}}, 2);
+    Level& l = StartLevel(100);
+    EXPECT_TRUE(Logged("切换状态出错，状态名='Guide_NoSuchStep'"));
+    EXPECT_EQ(StateOf(l), "GameLogic.LevelStart");
+    Frames(120);
+    EXPECT_TRUE(cameraTargets.empty()) << "a tutorial level has no opening sweep";
+}
+
+TEST_F(LevelStatesTest, OrdinaryLevelClosesAnOpenGuideWindow) {
+    open.push_back("GuideWindow");
+    StartLevel(100);
+    EXPECT_EQ(Count("close", "GuideWindow"), 1);
+}
+
+TEST_F(LevelStatesTest, PauseReturnsToTheGameplayStateItLeft) {
+    for (const char* from : {"GameLogic.SelectPlanetState", "GameLogic.LaunchShipState"}) {
+        SCOPED_TRACE(from);
+        Level& l = StartLevel(100);
+        RunOpening();
+        ASSERT_TRUE(l.Fsm()->ChangeState(from));
+
+        Send(ICommonLogic_Event::LevelPause);
+        EXPECT_EQ(StateOf(l), "GameLogic.GamePlay_Pause");
+        EXPECT_TRUE(l.IsPaused());
+        EXPECT_EQ(entities.pauses, 1);
+        Send(ICommonLogic_Event::LevelPause);  // the pause state does not listen to it
+        EXPECT_EQ(StateOf(l), "GameLogic.GamePlay_Pause");
+
+        Send(ICommonLogic_Event::LevelResume);
+        EXPECT_EQ(StateOf(l), from);
+        EXPECT_FALSE(l.IsPaused());
+        EXPECT_EQ(entities.resumes, 1);
+        Send(ICommonLogic_Event::LevelResume);  // nobody listens any more
+        EXPECT_EQ(StateOf(l), from);
+
+        level->OnLevelDestroy();
+        level.reset();
+        Frames(1);
+        entities = {};
+    }
+}
+
+TEST_F(LevelStatesTest, ResumeToAnUnknownCachedStateWarnsAndStaysPaused) {
+    Level& l = StartLevel(100);
+    RunOpening();
+    l.Fsm()->SetData("CacheStateName", std::string("NoSuchState"));
+    ASSERT_TRUE(l.Fsm()->ChangeState("GameLogic.GamePlay_Pause"));
+    Send(ICommonLogic_Event::LevelResume);
+    EXPECT_TRUE(Logged("切换缓存状态出错，缓存的状态名='NoSuchState'"));
+    EXPECT_EQ(StateOf(l), "GameLogic.GamePlay_Pause");
+    EXPECT_TRUE(l.IsPaused());
+}
+
+TEST_F(LevelStatesTest, EventsOutsideGameplayAreIgnored) {
+    Level& l = StartLevel(100);  // still in LevelStart: the one planet is the player's
+    Send(IActorLogic_Event::PlanetOwnerChanged);
+    Send(ICommonLogic_Event::LevelLose);
+    Send(ICommonLogic_Event::LevelPause);
+    EXPECT_EQ(StateOf(l), "GameLogic.LevelStart");
+}
+
+// Level 100 → next 101; 102 is the last. Rewards: 100 wins 10 / loses 1, 101 gives 0
+// either way, 102 wins 7.
+struct FinishCase { int level; bool win; bool isLast; int reward; int profileLevelAfter; };
+
+TEST_F(LevelStatesTest, FinishAdvancesTheProfileGrantsTheRewardAndOpensTheResult) {
+    const FinishCase cases[] = {
+        {100, true, false, 10, 101},
+        {100, false, false, 1, 100},
+        {102, true, true, 7, 100},   // the last level leaves the profile where it was
+        {101, true, false, 0, 102},  // a zero reward grants nothing
+    };
+    for (const FinishCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << (c.win ? " won" : " lost"));
+        Player& player = *GamePlayManager::Instance().GetPlayer();
+        player.SetPlayerCurLevel(100);
+        const int moneyBefore = player.GetMoney();
+        int moneyEvents = 0;
+        const int h = Framework::EventBus::Instance().AddEventListener<int, int>(
+            ICommonLogic_Event::MoneyChanged, [&](int, int) { ++moneyEvents; });
+        windows.clear();
+
+        Level& l = StartLevel(c.level);
+        RunOpening();
+        Send(c.win ? IActorLogic_Event::PlanetOwnerChanged : ICommonLogic_Event::LevelLose);
+
+        EXPECT_EQ(StateOf(l), "GameLogic.LevelFinish");
+        EXPECT_EQ(player.GetCurLevelID(), c.profileLevelAfter);
+        EXPECT_EQ(player.GetMoney(), moneyBefore + c.reward);
+        EXPECT_EQ(moneyEvents, c.reward != 0 ? 1 : 0);
+        const WindowCall* popup = LastShow("BattleOverPopup");
+        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(popup->args.size(), 3u);
+        EXPECT_EQ(std::any_cast<bool>(popup->args[0]), c.win);
+        EXPECT_EQ(std::any_cast<bool>(popup->args[1]), c.isLast);
+        EXPECT_EQ(std::any_cast<int>(popup->args[2]), c.reward);
+        EXPECT_TRUE(Logged("游戏结束，是否胜利："));
+
+        Framework::EventBus::Instance().RemoveEventListener(h);
+        level->OnLevelDestroy();
+        level.reset();
+        Frames(1);
+    }
+}
+
+TEST_F(LevelStatesTest, OwnerChangeWithEnemyPlanetsLeftKeepsPlaying) {
+    InstallLevels({{100, 10, 1, ""}, {101, 0, 0, ""}}, 1);
+    Level& l = StartLevel(100);
+    RunOpening();
+    Send(IActorLogic_Event::PlanetOwnerChanged);
+    EXPECT_EQ(StateOf(l), "GameLogic.SelectPlanetState");
+}
+
+TEST_F(LevelStatesTest, FinishedLevelIsNoLongerTickedOrFedInput) {
+    InstallLevels({{100, 10, 1, ""}, {101, 0, 0, ""}}, 1);
+    Level& l = StartLevel(100);
+    RunOpening();
+    Send(ICommonLogic_Event::LevelLose);
+    ASSERT_EQ(StateOf(l), "GameLogic.LevelFinish");
+    // A press on the home planet would select it in a gameplay state.
+    input.down = true;
+    input.planet = l.GetPlayerInitPlanet()->Data.UID;
+    l.SetFrameDeltaTime(-5.f);
+    Frames(3);
+    EXPECT_FLOAT_EQ(l.FrameDeltaTime(), -5.f) << "UpdateLevel ran after the finish";
+    EXPECT_EQ(l.CurSelectedPlanet, nullptr);
+}
+
+TEST_F(LevelStatesTest, PressReleaseSelectsLoadsAndLaunches) {
+    Level& l = StartLevel(100);
+    RunOpening();
+    Planet* home = l.GetPlayerInitPlanet();
+    input.planet = home->Data.UID;
+    input.down = true;
+    Frames(1);
+    EXPECT_EQ(l.CurSelectedPlanet, home);
+    input.down = false;
+    l.CacheLoadCrewNum = 2;  // what the view reports from the drag
+    input.up = true;
+    Frames(1);
+    EXPECT_EQ(StateOf(l), "GameLogic.LaunchShipState");
+    input.up = false;
+    input.down = true;
+    Frames(1);
+    EXPECT_TRUE(l.IsAim);
+    input.down = false;
+    input.up = true;
+    Frames(1);
+    EXPECT_EQ(StateOf(l), "GameLogic.SelectPlanetState");
+    EXPECT_FALSE(l.IsAim);
+    EXPECT_EQ(l.ShipSet().Size(), 1u);
+}
+
+} // namespace
