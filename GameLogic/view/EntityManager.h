@@ -99,6 +99,7 @@ private:
 
     std::map<int32_t, Engine::Handle<Entity>> m_DicAllEntity;
     std::vector<std::unique_ptr<Pending>> m_Pending;
+    std::vector<std::unique_ptr<Pending>>* m_Serving = nullptr;  // the batch Update() completes
     Engine::Handle<Engine::GameObject> m_Root;
     uint64_t m_Frame = 0;  // Update() calls so far
     int m_CallbackId = 0;

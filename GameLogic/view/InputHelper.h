@@ -50,8 +50,9 @@ public:
     static bool IsPointerOverUIObject(Engine::Vector2 screen);
     static bool IsPointerOverUIObject();  // the first touch when it has just begun
 
-    // The primary pointer's world point through the main camera (z = 0).
-    static Engine::Vector3 PointerWorldPosition();
+    // The primary pointer's world point through the main camera: z = 0, or with
+    // keepCameraDepth the point on the camera's own plane (the camera's z).
+    static Engine::Vector3 PointerWorldPosition(bool keepCameraDepth = false);
 
     // The UI hit test (installed by the UI module); none: nothing is UI.
     static inline std::function<bool(Engine::Vector2 screen)> UIHitTest;

@@ -72,6 +72,7 @@ private:
     Engine::Handle<Engine::Camera> EntityCamera;
     Engine::Vector3 initialMousePosition;
     Engine::Vector3 initialTouchPosition;
+    bool m_WheelActive = false;  // a wheel zoom is easing toward m_TargetZoom
 };
 
 } // namespace GameLogic

@@ -1,0 +1,116 @@
+#include "GameLogic/view/EntityBeing.h"
+
+#include "Engine/anim/Tweens.h"
+#include "Engine/physics/BeingCollider.h"
+#include "Engine/render/SpriteRenderer.h"
+#include "Engine/scene/GameObject.h"
+#include "Engine/scene/Properties.h"
+#include "GameLogic/battle/BattleSenders.h"
+#include "GameLogic/battle/Being.h"
+#include "GameLogic/battle/BeingData.h"
+#include "GameLogic/battle/Level.h"
+#include "GameLogic/battle/Planet.h"
+
+#include <cmath>
+
+namespace GameLogic {
+
+namespace {
+constexpr float kDegToRad = 3.14159265358979f / 180.f;
+}
+
+EntityBeing::EntityBeing(const EntityBeing& o) : Entity(o), m_Paths(o.m_Paths) {}
+
+std::unique_ptr<Engine::Component> EntityBeing::Clone() const { return std::make_unique<EntityBeing>(*this); }
+
+void EntityBeing::Deserialize(const Engine::Properties& fields) {
+    Entity::Deserialize(fields);
+    m_Paths.spriteView = fields.GetString("spriteView", m_Paths.spriteView);
+    m_Paths.root = fields.GetString("root", m_Paths.root);
+    m_Paths.container = fields.GetString("container", m_Paths.container);
+}
+
+void EntityBeing::Awake() { Bind(); }
+
+void EntityBeing::Bind() {
+    if (Engine::GameObject* s = FindChild(m_Paths.spriteView)) SpriteView = s->GetComponent<Engine::SpriteRenderer>();
+    Root = GetTransform()->Find(m_Paths.root) ? FindChild(m_Paths.root) : nullptr;
+    Container = GetTransform()->Find(m_Paths.container) ? FindChild(m_Paths.container) : nullptr;
+    Collider = GetGameObject()->GetComponent<Engine::BeingCollider>();
+}
+
+bool EntityBeing::IsGrown() const { return Collider && Collider->IsEnabled(); }
+
+void EntityBeing::OnShow(const std::vector<std::any>& userDatas) {
+    Entity::OnShow(userDatas);
+    Data = nullptr;
+    if (!userDatas.empty())
+        if (auto* d = std::any_cast<BeingData*>(&userDatas[0])) Data = *d;
+    if (!Data) return;
+    if (Collider) {
+        Collider->SetEnabled(false);
+        // One planet's beings stay together in the contact system's memory.
+        if (Level* level = Level::Current())
+            if (Being* being = level->FindBeing(Data->UID))
+                if (being->LocationPlanet()) Collider->SetGroupKey(being->LocationPlanet()->Data.UID);
+    }
+    Move();
+    if (!SpriteView) return;
+    SpriteView->SetSprite(Data->SpriteName);
+    SpriteView->SetFlipX(Data->Clockwise);
+    Engine::Transform* sprite = SpriteView->GetTransform();
+    sprite->SetLocalScale(0.f);
+    // Not grown, not touchable: the collider comes on when the growth ends.
+    growTween = Engine::Tweens::Scale(sprite, 1.f, Data->GrowSpeed).OnComplete([this] {
+        if (Collider && Data) Collider->SetEnabled(true);
+    });
+}
+
+void EntityBeing::OnUpdate() {
+    if (!Data || Data->UID != UID) return;  // a record reused by a later being: not ours any more
+    if (SpriteView) SpriteView->SetFlipX(Data->Clockwise);
+    const float step = Data->Speed * FrameTime();
+    Data->Angle += Data->Clockwise ? step : -step;
+    Move();
+}
+
+void EntityBeing::Move() {
+    const float a = Data->Angle * kDegToRad;
+    const Engine::Vector3 pos{Data->Position.x + Data->MoveRadius * std::cos(a),
+                              Data->Position.y + Data->MoveRadius * std::sin(a), 0.f};
+    // Stand on the planet: the up axis points away from its centre.
+    float dx = Data->Position.x - pos.x, dy = Data->Position.y - pos.y, dz = Data->Position.z;
+    const float len = std::sqrt(dx * dx + dy * dy + dz * dz);
+    if (len > 0.00001f) {
+        dx /= len;
+        dy /= len;
+    } else {
+        dx = dy = 0.f;
+    }
+    GetTransform()->SetPositionAndRotation(pos, std::atan2(dy, dx) / kDegToRad + 90.f);
+}
+
+void EntityBeing::OnTriggerEnter2D(Engine::Collider2D* other) {
+    if (!Data || !other || !other->GetGameObject()) return;
+    EntityBeing* view = other->GetGameObject()->GetComponentInParent<EntityBeing>();
+    if (!view || view == this || !view->Data) return;
+    if (IActorLogic* e = ActorEvents()) e->BeingIsCollide(UID, view->UID);
+}
+
+void EntityBeing::OnHide() {
+    Data = nullptr;
+    growTween.Kill();
+    if (Collider) Collider->SetEnabled(false);
+}
+
+void EntityBeing::Pause() {
+    Entity::Pause();
+    growTween.Pause();
+}
+
+void EntityBeing::Resume() {
+    Entity::Resume();
+    growTween.Play();
+}
+
+} // namespace GameLogic
