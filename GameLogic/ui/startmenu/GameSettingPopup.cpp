@@ -1,0 +1,69 @@
+#include "GameLogic/ui/startmenu/GameSettingPopup.h"
+
+#include "Engine/audio/Audio.h"
+#include "Framework/ui/Graphic.h"
+#include "Framework/ui/UIWidget.h"
+#include "Framework/async/Async.h"
+#include "Framework/settings/SettingsStore.h"
+#include "Framework/ui/Button.h"
+#include "Framework/ui/Slider.h"
+#include "Framework/ui/Text.h"
+#include "GameLogic/ui/startmenu/StartMenuServices.h"
+
+#include <cmath>
+
+namespace GameLogic {
+
+std::string GameSettingPopup::FormatPercent(float value) {
+    // std::round rounds halves away from zero, as the "P0" format does.
+    const double percent = std::round(static_cast<double>(value) * 100.0);
+    return std::to_string(static_cast<long long>(percent)) + "%";
+}
+
+void GameSettingPopup::ScriptGenerator() {
+    m_sliderMusic = FindChildComponent<Framework::Slider>("Root/Popup/Content/MusicOption/m_sliderMusic");
+    m_tmpMusicValue = FindChildComponent<Framework::Text>("Root/Popup/Content/MusicOption/m_tmpMusicValue");
+    m_sliderSFX = FindChildComponent<Framework::Slider>("Root/Popup/Content/SFXOption/m_sliderSFX");
+    m_tmpSFXValue = FindChildComponent<Framework::Text>("Root/Popup/Content/SFXOption/m_tmpSFXValue");
+    m_btnClose = FindChildComponent<Framework::Button>("Root/Popup/m_btnClose");
+}
+
+void GameSettingPopup::RegisterEvent() {
+    // The controls live in this window's tree, so the listeners go with it.
+    if (m_sliderMusic) m_sliderMusic->onValueChanged.AddListener([this](float v) { OnMusicValueChanged(v); }, this);
+    if (m_sliderSFX) m_sliderSFX->onValueChanged.AddListener([this](float v) { OnSFXValueChanged(v); }, this);
+    if (m_btnClose) m_btnClose->onClick.AddListener([this] { CloseAsync().Forget(Lifetime()); }, this);
+}
+
+void GameSettingPopup::OnRefresh() {
+    const auto& audio = Engine::Audio::Instance();
+    const float music = audio.Volume(Engine::AudioType::Music);
+    const float sound = audio.Volume(Engine::AudioType::Sound);
+    if (m_sliderMusic) m_sliderMusic->SetValueWithoutNotify(music);
+    if (m_sliderSFX) m_sliderSFX->SetValueWithoutNotify(sound);
+    if (m_tmpMusicValue) m_tmpMusicValue->SetText(FormatPercent(music));
+    if (m_tmpSFXValue) m_tmpSFXValue->SetText(FormatPercent(sound));
+}
+
+void GameSettingPopup::OnMusicValueChanged(float value) {
+    if (m_tmpMusicValue) m_tmpMusicValue->SetText(FormatPercent(value));
+    Engine::Audio::Instance().SetVolume(Engine::AudioType::Music, value);
+    Framework::SettingsStore::Instance().SetFloat(MusicVolumeKey, value);
+}
+
+void GameSettingPopup::OnSFXValueChanged(float value) {
+    if (m_tmpSFXValue) m_tmpSFXValue->SetText(FormatPercent(value));
+    Engine::Audio::Instance().SetVolume(Engine::AudioType::Sound, value);
+    Framework::SettingsStore::Instance().SetFloat(SoundVolumeKey, value);
+}
+
+Framework::Task<> GameSettingPopup::CloseAsync() {
+    if (m_closing) co_return;  // a second tap while the button animates
+    m_closing = true;
+    Framework::SettingsStore::Instance().Save();
+    const float wait = StartMenuServices::PressAnimationSeconds(m_btnClose);
+    if (wait > 0.f) co_await Framework::Async::Delay(wait, true);
+    Close();
+}
+
+} // namespace GameLogic

@@ -1,0 +1,44 @@
+#pragma once
+// GameSettingPopup: the music and sound-effect volume sliders. A slider change is
+// heard at once (the audio service's volume) and kept in the settings store; the
+// store is written to disk when the popup closes. Owns nothing beyond its bindings.
+#include "Framework/async/Task.h"
+#include "Framework/ui/UIWindow.h"
+
+#include <string>
+
+namespace Framework {
+class Button;
+class Slider;
+class Text;
+}
+
+namespace GameLogic {
+
+class GameSettingPopup : public Framework::UIWindow {
+public:
+    static constexpr const char* MusicVolumeKey = "Setting.MusicVolume";
+    static constexpr const char* SoundVolumeKey = "Setting.SoundVolume";
+
+    // A 0..1 value as a whole-number percentage ("P0": 0.5 -> "50%", halves away from zero).
+    static std::string FormatPercent(float value);
+
+protected:
+    void ScriptGenerator() override;
+    void RegisterEvent() override;
+    void OnRefresh() override;
+
+private:
+    void OnMusicValueChanged(float value);
+    void OnSFXValueChanged(float value);
+    Framework::Task<> CloseAsync();
+
+    Framework::Slider* m_sliderMusic = nullptr;
+    Framework::Text* m_tmpMusicValue = nullptr;
+    Framework::Slider* m_sliderSFX = nullptr;
+    Framework::Text* m_tmpSFXValue = nullptr;
+    Framework::Button* m_btnClose = nullptr;
+    bool m_closing = false;
+};
+
+} // namespace GameLogic

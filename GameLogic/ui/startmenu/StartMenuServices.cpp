@@ -1,0 +1,74 @@
+#include "GameLogic/ui/startmenu/StartMenuServices.h"
+
+#include "Framework/ui/Graphic.h"
+#include "Framework/ui/UIWidget.h"
+#include "Framework/core/Log.h"
+#include "Framework/ui/Button.h"
+#include "Framework/resource/ResourceManager.h"
+#include "Framework/ui/UIModule.h"
+#include "GameBase/LaunchOptions.h"
+
+namespace GameLogic {
+
+std::vector<HandBookData> StartMenuServices::HandBookEntries(HandBookType type) {
+    Framework::Log::Error("HandBookManager is not in this build: no entries of page {0}", static_cast<int>(type));
+    return {};
+}
+
+bool StartMenuServices::FindHandBookEntry(HandBookType type, int32_t configID, HandBookData& out) {
+    for (const HandBookData& d : HandBookEntries(type)) {
+        if (d.ConfigID == configID) {
+            out = d;
+            return true;
+        }
+    }
+    return false;
+}
+
+void StartMenuServices::ShowTips(const std::string& text, const char* color, int fontSize) {
+    Framework::Log::Info("tip ({0}, {1}): {2}", color, fontSize, text);
+}
+
+RedNoteBehaviour* StartMenuServices::CreateRedDot(Framework::UIBase& owner, Engine::Transform* at) {
+    (void)owner;
+    (void)at;
+    return nullptr;
+}
+
+void StartMenuServices::BindHandbookRedDot(RedNoteBehaviour* dot) { (void)dot; }
+
+namespace {
+// The launch options carry the app version once the executable fills it in.
+template <class Options>
+std::string AppVersionOf(const Options& options) {
+    if constexpr (requires { options.AppVersion; }) return options.AppVersion;
+    else return {};
+}
+} // namespace
+
+std::string StartMenuServices::AppVersion() {
+    std::string v = AppVersionOf(GameBase::LaunchOptions::Current());
+    if (v.empty()) {
+        Framework::Log::Warning("The app version is not known to this build");
+        return "-";
+    }
+    return v;
+}
+
+std::string StartMenuServices::PackageVersion() { return Framework::ResourceManager::Instance().PackageVersion(); }
+
+bool StartMenuServices::ShowWindow(const std::string& windowClass) {
+    auto& ui = Framework::UIModule::Instance();
+    if (!ui.IsRegistered(windowClass)) {
+        Framework::Log::Error("{0} is not registered in this build; nothing to open", windowClass);
+        return false;
+    }
+    return ui.ShowUI(windowClass) != nullptr;
+}
+
+float StartMenuServices::PressAnimationSeconds(const Framework::Button* button) {
+    (void)button;
+    return 0.f;
+}
+
+} // namespace GameLogic
