@@ -12,6 +12,7 @@
 #include "GameLogic/battle/flow/LevelManager.h"
 #include "GameLogic/battle/flow/LevelStart.h"
 #include "GameLogic/battle/flow/SelectPlanetState.h"
+#include "GameLogic/ui/battle/BattleUITypes.h"
 
 namespace GameLogic {
 
@@ -56,6 +57,7 @@ void InstallLevelFlow() {
     };
     hooks.StartLevel = [](int32_t levelID) { LevelManager::Instance().StartLevel(levelID).Forget(); };
     hooks.DestroyLevel = [] { LevelManager::Instance().DestroyLevel(); };
+    RegisterBattleWindows();
 }
 
 } // namespace GameLogic

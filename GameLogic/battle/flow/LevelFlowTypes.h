@@ -1,7 +1,8 @@
 #pragma once
 // The level flow's by-name types (the five states of a level's machine, found as
 // "GameLogic.LevelStart" ...) and its start-up wiring into the game session
-// (LevelManager's Init, StartLevel and DestroyLevel, and --level).
+// (LevelManager's Init, StartLevel and DestroyLevel, --level, and the battle's
+// windows in the window manager).
 namespace GameBase {
 class CodeModule;
 }

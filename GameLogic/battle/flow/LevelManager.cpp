@@ -36,6 +36,9 @@ void SendLoadingComplete() {
 }
 } // namespace
 
+LevelManager::LevelManager() = default;
+LevelManager::~LevelManager() = default;
+
 void LevelManager::Init() {
     GameEntityRoot.Reset();
     m_CurLevel.reset();

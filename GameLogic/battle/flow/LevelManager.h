@@ -21,6 +21,8 @@ class Level;
 
 class LevelManager : public GameBase::BehaviourSingleton<LevelManager> {
 public:
+    ~LevelManager() override;
+
     // The scene object under which all battle views are created; made anew per level.
     Engine::Handle<Engine::GameObject> GameEntityRoot;
     // The running level, or null.
@@ -41,7 +43,7 @@ public:
 
 private:
     friend class GameBase::BehaviourSingleton<LevelManager>;
-    LevelManager() = default;
+    LevelManager();
 
     Framework::Task<> LoadNextLevelAsync();
     Framework::Task<> QuitLevelAsync();

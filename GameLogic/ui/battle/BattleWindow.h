@@ -1,0 +1,64 @@
+#pragma once
+// BattleWindow: the battle HUD. Shows the level's name, pause/resume, the hold-to-
+// speed-up button, the options button, the player's portrait with their planet and
+// being counts, one EnemyStatUIItem per enemy race and the crew number that follows
+// the finger while a crew is dragged out. Owns its enemy panels (as widgets) and
+// whether it holds the game at four times speed.
+#include "Framework/ui/UIWindow.h"
+
+#include <vector>
+
+namespace Framework {
+class Button;
+class Image;
+class Text;
+}
+
+namespace GameLogic {
+
+class EnemyStatUIItem;
+
+class BattleWindow : public Framework::UIWindow {
+public:
+    static constexpr float SpeedUpScale = 4.f;
+    // The crew number sits this far left of and above the finger (canvas units: 0.6
+    // UI world units).
+    static constexpr float CrewNumOffset = 60.f;
+
+    const std::vector<EnemyStatUIItem*>& EnemyItems() const { return m_EnemyItems; }
+
+protected:
+    void ScriptGenerator() override;
+    void RegisterEvent() override;
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    void OnLoadCrewAmountChange(int curVal);
+    void OnRacePlanetChanged(int raceID, int curVal);
+    void OnRacePopulationChanged(int raceID, int curVal);
+    void OnClickPauseBtn();
+    void OnClickResumeBtn();
+    void OnClickOptionBtn();
+    void OnSpeedDown();
+    void OnSpeedUp();
+    Framework::Task<> SendAfterFrame(int eventId);
+    Framework::Task<> ShowOptionAfterFrame();
+
+    Framework::Text* m_tmpLevelInfo = nullptr;
+    Framework::Button* m_btnPause = nullptr;
+    Framework::Button* m_btnResume = nullptr;
+    Engine::Transform* m_tfEnemyRaceRoot = nullptr;
+    Engine::GameObject* m_itemEnemyStat = nullptr;
+    Framework::Image* m_imgPlayerHead = nullptr;
+    Framework::Text* m_tmpBeingsNum = nullptr;
+    Framework::Text* m_tmpPlanetsNum = nullptr;
+    Framework::Button* m_btnOption = nullptr;
+    Framework::Button* m_btnSpeed = nullptr;
+    Framework::Text* m_textCrewNum = nullptr;
+
+    std::vector<EnemyStatUIItem*> m_EnemyItems;
+    bool m_SpeedHeld = false;
+};
+
+} // namespace GameLogic
