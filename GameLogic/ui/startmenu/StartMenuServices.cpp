@@ -7,6 +7,9 @@
 #include "Framework/resource/ResourceManager.h"
 #include "Framework/ui/UIModule.h"
 #include "GameBase/LaunchOptions.h"
+#include "GameLogic/ui/common/UITipsHelper.h"
+#include "GameLogic/ui/reddot/RedNoteBehaviour.h"
+#include "GameLogic/ui/reddot/RedNoteMgr.h"
 
 namespace GameLogic {
 
@@ -26,16 +29,17 @@ bool StartMenuServices::FindHandBookEntry(HandBookType type, int32_t configID, H
 }
 
 void StartMenuServices::ShowTips(const std::string& text, const char* color, int fontSize) {
-    Framework::Log::Info("tip ({0}, {1}): {2}", color, fontSize, text);
+    UITipsHelper::ShowTips(text, color, fontSize);
 }
 
 RedNoteBehaviour* StartMenuServices::CreateRedDot(Framework::UIBase& owner, Engine::Transform* at) {
-    (void)owner;
-    (void)at;
-    return nullptr;
+    return at ? owner.CreateWidget<RedNoteBehaviour>(at->GetGameObject()) : nullptr;
 }
 
-void StartMenuServices::BindHandbookRedDot(RedNoteBehaviour* dot) { (void)dot; }
+void StartMenuServices::BindHandbookRedDot(RedNoteBehaviour* dot) {
+    if (dot) dot->SetNotifyType(RedNoteNotify::BookHand);
+    RedNoteMgr::Instance().OnUpdate();
+}
 
 namespace {
 // The launch options carry the app version once the executable fills it in.
