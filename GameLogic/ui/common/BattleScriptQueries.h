@@ -1,0 +1,14 @@
+#pragma once
+// BattleScriptQueries: answers the automation scripts' planet questions from the
+// running level (planets in creation order, their centres and owners).
+#include "Framework/automation/IScriptGameQueries.h"
+
+namespace GameLogic {
+
+class BattleScriptQueries : public Framework::IScriptGameQueries {
+public:
+    bool GetPlanetCentre(int index, Engine::Vector2& centre, std::string& error) override;
+    bool GetPlanetOwner(int index, std::string& owner, std::string& error) override;
+};
+
+} // namespace GameLogic

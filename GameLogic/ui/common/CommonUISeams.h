@@ -1,0 +1,22 @@
+#pragma once
+// CommonUISeams: where the small windows reach services built elsewhere: the
+// rewarded advertisement (the store's ad manager) and the level manager's level
+// load. Their owners install them at start-up; an empty seam logs a warning and
+// does nothing, so the windows never depend on those headers.
+#include <cstdint>
+#include <functional>
+
+namespace GameLogic {
+
+class CommonUISeams {
+public:
+    // StoreAdManager.LoadRewardVideoAd(isRetry).
+    static std::function<void(bool isRetry)> LoadRewardVideoAd;
+    // LevelManager.LoadLevel(levelID).
+    static std::function<void(int32_t levelID)> LoadLevel;
+
+    static void CallLoadRewardVideoAd(bool isRetry);
+    static void CallLoadLevel(int32_t levelID);
+};
+
+} // namespace GameLogic

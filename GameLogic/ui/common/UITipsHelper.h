@@ -1,0 +1,17 @@
+#pragma once
+// UITipsHelper: the one way the game shows a floating tip: a text, or an item
+// icon with an amount. Raises ICommonUI_Event.ShowSingleTips for UITipsWindow,
+// which stays open for the whole game once Init has shown it.
+#include <string>
+
+namespace GameLogic {
+
+class UITipsHelper {
+public:
+    static void Init();
+    // color: hexadecimal text such as "#ffffff".
+    static void ShowTips(const std::string& info, const std::string& color, int fontsize);
+    static void ShowRewardTips(const std::string& rewardName, int num, const std::string& color, int fontsize);
+};
+
+} // namespace GameLogic
