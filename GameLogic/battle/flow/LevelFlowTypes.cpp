@@ -8,11 +8,14 @@
 #include "GameLogic/battle/Level.h"
 #include "GameLogic/battle/flow/GamePlay_Pause.h"
 #include "GameLogic/battle/flow/LaunchShipState.h"
+#include "GameLogic/battle/flow/LevelFlowServices.h"
 #include "GameLogic/battle/flow/LevelFinish.h"
 #include "GameLogic/battle/flow/LevelManager.h"
 #include "GameLogic/battle/flow/LevelStart.h"
 #include "GameLogic/battle/flow/SelectPlanetState.h"
 #include "GameLogic/ui/battle/BattleUITypes.h"
+#include "GameLogic/ui/common/UITipsHelper.h"
+#include "GameLogic/view/LevelCameraManager.h"
 
 namespace GameLogic {
 
@@ -58,6 +61,18 @@ void InstallLevelFlow() {
     hooks.StartLevel = [](int32_t levelID) { LevelManager::Instance().StartLevel(levelID).Forget(); };
     hooks.DestroyLevel = [] { LevelManager::Instance().DestroyLevel(); };
     RegisterBattleWindows();
+
+    // The battle camera and the tips are ours to reach; tests install their own.
+    if (!LevelFlowServices::SetCameraEnable)
+        LevelFlowServices::SetCameraEnable = [](bool on) { LevelCameraManager::Instance().IsEnable = on; };
+    if (!LevelFlowServices::MoveCameraToTarget)
+        LevelFlowServices::MoveCameraToTarget = [](Vec3 target, std::function<void()> arrived) {
+            LevelCameraManager::Instance().MoveCameraToTarget(Engine::Vector3{target.x, target.y, target.z}, std::move(arrived));
+        };
+    if (!BattleUIHooks::ShowRewardTips)
+        BattleUIHooks::ShowRewardTips = [](const std::string& icon, int num, const std::string& color, int size) {
+            UITipsHelper::ShowRewardTips(icon, num, color, size);
+        };
 }
 
 } // namespace GameLogic

@@ -11,6 +11,7 @@
 #include "GameLogic/app/pool/PoolManager.h"
 #include "GameLogic/battle/Level.h"
 #include "GameLogic/battle/flow/LevelFlowServices.h"
+#include "GameLogic/view/EntityManager.h"
 #include "GameProto/Common/HandBookType.h"
 
 #include <stdexcept>
@@ -69,7 +70,9 @@ Framework::Task<> LevelManager::LoadLevel(int32_t levelID) {
 
 Framework::Task<> LevelManager::InternelLoadLevel(int32_t levelID) {
     co_await Framework::Async::BindLifetime(m_Lifetime);
-    GameEntityRoot = Engine::GameObject::Create("GameEntityRoot");
+    Engine::GameObject* root = Engine::GameObject::Create("GameEntityRoot");
+    GameEntityRoot = root;
+    EntityManager::Instance().SetEntityRoot(root);
     m_CurLevel = std::make_unique<Level>(levelID);
     Level::SetCurrent(m_CurLevel.get());
     // The build may finish at once or over several frames; a level destroyed
