@@ -3,8 +3,6 @@
 #include "Framework/ui/UIModule.h"
 #include "GameBase/CodeModule.h"
 #include "GameLogic/app/GamePlayManager.h"
-#include "GameLogic/app/events/GameEvent.h"
-#include "GameLogic/app/events/ICommonUI.h"
 #include "GameLogic/battle/BattleServices.h"
 #include "GameLogic/progression/science/BeingUpgrade.h"
 #include "GameLogic/progression/science/BreedCooldown.h"
@@ -20,6 +18,7 @@
 #include "GameLogic/progression/science/ScienceTreeManager.h"
 #include "GameLogic/progression/science/ShipGravityEffect.h"
 #include "GameLogic/progression/science/ShipSpeed.h"
+#include "GameLogic/ui/common/UITipsHelper.h"
 #include "GameLogic/ui/science/ScienceWindow.h"
 
 namespace GameLogic {
@@ -50,9 +49,8 @@ void RegisterScienceTypes(GameBase::CodeModule& module) {
     BattleServices::ActiveAllScience = [](Race& race) { ScienceTreeManager::Instance().ActiveAllScience(&race); };
 
     auto& hooks = ScienceTreeManager::Hooks();
-    // The tips window listens for this event (the same one its helper raises).
     hooks.ShowTips = [](const std::string& text, const std::string& color, int fontSize) {
-        if (ICommonUI* ui = GameEvent::Get<ICommonUI>()) ui->ShowSingleTips(text, color, fontSize);
+        UITipsHelper::ShowTips(text, color, fontSize);
     };
     hooks.OpenAdOffer = [] { Framework::UIModule::Instance().ShowUI("TVADWindow"); };
     ScienceWindow::Register();

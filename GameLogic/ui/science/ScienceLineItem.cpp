@@ -11,7 +11,15 @@
 
 namespace GameLogic {
 
-void ScienceLineItem::ScriptGenerator() { m_imgLine = FindChildComponent<Framework::Image>("m_imgLine"); }
+void ScienceLineItem::ScriptGenerator() {
+    m_imgLine = FindChildComponent<Framework::Image>("m_imgLine");
+    // The progress runs from the start node's end of the line.
+    if (m_imgLine) {
+        m_imgLine->type = Framework::Image::Type::Filled;
+        m_imgLine->fillMethod = Framework::Image::FillMethod::Horizontal;
+        m_imgLine->fillOrigin = 0;
+    }
+}
 
 float ScienceLineItem::FillAmount() const { return m_imgLine ? m_imgLine->FillAmount() : 0.f; }
 
