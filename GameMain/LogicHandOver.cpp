@@ -15,7 +15,12 @@ bool LogicHandOver::Run(const std::string& moduleName, const std::string& typeNa
         Engine::Logger::Write(Engine::LogLevel::Fatal, "Main logic assembly missing.");
         return false;
     }
-    const GameBase::CodeType* type = main->FindType(typeName);
+    // Every built-in module is a game-logic module; the main one is among them.
+    return Run(registry.Modules(), *main, typeName);
+}
+
+bool LogicHandOver::Run(const GameBase::ModuleList& modules, const GameBase::CodeModule& main, const std::string& typeName) {
+    const GameBase::CodeType* type = main.FindType(typeName);
     if (!type) {
         Engine::Logger::Write(Engine::LogLevel::Fatal, "Main logic type '" + typeName + "' missing.");
         return false;
@@ -25,8 +30,7 @@ bool LogicHandOver::Run(const std::string& moduleName, const std::string& typeNa
         Engine::Logger::Write(Engine::LogLevel::Fatal, "Main logic entry method 'Entrance' missing.");
         return false;
     }
-    // Every built-in module is a game-logic module; the main one is among them.
-    const std::vector<std::any> objects{std::any(registry.Modules())};
+    const std::vector<std::any> objects{std::any(modules)};
     entry(objects);
     return true;
 }

@@ -3,7 +3,7 @@
 // built-in game-logic module and hands over to it, then runs the main loop.
 #include "GameMain/CommandLine.h"
 #include "GameMain/GamePaths.h"
-#include "GameMain/LogicHandOver.h"
+#include "GameMain/launcher/Launcher.h"
 #include "GameMain/QuitSignals.h"
 
 #include "Engine/app/Application.h"
@@ -185,9 +185,10 @@ int Play(const ParsedCommandLine& cl) {
     });
 
     GameLogic::RegisterGameLogicModule();
-    // Seam: the launcher's procedure chain comes later; until then the hand-over
-    // runs as soon as the engine and the package are up.
-    GameMain::LogicHandOver::Run();
+    // The launcher's chain runs on the procedure machine from the first frame and
+    // ends by handing over to GameApp.Entrance of the built-in module.
+    GameMain::Launcher::Configure(resolved, GameMain::GamePaths::FindContent(ContentCandidates(resolved)), QUARVEL_VERSION);
+    GameMain::Launcher::Start();
 
     int code = script ? script->Run(o.Frames) : engine.Run(o.Frames);
     if (!o.Screenshot.empty() && !engine.CaptureScreenshot(o.Screenshot)) {

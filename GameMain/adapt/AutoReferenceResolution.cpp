@@ -1,0 +1,43 @@
+#include "GameMain/adapt/AutoReferenceResolution.h"
+
+#include "Engine/render/Screen.h"
+#include "Engine/scene/GameObject.h"
+#include "Framework/core/Log.h"
+#include "Framework/ui/CanvasScaler.h"
+#include "Framework/ui/UIModule.h"
+#include "GameMain/adapt/SafeAreaInsets.h"
+
+#include <fmt/format.h>
+
+namespace GameMain {
+
+void AutoReferenceResolution::FindScaler() {
+    if (m_CanvasScaler) return;
+    m_CanvasScaler = GetGameObject() ? GetGameObject()->GetComponent<Framework::CanvasScaler>() : nullptr;
+    if (!m_CanvasScaler) m_CanvasScaler = Framework::UIModule::Instance().Scaler();
+    if (m_CanvasScaler && !m_cached) {
+        m_CacheReferenceResolution = m_CanvasScaler->referenceResolution;
+        m_cached = true;
+    }
+}
+
+void AutoReferenceResolution::Awake() { FindScaler(); }
+void AutoReferenceResolution::Start() { SetAutoReferenceResolution(); }
+
+void AutoReferenceResolution::SetAutoReferenceResolution() {
+    const float w = float(Engine::Screen::Width()), h = float(Engine::Screen::Height());
+    if (w <= 0.f || h <= 0.f) return;
+    SetAutoReferenceResolution(w, h, SafeAreaInsets::FromScreen(Engine::Screen::SafeArea(), h));
+}
+
+void AutoReferenceResolution::SetAutoReferenceResolution(float w, float h, const Engine::Rect& safe) {
+    FindScaler();
+    if (!m_CanvasScaler) return;
+    const SafeAreaInsets i = SafeAreaInsets::Compute(w, h, safe);
+    m_CanvasScaler->referenceResolution = {m_CacheReferenceResolution.x, (1.f - (i.py + i.by)) * m_CacheReferenceResolution.y};
+    Framework::Log::Info("重新计算缩放，referenceResolution={0}",
+                         fmt::format("({:.1f}, {:.1f})", m_CanvasScaler->referenceResolution.x,
+                                     m_CanvasScaler->referenceResolution.y));
+}
+
+} // namespace GameMain

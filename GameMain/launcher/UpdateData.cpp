@@ -1,0 +1,50 @@
+#include "GameMain/launcher/UpdateData.h"
+
+#include <nlohmann/json.hpp>
+
+namespace GameMain {
+
+namespace {
+
+template <class E>
+bool ReadEnum(const nlohmann::json& j, const char* key, int maxValue, E& out, std::string& error) {
+    auto it = j.find(key);
+    if (it == j.end()) return true;
+    if (!it->is_number_integer() || it->get<int64_t>() < 0 || it->get<int64_t>() > maxValue) {
+        error = std::string("update data: \"") + key + "\" is not an integer from 0 to " + std::to_string(maxValue);
+        return false;
+    }
+    out = static_cast<E>(it->get<int>());
+    return true;
+}
+
+bool ReadText(const nlohmann::json& j, const char* key, std::string& out, std::string& error) {
+    auto it = j.find(key);
+    if (it == j.end() || it->is_null()) return true;
+    if (!it->is_string()) {
+        error = std::string("update data: \"") + key + "\" is not a text";
+        return false;
+    }
+    out = it->get<std::string>();
+    return true;
+}
+
+} // namespace
+
+bool UpdateData::Parse(const std::string& text, UpdateData& out, std::string& error) {
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        error = "update data: not a JSON object";
+        return false;
+    }
+    UpdateData d;
+    if (!ReadText(j, "CurrentVersion", d.CurrentVersion, error) ||
+        !ReadEnum(j, "UpdateType", 2, d.Type, error) || !ReadEnum(j, "UpdateStyle", 2, d.Style, error) ||
+        !ReadEnum(j, "UpdateNotice", 2, d.Notice, error) || !ReadText(j, "HostServerURL", d.HostServerURL, error) ||
+        !ReadText(j, "FallbackHostServerURL", d.FallbackHostServerURL, error))
+        return false;
+    out = std::move(d);
+    return true;
+}
+
+} // namespace GameMain

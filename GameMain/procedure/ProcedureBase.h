@@ -1,0 +1,39 @@
+#pragma once
+// ProcedureBase: the launcher's base of its procedures. Keeps the owner (the
+// running procedure machine) it was entered with, so a transition made after an
+// asynchronous wait or from a dialog button goes through that owner, and a
+// lifetime token that ends the procedure's tasks when it is left.
+#include "Framework/async/LifetimeToken.h"
+#include "Framework/fsm/ProcedureBase.h"
+#include "Framework/fsm/ProcedureManager.h"
+
+#include <string>
+
+namespace GameMain {
+
+using ProcedureOwner = Framework::ProcedureOwner;
+
+class ProcedureBase : public Framework::ProcedureBase {
+public:
+    ProcedureOwner* Owner() const { return m_owner; }
+
+protected:
+    void OnEnter(ProcedureOwner& owner) override { m_owner = &owner; }
+    void OnLeave(ProcedureOwner& owner, bool isShutdown) override {
+        (void)owner, (void)isShutdown;
+        m_lifetime.Reset();  // a task still waiting must not change state after we left
+    }
+
+    template <class TProcedure>
+    bool Change() { return m_owner && m_owner->template ChangeState<TProcedure>(); }
+
+    // The player chose to leave from a launcher dialog: the launch did not complete.
+    static void QuitApp();
+    // "<prefix> \n \n <color=#FF0000>原因<error></color>"
+    static std::string ReasonText(const std::string& prefix, const std::string& error);
+
+    Framework::LifetimeToken m_lifetime;
+    ProcedureOwner* m_owner = nullptr;
+};
+
+} // namespace GameMain

@@ -1,0 +1,28 @@
+#pragma once
+// ProcedureDownloadFile: runs the resource loader's downloader with the three
+// progress lines (count and percent, size, speed and time left).
+#include "GameMain/procedure/ProcedureBase.h"
+
+#include <cstdint>
+#include <string>
+
+namespace GameMain {
+
+class ProcedureDownloadFile : public ProcedureBase {
+public:
+    // The status lines for one progress report; also logged. frameSeconds is the
+    // frame's real time (the speed sample's divisor, at least 0.01 s).
+    std::string ProgressText(int totalCount, int currentCount, uint64_t totalBytes, uint64_t currentBytes,
+                             uint64_t downloadedBytes, float progress, float frameSeconds);
+
+protected:
+    void OnEnter(ProcedureOwner& owner) override;
+    void OnLeave(ProcedureOwner& owner, bool isShutdown) override;
+
+private:
+    float lastUpdateDownloadedSize = 0.f;
+    float totalSpeed = 0.f;
+    int speedSampleCount = 0;
+};
+
+} // namespace GameMain

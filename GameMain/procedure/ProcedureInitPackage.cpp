@@ -1,0 +1,116 @@
+#include "GameMain/procedure/ProcedureInitPackage.h"
+
+#include "Framework/async/Async.h"
+#include "Framework/core/Log.h"
+#include "Framework/event/EventBus.h"
+#include "Framework/resource/ResourceManager.h"
+#include "Framework/resource/ResourceTasks.h"
+#include "Framework/resource/WebRequest.h"
+#include "GameMain/launcher/LauncherSettings.h"
+#include "GameMain/launcher/UIDefine.h"
+#include "GameMain/launcher/UILoadMgr.h"
+#include "GameMain/launcher/UILoadTip.h"
+#include "GameMain/launcher/UILoadUpdate.h"
+#include "GameMain/launcher/UpdateData.h"
+#include "GameMain/procedure/ProcedureInitResources.h"
+#include "GameMain/procedure/ProcedurePreload.h"
+#include "GameMain/procedure/ProcedureUpdateVersion.h"
+
+namespace GameMain {
+
+using Framework::Log;
+using Framework::PlayMode;
+
+void ProcedureInitPackage::OnEnter(ProcedureOwner& owner) {
+    ProcedureBase::OnEnter(owner);
+    InitPackage().Forget(m_lifetime);
+}
+
+void ProcedureInitPackage::Retry() {
+    m_lifetime.Reset();
+    InitPackage().Forget(m_lifetime);
+}
+
+Framework::Task<> ProcedureInitPackage::InitPackage() {
+    auto& resources = Framework::ResourceManager::Instance();
+    LauncherSettings& settings = LauncherSettings::Current();
+    const PlayMode mode = resources.GetPlayMode();
+    const bool remote = mode == PlayMode::Host || mode == PlayMode::Web;
+
+    if (remote && settings.EnableUpdateData) {
+        UILoadMgr::Show(UIDefine::UILoadUpdate);
+        std::string error;
+        UpdateData data;
+        if (settings.UpdateDataUrl.empty()) {
+            error = "LoadMgr.RequestVersion, remote url is empty or null";
+            Log::Error(error);
+        } else {
+            Log::Info("RequestUpdateData, proxy:{0}", settings.UpdateDataUrl);
+            Framework::HttpResult r = co_await Framework::WebRequest::GetTextAsync(settings.UpdateDataUrl, 5.f);
+            if (!r.ok) error = r.error;
+            else UpdateData::Parse(r.body, data, error);
+        }
+        if (!error.empty()) {
+            Log::Warning(error);
+            // The chain waits for the player's choice: going on behind an open retry
+            // box would let its confirm start a second initialisation later.
+            UILoadTip::ShowMessageBox("请求配置数据失败！点击确认重试", MessageShowType::TwoButton,
+                                      LoadStyle::StyleEnum::Style_Retry, [this] { Retry(); }, &ProcedureBase::QuitApp);
+            co_return;
+        }
+        if (!data.HostServerURL.empty()) {
+            settings.HostServerURL = data.HostServerURL;
+            resources.SetHostServerURL(data.HostServerURL);
+        }
+        if (!data.FallbackHostServerURL.empty()) {
+            settings.FallbackHostServerURL = data.FallbackHostServerURL;
+            resources.SetFallbackHostServerURL(data.FallbackHostServerURL);
+        }
+    }
+
+    bool ok = false;
+    std::string error;
+    if (remote) {
+        co_await Framework::Async::NextFrame();  // reported on a later frame, like the local init
+        ok = resources.InitRemotePackage(settings.BuiltinContentDir, &error);
+    } else {
+        auto r = co_await Framework::ResourceTasks::InitPackage(settings.BuiltinContentDir);
+        ok = r.ok;
+        error = r.error;
+    }
+    if (!ok) {
+        Log::Error("Package initialisation failed: {0}", error);
+        UILoadMgr::Show(UIDefine::UILoadUpdate, "资源初始化失败！");
+        UILoadTip::ShowMessageBox(ReasonText("资源初始化失败！点击确认重试", error), MessageShowType::TwoButton,
+                                  LoadStyle::StyleEnum::Style_Retry,
+                                  [this] {
+                                      UILoadMgr::Show(UIDefine::UILoadUpdate, "重新初始化资源中...");
+                                      Retry();
+                                  },
+                                  &ProcedureBase::QuitApp);
+        co_return;
+    }
+    resources.InstallAsAssetSource();
+    Framework::EventBus::Instance().Send(Framework::EventBus::Intern(UILoadUpdate::RefreshVersionEvent));
+    switch (mode) {
+    case PlayMode::Host:
+    case PlayMode::Web:
+        UILoadMgr::Show(UIDefine::UILoadUpdate);
+        Log::Info("Updatable resource mode detected.");
+        Change<ProcedureUpdateVersion>();
+        break;
+    case PlayMode::Editor:
+        Log::Info("Editor resource mode detected.");
+        Change<ProcedurePreload>();
+        break;
+    case PlayMode::Offline:
+        Log::Info("Package resource mode detected.");
+        Change<ProcedureInitResources>();
+        break;
+    default:
+        Log::Error("UnKnow resource mode detected Please check???");
+        break;
+    }
+}
+
+} // namespace GameMain

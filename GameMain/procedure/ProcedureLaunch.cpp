@@ -1,0 +1,81 @@
+#include "GameMain/procedure/ProcedureLaunch.h"
+
+#include "Engine/audio/Audio.h"
+#include "Framework/core/Log.h"
+#include "Framework/resource/ResourceManager.h"
+#include "Framework/settings/SettingsStore.h"
+#include "GameMain/launcher/LauncherSettings.h"
+#include "GameMain/launcher/Localization.h"
+#include "GameMain/launcher/StoreSdk.h"
+#include "GameMain/launcher/UILoadMgr.h"
+#include "GameMain/procedure/ProcedureSplash.h"
+
+namespace GameMain {
+
+using Framework::Log;
+
+void ProcedureLaunch::OnEnter(ProcedureOwner& owner) {
+    ProcedureBase::OnEnter(owner);
+    UILoadMgr::Initialize();
+    InitLanguage();
+    InitSound();
+    InitStoreSdk();
+}
+
+void ProcedureLaunch::OnUpdate(ProcedureOwner&, float, float) { Change<ProcedureSplash>(); }
+
+void ProcedureLaunch::InitLanguage() {
+    const auto mode = Framework::ResourceManager::Instance().GetPlayMode();
+    const LauncherSettings& settings = LauncherSettings::Current();
+    Language language = Localization::Instance().CurrentLanguage();
+    if (mode == Framework::PlayMode::Editor) {
+        if (settings.EditorLanguage.empty()) return;
+        Localization::Parse(settings.EditorLanguage, language);
+    }
+    auto& store = Framework::SettingsStore::Instance();
+    if (store.HasKey("Setting.Language")) {
+        const std::string name = store.GetString("Setting.Language");
+        Language stored;
+        if (Localization::Parse(name, stored)) {
+            language = stored;
+            Log::Info("读取游戏本地设置中的语言={0}", name);
+        } else {
+            Log::Error("Init language error, reason {0}", "'" + name + "' is not a language name");
+        }
+    }
+    if (!Localization::IsSupported(language)) {
+        language = Language::English;
+        store.SetString("Setting.Language", "English");
+        store.Save();
+    }
+    Localization::Instance().SetLanguage(language);
+    Log::Info("Init language settings complete, current language is '{0}'.", Localization::Name(language));
+}
+
+void ProcedureLaunch::InitSound() {
+    auto& store = Framework::SettingsStore::Instance();
+    auto& audio = Engine::Audio::Instance();
+    audio.SetEnable(Engine::AudioType::Music, !store.GetBool("Setting.MusicMuted", false));
+    audio.SetVolume(Engine::AudioType::Music, store.GetFloat("Setting.MusicVolume", 1.f));
+    audio.SetEnable(Engine::AudioType::Sound, !store.GetBool("Setting.SoundMuted", false));
+    audio.SetVolume(Engine::AudioType::Sound, store.GetFloat("Setting.SoundVolume", 1.f));
+    audio.SetEnable(Engine::AudioType::UISound, !store.GetBool("Setting.UISoundMuted", false));
+    audio.SetVolume(Engine::AudioType::UISound, store.GetFloat("Setting.UISoundVolume", 1.f));
+    Log::Info("Init sound settings complete.");
+}
+
+void ProcedureLaunch::InitStoreSdk() {
+    // The client id and token are build settings; a settings-store value overrides them.
+    auto& store = Framework::SettingsStore::Instance();
+    StoreSdkOptions o;
+    o.ClientId = store.GetString(StoreSdk::ClientIdKey, StoreSdk::DefaultClientId);
+    o.ClientToken = store.GetString(StoreSdk::ClientTokenKey, StoreSdk::DefaultClientToken);
+    o.Region = "mainland China";
+    o.PreferredLanguage = "ChineseSimplified";
+    o.EnableLog = true;
+    o.ShowSwitchAccount = false;
+    o.UseAgeRange = false;
+    if (StoreSdk::Initialize(o)) Log::Debug("商店SDK初始化完成！");
+}
+
+} // namespace GameMain

@@ -1,0 +1,33 @@
+#pragma once
+// ProcedureLoadAssembly: collects the game-logic modules and hands over to
+// GameApp.Entrance. The modules are built into the executable and registered in
+// the module registry by main(); code is never loaded from content packages, so
+// the "load from assets" path (and its metadata libraries) does not exist here.
+#include "GameBase/CodeModule.h"
+#include "GameMain/procedure/ProcedureBase.h"
+
+namespace GameMain {
+
+class ProcedureLoadAssembly : public ProcedureBase {
+public:
+    const GameBase::ModuleList& HotfixAssemblys() const { return m_HotfixAssemblys; }
+
+protected:
+    void OnEnter(ProcedureOwner& owner) override;
+    void OnUpdate(ProcedureOwner& owner, float elapseSeconds, float realElapseSeconds) override;
+
+private:
+    void AllAssemblyLoadComplete();
+
+    int m_LoadAssetCount = 0;
+    int m_LoadMetadataAssetCount = 0;
+    int m_FailureAssetCount = 0;
+    bool m_LoadAssemblyWait = false;
+    bool m_LoadAssemblyComplete = false;
+    bool m_LoadMetadataAssemblyWait = false;
+    bool m_LoadMetadataAssemblyComplete = false;
+    const GameBase::CodeModule* m_MainLogicAssembly = nullptr;
+    GameBase::ModuleList m_HotfixAssemblys;
+};
+
+} // namespace GameMain

@@ -1,0 +1,45 @@
+#include "GameMain/procedure/ProcedureUpdateManifest.h"
+
+#include "Framework/async/Async.h"
+#include "Framework/core/Log.h"
+#include "Framework/resource/Downloader.h"
+#include "Framework/resource/ResourceManager.h"
+#include "GameMain/launcher/UIDefine.h"
+#include "GameMain/launcher/UILoadMgr.h"
+#include "GameMain/launcher/UILoadTip.h"
+#include "GameMain/procedure/ProcedureCreateDownloader.h"
+#include "GameMain/procedure/ProcedurePreload.h"
+
+namespace GameMain {
+
+using Framework::Log;
+
+void ProcedureUpdateManifest::OnEnter(ProcedureOwner& owner) {
+    ProcedureBase::OnEnter(owner);
+    Log::Info("更新资源清单！！！");
+    UILoadMgr::Show(UIDefine::UILoadUpdate, "更新清单文件...");
+    UpdateManifest().Forget(m_lifetime);
+}
+
+Framework::Task<> ProcedureUpdateManifest::UpdateManifest() {
+    co_await Framework::Async::Delay(0.5f, true);
+    auto& resources = Framework::ResourceManager::Instance();
+    Framework::RemoteResult r = co_await resources.UpdatePackageManifestAsync(resources.PackageVersion(), 60.f);
+    if (!r.ok) {
+        Log::Error(r.error);
+        UILoadTip::ShowMessageBox(ReasonText("用户尝试更新清单失败！点击确认重试", r.error), MessageShowType::TwoButton,
+                                  LoadStyle::StyleEnum::Style_Retry, [this] { Change<ProcedureUpdateManifest>(); },
+                                  &ProcedureBase::QuitApp);
+        co_return;
+    }
+    resources.SavePackageVersion();
+    if (resources.GetPlayMode() == Framework::PlayMode::Web || resources.UpdatableWhilePlaying()) {
+        // Missing files arrive in the background; each becomes readable once verified.
+        resources.CreateResourceDownloader()->BeginDownload();
+        Change<ProcedurePreload>();
+    } else {
+        Change<ProcedureCreateDownloader>();
+    }
+}
+
+} // namespace GameMain

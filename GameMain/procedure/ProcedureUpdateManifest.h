@@ -1,0 +1,16 @@
+#pragma once
+// ProcedureUpdateManifest: fetches and stores the manifest of the package version.
+#include "GameMain/procedure/ProcedureBase.h"
+#include "Framework/async/Task.h"
+
+namespace GameMain {
+
+class ProcedureUpdateManifest : public ProcedureBase {
+protected:
+    void OnEnter(ProcedureOwner& owner) override;
+
+private:
+    Framework::Task<> UpdateManifest();
+};
+
+} // namespace GameMain
