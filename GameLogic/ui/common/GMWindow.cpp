@@ -24,12 +24,15 @@ namespace GameLogic {
 
 namespace {
 
-size_t LevelRowCount() {
+// The level manager loads levels by their TbLevel id (1001, 1002, ...), so a
+// number is accepted when it names a row; a count of rows would reject every id.
+bool IsLevelId(int32_t id) {
+    if (id <= 0) return false;
     try {
-        return GameConfig::ConfigSystem::Instance().Tables().TbLevel().DataList().size();
+        return GameConfig::ConfigSystem::Instance().Tables().TbLevel().DataMap().count(id) != 0;
     } catch (const std::exception& e) {
         Framework::Log::Error("GMWindow: level table unavailable: {0}", e.what());
-        return 0;
+        return false;
     }
 }
 
@@ -104,7 +107,7 @@ Framework::Task<> GMWindow::OnClickGetMoney() {
 Framework::Task<> GMWindow::OnClickSetLevel() {
     co_await Framework::Async::NextFrame();
     const int32_t level = m_RecordeLevelNum;
-    if (level <= 0 || static_cast<size_t>(level) >= LevelRowCount()) co_return;
+    if (!IsLevelId(level)) co_return;
     if (m_tfInputSetLevel) m_tfInputSetLevel->SetTextWithoutNotify("");
     CommonUISeams::CallLoadLevel(level);
 }
