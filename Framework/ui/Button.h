@@ -22,6 +22,9 @@ public:
     void OnPointerDown(PointerEventData& e) override;
     void OnPointerUp(PointerEventData& e) override;
     void OnPointerClick(PointerEventData& e) override;
+
+private:
+    bool m_downSent = false;
 };
 
 } // namespace Framework

@@ -23,6 +23,10 @@ public:
     Engine::Vector2 CanvasSize() const;     // canvas units covering the screen
     Engine::Vector2 CanvasToScreen(Engine::Vector2 canvas) const;
     Engine::Vector2 ScreenToCanvas(Engine::Vector2 screen) const;
+
+    // The scaler above go, else the UI root's, else a default one (reference
+    // resolution, match width).
+    static const CanvasScaler& For(const Engine::GameObject* go);
 };
 
 } // namespace Framework

@@ -50,6 +50,8 @@ public:
     // The rectangle in local space (origin at the pivot, y up): x, y = min corner.
     Engine::Rect LocalRect() const;
 
+    // Local space -> parent's local space (anchor point, position, rotation, scale).
+    Engine::Affine2D LocalToParent() const;
     // Local space -> canvas space (parents' anchors, positions, rotations and scales).
     Engine::Affine2D LocalToCanvas() const;
     Engine::Vector2 LocalToCanvasPoint(Engine::Vector2 local) const;

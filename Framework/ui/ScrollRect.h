@@ -34,6 +34,9 @@ public:
     bool inertia = true;
     float decelerationRate = 0.135f;
     float scrollSensitivity = 40.f;
+    // Hand cross-axis drags to the scroll view above (off for views that pass
+    // their events on themselves).
+    bool routeNestedDrags = true;
 
     RectTransform* Content() const;
     RectTransform* Viewport() const;  // the view's own rect when not set

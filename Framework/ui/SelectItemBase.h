@@ -11,6 +11,7 @@ class LoopListViewItem;
 
 class SelectItemBase : public UIEventItem<SelectItemBase>, public IListSelectItem {
 public:
+    ~SelectItemBase() override;
     int GetItemIndex() const override { return m_itemIndex; }
     void SetItemIndex(int i) override { m_itemIndex = i; }
     bool IsSelected() const override { return m_isSelected; }
@@ -25,6 +26,9 @@ protected:
     void RegisterEvent() override { AddSelectEvt(); }
     int32_t m_itemIndex = 0;
     bool m_isSelected = false;
+
+private:
+    Engine::Handle<Button> m_selectButton;
 };
 
 // An item of a recycling list: its slot in the view and the index it shows.

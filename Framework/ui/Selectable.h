@@ -6,13 +6,12 @@
 #include "Engine/math/Color.h"
 #include "Engine/scene/Behaviour.h"
 #include "Engine/scene/Object.h"
+#include "Framework/ui/Graphic.h"
 #include "Framework/ui/UIEventHandlers.h"
 
 #include <string>
 
 namespace Framework {
-
-class Graphic;
 
 class Selectable : public Engine::Behaviour, public IPointerDownHandler, public IPointerUpHandler,
                    public IPointerEnterHandler, public IPointerExitHandler {

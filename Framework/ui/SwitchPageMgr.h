@@ -124,7 +124,6 @@ private:
     void ApplyPageVisibility(int childID);
 
     std::function<bool(int)> _switchTabCondition;
-    Engine::Handle<Engine::GameObject> m_tabGridObject;
     Engine::Handle<Engine::Transform> m_tabGrid;
     Engine::Handle<Engine::Transform> ChildPageParent;
     std::map<int, std::string> m_ChildPageNameDic;

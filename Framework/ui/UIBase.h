@@ -144,9 +144,7 @@ public:
     const LifetimeToken& Lifetime() const { return m_lifetime; }
 
     // Takes a widget made elsewhere (a tab manager's page) and binds it to go.
-    UIWidget* AttachWidget(std::unique_ptr<UIWidget> widget, Engine::GameObject* go, bool visible = true) {
-        return AddWidget(std::move(widget), go, visible);
-    }
+    UIWidget* AttachWidget(std::unique_ptr<UIWidget> widget, Engine::GameObject* go, bool visible = true);
     Engine::GameObject* CloneTemplate(Engine::GameObject* prefab, Engine::Transform* parent);
     Engine::GameObject* InstantiateLayout(const std::string& assetLocation, Engine::Transform* parent);
     // Loads on a later frame; ends (never resumes its awaiter) if this owner goes first.
@@ -186,6 +184,11 @@ private:
         return w;
     }
     UIWidget* AddWidget(std::unique_ptr<UIWidget> widget, Engine::GameObject* go, bool visible);
+    std::unique_ptr<UIWidget> TakeWidget(UIWidget* widget);
+    // Widgets destroyed while their code may still be on the stack; freed by the
+    // UIModule at the end of its frame update.
+    static std::vector<std::unique_ptr<UIWidget>>& Graveyard();
+    static void FlushGraveyard();
 
     Engine::Handle<Engine::GameObject> m_gameObject;
     std::string m_name;

@@ -29,6 +29,8 @@ public:
 
     // Layout then list, from the UI root. Skips covered or hidden windows.
     void Rebuild();
+    // Objects (window roots) left out of the list: covered windows.
+    void SetSkipped(std::vector<const Engine::GameObject*> skipped) { m_skip = std::move(skipped); }
     const std::vector<Item>& Items() const { return m_items; }
     // Draws the list (Rebuild first).
     void Draw();
@@ -42,6 +44,7 @@ public:
 private:
     void Walk(Engine::Transform* t, float alpha, bool blocks, bool clipped, Engine::Rect clip);
     std::vector<Item> m_items;
+    std::vector<const Engine::GameObject*> m_skip;
 };
 
 // UIDrawContext: the screen-space drawing a Graphic does (thin over the Renderer).

@@ -41,19 +41,26 @@ private:
         PointerEventData data;
         bool down = false;
         bool overUI = false;
-        bool captured = false;
+        bool captured = false;      // the current (or just released) press began on UI
+        bool releasedThisFrame = false;
         Engine::Handle<Engine::GameObject> enter, press, rawPress, drag;
         bool seen = false;
     };
-    void HandlePointer(PointerState& s, bool pressed, bool released, Engine::Vector2 pos, bool present);
-    void Press(PointerState& s);
-    void Release(PointerState& s);
+    struct FingerState {
+        bool overUI = false;
+        bool captured = false;
+        bool ended = false;
+    };
+    void Press(PointerState& s, Engine::GameObject* hit);
+    void Release(PointerState& s, Engine::GameObject* hit);
     void Move(PointerState& s);
     void UpdateEnter(PointerState& s, Engine::GameObject* hit);
-    PointerEventData& Fill(PointerState& s);
+    PointerEventData& Fill(PointerState& s, Engine::GameObject* hit);
+    void ProcessFingers();
 
     UICanvas& m_canvas;
-    std::map<int, PointerState> m_pointers;
+    PointerState m_primary;
+    std::map<int, FingerState> m_fingers;  // fingers >= 1, for IsPointerOverUI only
 };
 
 } // namespace Framework

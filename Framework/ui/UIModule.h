@@ -124,6 +124,9 @@ private:
         WindowFactory factory;
         WindowAttribute attribute;
     };
+    Task<> LoadWindow(UIWindow* w, std::string location);
+    UIWindow* FindBySerial(uint64_t serial) const;
+    void SortLayer(UILayer layer);
     void StartLoad(UIWindow* w);
     void FinishLoad(UIWindow* w, Engine::GameObject* go);
     void FailLoad(UIWindow* w, const std::string& error);
@@ -144,6 +147,7 @@ private:
     std::unique_ptr<UICanvas> m_canvas;
     std::vector<int> m_hooks;
     int m_nextOrder = 1;
+    uint64_t m_nextSerial = 1;
     int m_busy = 0;  // inside window callbacks: defer freeing
 };
 

@@ -1,0 +1,289 @@
+#include "Framework/ui/LoopGridView.h"
+
+#include "Engine/scene/GameObject.h"
+#include "Engine/scene/Prefab.h"
+#include "Engine/scene/Properties.h"
+#include "Framework/core/Log.h"
+#include "Framework/ui/RectTransform.h"
+#include "Framework/ui/ScrollRect.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Framework {
+
+void LoopGridView::Deserialize(const Engine::Properties& f) {
+    std::string t = f.GetString("fixedType", "");
+    if (t == "RowCountFixed") fixedType = GridFixedType::RowCountFixed;
+    else if (t == "ColumnCountFixed") fixedType = GridFixedType::ColumnCountFixed;
+    fixedCount = std::max(1, f.GetInt("fixedCount", fixedCount));
+    cellPadding = f.GetVector2("cellPadding", cellPadding);
+    itemSize = f.GetVector2("itemSize", itemSize);
+}
+
+std::unique_ptr<Engine::Component> LoopGridView::Clone() const {
+    auto c = std::make_unique<LoopGridView>();
+    c->fixedType = fixedType;
+    c->fixedCount = fixedCount;
+    c->cellPadding = cellPadding;
+    c->itemSize = itemSize;
+    return c;
+}
+
+LoopGridView::~LoopGridView() {
+    if (ScrollRect* s = Scroll(); s && m_scrollListener) s->onValueChanged.RemoveListener(m_scrollListener);
+}
+
+ScrollRect* LoopGridView::Scroll() const { return GetGameObject() ? GetGameObject()->GetComponent<ScrollRect>() : nullptr; }
+
+RectTransform* LoopGridView::ContentRect() const {
+    ScrollRect* s = Scroll();
+    return s ? s->Content() : nullptr;
+}
+
+void LoopGridView::InitGridView(int itemTotalCount, ItemProvider provider) {
+    m_provider = std::move(provider);
+    m_inited = true;
+    ScrollRect* s = Scroll();
+    RectTransform* c = ContentRect();
+    if (!s || !c) {
+        Log::Error("LoopGridView {0}: needs a ScrollRect with a content", GetGameObject()->GetTransform()->GetPath());
+        return;
+    }
+    // Content grows from the top-left corner.
+    c->pivot = {0.f, 1.f};
+    if (Vertical()) {
+        c->anchorMin = {0.f, 1.f};
+        c->anchorMax = {1.f, 1.f};
+        c->sizeDelta.x = 0.f;
+        s->horizontal = false;
+    } else {
+        c->anchorMin = {0.f, 0.f};
+        c->anchorMax = {0.f, 1.f};
+        c->sizeDelta.y = 0.f;
+        s->vertical = false;
+    }
+    c->SetAnchoredPosition({0.f, 0.f});
+    for (int i = 0; i < c->GetTransform()->ChildCount(); ++i) {
+        Engine::GameObject* go = c->GetTransform()->GetChild(i)->GetGameObject();
+        if (!go->GetComponent<LoopGridViewItem>()) {
+            m_templates.emplace(go->Name(), Engine::Handle<Engine::GameObject>(go));
+            go->SetActive(false);
+        }
+    }
+    if (!m_scrollListener)
+        m_scrollListener = s->onValueChanged.AddListener([this](Engine::Vector2) { UpdateShownItems(); }, this);
+    SetListItemCount(itemTotalCount, true);
+}
+
+void LoopGridView::AddItemPrefab(const std::string& prefabName, Engine::GameObject* templateObject) {
+    if (!templateObject) return;
+    m_templates[prefabName] = templateObject;
+    templateObject->SetActive(false);
+}
+
+Engine::GameObject* LoopGridView::FindTemplate(const std::string& prefabName) {
+    auto it = m_templates.find(prefabName);
+    if (it != m_templates.end() && it->second.Get()) return it->second.Get();
+    RectTransform* c = ContentRect();
+    if (!c) return nullptr;
+    if (Engine::Transform* t = c->GetTransform()->Find(prefabName); t && !t->GetGameObject()->GetComponent<LoopGridViewItem>()) {
+        m_templates[prefabName] = t->GetGameObject();
+        t->GetGameObject()->SetActive(false);
+        return t->GetGameObject();
+    }
+    if (Engine::GameObject* go = Engine::Prefab::Instantiate(prefabName, c->GetTransform())) {
+        go->SetActive(false);
+        m_templates[prefabName] = go;
+        return go;
+    }
+    return nullptr;
+}
+
+LoopGridViewItem* LoopGridView::NewListViewItem(const std::string& prefabName) {
+    auto& parked = m_parked[prefabName];
+    while (!parked.empty()) {
+        Engine::GameObject* go = parked.back().Get();
+        parked.pop_back();
+        if (!go) continue;
+        go->SetActive(true);
+        auto* item = go->GetComponent<LoopGridViewItem>();
+        m_fresh.push_back(item);
+        return item;
+    }
+    Engine::GameObject* tmpl = FindTemplate(prefabName);
+    RectTransform* c = ContentRect();
+    if (!tmpl || !c) {
+        Log::Error("LoopGridView {0}: no item template named {1}", GetGameObject()->GetTransform()->GetPath(), prefabName);
+        return nullptr;
+    }
+    if (m_templateSize.x < 0.f) m_templateSize = RectTransform::Of(tmpl)->Size();
+    Engine::GameObject* go = Engine::GameObject::Instantiate(*tmpl, c->GetTransform());
+    go->SetName(prefabName);
+    go->SetActive(true);
+    auto* item = go->GetComponent<LoopGridViewItem>();
+    if (!item) item = go->AddComponent<LoopGridViewItem>();
+    item->m_grid = this;
+    item->m_itemId = m_nextItemId++;
+    item->m_prefabName = prefabName;
+    m_fresh.push_back(item);
+    return item;
+}
+
+Engine::Vector2 LoopGridView::CellSize() const {
+    if (itemSize.x > 0.f && itemSize.y > 0.f) return itemSize;
+    if (m_templateSize.x > 0.f) return m_templateSize;
+    for (auto& [name, h] : m_templates)
+        if (Engine::GameObject* go = h.Get()) return RectTransform::Of(go)->Size();
+    return {100.f, 100.f};
+}
+
+int LoopGridView::RowCount() const {
+    int k = std::max(1, fixedCount);
+    return (m_count + k - 1) / k;
+}
+
+float LoopGridView::ScrollOffset() const {
+    RectTransform* c = ContentRect();
+    if (!c) return 0.f;
+    return Vertical() ? c->AnchoredPosition().y : -c->AnchoredPosition().x;
+}
+
+void LoopGridView::SetScrollOffset(float o) {
+    RectTransform* c = ContentRect();
+    if (!c) return;
+    Engine::Vector2 a = c->AnchoredPosition();
+    if (Vertical()) a.y = o; else a.x = -o;
+    c->SetAnchoredPosition(a);
+}
+
+void LoopGridView::UpdateContentSize() {
+    RectTransform* c = ContentRect();
+    if (!c) return;
+    Engine::Vector2 cell = CellSize();
+    int lines = RowCount();
+    float step = Vertical() ? cell.y + cellPadding.y : cell.x + cellPadding.x;
+    float len = lines > 0 ? lines * step - (Vertical() ? cellPadding.y : cellPadding.x) : 0.f;
+    c->SetSizeWithCurrentAnchors(Vertical() ? 1 : 0, len);
+}
+
+void LoopGridView::Recycle(LoopGridViewItem* item) {
+    if (!item) return;
+    item->m_itemIndex = -1;
+    item->m_row = item->m_column = -1;
+    item->GetGameObject()->SetActive(false);
+    m_parked[item->m_prefabName].emplace_back(item->GetGameObject());
+}
+
+void LoopGridView::PlaceItem(LoopGridViewItem* item, int index) {
+    int k = std::max(1, fixedCount);
+    int row = Vertical() ? index / k : index % k;
+    int col = Vertical() ? index % k : index / k;
+    item->m_row = row;
+    item->m_column = col;
+    Engine::Vector2 cell = CellSize();
+    RectTransform* r = RectTransform::Of(item->GetGameObject());
+    r->anchorMin = r->anchorMax = {0.f, 1.f};
+    r->pivot = {0.f, 1.f};
+    r->SetAnchoredPosition({col * (cell.x + cellPadding.x), -row * (cell.y + cellPadding.y)});
+}
+
+void LoopGridView::SetListItemCount(int count, bool resetPos) {
+    m_count = std::max(0, count);
+    // Cells are asked for again: the data behind every index may have changed.
+    for (auto& [i, item] : m_shown) Recycle(item);
+    m_shown.clear();
+    UpdateContentSize();
+    if (resetPos) {
+        SetScrollOffset(0.f);
+        if (ScrollRect* s = Scroll()) s->StopMovement();
+    }
+    UpdateShownItems();
+}
+
+void LoopGridView::RefreshAllShownItem() {
+    for (auto& [i, item] : m_shown) Recycle(item);
+    m_shown.clear();
+    UpdateShownItems();
+}
+
+void LoopGridView::RefreshItemByItemIndex(int index) {
+    auto it = m_shown.find(index);
+    if (it == m_shown.end()) return;
+    Recycle(it->second);
+    m_shown.erase(it);
+    UpdateShownItems();
+}
+
+LoopGridViewItem* LoopGridView::GetShownItemByItemIndex(int itemIndex) const {
+    auto it = m_shown.find(itemIndex);
+    return it == m_shown.end() ? nullptr : it->second;
+}
+
+std::vector<LoopGridViewItem*> LoopGridView::ShownItems() const {
+    std::vector<LoopGridViewItem*> out;
+    for (auto& [i, item] : m_shown) out.push_back(item);
+    return out;
+}
+
+void LoopGridView::UpdateShownItems() {
+    if (m_updating || !m_inited || !ContentRect()) return;
+    m_updating = true;
+    ScrollRect* s = Scroll();
+    Engine::Vector2 cell = CellSize();
+    float step = Vertical() ? cell.y + cellPadding.y : cell.x + cellPadding.x;
+    Engine::Vector2 vs = s && s->Viewport() ? s->Viewport()->Size() : Engine::Vector2{};
+    float view = Vertical() ? vs.y : vs.x;
+    float offset = ScrollOffset();
+    int k = std::max(1, fixedCount);
+    int firstLine = 0, lastLine = -1;
+    if (m_count > 0 && step > 0.f) {
+        firstLine = std::max(0, static_cast<int>(std::floor(offset / step)));
+        lastLine = std::min(RowCount() - 1, static_cast<int>(std::floor((offset + view) / step)));
+    }
+    int first = firstLine * k;
+    int last = std::min(m_count - 1, (lastLine + 1) * k - 1);
+    for (auto it = m_shown.begin(); it != m_shown.end();) {
+        if (it->first < first || it->first > last) {
+            Recycle(it->second);
+            it = m_shown.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (int i = first; i <= last; ++i) {
+        if (m_shown.count(i)) continue;
+        int row = Vertical() ? i / k : i % k;
+        int col = Vertical() ? i % k : i / k;
+        m_fresh.clear();
+        LoopGridViewItem* item = m_provider ? m_provider(*this, i, row, col) : nullptr;
+        for (auto* f : m_fresh)
+            if (f != item) Recycle(f);
+        m_fresh.clear();
+        if (!item) continue;
+        item->m_itemIndex = i;
+        PlaceItem(item, i);
+        m_shown[i] = item;
+    }
+    m_updating = false;
+}
+
+void LoopGridView::MovePanelToItemIndex(int index) {
+    Engine::Vector2 cell = CellSize();
+    int k = std::max(1, fixedCount);
+    float step = Vertical() ? cell.y + cellPadding.y : cell.x + cellPadding.x;
+    int line = std::max(0, index) / k;
+    ScrollRect* s = Scroll();
+    Engine::Vector2 vs = s && s->Viewport() ? s->Viewport()->Size() : Engine::Vector2{};
+    float view = Vertical() ? vs.y : vs.x;
+    float contentLen = RowCount() * step - (Vertical() ? cellPadding.y : cellPadding.x);
+    SetScrollOffset(std::clamp(line * step, 0.f, std::max(0.f, contentLen - view)));
+    if (s) s->StopMovement();
+    UpdateShownItems();
+}
+
+void LoopGridView::LateUpdate() {
+    if (m_inited) UpdateShownItems();
+}
+
+} // namespace Framework

@@ -1,0 +1,223 @@
+#include "Framework/ui/Text.h"
+
+#include "Engine/render/Renderer.h"
+#include "Engine/render/TextRenderer.h"
+#include "Engine/scene/GameObject.h"
+#include "Engine/scene/Properties.h"
+#include "Framework/ui/RectTransform.h"
+#include "Framework/ui/UICanvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Framework {
+
+using Engine::Vector2;
+
+namespace {
+
+TextAnchor ParseAnchor(const std::string& s, TextAnchor def) {
+    static const char* names[] = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
+                                  "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+    for (int i = 0; i < 9; ++i)
+        if (s == names[i]) return static_cast<TextAnchor>(i);
+    // Short forms: "Left", "Center", "Right" are the middle row.
+    if (s == "Left") return TextAnchor::MiddleLeft;
+    if (s == "Center") return TextAnchor::MiddleCenter;
+    if (s == "Right") return TextAnchor::MiddleRight;
+    return def;
+}
+
+// Length in bytes of the UTF-8 sequence starting with c.
+size_t Utf8Len(unsigned char c) {
+    if (c < 0x80) return 1;
+    if ((c >> 5) == 0x6) return 2;
+    if ((c >> 4) == 0xE) return 3;
+    if ((c >> 3) == 0x1E) return 4;
+    return 1;
+}
+
+struct Piece {  // one run's part on one line
+    std::string text;
+    Engine::Color color;
+    float width = 0.f;
+};
+struct Line {
+    std::vector<Piece> pieces;
+    float width = 0.f;
+};
+
+float Measure(const std::string& s, int px) {
+    if (s.empty() || px <= 0) return 0.f;
+    return Engine::TextRenderer::Instance().Measure(s, px).x;
+}
+
+float LineHeight(int px) {
+    Vector2 m = Engine::TextRenderer::Instance().Measure("Ag", px);
+    return m.y > 0.f ? m.y : px * 1.2f;
+}
+
+// Greedy wrapping at maxWidth (<= 0: no wrapping): breaks after spaces and
+// between CJK characters (any multi-byte character), and inside a word only when
+// the word alone is wider than the line.
+std::vector<Line> LayoutLines(const std::vector<Text::Run>& runs, Engine::Color base, int px, float maxWidth) {
+    std::vector<Line> lines(1);
+    for (const auto& run : runs) {
+        Engine::Color col = run.hasColor ? Engine::Color(run.color.r, run.color.g, run.color.b, run.color.a * base.a)
+                                         : base;
+        size_t i = 0;
+        const std::string& s = run.text;
+        while (i < s.size()) {
+            if (s[i] == '\n') {
+                lines.emplace_back();
+                ++i;
+                continue;
+            }
+            // Next token: a word (ASCII non-space run plus trailing spaces) or one multi-byte char.
+            size_t j = i;
+            if (static_cast<unsigned char>(s[j]) >= 0x80) {
+                j += Utf8Len(static_cast<unsigned char>(s[j]));
+            } else {
+                while (j < s.size() && s[j] != '\n' && s[j] != ' ' && static_cast<unsigned char>(s[j]) < 0x80) ++j;
+                while (j < s.size() && s[j] == ' ') ++j;
+            }
+            j = std::min(j, s.size());
+            std::string tok = s.substr(i, j - i);
+            i = j;
+            Line* line = &lines.back();
+            if (line->pieces.empty() || line->pieces.back().color != col) line->pieces.push_back({"", col, 0.f});
+            Piece* piece = &line->pieces.back();
+            std::string joined = piece->text + tok;
+            float w = Measure(joined, px);
+            float lineW = line->width - piece->width + w;
+            if (maxWidth > 0.f && lineW > maxWidth + 0.5f && line->width > 0.f) {
+                // Starts a new line with this token.
+                if (piece->text.empty()) line->pieces.pop_back();
+                lines.emplace_back();
+                line = &lines.back();
+                line->pieces.push_back({"", col, 0.f});
+                piece = &line->pieces.back();
+                joined = tok;
+                w = Measure(joined, px);
+                lineW = w;
+            }
+            piece->text = joined;
+            line->width = lineW;
+            piece->width = w;
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+void Text::Deserialize(const Engine::Properties& f) {
+    Graphic::Deserialize(f);
+    if (f.Has("text")) m_text = f.GetString("text");
+    fontSize = f.GetInt("fontSize", fontSize);
+    alignment = ParseAnchor(f.GetString("alignment", ""), alignment);
+    wordWrapping = f.GetBool("wordWrapping", wordWrapping);
+    richText = f.GetBool("richText", richText);
+    lineSpacing = f.GetFloat("lineSpacing", lineSpacing);
+    raycastTarget = f.GetBool("raycastTarget", false);
+}
+
+std::vector<Text::Run> Text::ParseRich(const std::string& text, bool rich) {
+    std::vector<Run> out;
+    if (!rich) {
+        out.push_back({text, false, {}});
+        return out;
+    }
+    std::vector<Engine::Color> stack;
+    std::string cur;
+    auto flush = [&] {
+        if (cur.empty()) return;
+        Run r{cur, !stack.empty(), stack.empty() ? Engine::Color{} : stack.back()};
+        out.push_back(std::move(r));
+        cur.clear();
+    };
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '<') {
+            size_t close = text.find('>', i);
+            if (close != std::string::npos) {
+                std::string tag = text.substr(i + 1, close - i - 1);
+                Engine::Color c;
+                if (tag.rfind("color=", 0) == 0) {
+                    std::string v = tag.substr(6);
+                    if (!v.empty() && (v.front() == '"' || v.front() == '\'')) v = v.substr(1, v.size() - 2);
+                    if (Engine::Color::TryParseHex(v, c)) {
+                        flush();
+                        stack.push_back(c);
+                        i = close + 1;
+                        continue;
+                    }
+                } else if (tag == "/color") {
+                    flush();
+                    if (!stack.empty()) stack.pop_back();
+                    i = close + 1;
+                    continue;
+                }
+            }
+            // Anything else is shown as written.
+        }
+        cur += text[i++];
+    }
+    flush();
+    return out;
+}
+
+std::string Text::PlainText() const {
+    std::string s;
+    for (auto& r : ParseRich(m_text, richText)) s += r.text;
+    return s;
+}
+
+float Text::PreferredWidth() const {
+    float w = 0.f;
+    for (auto& line : LayoutLines(ParseRich(m_text, richText), color, fontSize, 0.f)) w = std::max(w, line.width);
+    return w;
+}
+
+float Text::PreferredHeight() const {
+    RectTransform* rt = Rect();
+    float maxW = wordWrapping && rt ? rt->Size().x : 0.f;
+    auto lines = LayoutLines(ParseRich(m_text, richText), color, fontSize, maxW);
+    if (m_text.empty()) return 0.f;
+    return LineHeight(fontSize) * lineSpacing * static_cast<float>(lines.size());
+}
+
+void Text::Draw(UIDrawContext& ctx, float groupAlpha) {
+    if (m_text.empty() || !ctx.Ready()) return;
+    RectTransform* rt = Rect();
+    if (!rt) return;
+    Engine::Color base = color * tint;
+    base.a *= groupAlpha;
+    if (base.a <= 0.f) return;
+    float k = ctx.CanvasScale();
+    int px = std::max(1, static_cast<int>(std::lround(fontSize * k)));
+    Engine::Rect box = rt->ScreenRect();
+    Vector2 centre = rt->ScreenCenter();
+    // Text stays upright; a rotated label keeps its centre.
+    Vector2 size = rt->Size() * k;
+    Engine::Vector3 sc = rt->GetTransform()->LossyScale();
+    size = {size.x * std::fabs(sc.x), size.y * std::fabs(sc.y)};
+    box = {centre.x - size.x * 0.5f, centre.y - size.y * 0.5f, size.x, size.y};
+
+    auto lines = LayoutLines(ParseRich(m_text, richText), base, px, wordWrapping ? box.width : 0.f);
+    float lh = LineHeight(px) * lineSpacing;
+    float total = lh * static_cast<float>(lines.size());
+    int col = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
+    float y = row == 0 ? box.y : row == 1 ? box.y + (box.height - total) * 0.5f : box.YMax() - total;
+    auto& r = Engine::Renderer::Instance();
+    for (auto& line : lines) {
+        float x = col == 0 ? box.x : col == 1 ? box.x + (box.width - line.width) * 0.5f : box.XMax() - line.width;
+        for (auto& piece : line.pieces) {
+            if (!piece.text.empty()) r.DrawText(piece.text, px, {x, y}, piece.color, Engine::TextAlign::Left);
+            x += piece.width;
+        }
+        y += lh;
+    }
+}
+
+} // namespace Framework

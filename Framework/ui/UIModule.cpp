@@ -1,0 +1,316 @@
+#include "Framework/ui/UIModule.h"
+
+#include "Engine/app/Application.h"
+#include "Engine/scene/GameObject.h"
+#include "Framework/async/Async.h"
+#include "Framework/core/Log.h"
+#include "Framework/ui/CanvasScaler.h"
+#include "Framework/ui/RectTransform.h"
+#include "Framework/ui/UICanvas.h"
+#include "Framework/ui/UIComponents.h"
+#include "Framework/ui/UIEventSystem.h"
+#include "Framework/ui/UIWidget.h"
+
+#include <algorithm>
+
+namespace Framework {
+
+UIModule& UIModule::Instance() {
+    static UIModule m;
+    return m;
+}
+
+UIModule::UIModule() : m_canvas(std::make_unique<UICanvas>()) {
+    m_eventSystem = std::make_unique<UIEventSystem>(*m_canvas);
+}
+
+UIModule::~UIModule() = default;
+
+bool UIModule::Initialize(bool installFrameHooks) {
+    RegisterUIComponents();
+    if (!m_root.Get()) {
+        Engine::GameObject* root = Engine::GameObject::Create("UIRoot");
+        Engine::GameObject::DontDestroyOnLoad(root);
+        RectTransform::Of(root);
+        auto* scaler = root->AddComponent<CanvasScaler>();
+        // Halfway between width and height: a taller phone and a wider window
+        // both keep the layout's proportions within a few percent.
+        scaler->matchWidthOrHeight = 0.5f;
+        m_root = root;
+        for (int i = 0; i < static_cast<int>(UILayer::Count); ++i) {
+            Engine::GameObject* layer = Engine::GameObject::Create(UILayerName(static_cast<UILayer>(i)), root->GetTransform());
+            RectTransform::Of(layer)->Stretch();
+            m_layers[i] = layer;
+        }
+        m_eventSystem->Reset();
+    }
+    if (installFrameHooks && m_hooks.empty()) {
+        auto& app = Engine::Application::Instance();
+        using Engine::Phase;
+        m_hooks.push_back(app.AddCallback(Phase::EarlyUpdate, [this] { ProcessInput(); }));
+        m_hooks.push_back(app.AddCallback(Phase::Frame, [this] {
+            Update(Engine::Application::Instance().Time().unscaledDeltaTime);
+        }));
+        m_hooks.push_back(app.AddCallback(Phase::RenderUI, [this] { Render(); }));
+    }
+    return true;
+}
+
+void UIModule::RemoveHooks() {
+    for (int id : m_hooks) Engine::Application::Instance().RemoveCallback(id);
+    m_hooks.clear();
+}
+
+void UIModule::Shutdown() {
+    CloseAll();
+    m_dead.clear();
+    UIBase::FlushGraveyard();
+    if (Engine::GameObject* root = m_root.Get()) Engine::GameObject::Destroy(root);
+    m_root.Reset();
+    for (auto& l : m_layers) l.Reset();
+    m_eventSystem->Reset();
+    RemoveHooks();
+}
+
+void UIModule::RegisterWindow(const std::string& name, WindowFactory factory, WindowAttribute attribute) {
+    m_classes[name] = WindowClass{std::move(factory), std::move(attribute)};
+}
+
+const WindowAttribute* UIModule::GetAttribute(const std::string& name) const {
+    auto it = m_classes.find(name);
+    return it == m_classes.end() ? nullptr : &it->second.attribute;
+}
+
+Engine::GameObject* UIModule::Root() const { return m_root.Get(); }
+
+Engine::Transform* UIModule::LayerRoot(UILayer layer) const {
+    int i = static_cast<int>(layer);
+    if (i < 0 || i >= static_cast<int>(UILayer::Count)) return nullptr;
+    Engine::GameObject* go = m_layers[i].Get();
+    return go ? go->GetTransform() : nullptr;
+}
+
+CanvasScaler* UIModule::Scaler() const {
+    Engine::GameObject* root = m_root.Get();
+    return root ? root->GetComponent<CanvasScaler>() : nullptr;
+}
+
+UIWindow* UIModule::FindWindowAnyState(const std::string& name) const {
+    for (auto& w : m_windows)
+        if (!w->m_closing && w->Name() == name) return w.get();
+    return nullptr;
+}
+
+UIWindow* UIModule::FindBySerial(uint64_t serial) const {
+    for (auto& w : m_windows)
+        if (!w->m_closing && w->m_loadRequest == serial) return w.get();
+    return nullptr;
+}
+
+UIWindow* UIModule::GetWindow(const std::string& name) const {
+    UIWindow* w = FindWindowAnyState(name);
+    return w && w->m_loaded && !w->m_hidden ? w : nullptr;
+}
+
+std::vector<UIWindow*> UIModule::Windows() const {
+    std::vector<UIWindow*> out;
+    for (auto& w : m_windows)
+        if (!w->m_closing) out.push_back(w.get());
+    std::sort(out.begin(), out.end(), [](const UIWindow* a, const UIWindow* b) {
+        if (a->Layer() != b->Layer()) return a->Layer() < b->Layer();
+        return a->m_order < b->m_order;
+    });
+    return out;
+}
+
+UIWindow* UIModule::ShowUI(const std::string& name, std::vector<std::any> userDatas) {
+    auto cls = m_classes.find(name);
+    if (cls == m_classes.end()) {
+        Log::Error("UI: no window class named {0}", name);
+        return nullptr;
+    }
+    if (!m_root.Get()) Initialize(m_hooks.empty() ? false : true);
+    if (UIWindow* w = FindWindowAnyState(name)) {
+        w->SetUserDatas(std::move(userDatas));
+        BringToTop(w);
+        if (w->m_hidden) {
+            w->m_hidden = false;
+            w->m_hideTimer = 0.f;
+            if (w->m_loaded) w->SetVisible(true);
+        }
+        if (w->m_loaded) {
+            ++m_busy;
+            w->OnRefresh();
+            --m_busy;
+        }
+        UpdateCovering();
+        return w;
+    }
+    std::unique_ptr<UIWindow> w = cls->second.factory ? cls->second.factory() : nullptr;
+    if (!w) {
+        Log::Error("UI: window class {0} made no window", name);
+        return nullptr;
+    }
+    UIWindow* raw = w.get();
+    raw->m_name = name;
+    raw->m_attribute = cls->second.attribute;
+    raw->m_loadRequest = m_nextSerial++;
+    raw->SetUserDatas(std::move(userDatas));
+    m_windows.push_back(std::move(w));
+    BringToTop(raw);
+    StartLoad(raw);
+    return raw;
+}
+
+Task<UIWindow*> UIModule::ShowUIAsyncAwait(std::string name, std::vector<std::any> userDatas) {
+    UIWindow* w = ShowUI(name, std::move(userDatas));
+    if (!w) co_return nullptr;
+    uint64_t serial = w->m_loadRequest;
+    co_await Async::WaitUntil([this, serial] {
+        UIWindow* x = FindBySerial(serial);
+        return !x || x->m_loaded;
+    });
+    UIWindow* x = FindBySerial(serial);
+    co_return x && x->m_loaded ? x : nullptr;
+}
+
+void UIModule::StartLoad(UIWindow* w) {
+    std::string location = w->m_attribute.location.empty() ? w->Name() : w->m_attribute.location;
+    LoadWindow(w, std::move(location)).Forget(w->m_lifetime);
+}
+
+Task<> UIModule::LoadWindow(UIWindow* w, std::string location) {
+    // Ends at the next resumption if the window is closed meanwhile.
+    Engine::GameObject* go = co_await w->InstantiateLayoutAsync(location, LayerRoot(w->Layer()));
+    if (go)
+        FinishLoad(w, go);
+    else
+        FailLoad(w, location);
+}
+
+void UIModule::FinishLoad(UIWindow* w, Engine::GameObject* go) {
+    bool hadRect = go->GetComponent<RectTransform>() != nullptr;
+    RectTransform* rt = RectTransform::Of(go);
+    if (!hadRect) rt->Stretch();
+    w->Bind(go, {}, nullptr);
+    w->m_loaded = true;
+    SortLayer(w->Layer());
+    if (w->m_hidden) go->SetActive(false);
+    UpdateCovering();
+    ++m_busy;
+    w->RunCreate();
+    --m_busy;
+}
+
+void UIModule::FailLoad(UIWindow* w, const std::string& location) {
+    Log::Error("UI: window {0} could not load its layout \"{1}\"", w->Name(), location);
+    Destroy(w);
+}
+
+void UIModule::BringToTop(UIWindow* w) {
+    w->m_order = m_nextOrder++;
+    if (w->m_loaded) SortLayer(w->Layer());
+}
+
+void UIModule::SortLayer(UILayer layer) {
+    std::vector<UIWindow*> ws;
+    for (auto& w : m_windows)
+        if (!w->m_closing && w->Layer() == layer && w->m_loaded && w->gameObject()) ws.push_back(w.get());
+    std::sort(ws.begin(), ws.end(), [](auto* a, auto* b) { return a->m_order < b->m_order; });
+    for (UIWindow* w : ws) w->transform()->SetAsLastSibling();
+}
+
+void UIModule::UpdateCovering() {
+    std::vector<UIWindow*> ws = Windows();
+    bool covered = false;
+    std::vector<const Engine::GameObject*> skipped;
+    for (auto it = ws.rbegin(); it != ws.rend(); ++it) {
+        UIWindow* w = *it;
+        w->m_covered = covered;
+        if (covered && w->gameObject()) skipped.push_back(w->gameObject());
+        if (w->m_loaded && !w->m_hidden && w->FullScreen()) covered = true;
+    }
+    m_canvas->SetSkipped(std::move(skipped));
+}
+
+void UIModule::Destroy(UIWindow* w) {
+    if (!w || w->m_closing) return;
+    w->m_closing = true;
+    ++m_busy;
+    w->RunDestroy();
+    --m_busy;
+    if (Engine::GameObject* go = w->gameObject()) Engine::GameObject::Destroy(go);
+    for (auto it = m_windows.begin(); it != m_windows.end(); ++it)
+        if (it->get() == w) {
+            // Freed after this frame's window callbacks: the caller may be inside one.
+            m_dead.push_back(std::move(*it));
+            m_windows.erase(it);
+            break;
+        }
+    UpdateCovering();
+}
+
+void UIModule::CloseUI(const std::string& name) { CloseUI(FindWindowAnyState(name)); }
+void UIModule::CloseUI(UIWindow* w) { Destroy(w); }
+
+void UIModule::HideUI(const std::string& name) { HideUI(FindWindowAnyState(name)); }
+
+void UIModule::HideUI(UIWindow* w) {
+    if (!w || w->m_closing || w->m_hidden) return;
+    if (w->m_attribute.hideTimeToClose <= 0.f) {
+        Destroy(w);
+        return;
+    }
+    w->m_hidden = true;
+    w->m_hideTimer = 0.f;
+    if (w->m_loaded) w->SetVisible(false);
+    UpdateCovering();
+}
+
+void UIModule::CloseAll() {
+    for (UIWindow* w : Windows()) Destroy(w);
+}
+
+void UIModule::RemoveDestroyed() {
+    if (m_busy == 0) m_dead.clear();
+    UIBase::FlushGraveyard();
+}
+
+void UIModule::Update(float dt) {
+    for (UIWindow* w : Windows()) {
+        if (w->m_closing) continue;
+        if (w->m_hidden) {
+            w->m_hideTimer += dt;
+            if (w->m_hideTimer >= w->m_attribute.hideTimeToClose) Destroy(w);
+            continue;
+        }
+        if (!w->IsShowing()) continue;
+        ++m_busy;
+        w->RunUpdate();
+        --m_busy;
+    }
+    RemoveDestroyed();
+}
+
+void UIModule::ProcessInput() {
+    if (!m_root.Get()) return;
+    m_eventSystem->Process();
+}
+
+void UIModule::Render() {
+    if (!m_root.Get()) return;
+    m_canvas->Rebuild();
+    m_canvas->Draw();
+}
+
+bool UIModule::IsPointerOverUI(int pointerId) const { return m_eventSystem->IsPointerOverUI(pointerId); }
+
+Engine::Vector2 UIModule::ScreenToUIPoint(Engine::Vector2 screen) const {
+    return CanvasScaler::For(m_root.Get()).ScreenToCanvas(screen);
+}
+
+Engine::Vector2 UIModule::UIPointToScreen(Engine::Vector2 canvas) const {
+    return CanvasScaler::For(m_root.Get()).CanvasToScreen(canvas);
+}
+
+} // namespace Framework
