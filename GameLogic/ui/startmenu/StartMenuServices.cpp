@@ -7,6 +7,7 @@
 #include "Framework/resource/ResourceManager.h"
 #include "Framework/ui/UIModule.h"
 #include "GameBase/LaunchOptions.h"
+#include "GameLogic/progression/handbook/HandBookManager.h"
 #include "GameLogic/ui/common/UITipsHelper.h"
 #include "GameLogic/ui/reddot/RedNoteBehaviour.h"
 #include "GameLogic/ui/reddot/RedNoteMgr.h"
@@ -14,18 +15,9 @@
 namespace GameLogic {
 
 std::vector<HandBookData> StartMenuServices::HandBookEntries(HandBookType type) {
-    Framework::Log::Error("HandBookManager is not in this build: no entries of page {0}", static_cast<int>(type));
+    if (const auto* page = HandBookManager::Instance().GetPage(type)) return *page;
+    Framework::Log::Error("The handbook has no entries of type {0}", static_cast<int>(type));
     return {};
-}
-
-bool StartMenuServices::FindHandBookEntry(HandBookType type, int32_t configID, HandBookData& out) {
-    for (const HandBookData& d : HandBookEntries(type)) {
-        if (d.ConfigID == configID) {
-            out = d;
-            return true;
-        }
-    }
-    return false;
 }
 
 void StartMenuServices::ShowTips(const std::string& text, const char* color, int fontSize) {

@@ -25,8 +25,6 @@ public:
     // The handbook page's entries in handbook order (copies); empty, logged, when
     // the handbook has no such page.
     static std::vector<HandBookData> HandBookEntries(HandBookType type);
-    // The entry of that page with this ConfigID, or false.
-    static bool FindHandBookEntry(HandBookType type, int32_t configID, HandBookData& out);
 
     static void ShowTips(const std::string& text, const char* color, int fontSize);
 
