@@ -48,7 +48,15 @@ ScriptRunner::ScriptRunner() : m_out(&std::cerr) { m_logListener = Engine::Logge
 ScriptRunner::~ScriptRunner() { Engine::Logger::RemoveListener(m_logListener); }
 
 void ScriptRunner::OnLog(void* user, Engine::LogLevel, std::string_view message) {
-    static_cast<ScriptRunner*>(user)->m_logLines.emplace_back(message);
+    auto* self = static_cast<ScriptRunner*>(user);
+    // The runner's own lines quote the script; they must not satisfy expect-log.
+    if (!self->m_writingLog) self->m_logLines.emplace_back(message);
+}
+
+void ScriptRunner::WriteOwnLog(Engine::LogLevel level, const std::string& message) {
+    m_writingLog = true;
+    Engine::Logger::Write(level, message);
+    m_writingLog = false;
 }
 
 void ScriptRunner::SetGameQueries(IScriptGameQueries* queries) { g_gameQueries = queries; }
@@ -86,7 +94,7 @@ int ScriptRunner::Run(int64_t maxFrames) {
     m_quitByScript = false;
     auto& app = Engine::Application::Instance();
     for (const ScriptCommand& cmd : m_commands) {
-        Engine::Logger::Write(Engine::LogLevel::Debug, "script " + std::to_string(cmd.line) + ": " + cmd.source);
+        WriteOwnLog(Engine::LogLevel::Debug, "script " + std::to_string(cmd.line) + ": " + cmd.source);
         Outcome outcome = Execute(cmd);
         if (!outcome.ok) {
             Fail(cmd, outcome);
@@ -96,7 +104,7 @@ int ScriptRunner::Run(int64_t maxFrames) {
         if (m_quitByScript) break;
     }
     if (!app.IsQuitting()) app.Quit(ExitOk);
-    Engine::Logger::Write(Engine::LogLevel::Info, "Script " + m_scriptName + " passed");
+    WriteOwnLog(Engine::LogLevel::Info, "Script " + m_scriptName + " passed");
     return ExitOk;
 }
 
@@ -108,7 +116,7 @@ void ScriptRunner::Fail(const ScriptCommand& cmd, const Outcome& outcome) {
     if (Engine::Application::Instance().CaptureScreenshot(shot)) m_failureShot = shot;
     *m_out << m_failure << "\n  screenshot: " << (m_failureShot.empty() ? "(none could be saved)" : m_failureShot)
            << std::endl;
-    Engine::Logger::Write(Engine::LogLevel::Error, "Script failed: " + m_failure);
+    WriteOwnLog(Engine::LogLevel::Error, "Script failed: " + m_failure);
 }
 
 std::string ScriptRunner::OutputPath(const std::string& file) const {

@@ -83,6 +83,7 @@ private:
     void Fail(const ScriptCommand& cmd, const Outcome& outcome);
 
     static void OnLog(void* user, Engine::LogLevel level, std::string_view message);
+    void WriteOwnLog(Engine::LogLevel level, const std::string& message);
 
     std::vector<ScriptCommand> m_commands;
     std::string m_scriptName;
@@ -90,6 +91,7 @@ private:
     std::ostream* m_out = nullptr;
     std::vector<std::string> m_logLines;
     int m_logListener = 0;
+    bool m_writingLog = false;
     int64_t m_maxFrames = -1;
     int64_t m_frames = 0;
     bool m_quitByScript = false;
