@@ -145,6 +145,13 @@ void GameObject::DontDestroyOnLoad(GameObject* obj) {
     keep->AddRoot(root->m_scene->DetachRoot(root));
 }
 
+void GameObject::MoveToScene(GameObject* obj, Scene* scene) {
+    if (!obj || obj->m_destroyed || !scene) return;
+    if (obj->m_transform->Parent()) obj->m_transform->SetParent(nullptr, true);
+    if (obj->m_scene == scene || !obj->m_scene) return;
+    scene->AddRoot(obj->m_scene->DetachRoot(obj));
+}
+
 GameObject* GameObject::Find(std::string_view path) {
     auto search = [&](Scene* s) -> GameObject* {
         if (!s) return nullptr;

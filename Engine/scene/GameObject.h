@@ -33,6 +33,8 @@ public:
     static void DestroyImmediate(GameObject* obj);
     // Moves the object's root to the scene that survives scene loads.
     static void DontDestroyOnLoad(GameObject* obj);
+    // Makes obj a root of scene (detaching it from its parent first).
+    static void MoveToScene(GameObject* obj, Scene* scene);
 
     // Finds an active object by path from the scene roots ("Root/Top/m_btnPause")
     // in the active scene, then the other loaded scenes.

@@ -4,6 +4,7 @@
 // "GameLogic.Being") and, through its scene part, the parked scene objects under
 // the persistent root "PoolManager". Both kinds are emptied at every level end.
 #include "GameLogic/app/pool/ObjectPoolData.h"
+#include "GameLogic/app/pool/SceneObjectPool.h"
 
 #include <memory>
 #include <string>
@@ -47,6 +48,20 @@ public:
     void ClearObject(const std::string& typeFullName);
     void ClearAllObject();
     size_t ObjectCount(const std::string& typeFullName) const;
+
+    // Scene objects by asset name (kept by SceneObjectPool under the root "PoolManager").
+    Engine::GameObject* PopSceneObject(const std::string& assetName, Engine::Transform* parent = nullptr) {
+        return SceneObjectPool::Instance().PopSceneObject(assetName, parent);
+    }
+    Framework::Task<Engine::GameObject*> PopSceneObjectAsync(std::string assetName, Engine::Transform* parent = nullptr) {
+        return SceneObjectPool::Instance().PopSceneObjectAsync(std::move(assetName), parent);
+    }
+    void PushSceneObject(Engine::GameObject* obj) { SceneObjectPool::Instance().PushSceneObject(obj); }
+    void ClearSceneObjectPool(const std::string& assetName) { SceneObjectPool::Instance().ClearSceneObjectPool(assetName); }
+    void ClearSceneObjectPool(const Engine::GameObject& templateObj) {
+        SceneObjectPool::Instance().ClearSceneObjectPool(templateObj);
+    }
+    void ClearAllSceneObjectPools() { SceneObjectPool::Instance().ClearAllSceneObjectPools(); }
 
 private:
     PoolManager() = default;
