@@ -1,8 +1,8 @@
 #include "GameLogic/app/pool/RandomUtils.h"
 
 #include "Engine/app/Random.h"
+#include "Framework/core/Random.h"
 
-#include <chrono>
 
 namespace GameLogic {
 
@@ -13,10 +13,10 @@ double DrawUnit(Engine::Rng& rng) {
 }
 } // namespace
 
-bool RandomUtils::Chance(double probability) {
-    Engine::Rng rng(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    return DrawUnit(rng) <= probability;
-}
+// Drawn from the framework generator rather than a fresh clock-seeded one: that
+// generator is itself clock-seeded unless --seed is given, and with --seed a
+// battle must replay exactly (headless sims compare runs).
+bool RandomUtils::Chance(double probability) { return DrawUnit(Framework::Random::Generator()) <= probability; }
 
 bool RandomUtils::Chance(Engine::Rng* randomizer, double probability) {
     if (!randomizer) return false;
