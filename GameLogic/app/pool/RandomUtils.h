@@ -6,7 +6,7 @@ namespace GameLogic {
 
 class RandomUtils {
 public:
-    // A fresh clock-seeded generator draws in [0, 1); true when the draw <= probability.
+    // A draw in [0, 1) from the framework generator; true when the draw <= probability.
     static bool Chance(double probability);
     // The same draw from the given generator; false without one.
     static bool Chance(Engine::Rng* randomizer, double probability);
