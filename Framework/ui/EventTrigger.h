@@ -6,7 +6,7 @@
 #include "Framework/ui/UIEventHandlers.h"
 #include "Engine/scene/Component.h"
 
-#include <vector>
+#include <deque>
 
 namespace Framework {
 
@@ -25,7 +25,8 @@ public:
         EventTriggerType eventID;
         UIEvent<PointerEventData&> callback;
     };
-    std::vector<Entry> triggers;
+    // A deque: entries never move, so their listeners stay put as entries are added.
+    std::deque<Entry> triggers;
 
     // Adds an entry for type (a new one each call) and returns its listener id.
     // owner (identity only) lets RemoveListeners(owner) take its callbacks away.

@@ -241,7 +241,10 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
     }
     RectTransform* c = Content();
     if (!c) return;
-    m_pointerStartLocal = PointerLocal(e);
+    // From where the finger went down: the drag threshold is not lost, so the
+    // content stays under the finger.
+    RectTransform* vp = Viewport();
+    m_pointerStartLocal = vp ? vp->ScreenToLocalPoint(e.pressPosition) : Engine::Vector2{};
     m_contentStart = c->AnchoredPosition();
     m_dragging = true;
 }

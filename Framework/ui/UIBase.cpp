@@ -12,6 +12,7 @@
 
 namespace Framework {
 
+UIBase::UIBase() = default;
 UIBase::~UIBase() { RemoveAllUIEvents(); }
 
 Engine::Transform* UIBase::transform() const {
@@ -62,7 +63,6 @@ void UIBase::RemoveUIEvent(int handle) {
 void UIBase::RemoveAllUIEvents() {
     for (int h : m_eventHandles) EventBus::Instance().RemoveEventListener(h);
     m_eventHandles.clear();
-    EventBus::Instance().RemoveAllListeners(this);
 }
 
 const std::any& UIBase::UserData() const {

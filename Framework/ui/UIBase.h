@@ -26,7 +26,7 @@ class UIWindow;
 
 class UIBase {
 public:
-    UIBase() = default;
+    UIBase();
     UIBase(const UIBase&) = delete;
     UIBase& operator=(const UIBase&) = delete;
     virtual ~UIBase();

@@ -6,6 +6,7 @@
 #include "Framework/ui/RectMask2D.h"
 #include "Framework/ui/RectTransform.h"
 #include "Framework/ui/Text.h"
+#include "Framework/ui/UICanvas.h"
 #include "Framework/ui/UIModule.h"
 
 namespace Framework {
@@ -47,6 +48,9 @@ bool UIQuery::IsVisible(const Engine::GameObject* go) {
 
 UIElementInfo UIQuery::Query(const std::string& windowName, const std::string& path) {
     UIElementInfo info;
+    // Layout groups place their children when the UI is laid out: do it now so the
+    // answer matches what the next frame shows.
+    UIModule::Instance().Canvas().Rebuild();
     UIWindow* w = FindWindow(windowName);
     info.windowOpen = w != nullptr;
     if (!w) {
