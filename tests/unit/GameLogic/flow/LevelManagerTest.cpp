@@ -19,8 +19,10 @@ protected:
         FlowTestBase::TearDown();
     }
     LevelManager& Manager() { return LevelManager::Instance(); }
-    // Runs frames until the level manager has a level in SelectPlanetState (bounded).
-    void RunUntilPlaying() {
+    // Runs frames until the level manager has a level other than the one with
+    // serial `oldSerial` in
+    // SelectPlanetState (bounded).
+    void RunUntilPlaying(uint64_t oldSerial = 0) {
         for (int i = 0; i < 300; ++i) {
             Frames(1);
             if (pendingArrival) {
@@ -28,7 +30,8 @@ protected:
                 pendingArrival = nullptr;
                 arrived();
             }
-            if (Manager().CurLevel() && StateOf(*Manager().CurLevel()) == "GameLogic.SelectPlanetState") return;
+            const Level* cur = Manager().CurLevel();
+            if (cur && cur->Serial() != oldSerial && StateOf(*cur) == "GameLogic.SelectPlanetState") return;
         }
         FAIL() << "the level never started";
     }
@@ -56,15 +59,14 @@ TEST_F(LevelManagerTest, LoadFromTheMenuSwapsSceneBuildsAndOpensTheHud) {
 TEST_F(LevelManagerTest, RestartDestroysTheOldLevelAndKeepsTheScene) {
     Manager().LoadLevel(100).Forget();
     RunUntilPlaying();
-    Level* first = Manager().CurLevel();
-    const uint64_t firstSerial = first->Serial();
+    const uint64_t firstSerial = Manager().CurLevel()->Serial();
     windows.clear();
 
     Manager().ResetLevel();
     Frames(61);
     EXPECT_FALSE(Level::IsLive(firstSerial)) << "the old level goes before the new one is built";
     EXPECT_EQ(Count("close", "BattleWindow"), 1);
-    RunUntilPlaying();
+    RunUntilPlaying(firstSerial);
     EXPECT_EQ(scenesLoaded, std::vector<std::string>{"GamePlay"}) << "GamePlay must not be reloaded";
     EXPECT_EQ(Manager().CurLevel()->ConfigID, 100);
     EXPECT_NE(Manager().CurLevel()->Serial(), firstSerial);
@@ -86,8 +88,9 @@ TEST_F(LevelManagerTest, NextLevelOnlyWhenTheProfileHasAdvancedToIt) {
         EXPECT_EQ(kind, unlockChecks == 0 ? 4 : 3);  // planets, then races
         ++unlockChecks;
     };
+    const uint64_t before = Manager().CurLevel()->Serial();
     Manager().LoadNextLevel();
-    RunUntilPlaying();
+    RunUntilPlaying(before);
     Frames(2);
     EXPECT_EQ(Manager().CurLevel()->ConfigID, 101);
     EXPECT_EQ(unlockChecks, 2);
