@@ -191,7 +191,8 @@ TEST_F(RedNoteTest, WidgetsShowTheirKeyAndUnbindWhenDestroyed) {
     mgr.OnUpdate();
     EXPECT_TRUE(plainGo->ActiveSelf());
     EXPECT_FLOAT_EQ(image->Alpha(), 1.f);
-    EXPECT_EQ(calls, (std::vector<bool>{false, true}));
+    // Binding first unbinds (off), then shows the current value (off), then the update.
+    EXPECT_EQ(calls, (std::vector<bool>{false, false, true}));
 
     // Destroyed widgets leave the key; later changes do not reach them.
     host.DestroyWidget(tinted);
