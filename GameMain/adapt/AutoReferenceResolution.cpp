@@ -3,6 +3,7 @@
 #include "Engine/render/Screen.h"
 #include "Engine/scene/GameObject.h"
 #include "Framework/core/Log.h"
+#include "Framework/ui/UIWidget.h"
 #include "Framework/ui/CanvasScaler.h"
 #include "Framework/ui/UIModule.h"
 #include "GameMain/adapt/SafeAreaInsets.h"

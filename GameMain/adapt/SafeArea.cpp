@@ -2,6 +2,7 @@
 
 #include "Engine/render/Screen.h"
 #include "Framework/core/Log.h"
+#include "Framework/ui/UIWidget.h"
 #include "Framework/ui/CanvasScaler.h"
 #include "Framework/ui/RectTransform.h"
 #include "Framework/ui/UIModule.h"

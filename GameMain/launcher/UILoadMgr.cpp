@@ -1,6 +1,7 @@
 #include "GameMain/launcher/UILoadMgr.h"
 
 #include "Framework/core/Log.h"
+#include "Framework/ui/UIWidget.h"
 #include "Framework/ui/UIModule.h"
 #include "GameMain/launcher/UIDefine.h"
 #include "GameMain/launcher/UILoadTip.h"

@@ -1,7 +1,9 @@
 #include "GameMain/launcher/UILoadTip.h"
 
 #include "Framework/core/Log.h"
+#include "Framework/ui/UIWidget.h"
 #include "Framework/ui/Button.h"
+#include "Framework/ui/RectTransform.h"
 #include "Framework/ui/Text.h"
 #include "Framework/ui/UIModule.h"
 #include "GameMain/launcher/UIDefine.h"
@@ -63,6 +65,11 @@ void UILoadTip::Present() {
     show(m_btnUpdate, tip.ButtonVisible(LoadTipLogic::Button::Confirm));
     show(m_btnIgnore, tip.ButtonVisible(LoadTipLogic::Button::Cancel));
     show(m_btnPackage, tip.ButtonVisible(LoadTipLogic::Button::Package));
+    // A lone confirm button sits in the middle; with cancel they share the row.
+    if (auto* rect = m_btnUpdate ? Framework::RectTransform::Of(m_btnUpdate->GetGameObject()) : nullptr) {
+        const bool alone = !tip.ButtonVisible(LoadTipLogic::Button::Cancel);
+        rect->SetAnchoredPosition({alone ? 0.f : 200.f, rect->AnchoredPosition().y});
+    }
     if (m_textInfo) m_textInfo->SetText(tip.Text());
 }
 

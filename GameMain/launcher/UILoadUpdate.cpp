@@ -2,8 +2,10 @@
 
 #include "Framework/core/Log.h"
 #include "Framework/resource/ResourceManager.h"
+#include "Framework/ui/UIWidget.h"
 #include "Framework/ui/Button.h"
 #include "Framework/ui/Image.h"
+#include "Framework/ui/RectTransform.h"
 #include "Framework/ui/Text.h"
 #include "GameMain/launcher/LauncherSettings.h"
 #include "GameMain/launcher/LoadText.h"
@@ -20,6 +22,7 @@ void UILoadUpdate::ClearDownloadedContent() {
 
 void UILoadUpdate::ScriptGenerator() {
     m_scrollBarProgress = FindChildComponent<Framework::Image>("Root/m_scrollBarProgress");
+    if (Engine::Transform* fill = FindChild("Root/m_scrollBarProgress/Fill")) m_fill = Framework::RectTransform::Of(fill);
     m_textDesc = FindChildComponent<Framework::Text>("Root/m_scrollBarProgress/m_textDesc");
     m_btnClear = FindChildComponent<Framework::Button>("Root/TopNode/m_btnClear");
     m_textAppid = FindChildComponent<Framework::Text>("Root/TopNode/m_textAppid");
@@ -42,8 +45,7 @@ void UILoadUpdate::OnCreate() {
             },
             this);
     }
-    // The bar starts hidden and shows with the first progress report.
-    if (m_scrollBarProgress) m_scrollBarProgress->SetFillAmount(0.f);
+    OnProgress(LoadUpdateLogic::Instance().LastProgress());
     RefreshVersion();
 }
 
@@ -56,9 +58,11 @@ void UILoadUpdate::OnRefresh() {
 void UILoadUpdate::OnDestroy() { LoadUpdateLogic::Instance().DownProgressAction.Remove(this, &UILoadUpdate::OnProgress); }
 
 void UILoadUpdate::OnProgress(float progress) {
-    if (!m_scrollBarProgress) return;
-    m_scrollBarProgress->GetGameObject()->SetActive(true);
-    m_scrollBarProgress->SetFillAmount(progress);
+    if (m_scrollBarProgress) m_scrollBarProgress->GetGameObject()->SetActive(true);
+    if (m_fill) {
+        m_fill->anchorMax = {progress, 1.f};
+        m_fill->sizeDelta = {0.f, 0.f};
+    }
 }
 
 void UILoadUpdate::RefreshVersion() {
