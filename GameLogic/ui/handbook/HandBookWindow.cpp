@@ -1,0 +1,89 @@
+#include "GameLogic/ui/handbook/HandBookWindow.h"
+
+#include "Framework/async/Async.h"
+#include "Framework/ui/Button.h"
+#include "Framework/ui/SwitchPageMgr.h"
+#include "Framework/ui/SwitchTabItem.h"
+#include "Framework/ui/Text.h"
+#include "Framework/ui/UIModule.h"
+#include "GameLogic/app/events/ICommonUI_Event.h"
+#include "GameLogic/progression/handbook/HandBookManager.h"
+#include "GameLogic/ui/handbook/OperateChildPage.h"
+#include "GameLogic/ui/handbook/ShowChildPage.h"
+#include "GameLogic/ui/reddot/RedNoteDefine.h"
+
+namespace GameLogic {
+
+HandBookWindow::HandBookWindow() = default;
+HandBookWindow::~HandBookWindow() = default;
+
+void HandBookWindow::Register() {
+    Framework::WindowAttribute attribute;
+    attribute.layer = Framework::UILayer::UI;
+    Framework::UIModule::Instance().RegisterWindow<HandBookWindow>("HandBookWindow", attribute);
+}
+
+std::string HandBookWindow::TabName(int pageID) {
+    switch (static_cast<HandBookType>(pageID)) {
+        case HandBookType::SKIN: return "皮肤";
+        case HandBookType::SHIP: return "飞船";
+        case HandBookType::RACE: return "种族";
+        case HandBookType::PLANET: return "星球";
+        case HandBookType::ENEMY: return "敌舰";
+    }
+    return {};
+}
+
+void HandBookWindow::ScriptGenerator() {
+    m_tfTabList = FindChild("Root/Window/m_tfTabList");
+    if (Engine::Transform* t = FindChild("Root/Window/m_tfTabList/m_itemTab")) m_itemTab = t->GetGameObject();
+    m_tfChildPageRoot = FindChild("Root/Window/m_tfChildPageRoot");
+    m_btnClose = FindChildComponent<Framework::Button>("Root/Window/m_btnClose");
+    m_tmpDescript = FindChildComponent<Framework::Text>("Root/Window/Scroll View/Viewport/m_tmpDescript");
+}
+
+void HandBookWindow::RegisterEvent() {
+    AddUIEvent<const std::string&>(ICommonUI_Event::OnHandBookDesChanged, [this](const std::string& text) {
+        if (m_tmpDescript) m_tmpDescript->SetText(text);
+    });
+    if (m_btnClose) m_btnClose->onClick.AddListener([this] { OnClickCloseBtn().Forget(Lifetime()); }, this);
+}
+
+void HandBookWindow::OnCreate() {
+    m_HandBookSwitchPageMgr = std::make_unique<Framework::SwitchPageMgr>(m_tfTabList, m_tfChildPageRoot, this, true);
+    m_HandBookSwitchPageMgr->AddSwitchAction([this](int oldID, int newID) { OnHandBookTabSwitch(oldID, newID); }, this);
+    for (const auto& [type, entries] : HandBookManager::Instance().HandBookDataSet()) {
+        const int pageID = static_cast<int>(type);
+        std::vector<std::any> userData{std::any(type)};
+        switch (type) {
+            case HandBookType::SKIN:
+            case HandBookType::SHIP:
+                m_HandBookSwitchPageMgr->BindChildPage<OperateChildPage>(pageID, TabName(pageID), std::move(userData));
+                break;
+            case HandBookType::RACE:
+            case HandBookType::PLANET:
+            case HandBookType::ENEMY:
+                m_HandBookSwitchPageMgr->BindChildPage<ShowChildPage>(pageID, TabName(pageID), std::move(userData));
+                break;
+        }
+    }
+    m_HandBookSwitchPageMgr->CreateAllTabByTemplate<Framework::SwitchTabItem>(m_itemTab);
+    m_HandBookSwitchPageMgr->SwitchPage(static_cast<int>(HandBookType::SKIN));
+}
+
+void HandBookWindow::OnRefresh() {
+    if (!m_HandBookSwitchPageMgr) return;
+    for (int id = static_cast<int>(HandBookType::SKIN); id <= static_cast<int>(HandBookType::ENEMY); ++id)
+        if (Framework::SwitchTabItem* tab = m_HandBookSwitchPageMgr->GetTabItem(id))
+            tab->SetRedNoteType(static_cast<int>(RedNoteNotify::BookHand), {static_cast<uint32_t>(id)});
+}
+
+void HandBookWindow::OnHandBookTabSwitch(int, int) {}
+
+Framework::Task<> HandBookWindow::OnClickCloseBtn() {
+    // Lets the button's press show before the window goes.
+    co_await Framework::Async::NextFrame();
+    Close();
+}
+
+} // namespace GameLogic

@@ -1,0 +1,52 @@
+#pragma once
+// HandBookWindow: the handbook, one tab per page present in the handbook (skins and
+// ships on operate pages where locked entries can be bought; races, planets and
+// enemies on show pages), each page a grid of entry icons, and the description of
+// the selected entry below. Owns the tab-page manager; the tabs, pages and cells
+// are its widgets. Red dots mark newly unlocked entries and the tabs that hold them.
+#include "Framework/async/Task.h"
+#include "Framework/ui/UIWidget.h"  // UIBase needs it complete
+#include "Framework/ui/UIWindow.h"
+
+#include <memory>
+#include <string>
+
+namespace Framework {
+class Button;
+class SwitchPageMgr;
+class Text;
+}
+
+namespace GameLogic {
+
+class HandBookWindow : public Framework::UIWindow {
+public:
+    HandBookWindow();
+    ~HandBookWindow() override;
+
+    // Registers the class "HandBookWindow" with the window manager.
+    static void Register();
+    // The tab name of a page ("皮肤", ...); empty for an unknown page.
+    static std::string TabName(int pageID);
+
+    Framework::SwitchPageMgr* PageMgr() const { return m_HandBookSwitchPageMgr.get(); }
+
+protected:
+    void ScriptGenerator() override;
+    void RegisterEvent() override;
+    void OnCreate() override;
+    void OnRefresh() override;
+
+private:
+    void OnHandBookTabSwitch(int oldID, int newID);
+    Framework::Task<> OnClickCloseBtn();
+
+    Engine::Transform* m_tfTabList = nullptr;
+    Engine::GameObject* m_itemTab = nullptr;
+    Engine::Transform* m_tfChildPageRoot = nullptr;
+    Framework::Button* m_btnClose = nullptr;
+    Framework::Text* m_tmpDescript = nullptr;
+    std::unique_ptr<Framework::SwitchPageMgr> m_HandBookSwitchPageMgr;
+};
+
+} // namespace GameLogic

@@ -1,0 +1,24 @@
+#include "GameLogic/ui/handbook/OperateChildPage.h"
+
+#include "GameLogic/progression/handbook/HandBookManager.h"
+#include "GameLogic/ui/handbook/OperateGridView.h"
+
+namespace GameLogic {
+
+HandBookType OperateChildPage::PageType() const { return UserDataAs<HandBookType>(0, HandBookType::SKIN); }
+
+void OperateChildPage::ScriptGenerator() {
+    if (Engine::Transform* t = FindChild("m_itemOperateGridView")) m_itemOperateGridView = t->GetGameObject();
+}
+
+void OperateChildPage::OnCreate() {
+    if (m_itemOperateGridView) m_OperateGridView = CreateWidget<OperateGridView>(m_itemOperateGridView);
+}
+
+void OperateChildPage::RefreshPage() {
+    if (!m_OperateGridView) return;
+    const std::vector<HandBookData>* list = HandBookManager::Instance().GetPage(PageType());
+    m_OperateGridView->LayoutGrid(list ? *list : std::vector<HandBookData>{});
+}
+
+} // namespace GameLogic
