@@ -35,6 +35,7 @@ std::unique_ptr<Engine::Component> EntityPlanet::Clone() const { return std::mak
 
 void EntityPlanet::Deserialize(const Engine::Properties& fields) {
     Entity::Deserialize(fields);
+    m_Paths.frame = fields.GetString("frame", m_Paths.frame);
     m_Paths.planet = fields.GetString("planet", m_Paths.planet);
     m_Paths.spriteView = fields.GetString("spriteView", m_Paths.spriteView);
     m_Paths.flag = fields.GetString("flag", m_Paths.flag);
@@ -52,6 +53,7 @@ void EntityPlanet::Awake() {
 }
 
 void EntityPlanet::Bind() {
+    m_Frame = FindChild(m_Paths.frame);
     Planet = FindChild(m_Paths.planet);
     SpriteView = ComponentAt<Engine::SpriteRenderer>(FindChild(m_Paths.spriteView));
     FlagObj = FindChild(m_Paths.flag);
@@ -73,14 +75,13 @@ void EntityPlanet::OnShow(const std::vector<std::any>& userDatas) {
     if (SpriteView)
         if (const GameConfig::Common::Planet* row = BattleConfig::PlanetRow(Data->ConfigID))
             SpriteView->SetSprite(row->SpriteName);
-    // The body, its collider and rings are laid out for a radius of 1 and follow the
-    // row's radius; the whole view then scales by Size, so the surface sits at
-    // Size x Radius as the rules place beings and ships.
+    // The frame (body, rings, flag, labels) is laid out for a radius of 1 and follows
+    // the row's radius; the whole view then scales by Size, so the surface sits at
+    // Size x Radius where the rules place beings and ships.
     const float radius = Data->Radius > 0.f ? Data->Radius : 1.f;
-    if (Planet) Planet->GetTransform()->SetLocalScale(radius);
+    if (m_Frame) m_Frame->GetTransform()->SetLocalScale(radius);
     if (Collider) Collider->SetRadius(radius);
-    for (Engine::SpriteRenderer* ring : {Selection, InnerSelection})
-        if (ring) ring->GetTransform()->SetLocalScale(ring == Selection ? radius : 0.f);
+    if (InnerSelection) InnerSelection->GetTransform()->SetLocalScale(0.f);
     if (Planet) Planet->GetTransform()->SetLocalRotation(Engine::Random::Value() * 360.f);
     GetTransform()->SetLocalScale(Data->Size);
     if (FlagObj) FlagObj->SetActive(false);
@@ -124,10 +125,7 @@ void EntityPlanet::UpdateCrewCount() {
     const float dx = p.x - c.x, dy = p.y - c.y, dz = p.z - c.z;
     float inner = 0.f;
     level->CacheLoadCrewNum = CrewCountFromDistance(dx * dx + dy * dy + dz * dz, Data->Size, Data->Population, &inner);
-    if (InnerSelection) {
-        const float radius = Data->Radius > 0.f ? Data->Radius : 1.f;
-        InnerSelection->GetTransform()->SetLocalScale(inner * radius);
-    }
+    if (InnerSelection) InnerSelection->GetTransform()->SetLocalScale(inner);
     if (level->CacheLoadCrewNum != previousCrewAmount) {
         previousCrewAmount = level->CacheLoadCrewNum;
         Engine::Audio::Instance().Play(Engine::AudioType::Sound, "ui_addpeople", false, 0.3f);

@@ -23,8 +23,9 @@ public:
     EntityPlanet(const EntityPlanet& o);
     std::string TypeName() const override { return "GameLogic.EntityPlanet"; }
     std::unique_ptr<Engine::Component> Clone() const override;
-    // Child paths of the asset: planet, spriteView, flag, flagSprite, resourceLabel,
-    // populationLabel, selection, innerSelection (the collider sits on the root).
+    // Child paths of the asset: frame (laid out for a radius of 1), planet, spriteView,
+    // flag, flagSprite, resourceLabel, populationLabel, selection, innerSelection
+    // (the collider sits on the root).
     void Deserialize(const Engine::Properties& fields) override;
 
     void OnShow(const std::vector<std::any>& userDatas) override;  // [0]: PlanetData*
@@ -65,10 +66,12 @@ private:
     void Bind();
 
     struct Paths {
-        std::string planet = "Planet", spriteView = "Planet", flag = "Flag", flagSprite = "Flag",
-                    resourceLabel = "ResourceNum", populationLabel = "Population", selection = "Selection",
-                    innerSelection = "InnerSelection";
+        std::string frame = "Frame", planet = "Frame/Planet", spriteView = "Frame/Planet", flag = "Frame/Flag",
+                    flagSprite = "Frame/Flag", resourceLabel = "Frame/ResourceNum",
+                    populationLabel = "Frame/Population", selection = "Frame/Selection",
+                    innerSelection = "Frame/InnerSelection";
     } m_Paths;
+    Engine::GameObject* m_Frame = nullptr;
     Engine::Animator* m_FlagAnimator = nullptr;
     std::vector<int> m_Listeners;
     int m_LastResource = -1, m_LastPopulation = -1;  // labels rewritten only on change

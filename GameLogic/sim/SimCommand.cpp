@@ -1,0 +1,168 @@
+#include "GameLogic/sim/SimCommand.h"
+
+#include "Engine/app/Application.h"
+#include "Framework/Framework.h"
+#include "Framework/resource/ResourceManager.h"
+#include "GameBase/CodeModule.h"
+#include "GameBase/CodeTypes.h"
+#include "GameLogic/app/events/EventInterfaceHelper.h"
+#include "GameLogic/app/events/GameEvent.h"
+#include "GameLogic/battle/BattleConfig.h"
+#include "GameLogic/battle/BattleTypes.h"
+#include "GameLogic/sim/SimRunner.h"
+#include "GameLogic/view/ViewModule.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <ostream>
+#include <string>
+
+namespace GameLogic {
+
+namespace {
+
+// The battle's by-name types and the event senders. The level's flow states are left
+// out on purpose: the runner plays the gameplay states' part itself, with no input,
+// no windows and no profile to save.
+void RegisterSimTypes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    static GameBase::CodeModule module("GameLogic");
+    EventInterfaceHelper::RegisterTypes(module);
+    RegisterBattleTypes(module);
+    GameBase::CodeTypes::Instance().Init({&module});
+    if (!GameEvent::Get<IActorLogic>()) EventInterfaceHelper::Init();
+}
+
+std::string ContentDirOf(const SimOptions& o) {
+    if (!o.ContentDir.empty()) return o.ContentDir;
+    if (const char* env = std::getenv("QUARVEL_CONTENT")) return env;
+    return {};
+}
+
+// A private data folder, so a sim never touches the player's settings.
+std::string MakeDataDir() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "quarvel-sim-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) return {};
+    return tmpl;
+}
+
+bool ParseInt(const std::string& s, long long& out) {
+    char* end = nullptr;
+    out = std::strtoll(s.c_str(), &end, 10);
+    return !s.empty() && end && *end == '\0';
+}
+
+} // namespace
+
+int SimCommand::Run(const SimOptions& options, std::ostream& out, std::ostream& err) {
+    const std::string content = ContentDirOf(options);
+    auto& resources = Framework::ResourceManager::Instance();
+    std::string error;
+    if (content.empty() || !resources.InitPackage(content, &error)) {
+        err << "quarvel: sim: no readable content package" << (error.empty() ? " (give --content DIR)" : ": " + error)
+            << "\n";
+        return 1;
+    }
+    Engine::AppOptions appOptions;
+    appOptions.headless = true;
+    appOptions.hasSeed = true;
+    appOptions.seed = options.Seed.value_or(1);
+    Engine::Application& app = Engine::Application::Instance();
+    if (!app.Init(appOptions)) {
+        err << "quarvel: sim: the engine could not start headless\n";
+        return 1;
+    }
+    const std::string dataDir = MakeDataDir();
+    Framework::InstallOptions fw;
+    fw.dataDir = dataDir;
+    fw.loadSettings = false;
+    fw.hasSeed = true;
+    fw.seed = appOptions.seed;
+    Framework::Install(fw);
+    resources.InstallAsAssetSource();
+    resources.InstallFrameHook();
+    RegisterSimTypes();
+    InstallViews(app);
+
+    int code = 0;
+    if (!BattleConfig::LevelRow(options.Level)) {
+        err << "quarvel: sim: there is no level " << options.Level << "\n";
+        code = 1;
+    }
+    std::map<std::string, int> tally;
+    double totalSeconds = 0.0;
+    for (int run = 0; code == 0 && run < options.Runs; ++run) {
+        const uint64_t seed = appOptions.seed + static_cast<uint64_t>(run);
+        std::vector<SimRunner::Shot> shots;
+        if (run == 0)
+            for (double t : options.ShotTimes)
+                shots.push_back({t, options.ShotPrefix + "_" + std::to_string(static_cast<int>(t)) + ".png"});
+        SimRunner runner;
+        SimResult r = runner.Run(options.Level, seed, options.MaxSeconds, shots);
+        out << (options.Json ? FormatSimJson(r) : FormatSimLine(r)) << "\n";
+        out.flush();
+        ++tally[r.Result];
+        totalSeconds += r.GameSeconds;
+        if (r.Result == "error") code = 1;
+    }
+    if (options.Json && code == 0) {
+        out << "{\"summary\":{\"level\":" << options.Level << ",\"runs\":" << options.Runs << ",\"won\":" << tally["won"]
+            << ",\"lost\":" << tally["lost"] << ",\"timeout\":" << tally["timeout"] << ",\"mean_seconds\":"
+            << (options.Runs > 0 ? totalSeconds / options.Runs : 0.0) << "}}\n";
+    }
+    UninstallViews();
+    app.Shutdown();
+    if (!dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
+    return code;
+}
+
+int SimCommand::Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    SimOptions o;
+    bool hasLevel = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& v) {
+            if (i + 1 >= args.size()) return false;
+            v = args[++i];
+            return true;
+        };
+        std::string v;
+        long long n = 0;
+        if (a == "--json") {
+            o.Json = true;
+        } else if (a == "--level" && value(v) && ParseInt(v, n)) {
+            o.Level = static_cast<int>(n);
+            hasLevel = true;
+        } else if (a == "--runs" && value(v) && ParseInt(v, n) && n > 0) {
+            o.Runs = static_cast<int>(n);
+        } else if (a == "--seed" && value(v) && ParseInt(v, n) && n >= 0) {
+            o.Seed = static_cast<uint64_t>(n);
+        } else if (a == "--max-seconds" && value(v) && std::strtod(v.c_str(), nullptr) > 0.0) {
+            o.MaxSeconds = std::strtod(v.c_str(), nullptr);
+        } else if (a == "--content" && value(v)) {
+            o.ContentDir = v;
+        } else if (a == "--shot" && value(v) && std::strtod(v.c_str(), nullptr) >= 0.0) {
+            o.ShotTimes.push_back(std::strtod(v.c_str(), nullptr));
+        } else if (a == "--shot-prefix" && value(v)) {
+            o.ShotPrefix = v;
+        } else {
+            err << "quarvel: sim: bad option " << a << " (usage: sim --level ID [--runs N] [--seed N] "
+                << "[--max-seconds S] [--json] [--content DIR])\n";
+            return 2;
+        }
+    }
+    if (!hasLevel) {
+        err << "quarvel: sim: --level ID is required\n";
+        return 2;
+    }
+    if (!o.ShotTimes.empty() && o.ShotPrefix.empty()) o.ShotPrefix = "sim_" + std::to_string(o.Level);
+    return Run(o, out, err);
+}
+
+} // namespace GameLogic
