@@ -2,6 +2,7 @@
 
 #include "Framework/core/Log.h"
 #include "Framework/ui/UIWidget.h"
+#include "Framework/ui/Image.h"
 #include "Framework/ui/UIModule.h"
 #include "GameMain/launcher/UIDefine.h"
 #include "GameMain/launcher/UILoadTip.h"
@@ -96,6 +97,14 @@ void UILoadMgr::ShowTip(std::vector<std::any> datas) {
 void UILoadMgr::CloseTip() {
     if (!S().useWindows) return;
     Framework::UIModule::Instance().CloseUI(UIDefine::UILoadTip);
+}
+
+void UILoadMgr::SliceBorderedImages(Engine::GameObject* root) {
+    if (!root) return;
+    std::vector<Framework::Image*> images;
+    root->GetComponentsInChildren<Framework::Image>(images, true);
+    for (Framework::Image* image : images)
+        if (image->borderLeft > 0.f || image->borderTop > 0.f) image->type = Framework::Image::Type::Sliced;
 }
 
 void UILoadMgr::SetUseWindows(bool use) { S().useWindows = use; }

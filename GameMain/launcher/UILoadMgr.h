@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace Engine {
+class GameObject;
+}
+
 namespace GameMain {
 
 class UILoadMgr {
@@ -30,6 +34,10 @@ public:
     static void ShowTip(std::vector<std::any> datas);
     // Closes the box window (after a button ran its action).
     static void CloseTip();
+
+    // Images of a launcher layout that have 9-slice borders are drawn sliced (the
+    // layout reader does not take the image type yet).
+    static void SliceBorderedImages(Engine::GameObject* root);
 
     // False: no windows are created, only the state is kept (logic tests).
     static void SetUseWindows(bool use);

@@ -42,6 +42,7 @@ void UILoadTip::ScriptGenerator() {
 }
 
 void UILoadTip::OnCreate() {
+    UILoadMgr::SliceBorderedImages(gameObject());
     const LoadStyle::Captions c = LoadStyle::CaptionsFor(UILoadMgr::Tip().Style());
     auto caption = [this](Framework::Button* b, const std::string& text) {
         if (!b) return;

@@ -34,6 +34,7 @@ void UILoadUpdate::RegisterEvent() {
 }
 
 void UILoadUpdate::OnCreate() {
+    UILoadMgr::SliceBorderedImages(gameObject());
     LoadUpdateLogic::Instance().DownProgressAction.Add(this, &UILoadUpdate::OnProgress);
     if (m_btnClear) {
         m_btnClear->GetGameObject()->SetActive(true);
