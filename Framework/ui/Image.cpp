@@ -18,7 +18,8 @@ using Engine::Vector2;
 void Image::Deserialize(const Engine::Properties& f) {
     Graphic::Deserialize(f);
     if (f.Has("sprite")) SetSprite(f.GetString("sprite"));
-    std::string t = f.GetString("type", "");
+    // "imageType": the entry's "type" names the component.
+    std::string t = f.GetString("imageType", "");
     if (t == "Sliced") type = Type::Sliced;
     else if (t == "Filled") type = Type::Filled;
     else if (t == "Simple") type = Type::Simple;
@@ -145,6 +146,18 @@ void Image::Draw(UIDrawContext& ctx, float groupAlpha) {
         l *= fx; rr *= fx; t *= fy; b *= fy;
         float sxs[4] = {src.x, src.x + borderLeft, src.XMax() - borderRight, src.XMax()};
         float sys[4] = {src.y, src.y + borderTop, src.YMax() - borderBottom, src.YMax()};
+        // Borders that meet in the sprite leave no middle to stretch: stretch the
+        // one-pixel line where they meet instead of leaving a gap.
+        if (sxs[2] - sxs[1] < 1.f) {
+            float m = (sxs[1] + sxs[2]) * 0.5f;
+            sxs[1] = m - 0.5f;
+            sxs[2] = m + 0.5f;
+        }
+        if (sys[2] - sys[1] < 1.f) {
+            float m = (sys[1] + sys[2]) * 0.5f;
+            sys[1] = m - 0.5f;
+            sys[2] = m + 0.5f;
+        }
         float dxs[4] = {dst.x, dst.x + l, dst.XMax() - rr, dst.XMax()};
         float dys[4] = {dst.y, dst.y + t, dst.YMax() - b, dst.YMax()};
         for (int iy = 0; iy < 3; ++iy)

@@ -10,8 +10,10 @@ namespace Framework {
 static TextAnchor ParseAlignment(const std::string& s, TextAnchor def) {
     static const char* names[] = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
                                   "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+    static const char* alt[] = {"TopLeft", "TopCenter", "TopRight", "MiddleLeft", "Center",
+                                "MiddleRight", "BottomLeft", "BottomCenter", "BottomRight"};
     for (int i = 0; i < 9; ++i)
-        if (s == names[i]) return static_cast<TextAnchor>(i);
+        if (s == names[i] || s == alt[i]) return static_cast<TextAnchor>(i);
     return def;
 }
 

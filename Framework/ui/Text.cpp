@@ -21,7 +21,11 @@ TextAnchor ParseAnchor(const std::string& s, TextAnchor def) {
                                   "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
     for (int i = 0; i < 9; ++i)
         if (s == names[i]) return static_cast<TextAnchor>(i);
-    // Short forms: "Left", "Center", "Right" are the middle row.
+    // Other spellings: "Top*"/"Bottom*" rows, and "Left", "Center", "Right" for the middle row.
+    static const char* alt[] = {"TopLeft", "TopCenter", "TopRight", "Left", "Center",
+                                "Right", "BottomLeft", "BottomCenter", "BottomRight"};
+    for (int i = 0; i < 9; ++i)
+        if (s == alt[i]) return static_cast<TextAnchor>(i);
     if (s == "Left") return TextAnchor::MiddleLeft;
     if (s == "Center") return TextAnchor::MiddleCenter;
     if (s == "Right") return TextAnchor::MiddleRight;

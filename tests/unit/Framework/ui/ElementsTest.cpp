@@ -1,0 +1,212 @@
+// Element geometry (canvas scaling, anchors, pivots, rotation), rich text, the
+// digits-only input field, the long-press button, and a rendered frame.
+#include "unit/Framework/ui/UITestSupport.h"
+
+#include "Engine/render/Screen.h"
+#include "Framework/ui/Button.h"
+#include "Framework/ui/CanvasScaler.h"
+#include "Framework/ui/GridLayoutGroup.h"
+#include "Framework/ui/Image.h"
+#include "Framework/ui/InputField.h"
+#include "Framework/ui/LongPressButton.h"
+#include "Framework/ui/Text.h"
+#include "Framework/ui/UIQuery.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace Framework;
+using Engine::Vector2;
+using UITest::Fixture;
+
+TEST(CanvasScaler, ScaleKeepsTheMatchedAxis) {
+    CanvasScaler s;
+    struct Case { float w, h, match, scale; };
+    for (Case c : {Case{1080, 1920, 0.f, 1.f}, Case{540, 960, 0.5f, 0.5f}, Case{1080, 2340, 0.f, 1.f},
+                   Case{1080, 2340, 1.f, 2340.f / 1920.f}, Case{1440, 1920, 0.5f, std::sqrt(1440.f / 1080.f)}}) {
+        s.matchWidthOrHeight = c.match;
+        EXPECT_NEAR(s.ScaleFor(c.w, c.h), c.scale, 1e-4f) << c.w << "x" << c.h << " m" << c.match;
+    }
+}
+
+using ElementsTest = Fixture;
+
+TEST_F(ElementsTest, AnchorsPivotsAndStretchPlaceRects) {
+    Engine::GameObject* panel = Box("Panel", Layer(), {100, 50}, {400, 300});
+    auto* prt = RectTransform::Of(panel);
+    prt->pivot = {0.f, 0.f};  // bottom-left corner at (100, 50) from the centre
+    Engine::Rect r = prt->ScreenRect();
+    EXPECT_NEAR(r.x, 640.f, 0.01f);
+    EXPECT_NEAR(r.YMax(), 910.f, 0.01f);
+    EXPECT_NEAR(r.width, 400.f, 0.01f);
+
+    // Top-right corner anchor with an inset, and a stretched child with margins.
+    Engine::GameObject* badge = Box("Badge", panel->GetTransform(), {-10, -10}, {40, 40});
+    auto* brt = RectTransform::Of(badge);
+    brt->anchorMin = brt->anchorMax = {1.f, 1.f};
+    brt->pivot = {1.f, 1.f};
+    EXPECT_NEAR(brt->ScreenRect().XMax(), 640.f + 400.f - 10.f, 0.01f);
+    EXPECT_NEAR(brt->ScreenRect().y, 910.f - 300.f + 10.f, 0.01f);
+    Engine::GameObject* fill = Box("Fill", panel->GetTransform(), {0, 0}, {0, 0});
+    auto* frt = RectTransform::Of(fill);
+    frt->Stretch();
+    frt->SetOffsetMin({20, 20});
+    frt->SetOffsetMax({-20, -20});
+    EXPECT_NEAR(frt->Size().x, 360.f, 0.01f);
+    EXPECT_NEAR(frt->Size().y, 260.f, 0.01f);
+    EXPECT_NEAR(frt->ScreenCenter().x, prt->ScreenCenter().x, 0.01f);
+
+    // Turned a quarter: the hit area turns with it; scaled to zero takes no hits.
+    Engine::GameObject* bar = Box("Bar", Layer(), {0, -500}, {400, 40});
+    bar->GetTransform()->SetLocalRotation(90.f);
+    auto* bar_rt = RectTransform::Of(bar);
+    EXPECT_TRUE(bar_rt->ContainsScreenPoint(Screen(0, -500 + 150)));
+    EXPECT_FALSE(bar_rt->ContainsScreenPoint(Screen(150, -500)));
+    bar->GetTransform()->SetLocalScale(0.f);
+    EXPECT_FALSE(bar_rt->ContainsScreenPoint(Screen(0, -500)));
+}
+
+TEST_F(ElementsTest, GridLayoutPlacesCellsRowByRow) {
+    Engine::GameObject* grid = Box("Grid", Layer(), {0, 0}, {330, 400});
+    auto* g = grid->AddComponent<GridLayoutGroup>();
+    g->cellSize = {100, 100};
+    g->spacing = {10, 10};
+    g->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    g->constraintCount = 3;
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 5; ++i) cells.push_back(RectTransform::Of(Box("C", grid->GetTransform(), {}, {1, 1})));
+    g->SetLayout();
+    // Grid top-left is at screen (375, 760); cell 4 is row 1, column 1.
+    Engine::Rect c4 = cells[4]->ScreenRect();
+    EXPECT_NEAR(c4.x, 375.f + 110.f, 0.01f);
+    EXPECT_NEAR(c4.y, 760.f + 110.f, 0.01f);
+    EXPECT_NEAR(c4.width, 100.f, 0.01f);
+    EXPECT_NEAR(g->PreferredSize().y, 210.f, 0.01f);
+}
+
+TEST(RichText, ColourTagsSplitRunsAndUnknownTagsStayText) {
+    auto runs = Text::ParseRich("得到<color=#37EF8C>100</color>能量水晶", true);
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[1].text, "100");
+    EXPECT_TRUE(runs[1].hasColor);
+    EXPECT_NEAR(runs[1].color.g, 0xEF / 255.f, 1e-3f);
+    EXPECT_FALSE(runs[2].hasColor);
+    Text t;
+    struct Case { const char* in; const char* plain; };
+    for (Case c : {Case{"<color=#FF0000>红</color>", "红"}, Case{"a<b>c", "a<b>c"}, Case{"<color=nope>x", "<color=nope>x"},
+                   Case{"<color=#FF0000>open", "open"}, Case{"", ""}}) {
+        t.SetText(c.in);
+        EXPECT_EQ(t.PlainText(), c.plain) << c.in;
+    }
+    t.richText = false;
+    t.SetText("<color=#FF0000>x</color>");
+    EXPECT_EQ(t.PlainText(), "<color=#FF0000>x</color>");
+}
+
+TEST_F(ElementsTest, TextPreferredWidthGrowsWithTheText) {
+    assets.AddFont();
+    Engine::GameObject* go = Engine::GameObject::Create("Label", Layer());
+    auto* t = go->AddComponent<Text>();
+    t->fontSize = 40;
+    t->SetText("能量");
+    float two = t->PreferredWidth();
+    t->SetText("能量水晶");
+    float four = t->PreferredWidth();
+    EXPECT_GT(two, 0.f);
+    EXPECT_NEAR(four, 2.f * two, 4.f);
+    t->SetText("<color=#FF0000>能量</color>水晶");  // tags take no room
+    EXPECT_NEAR(t->PreferredWidth(), four, 4.f);
+    // Wrapped at its width: more lines, more height.
+    RectTransform::Of(go)->sizeDelta = {90, 50};
+    t->SetText("能量水晶能量水晶");
+    EXPECT_GT(t->PreferredHeight(), 3.f * 40.f);
+}
+
+TEST_F(ElementsTest, DigitsOnlyInputKeepsDigitsAndEndsTheEditOnReturn) {
+    Engine::GameObject* go = Box("Input", Layer(), {0, 0}, {400, 80});
+    Engine::GameObject* label = Engine::GameObject::Create("Text", go->GetTransform());
+    label->AddComponent<Text>();
+    auto* f = go->AddComponent<InputField>();
+    f->contentType = InputField::ContentType::DigitsOnly;
+    f->characterLimit = 4;
+    std::string ended;
+    f->onEndEdit.AddListener([&](const std::string& s) { ended = s; });
+    f->SetText("12a-3.45");
+    EXPECT_EQ(f->GetText(), "1234");
+    EXPECT_EQ(label->GetComponent<Text>()->GetText(), "1234");
+    f->SetText("");
+    Click(Screen(0, 0));
+    EXPECT_TRUE(f->IsFocused());
+    for (const char* k : {"4", "A", "2"}) {
+        Engine::Input::InjectKeyPress(k);
+        Step(2);
+    }
+    EXPECT_EQ(f->GetText(), "42");
+    Engine::Input::InjectKeyPress("Backspace");
+    Step(2);
+    Engine::Input::InjectKeyPress("Return");
+    Step(2);
+    EXPECT_FALSE(f->IsFocused());
+    EXPECT_EQ(ended, "4");
+}
+
+TEST_F(ElementsTest, LongPressFiresOnceAfterItsThresholdAndSwallowsTheClick) {
+    Engine::GameObject* go = Box("Hold", Layer(), {0, 0}, {200, 200});
+    auto* b = go->AddComponent<LongPressButton>();
+    b->longThreshold = 0.5f;
+    int longs = 0, clicks = 0;
+    b->onLongPress.AddListener([&] { ++longs; });
+    b->onClick.AddListener([&] { ++clicks; });
+    Press(Screen(0, 0));
+    Step(20);
+    EXPECT_EQ(longs, 0);
+    Step(25);
+    EXPECT_EQ(longs, 1);
+    Step(60);
+    EXPECT_EQ(longs, 1);
+    Release(Screen(0, 0));
+    EXPECT_EQ(clicks, 0);
+    Click(Screen(0, 0));  // a short tap is a click
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(longs, 1);
+}
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class SampleWindow : public UIWindow {};
+
+} // namespace
+
+// The sample layout of content/ui opens, binds and renders with the package's
+// sprites when a package was built (the screenshot is left for a look).
+TEST_F(ElementsTest, SampleLayoutOpensAndRenders) {
+    std::string layout = ReadFile(EngineTest::SourceRoot() + "/content/ui/UIToolkitSample.json");
+    ASSERT_FALSE(layout.empty());
+    assets.Write("UIToolkitSample.json", layout);
+    assets.AddFont();
+    const char* content = std::getenv("QUARVEL_CONTENT");
+    std::string sprites = content ? std::string(content) + "/sprites" : std::string();
+    for (const char* s : {"Ui_Panel", "Ui_Button_Normal", "Ui_Button_Pressed", "Ui_Slider_Bar", "Ui_Slider_Fill",
+                          "Ui_Slider_Handle", "Icon_Ore"}) {
+        std::string p = sprites + "/" + s + ".png";
+        if (!sprites.empty() && std::filesystem::exists(p)) assets.Write(std::string(s) + ".png", ReadFile(p));
+    }
+    UIModule::Instance().RegisterWindow<SampleWindow>("UIToolkitSample", {});
+    UIModule::Instance().ShowUI("UIToolkitSample");
+    Step(2);
+    UIElementInfo ok = UIQuery::Query("UIToolkitSample", "Root/Panel/m_btnOk");
+    EXPECT_TRUE(ok.visible);
+    EXPECT_EQ(UIQuery::Query("UIToolkitSample", "Root/Panel/m_btnOk/Label").text, "确定");
+    std::string shot = (std::filesystem::temp_directory_path() / "quarvel-ui-sample.png").string();
+    EXPECT_TRUE(Engine::Application::Instance().CaptureScreenshot(shot));
+}
