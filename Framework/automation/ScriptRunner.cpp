@@ -98,12 +98,12 @@ int ScriptRunner::Run(int64_t maxFrames) {
         Outcome outcome = Execute(cmd);
         if (!outcome.ok) {
             Fail(cmd, outcome);
-            app.Quit(ExitFailed);
+            if (m_quitWhenDone) app.Quit(ExitFailed);
             return ExitFailed;
         }
         if (m_quitByScript) break;
     }
-    if (!app.IsQuitting()) app.Quit(ExitOk);
+    if (m_quitWhenDone && !app.IsQuitting()) app.Quit(ExitOk);
     WriteOwnLog(Engine::LogLevel::Info, "Script " + m_scriptName + " passed");
     return ExitOk;
 }

@@ -44,12 +44,14 @@ public:
     // Folder for the failure screenshot and relative screenshot paths ("" = the
     // working directory).
     void SetOutputDir(const std::string& dir) { m_outputDir = dir; }
+    // Whether Run asks the application to quit when it ends (default true; tests
+    // that play several scripts in one process turn it off).
+    void SetQuitWhenDone(bool quit) { m_quitWhenDone = quit; }
     // Where messages go (default std::cerr).
     void SetMessageStream(std::ostream* out) { m_out = out; }
 
     // Runs every command; maxFrames < 0 is unlimited. ExitOk when the script ran to
-    // its end (or quit) with every expectation held, ExitFailed otherwise. Leaves the
-    // application asked to quit.
+    // its end (or quit) with every expectation held, ExitFailed otherwise.
     int Run(int64_t maxFrames = -1);
 
     // The failure of the last Run ("" when none) and its screenshot path.
@@ -95,6 +97,7 @@ private:
     int64_t m_maxFrames = -1;
     int64_t m_frames = 0;
     bool m_quitByScript = false;
+    bool m_quitWhenDone = true;
     std::string m_failure;
     std::string m_failureShot;
 };
