@@ -1,0 +1,126 @@
+// The views' own rules, checked alone: crew count from the drag, flight steering,
+// the star-field tiling.
+#include "Engine/scene/GameObject.h"
+#include "GameLogic/view/EntityPlanet.h"
+#include "GameLogic/view/EntityShip.h"
+#include "GameLogic/view/LevelMapBGRandom.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace GameLogic;
+
+namespace {
+
+struct CrewCase {
+    float sqrDistance, size;
+    int population, count;
+    float inner;
+};
+
+TEST(CrewCount, FromSquaredDragDistance) {
+    // The squared distance includes the camera's depth of 10 (the 100 taken off).
+    const CrewCase cases[] = {
+        {100.f, 1.f, 20, -1, 0.f},   // on the centre
+        {105.f, 1.f, 20, -1, 0.f},   // q = 0.5 exactly: still no crew
+        {110.f, 1.f, 20, 10, 0.5f},  // q = 1
+        {112.f, 1.f, 20, 14, 0.7f},
+        {115.f, 1.f, 20, 20, 1.f},   // the whole population
+        {900.f, 1.f, 20, 20, 1.f},   // far out: never more than the population
+        {50.f, 1.f, 20, -1, 0.f},
+        {900.f, 10.f, 20, 10, 0.5f}, // a big planet: x stops at 100, q at 1
+        {115.f, 1.f, 0, 0, 0.f},     // no population: no division by zero
+    };
+    for (const CrewCase& c : cases) {
+        float inner = -1.f;
+        EXPECT_EQ(EntityPlanet::CrewCountFromDistance(c.sqrDistance, c.size, c.population, &inner), c.count)
+            << "s=" << c.sqrDistance << " size=" << c.size << " pop=" << c.population;
+        EXPECT_NEAR(inner, c.inner, 1e-5f) << "s=" << c.sqrDistance;
+    }
+}
+
+// A ship at the origin heading along +x at speed 10, a planet 10 units away at the given angle.
+struct SteerCase {
+    float planetAngle;  // degrees from the velocity
+    bool steered;
+};
+
+EntityShip::Flight FlightAlongX() { return {{0.f, 0.f}, {10.f, 0.f}, -90.f}; }
+
+EntityShip::Gravity PlanetAt(float degrees, float distance = 10.f, float range = 150.f) {
+    const float r = degrees * 3.14159265f / 180.f;
+    return {true, {std::cos(r) * distance, std::sin(r) * distance}, range, 55.f};
+}
+
+TEST(FlightSteering, PlanetsMoreThan120DegreesBehindDoNotPull) {
+    const SteerCase cases[] = {{0.f, true}, {90.f, true}, {-119.f, true}, {119.f, true},
+                               {121.f, false}, {-121.f, false}, {180.f, false}};
+    for (const SteerCase& c : cases) {
+        EntityShip::Flight f = FlightAlongX();
+        EXPECT_EQ(EntityShip::Steer(f, PlanetAt(c.planetAngle), 10.f, 1.f, 1.f / 60.f), c.steered)
+            << "planet at " << c.planetAngle << " degrees";
+        if (!c.steered) {
+            EXPECT_EQ(f.velocity.x, 10.f);
+        }
+    }
+}
+
+TEST(FlightSteering, GravityRangeIsComparedWithTheSquaredDistance) {
+    EntityShip::Flight f = FlightAlongX();
+    EXPECT_TRUE(EntityShip::Steer(f, PlanetAt(30.f, 10.f, 100.f), 10.f, 1.f, 1.f / 60.f)) << "100 <= 100";
+    f = FlightAlongX();
+    EXPECT_FALSE(EntityShip::Steer(f, PlanetAt(30.f, 10.f, 99.f), 10.f, 1.f, 1.f / 60.f));
+    f = FlightAlongX();
+    f.velocity = {0.f, 0.f};
+    EXPECT_FALSE(EntityShip::Steer(f, PlanetAt(30.f), 10.f, 1.f, 1.f / 60.f)) << "a ship at rest is not pulled";
+}
+
+TEST(FlightSteering, BeyondTheLevelRangeTurnsBackAtAnyAngle) {
+    // 60 units out (range 55), flying straight away from the only planet, far out of its gravity.
+    EntityShip::Flight f{{60.f, 0.f}, {10.f, 0.f}, -90.f};
+    const EntityShip::Gravity g{true, {0.f, 0.f}, 1.f, 55.f};
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        ASSERT_TRUE(EntityShip::Steer(f, g, 10.f, 1.f, 1.f / 60.f));
+        f.position.x += f.velocity.x / 60.f;
+        f.position.y += f.velocity.y / 60.f;
+        if (std::hypot(f.position.x, f.position.y) <= 55.f) break;
+    }
+    EXPECT_LT(f.velocity.x, 0.f) << "heading back toward the planet";
+    EXPECT_LE(std::hypot(f.position.x, f.position.y), 55.f);
+}
+
+TEST(FlightSteering, NoseAndVelocityTurnTowardThePlanet) {
+    EntityShip::Flight f = FlightAlongX();  // nose along +x (rotation -90)
+    ASSERT_TRUE(EntityShip::Steer(f, PlanetAt(90.f), 10.f, 1.f, 0.5f));
+    // The nose moves toward +y (rotation 0) by half of the 90 degrees; velocity by an eighth.
+    EXPECT_NEAR(f.rotation, -45.f, 1e-3f);
+    EXPECT_NEAR(f.velocity.x, 10.f - 10.f * 0.125f, 1e-4f);
+    EXPECT_NEAR(f.velocity.y, 10.f * 0.125f, 1e-4f);
+    EXPECT_NEAR(EntityShip::DeltaAngle(170.f, -170.f), 20.f, 1e-4f);
+    EXPECT_NEAR(EntityShip::DeltaAngle(-170.f, 170.f), -20.f, 1e-4f);
+}
+
+TEST(StarField, TilesCoverTheSizeWithOneMorePartialColumn) {
+    Engine::GameObject* go = Engine::GameObject::Create("LevelMapBGRandom");
+    auto* bg = go->AddComponent<LevelMapBGRandom>();
+    bg->BGUnitList = {"BG_Star_01", "BG_Star_02"};
+    bg->GenerateTiles(4096, 4096, 256.f);
+    EXPECT_EQ(go->GetTransform()->ChildCount(), 16 * 16);
+    EXPECT_EQ(go->GetTransform()->LocalScale().x, 4.f);
+    // The first tile sits half a tile in from the corner, in world units at 100 px each, times 4.
+    const Engine::Vector3 first = go->GetTransform()->GetChild(0)->Position();
+    EXPECT_NEAR(first.x, (128.f - 2048.f) / 100.f * 4.f, 1e-3f);
+    for (int i = 0; i < go->GetTransform()->ChildCount(); ++i) {
+        const float r = std::fmod(go->GetTransform()->GetChild(i)->Rotation() + 360.f, 90.f);
+        ASSERT_TRUE(r < 1e-3f || r > 90.f - 1e-3f) << "quarter turns only";
+    }
+    bg->ClearExistingBackground();
+    EXPECT_EQ(go->GetTransform()->ChildCount(), 0);
+    EXPECT_EQ(go->GetTransform()->LocalScale().x, 1.f);
+    bg->GenerateTiles(4100, 256, 256.f);
+    EXPECT_EQ(go->GetTransform()->ChildCount(), 17);
+    Engine::GameObject::DestroyImmediate(go);
+}
+
+} // namespace
