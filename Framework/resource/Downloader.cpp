@@ -134,9 +134,11 @@ bool Downloader::FetchOne(const AssetInfo& info, std::string& error) {
 
 void Downloader::Update() {
     if (m_status != DownloaderStatus::Downloading) return;
+    // Finished first: the counts read after it are final, so the last report
+    // always shows the whole download.
+    const bool finished = m_finished.load(std::memory_order_acquire);
     const int count = CurrentDownloadCount();
     const uint64_t bytes = CurrentDownloadBytes();
-    const bool finished = m_finished.load(std::memory_order_acquire);
     if (count != m_reportedCount || bytes != m_reportedBytes) {
         m_reportedCount = count;
         m_reportedBytes = bytes;
