@@ -6,6 +6,7 @@
 #include "GameLogic/app/GamePlayManager.h"
 #include "GameLogic/battle/flow/LevelManager.h"
 #include "GameLogic/ui/battle/BattleUITypes.h"
+#include "GameLogic/ui/behaviours/UIBehaviourTypes.h"
 #include "GameLogic/ui/common/BattleScriptQueries.h"
 #include "GameLogic/ui/common/CommonUISeams.h"
 #include "GameLogic/ui/common/GMWindow.h"
@@ -29,6 +30,7 @@ void RegisterCommonUITypes() {
     ui.RegisterWindow<TVADWindow>("TVADWindow", WindowAttribute{UILayer::UI, false, 10.f, {}});
     ui.RegisterWindow<GMWindow>("GMWindow", WindowAttribute{UILayer::System, false, 10.f, {}});
     GMWindow::InstallHotKey();
+    RegisterUIBehaviourTypes();
 
     auto& hooks = GamePlayManager::Hooks();
     hooks.TipsInit = [] { UITipsHelper::Init(); };
