@@ -57,14 +57,18 @@ bool ParseInt(const std::string& s, long long& out) {
 
 } // namespace
 
-int SimCommand::Run(const SimOptions& options, std::ostream& out, std::ostream& err) {
+namespace {
+std::string g_DataDir;
+}
+
+bool SimCommand::StartEngine(const SimOptions& options, std::ostream& err) {
     const std::string content = ContentDirOf(options);
     auto& resources = Framework::ResourceManager::Instance();
     std::string error;
     if (content.empty() || !resources.InitPackage(content, &error)) {
         err << "quarvel: sim: no readable content package" << (error.empty() ? " (give --content DIR)" : ": " + error)
             << "\n";
-        return 1;
+        return false;
     }
     Engine::AppOptions appOptions;
     appOptions.headless = true;
@@ -73,11 +77,11 @@ int SimCommand::Run(const SimOptions& options, std::ostream& out, std::ostream& 
     Engine::Application& app = Engine::Application::Instance();
     if (!app.Init(appOptions)) {
         err << "quarvel: sim: the engine could not start headless\n";
-        return 1;
+        return false;
     }
-    const std::string dataDir = MakeDataDir();
+    g_DataDir = MakeDataDir();
     Framework::InstallOptions fw;
-    fw.dataDir = dataDir;
+    fw.dataDir = g_DataDir;
     fw.loadSettings = false;
     fw.hasSeed = true;
     fw.seed = appOptions.seed;
@@ -86,7 +90,22 @@ int SimCommand::Run(const SimOptions& options, std::ostream& out, std::ostream& 
     resources.InstallFrameHook();
     RegisterSimTypes();
     InstallViews(app);
+    return true;
+}
 
+void SimCommand::StopEngine() {
+    UninstallViews();
+    Engine::Application::Instance().Shutdown();
+    if (!g_DataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(g_DataDir, ec);
+        g_DataDir.clear();
+    }
+}
+
+int SimCommand::Run(const SimOptions& options, std::ostream& out, std::ostream& err) {
+    if (!StartEngine(options, err)) return 1;
+    const uint64_t firstSeed = options.Seed.value_or(1);
     int code = 0;
     if (!BattleConfig::LevelRow(options.Level)) {
         err << "quarvel: sim: there is no level " << options.Level << "\n";
@@ -95,7 +114,7 @@ int SimCommand::Run(const SimOptions& options, std::ostream& out, std::ostream& 
     std::map<std::string, int> tally;
     double totalSeconds = 0.0;
     for (int run = 0; code == 0 && run < options.Runs; ++run) {
-        const uint64_t seed = appOptions.seed + static_cast<uint64_t>(run);
+        const uint64_t seed = firstSeed + static_cast<uint64_t>(run);
         std::vector<SimRunner::Shot> shots;
         if (run == 0)
             for (double t : options.ShotTimes)
@@ -113,12 +132,7 @@ int SimCommand::Run(const SimOptions& options, std::ostream& out, std::ostream& 
             << ",\"lost\":" << tally["lost"] << ",\"timeout\":" << tally["timeout"] << ",\"mean_seconds\":"
             << (options.Runs > 0 ? totalSeconds / options.Runs : 0.0) << "}}\n";
     }
-    UninstallViews();
-    app.Shutdown();
-    if (!dataDir.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir, ec);
-    }
+    StopEngine();
     return code;
 }
 

@@ -31,6 +31,11 @@ public:
     // [--max-seconds S] [--json] [--content DIR] [--shot S] [--shot-prefix P]);
     // 2 on bad usage.
     static int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+    // The headless engine, framework, content package, battle types and views a run
+    // needs (benchmarks drive SimRunner between these two). False with a message on err.
+    static bool StartEngine(const SimOptions& options, std::ostream& err);
+    static void StopEngine();
 };
 
 } // namespace GameLogic
