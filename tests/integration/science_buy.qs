@@ -63,6 +63,14 @@ screenshot science-line-filling.png
 wait 1
 screenshot science-bought.png
 
+# Closed and opened again: the purchase still shows.
+click ScienceWindow Root/Window/m_btnClose
+wait-closed ScienceWindow 2
+click StartMenuWindow Root/RightColumn/m_btnScience
+wait-window ScienceWindow 5
+wait 0.5
+expect-visible ScienceWindow "Root/Window/SkillTreeView/Viewport/m_tfContent/m_itemSkillTree(0, 0)/m_goRoot/m_goActiveBg" true
+
 # Now the second row can be bought, but 200 is more than 50: refused, the offer opens.
 click ScienceWindow "Root/Window/SkillTreeView/Viewport/m_tfContent/m_itemSkillTree(0, 1)"
 wait-frames 2
@@ -72,8 +80,3 @@ wait-window TVADWindow 5
 expect-setting Player /Money 50
 expect-setting Player /UnlockScience [1]
 screenshot science-no-money.png
-click TVADWindow Root/Mask/m_btnAnyClose
-wait-closed TVADWindow 2
-
-click ScienceWindow Root/Window/m_btnClose
-wait-closed ScienceWindow 2
