@@ -68,6 +68,10 @@ void HandBookWindow::OnCreate() {
         }
     }
     m_HandBookSwitchPageMgr->CreateAllTabByTemplate<Framework::SwitchTabItem>(m_itemTab);
+    // Every tab is a copy of one template: named by page id so scripts can tell them apart.
+    for (int id : m_HandBookSwitchPageMgr->ChildIDList)
+        if (Framework::SwitchTabItem* tab = m_HandBookSwitchPageMgr->GetTabItem(id); tab && tab->gameObject())
+            tab->gameObject()->SetName("m_itemTab(" + std::to_string(id) + ")");
     m_HandBookSwitchPageMgr->SwitchPage(static_cast<int>(HandBookType::SKIN));
 }
 

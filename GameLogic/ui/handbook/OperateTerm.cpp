@@ -43,6 +43,8 @@ void OperateTerm::OnCreate() { SetShown(m_btnLock, false); }
 
 void OperateTerm::UpdateData(const HandBookData& data) {
     m_BindData = data;
+    // Recycled slots share the template's name: named by index so scripts can find a cell.
+    if (gameObject()) gameObject()->SetName("m_itemOperateTerm(" + std::to_string(Index) + ")");
     // The grid keeps copies made when it was filled; the handbook has the live state.
     if (const HandBookData* live = HandBookManager::Instance().GetData(data.ConfigID)) m_BindData.IsLock = live->IsLock;
     if (m_imgIcon) m_imgIcon->SetSprite(m_BindData.SpriteName);

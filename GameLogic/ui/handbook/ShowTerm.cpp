@@ -17,6 +17,8 @@ void ShowTerm::ScriptGenerator() {
 
 void ShowTerm::UpdateData(const HandBookData& data) {
     m_BindData = data;
+    // Recycled slots share the template's name: named by index so scripts can find a cell.
+    if (gameObject()) gameObject()->SetName("m_itemShowTerm(" + std::to_string(Index) + ")");
     if (const HandBookData* live = HandBookManager::Instance().GetData(data.ConfigID)) m_BindData.IsLock = live->IsLock;
     if (m_imgIcon) {
         if (!m_BindData.IsLock)
