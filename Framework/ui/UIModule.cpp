@@ -129,7 +129,7 @@ UIWindow* UIModule::ShowUI(const std::string& name, std::vector<std::any> userDa
         Log::Error("UI: no window class named {0}", name);
         return nullptr;
     }
-    if (!m_root.Get()) Initialize(m_hooks.empty() ? false : true);
+    if (!m_root.Get()) Initialize();
     if (UIWindow* w = FindWindowAnyState(name)) {
         w->SetUserDatas(std::move(userDatas));
         BringToTop(w);
