@@ -22,6 +22,11 @@ void AutoReferenceResolution::FindScaler() {
     }
 }
 
+Engine::Vector2 AutoReferenceResolution::ReferenceFor(Engine::Vector2 cached, float w, float h, const Engine::Rect& safe) {
+    const SafeAreaInsets i = SafeAreaInsets::Compute(w, h, safe);
+    return {cached.x, (1.f - (i.py + i.by)) * cached.y};
+}
+
 void AutoReferenceResolution::Awake() { FindScaler(); }
 void AutoReferenceResolution::Start() { SetAutoReferenceResolution(); }
 
@@ -34,8 +39,7 @@ void AutoReferenceResolution::SetAutoReferenceResolution() {
 void AutoReferenceResolution::SetAutoReferenceResolution(float w, float h, const Engine::Rect& safe) {
     FindScaler();
     if (!m_CanvasScaler) return;
-    const SafeAreaInsets i = SafeAreaInsets::Compute(w, h, safe);
-    m_CanvasScaler->referenceResolution = {m_CacheReferenceResolution.x, (1.f - (i.py + i.by)) * m_CacheReferenceResolution.y};
+    m_CanvasScaler->referenceResolution = ReferenceFor(m_CacheReferenceResolution, w, h, safe);
     Framework::Log::Info("重新计算缩放，referenceResolution={0}",
                          fmt::format("({:.1f}, {:.1f})", m_CanvasScaler->referenceResolution.x,
                                      m_CanvasScaler->referenceResolution.y));

@@ -24,6 +24,9 @@ public:
     // The same for a given screen and bottom-origin safe area.
     void SetAutoReferenceResolution(float screenWidth, float screenHeight, const Engine::Rect& safe);
 
+    // The reference for a remembered one, a screen and a bottom-origin safe area.
+    static Engine::Vector2 ReferenceFor(Engine::Vector2 cached, float screenWidth, float screenHeight, const Engine::Rect& safe);
+
 private:
     void FindScaler();
 
