@@ -1,21 +1,38 @@
 #include "GameLogic/GameLogicModule.h"
 
+#include "Engine/app/Application.h"
 #include "GameBase/ModuleRegistry.h"
 #include "GameLogic/app/GameApp.h"
 #include "GameLogic/app/events/EventInterfaceHelper.h"
 #include "GameLogic/battle/BattleTypes.h"
+#include "GameLogic/battle/flow/LevelFlowTypes.h"
+#include "GameLogic/progression/handbook/HandBookTypes.h"
+#include "GameLogic/progression/science/ScienceTypes.h"
+#include "GameLogic/ui/UITypes.h"
+#include "GameLogic/ui/startmenu/StartMenuTypes.h"
+#include "GameLogic/view/ViewModule.h"
 
 namespace GameLogic {
 
+// Each subsystem adds the classes it creates by name (race scripts, abilities,
+// science effects, tutorial steps, level states, windows, view components) with
+// its own registration function, called here once.
 void RegisterGameLogicTypes(GameBase::CodeModule& module) {
     module.Add<GameApp>("GameLogic.GameApp").Static("Entrance", &GameApp::Entrance);
     EventInterfaceHelper::RegisterTypes(module);
     RegisterBattleTypes(module);
-    // Each subsystem adds the classes it creates by name (race scripts, abilities,
-    // science effects, tutorial steps, level states) with its own Register*Types
-    // function, called here.
+    RegisterLevelFlowTypes(module);
+    RegisterScienceTypes(module);
+    RegisterHandBookTypes(module);
+    RegisterCommonUITypes();
+    RegisterStartMenuTypes();
+    RegisterViewComponents();
 }
 
-void RegisterGameLogicModule() { RegisterGameLogicTypes(GameBase::ModuleRegistry::Instance().Add("GameLogic")); }
+void RegisterGameLogicModule() {
+    RegisterGameLogicTypes(GameBase::ModuleRegistry::Instance().Add("GameLogic"));
+    // The views serve the battle rules (entities, pointer) and hook the level build.
+    InstallViews(Engine::Application::Instance());
+}
 
 } // namespace GameLogic

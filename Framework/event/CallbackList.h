@@ -78,7 +78,11 @@ public:
 
     bool Remove(int handle) {
         for (auto& e : m_entries)
-            if (!e->removed && e->handle == handle) { Kill(*e); return true; }
+            if (!e->removed && e->handle == handle) {
+                Kill(*e);
+                Settle();
+                return true;
+            }
         return false;
     }
     // Removes the most recently added entry with this key; returns its handle or 0.
@@ -87,6 +91,7 @@ public:
             if (!(*it)->removed && (*it)->key == key) {
                 int h = (*it)->handle;
                 Kill(**it);
+                Settle();
                 return h;
             }
         return 0;
@@ -102,11 +107,13 @@ public:
                 Kill(*e);
                 ++n;
             }
+        Settle();
         return n;
     }
     void Clear() {
         for (auto& e : m_entries)
             if (!e->removed) Kill(*e);
+        Settle();
     }
 
     bool Contains(const CallbackKey& key) const {
@@ -153,14 +160,15 @@ private:
     };
 
     static int NextHandle() { return NextCallbackHandle(); }
+    // Marks only: the callers may be walking m_entries, so freeing waits for Settle.
     void Kill(Entry& e) {
         e.removed = true;
         --m_live;
-        if (m_frame) {
-            m_dirty = true;  // the running Invoke may be inside e.fn: free it later
-        } else {
-            Compact();
-        }
+        m_dirty = true;
+    }
+    // Frees what was killed, unless an Invoke may be inside one of those callbacks.
+    void Settle() {
+        if (!m_frame && m_dirty) Compact();
     }
     void Compact() {
         m_dirty = false;
