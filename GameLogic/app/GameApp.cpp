@@ -109,7 +109,14 @@ void GameApp::RegisterEngineHooks() {
         hooks.AddUpdateListener([] { if (IsValid()) Instance().Update(); }),
         hooks.AddFixedUpdateListener([] { if (IsValid()) Instance().FixedUpdate(); }),
         hooks.AddLateUpdateListener([] { if (IsValid()) Instance().LateUpdate(); }),
-        hooks.AddDestroyListener([] { if (IsValid()) Instance().OnDestroy(); }),
+        // The host goes away however the run ends (window closed, signal, frame or
+        // script limit): the running level is destroyed first, while the views and
+        // services it reaches still exist.
+        hooks.AddDestroyListener([] {
+            if (!IsValid()) return;
+            Instance().FinishGameLogic();
+            Instance().OnDestroy();
+        }),
         hooks.AddDrawGizmosListener([] { if (IsValid()) Instance().OnDrawGizmos(); }),
         hooks.AddApplicationPauseListener([](bool pause) { if (IsValid()) Instance().OnApplicationPause(pause); }),
     };
