@@ -10,7 +10,10 @@
 #include "GameLogic/progression/science/ScienceTypes.h"
 #include "GameLogic/ui/UITypes.h"
 #include "GameLogic/ui/startmenu/StartMenuTypes.h"
+#include "GameLogic/sim/SimCommand.h"
 #include "GameLogic/view/ViewModule.h"
+
+#include <iostream>
 
 namespace GameLogic {
 
@@ -33,6 +36,17 @@ void RegisterGameLogicModule() {
     RegisterGameLogicTypes(GameBase::ModuleRegistry::Instance().Add("GameLogic"));
     // The views serve the battle rules (entities, pointer) and hook the level build.
     InstallViews(Engine::Application::Instance());
+}
+
+int RunSimCommand(const SimRequest& r) {
+    SimOptions o;
+    o.Level = r.Level;
+    o.Runs = r.Runs;
+    o.Seed = r.Seed;
+    o.MaxSeconds = r.MaxSeconds;
+    o.Json = r.Json;
+    o.ContentDir = r.ContentDir;
+    return SimCommand::Run(o, std::cout, std::cerr);
 }
 
 } // namespace GameLogic

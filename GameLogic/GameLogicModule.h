@@ -2,6 +2,10 @@
 // The game-logic module's registration: adds module "GameLogic" with its types
 // (GameApp and its Entrance, the event senders, and every class the game creates
 // by name) to the built-in module registry. main.cpp calls it once.
+#include <cstdint>
+#include <optional>
+#include <string>
+
 namespace GameBase {
 class CodeModule;
 }
@@ -11,5 +15,17 @@ namespace GameLogic {
 void RegisterGameLogicModule();
 // The same into a given module (tests).
 void RegisterGameLogicTypes(GameBase::CodeModule& module);
+
+// `quarvel sim`: plays a level headless with every race driven by the computer
+// opponent and prints one line per run. Returns the exit status.
+struct SimRequest {
+    int Level = 0;
+    int Runs = 1;
+    std::optional<uint64_t> Seed;
+    double MaxSeconds = 900.0;
+    bool Json = false;
+    std::string ContentDir;
+};
+int RunSimCommand(const SimRequest& request);
 
 } // namespace GameLogic

@@ -56,10 +56,15 @@ std::string ToolContentDir(const GameBase::LaunchOptions& o) {
     return found;
 }
 
-// Seam: the headless simulation runner comes with the battle tools.
-int RunSim(const ParsedCommandLine&) {
-    std::fprintf(stderr, "quarvel: sim: not available in this build\n");
-    return kExitUsage;
+int RunSim(const ParsedCommandLine& cl) {
+    GameLogic::SimRequest r;
+    r.Level = cl.Sim.Level.value_or(0);
+    r.Runs = cl.Sim.Runs;
+    r.Seed = cl.Sim.Seed;
+    r.MaxSeconds = cl.Sim.MaxSeconds;
+    r.Json = cl.Sim.Json;
+    r.ContentDir = ToolContentDir(cl.Launch);
+    return GameLogic::RunSimCommand(r);
 }
 
 int RunConfig(const ParsedCommandLine& cl) {
