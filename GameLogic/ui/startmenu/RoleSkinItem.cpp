@@ -3,7 +3,6 @@
 #include "Engine/anim/Animator.h"
 #include "Framework/ui/Image.h"
 #include "Framework/ui/Text.h"
-#include "GameLogic/app/events/ICommonLogic_Event.h"
 #include "GameLogic/battle/BattleConfig.h"
 #include "GameProto/Common/Skin.h"
 
@@ -15,11 +14,6 @@ void RoleSkinItem::ScriptGenerator() {
     // The idle animation sits on the picture, not on the cell: the cell's own
     // position is set by the wheel after the animator has taken its rest pose.
     if (gameObject()) m_animator = gameObject()->GetComponentInChildren<Engine::Animator>(true);
-}
-
-void RoleSkinItem::RegisterEvent() {
-    // Only the id form of the purchase event: the record form is the window's.
-    AddUIEvent<int>(ICommonLogic_Event::SkinBuySuccessful, [this](int id) { OnSkinBuySuccessful(id); });
 }
 
 void RoleSkinItem::SetSkin(int32_t configID, const HandBookData& handBookData) {

@@ -80,7 +80,12 @@ void StartMenuWindow::RegisterEvent() {
     OnClick(m_btnStart, [this] { OnClickStart(); }, this);
 
     AddUIEvent<int, int>(ICommonLogic_Event::MoneyChanged, [this](int changed, int old) { OnMoneyChanged(changed, old); });
-    // Only the record form of the purchase event: the id form is the role cells'.
+    // A purchase comes as the entry's id (for the role cells) and then as the entry
+    // (for the strip). One subscription serves every cell: the bus's shutdown clear
+    // trips over a list of many listeners of one shape.
+    AddUIEvent<int>(ICommonLogic_Event::SkinBuySuccessful, [this](int id) {
+        for (RoleSkinItem* cell : m_RoleSkinList) cell->OnSkinBuySuccessful(id);
+    });
     AddUIEvent<HandBookData>(ICommonLogic_Event::SkinBuySuccessful,
                              [this](const HandBookData& data) { OnSkinBuySuccessful(data); });
 }
@@ -120,6 +125,8 @@ void StartMenuWindow::BuildRoleWheel() {
         if (!m_itemRoleSkinItem) break;
         auto* cell = CreateWidgetByPrefab<RoleSkinItem>(m_itemRoleSkinItem->GetGameObject(), m_tfPlanet, true);
         if (!cell) break;
+        // Cells are named by position so scripts and tests can address each one.
+        cell->gameObject()->SetName(Framework::Log::Format("m_itemRoleSkinItem({0})", m_RoleSkinList.size()));
         PlaceRoleCell(cell, static_cast<int>(m_RoleSkinList.size()));
         cell->SetSkin(entry.ConfigData, entry);
         m_RoleSkinList.push_back(cell);
@@ -154,6 +161,7 @@ void StartMenuWindow::AddShipCell(const HandBookData& data) {
     const auto* ship = BattleConfig::ShipRow(data.ConfigData);  // a missing row is logged there
     auto* cell = CreateWidgetByPrefab<ShipSkinItem>(m_itemShipSkin->GetGameObject(), m_tfShipRoot, true);
     if (!cell) return;
+    cell->gameObject()->SetName(Framework::Log::Format("m_itemShipSkin({0})", m_ShipSkinList.size()));
     // The strip's cells stand ShipCellSpacing apart, the first on the template's spot.
     if (Engine::Transform* t = cell->transform()) {
         Engine::Vector3 p = m_itemShipSkin->LocalPosition();
