@@ -8,6 +8,7 @@
 #include "Framework/ui/UIModule.h"
 #include "GameBase/LaunchOptions.h"
 #include "GameLogic/progression/handbook/HandBookManager.h"
+#include "GameLogic/ui/behaviours/TouchButtonAni.h"
 #include "GameLogic/ui/common/UITipsHelper.h"
 #include "GameLogic/ui/reddot/RedNoteBehaviour.h"
 #include "GameLogic/ui/reddot/RedNoteMgr.h"
@@ -63,8 +64,9 @@ bool StartMenuServices::ShowWindow(const std::string& windowClass) {
 }
 
 float StartMenuServices::PressAnimationSeconds(const Framework::Button* button) {
-    (void)button;
-    return 0.f;
+    if (!button) return 0.f;
+    const auto* ani = button->GetGameObject()->GetComponent<TouchButtonAni>();
+    return ani ? ani->Duration : 0.f;
 }
 
 } // namespace GameLogic
