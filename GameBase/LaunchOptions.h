@@ -10,6 +10,7 @@ namespace GameBase {
 
 struct LaunchOptions {
     bool Headless = false;
+    std::string AppVersion;              // the executable's version, set by main
     std::string DataDir;                 // empty: $XDG_DATA_HOME/quarvel
     std::string ContentDir;              // empty: the build's or the installed package
     std::string Mode = "offline";        // editor | offline | host | web

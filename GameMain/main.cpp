@@ -143,6 +143,7 @@ int Play(const ParsedCommandLine& cl) {
     }
     GameBase::LaunchOptions resolved = o;
     resolved.DataDir = dataDir;
+    resolved.AppVersion = QUARVEL_VERSION;
     GameBase::LaunchOptions::SetCurrent(resolved);
 
     SetupLogging(o);

@@ -34,17 +34,8 @@ void StartMenuServices::BindHandbookRedDot(RedNoteBehaviour* dot) {
     RedNoteMgr::Instance().OnUpdate();
 }
 
-namespace {
-// The launch options carry the app version once the executable fills it in.
-template <class Options>
-std::string AppVersionOf(const Options& options) {
-    if constexpr (requires { options.AppVersion; }) return options.AppVersion;
-    else return {};
-}
-} // namespace
-
 std::string StartMenuServices::AppVersion() {
-    std::string v = AppVersionOf(GameBase::LaunchOptions::Current());
+    const std::string& v = GameBase::LaunchOptions::Current().AppVersion;
     if (v.empty()) {
         Framework::Log::Warning("The app version is not known to this build");
         return "-";
