@@ -8,6 +8,7 @@
 #include "Framework/ui/UIModule.h"
 #include "GameLogic/app/events/ICommonUI_Event.h"
 #include "GameLogic/progression/handbook/HandBookManager.h"
+#include "GameLogic/ui/behaviours/TouchButtonAni.h"
 #include "GameLogic/ui/handbook/OperateChildPage.h"
 #include "GameLogic/ui/handbook/ShowChildPage.h"
 #include "GameLogic/ui/reddot/RedNoteDefine.h"
@@ -82,11 +83,21 @@ void HandBookWindow::OnRefresh() {
             tab->SetRedNoteType(static_cast<int>(RedNoteNotify::BookHand), {static_cast<uint32_t>(id)});
 }
 
+void HandBookWindow::OnDestroy() {
+    // The pages and tabs are gone by now; the manager goes with the window's close,
+    // not with the window object, which the window manager may free late at exit.
+    m_HandBookSwitchPageMgr.reset();
+}
+
 void HandBookWindow::OnHandBookTabSwitch(int, int) {}
 
 Framework::Task<> HandBookWindow::OnClickCloseBtn() {
-    // Lets the button's press show before the window goes.
-    co_await Framework::Async::NextFrame();
+    // Lets the button's press animation play before the window goes.
+    const auto* ani = m_btnClose ? m_btnClose->GetGameObject()->GetComponent<TouchButtonAni>() : nullptr;
+    if (ani)
+        co_await Framework::Async::Delay(ani->Duration);
+    else
+        co_await Framework::Async::NextFrame();
     Close();
 }
 

@@ -36,6 +36,7 @@ protected:
     void RegisterEvent() override;
     void OnCreate() override;
     void OnRefresh() override;
+    void OnDestroy() override;
 
 private:
     void OnHandBookTabSwitch(int oldID, int newID);

@@ -14,6 +14,7 @@
 #include "GameLogic/app/events/EventInterfaceHelper.h"
 #include "GameLogic/progression/handbook/HandBookManager.h"
 #include "GameLogic/progression/handbook/HandBookTypes.h"
+#include "GameLogic/ui/behaviours/UIBehaviourTypes.h"
 #include "GameLogic/ui/reddot/RedNoteMgr.h"
 #include "GameProto/AllTables.h"
 #include "GameProto/ConfigSystem.h"
@@ -77,6 +78,7 @@ protected:
         static GameBase::CodeModule module("GameLogic");
         GameLogic::EventInterfaceHelper::RegisterTypes(module);
         GameLogic::RegisterHandBookTypes(module);
+        GameLogic::RegisterUIBehaviourTypes();  // the close button's press animation
         GameBase::CodeTypes::Instance().Init({&module});
         GameLogic::EventInterfaceHelper::Init();
     }

@@ -239,10 +239,12 @@ TEST_F(HandBookWindowTest, SeeingTheLastNewEntryClearsTheTabDot) {
     EXPECT_FALSE(RedNoteMgr::Instance().GetNotifyValue(RedNoteNotify::BookHand, 4u, 1u));
 }
 
-TEST_F(HandBookWindowTest, CloseButtonClosesAfterAFrame) {
+TEST_F(HandBookWindowTest, CloseButtonWaitsForItsPressAnimation) {
     HandBookWindow* w = Open();
     ASSERT_NE(w, nullptr);
     Press(w, "Root/Window/m_btnClose");
-    Frames(3);
+    Frames(3);  // 0.15 s of press animation is 9 frames
+    EXPECT_NE(Framework::UIModule::Instance().GetWindow("HandBookWindow"), nullptr);
+    Frames(10);
     EXPECT_EQ(Framework::UIModule::Instance().GetWindow("HandBookWindow"), nullptr);
 }
