@@ -3,6 +3,8 @@
 #include "GameLogic/progression/handbook/HandBookManager.h"
 #include "GameLogic/ui/handbook/OperateGridView.h"
 
+#include <string>
+
 namespace GameLogic {
 
 HandBookType OperateChildPage::PageType() const { return UserDataAs<HandBookType>(0, HandBookType::SKIN); }
@@ -13,7 +15,8 @@ void OperateChildPage::ScriptGenerator() {
 
 void OperateChildPage::OnCreate() {
     // Both pages of a kind come from one layout: named by type so scripts can tell them apart.
-    if (gameObject()) gameObject()->SetName(std::string("OperateChildPage(") + std::to_string(static_cast<int>(PageType())) + ")");
+    if (gameObject())
+        gameObject()->SetName("OperateChildPage(" + std::to_string(static_cast<int>(PageType())) + ")");
     if (m_itemOperateGridView) m_OperateGridView = CreateWidget<OperateGridView>(m_itemOperateGridView);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// OperateChildPage: a skin or ship page of the handbook, on which locked entries can be bought. Its only user datum is its HandBookType; its
-// entries go into a OperateGridView made on the child "m_itemOperateGridView". The view is the
-// layout "OperateChildPage"; the page and its grid are widgets of the handbook window.
+// OperateChildPage: a skin or ship page of the handbook, where locked
+// entries can be bought. Its only user datum is its HandBookType; the
+// entries go into a OperateGridView made on the child "m_itemOperateGridView". The view
+// is the layout "OperateChildPage"; the page and its grid are widgets of the window.
 #include "Framework/ui/ChildPageBase.h"
 #include "GameLogic/app/events/HandBookData.h"
 

@@ -3,6 +3,8 @@
 #include "GameLogic/progression/handbook/HandBookManager.h"
 #include "GameLogic/ui/handbook/ShowGridView.h"
 
+#include <string>
+
 namespace GameLogic {
 
 HandBookType ShowChildPage::PageType() const { return UserDataAs<HandBookType>(0, HandBookType::SKIN); }
@@ -13,7 +15,8 @@ void ShowChildPage::ScriptGenerator() {
 
 void ShowChildPage::OnCreate() {
     // Both pages of a kind come from one layout: named by type so scripts can tell them apart.
-    if (gameObject()) gameObject()->SetName(std::string("ShowChildPage(") + std::to_string(static_cast<int>(PageType())) + ")");
+    if (gameObject())
+        gameObject()->SetName("ShowChildPage(" + std::to_string(static_cast<int>(PageType())) + ")");
     if (m_itemShowGridView) m_ShowGridView = CreateWidget<ShowGridView>(m_itemShowGridView);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// ShowChildPage: a race, planet or enemy page of the handbook, which only shows its entries. Its only user datum is its HandBookType; its
-// entries go into a ShowGridView made on the child "m_itemShowGridView". The view is the
-// layout "ShowChildPage"; the page and its grid are widgets of the handbook window.
+// ShowChildPage: a race, planet or enemy page of the handbook, which
+// only shows its entries. Its only user datum is its HandBookType; the
+// entries go into a ShowGridView made on the child "m_itemShowGridView". The view
+// is the layout "ShowChildPage"; the page and its grid are widgets of the window.
 #include "Framework/ui/ChildPageBase.h"
 #include "GameLogic/app/events/HandBookData.h"
 
