@@ -1,7 +1,9 @@
 # The content package: ${CMAKE_BINARY_DIR}/package, built by quarvel-packer from
 # the sources here (ui, prefabs, scenes, anim, audio, art) plus the binary tables
-# tablegen writes into ${CMAKE_BINARY_DIR}/gen/tables. Part of `all`; re-runs when
-# a source, a table source, the packer or the tables step changes.
+# tablegen writes into ${CMAKE_BINARY_DIR}/gen/tables and the sounds
+# quarvel-soundgen synthesises into ${CMAKE_BINARY_DIR}/gen/audio. Part of `all`;
+# re-runs when a source, a table source, a sound recipe, the packer or a
+# generator step changes.
 if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/tables.cmake)
   include(${CMAKE_CURRENT_LIST_DIR}/tables.cmake)
 endif()
@@ -21,6 +23,24 @@ if(TARGET quarvel_tables)
   if(DEFINED QUARVEL_TABLE_OUTPUTS)
     list(APPEND _packer_deps ${QUARVEL_TABLE_OUTPUTS})
   endif()
+endif()
+
+if(TARGET quarvel-soundgen)
+  # Music and sounds from the recipes in audio/*.json; a broken recipe fails the
+  # build and leaves the previous sounds untouched.
+  set(QUARVEL_SOUNDS_OUT_DIR ${CMAKE_BINARY_DIR}/gen/audio)
+  set(_sounds_stamp ${QUARVEL_SOUNDS_OUT_DIR}/.stamp)
+  file(GLOB _sound_recipes CONFIGURE_DEPENDS ${_src}/audio/*.json)
+  add_custom_command(
+    OUTPUT ${_sounds_stamp}
+    COMMAND $<TARGET_FILE:quarvel-soundgen> --quiet --source ${_src}/audio --out ${QUARVEL_SOUNDS_OUT_DIR}
+    COMMAND ${CMAKE_COMMAND} -E touch ${_sounds_stamp}
+    DEPENDS quarvel-soundgen ${_sound_recipes}
+    COMMENT "Synthesising music and sounds"
+    VERBATIM)
+  add_custom_target(quarvel_sounds ALL DEPENDS ${_sounds_stamp})
+  list(APPEND _packer_args --extra ${QUARVEL_SOUNDS_OUT_DIR})
+  list(APPEND _packer_deps quarvel_sounds ${_sounds_stamp})
 endif()
 
 add_custom_command(

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 namespace SoundGen {
 
@@ -59,18 +60,83 @@ double Loudness::PeakDb(const std::vector<float>& samples) {
     return peak > 0.f ? 20.0 * std::log10(peak) : kSilenceDb;
 }
 
-LevelReport Loudness::Normalise(std::vector<float>& samples, int sampleRate, double targetDb, double ceilingDb) {
+std::vector<float> Loudness::LimiterGain(const std::vector<float>& samples, int sampleRate, double ceiling, bool loop) {
+    const size_t n = samples.size();
+    const size_t radius = std::max<size_t>(1, static_cast<size_t>(sampleRate * 0.005));
+    std::vector<float> gain(n, 1.f);
+    if (n == 0) return gain;
+    // Gain each sample needs on its own, on a line extended by the radius twice
+    // over on both sides (wrapped for a loop, unity for a one-shot).
+    const size_t pad = 2 * radius;
+    auto need = [&](long i) -> double {
+        if (i < 0 || i >= static_cast<long>(n)) {
+            if (!loop) return 1.0;
+            i = ((i % static_cast<long>(n)) + static_cast<long>(n)) % static_cast<long>(n);
+        }
+        const double a = std::fabs(samples[static_cast<size_t>(i)]);
+        return a > ceiling ? ceiling / a : 1.0;
+    };
+    const size_t m = n + 2 * pad;
+    std::vector<double> req(m);
+    for (size_t i = 0; i < m; ++i) req[i] = need(static_cast<long>(i) - static_cast<long>(pad));
+    // Minimum over +-radius (monotonic queue), then its mean over +-radius: the
+    // mean of minima that all include a peak is no larger than that peak's need.
+    std::vector<double> lo(m, 1.0);
+    std::deque<size_t> q;
+    for (size_t i = 0; i < m; ++i) {
+        while (!q.empty() && req[q.back()] >= req[i]) q.pop_back();
+        q.push_back(i);
+        if (q.front() + 2 * radius < i) q.pop_front();
+        if (i >= 2 * radius) lo[i - radius] = req[q.front()];
+    }
+    std::vector<double> prefix(m + 1, 0.0);
+    for (size_t i = 0; i < m; ++i) prefix[i + 1] = prefix[i] + lo[i];
+    std::vector<double> smooth(n);
+    for (size_t i = 0; i < n; ++i) {
+        const size_t c = i + pad;
+        smooth[i] = (prefix[c + radius + 1] - prefix[c - radius]) / static_cast<double>(2 * radius + 1);
+    }
+    // Slow recovery; never above the smoothed need.
+    const double rc = 1.0 - std::exp(-1.0 / (0.1 * sampleRate));
+    double g = 1.0;
+    for (int pass = 0; pass < (loop ? 2 : 1); ++pass)
+        for (size_t i = 0; i < n; ++i) {
+            g = std::min(smooth[i], g + (1.0 - g) * rc);
+            gain[i] = static_cast<float>(g);
+        }
+    return gain;
+}
+
+LevelReport Loudness::Normalise(std::vector<float>& samples, int sampleRate, double targetDb, double ceilingDb, bool loop) {
     LevelReport r;
     const double loud = MeasureDb(samples, sampleRate);
     const double peak = PeakDb(samples);
     if (loud <= kSilenceDb) { r.loudnessDb = loud; r.peakDb = peak; return r; }
+    // A little under the ceiling, so float rounding in the limiter cannot reach it.
+    const double ceiling = std::pow(10.0, (ceilingDb - 0.05) / 20.0);
     double gain = targetDb - loud;
-    if (peak + gain > ceilingDb) { gain = ceilingDb - peak; r.peakLimited = true; }
-    const float g = static_cast<float>(std::pow(10.0, gain / 20.0));
-    for (float& s : samples) s *= g;
+    std::vector<float> out;
+    // The limiter costs a little loudness; a few rounds settle the gain.
+    for (int round = 0; round < 4; ++round) {
+        if (peak + gain - ceilingDb > kMaxLimitDb) { gain = ceilingDb + kMaxLimitDb - peak; r.peakLimited = true; }
+        const float g = static_cast<float>(std::pow(10.0, gain / 20.0));
+        out = samples;
+        for (float& s : out) s *= g;
+        r.limitedDb = 0.0;
+        if (peak + gain > ceilingDb) {
+            const std::vector<float> lim = LimiterGain(out, sampleRate, ceiling, loop);
+            float least = 1.f;
+            for (size_t i = 0; i < out.size(); ++i) { out[i] *= lim[i]; least = std::min(least, lim[i]); }
+            r.limitedDb = -20.0 * std::log10(least);
+        }
+        const double now = MeasureDb(out, sampleRate);
+        if (r.peakLimited || std::fabs(now - targetDb) < 0.05) break;
+        gain += targetDb - now;
+    }
+    samples = std::move(out);
     r.gainDb = gain;
-    r.loudnessDb = loud + gain;
-    r.peakDb = peak + gain;
+    r.loudnessDb = MeasureDb(samples, sampleRate);
+    r.peakDb = PeakDb(samples);
     return r;
 }
 

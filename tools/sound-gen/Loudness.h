@@ -14,7 +14,8 @@ struct LevelReport {
     double loudnessDb = 0.0;  // after levelling
     double peakDb = 0.0;      // after levelling
     double gainDb = 0.0;      // applied
-    bool peakLimited = false; // the peak ceiling, not the target, set the gain
+    double limitedDb = 0.0;   // most the peak limiter took off
+    bool peakLimited = false; // the ceiling, not the target, set the level (target missed)
 };
 
 class Loudness {
@@ -22,10 +23,19 @@ public:
     static double MeasureDb(const std::vector<float>& samples, int sampleRate);
     static double PeakDb(const std::vector<float>& samples);
 
-    // Scales samples towards targetDb, but never so far that the peak passes
-    // ceilingDb.
+    // Scales samples to targetDb. Peaks that would pass ceilingDb are held
+    // down by a smooth look-ahead limiter (up to kMaxLimitDb); a sound that
+    // would need more is turned down instead and misses its target. On a loop
+    // the limiter's windows wrap round the seam.
     static LevelReport Normalise(std::vector<float>& samples, int sampleRate,
-                                 double targetDb, double ceilingDb);
+                                 double targetDb, double ceilingDb, bool loop = false);
+
+    // Gain (linear) per sample that keeps |x * gain| <= ceiling, changing
+    // smoothly: it leans in over 5 ms before a peak and recovers over ~100 ms.
+    static std::vector<float> LimiterGain(const std::vector<float>& samples, int sampleRate,
+                                          double ceiling, bool loop);
+
+    static constexpr double kMaxLimitDb = 6.0;
 };
 
 } // namespace SoundGen

@@ -45,7 +45,7 @@ bool WriteAtomically(const fs::path& file, const std::string& bytes, std::string
 
 std::string SoundGenerator::RenderWav(const SoundRecipe& recipe, LevelReport* level) {
     std::vector<float> samples = Synth::Render(recipe);
-    LevelReport r = Loudness::Normalise(samples, recipe.sampleRate, recipe.loudness, kCeilingDb);
+    LevelReport r = Loudness::Normalise(samples, recipe.sampleRate, recipe.loudness, kCeilingDb, recipe.loop);
     if (level) *level = r;
     return WavFile::Encode(WavFile::Quantise(samples), recipe.sampleRate);
 }

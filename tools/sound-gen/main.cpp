@@ -55,9 +55,9 @@ int main(int argc, char** argv) {
     }
     if (!quiet) {
         for (const auto& g : report) {
-            std::printf("%-16s %5d Hz %6.2f s %8zu B  loudness %6.1f dB  peak %5.1f dB%s%s\n", g.name.c_str(), g.sampleRate,
-                        g.seconds, g.bytes, g.level.loudnessDb, g.level.peakDb,
-                        g.level.peakLimited ? "  (peak-limited)" : "", g.changed ? "" : "  (unchanged)");
+            std::printf("%-16s %5d Hz %6.2f s %8zu B  loudness %6.1f dB  peak %5.1f dB  limited %4.1f dB%s%s\n", g.name.c_str(),
+                        g.sampleRate, g.seconds, g.bytes, g.level.loudnessDb, g.level.peakDb, g.level.limitedDb,
+                        g.level.peakLimited ? "  (turned down: peaks)" : "", g.changed ? "" : "  (unchanged)");
         }
     }
     return 0;
