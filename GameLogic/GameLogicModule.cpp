@@ -6,10 +6,12 @@
 #include "GameLogic/app/events/EventInterfaceHelper.h"
 #include "GameLogic/battle/BattleTypes.h"
 #include "GameLogic/battle/flow/LevelFlowTypes.h"
+#include "GameLogic/progression/guide/GuideTypes.h"
 #include "GameLogic/progression/handbook/HandBookTypes.h"
 #include "GameLogic/progression/science/ScienceTypes.h"
 #include "GameLogic/ui/UITypes.h"
 #include "GameLogic/ui/startmenu/StartMenuTypes.h"
+#include "GameLogic/services/StoreServices.h"
 #include "GameLogic/sim/SimCommand.h"
 #include "GameLogic/view/ViewModule.h"
 
@@ -27,8 +29,10 @@ void RegisterGameLogicTypes(GameBase::CodeModule& module) {
     RegisterLevelFlowTypes(module);
     RegisterScienceTypes(module);
     RegisterHandBookTypes(module);
+    RegisterGuideTypes(module);
     RegisterCommonUITypes();
     RegisterStartMenuTypes();
+    RegisterStoreServices();
     RegisterViewComponents();
 }
 

@@ -1,0 +1,66 @@
+#include "GameLogic/progression/guide/GuideStep.h"
+
+#include "Framework/timer/TimerService.h"
+#include "GameLogic/app/events/ICommonUI_Event.h"
+#include "GameLogic/battle/Level.h"
+#include "GameLogic/battle/flow/LevelFlowServices.h"
+#include "GameLogic/progression/guide/GuideManager.h"
+
+namespace GameLogic {
+
+void GuideStep::OnEnter(Framework::Fsm<Level>& fsm) {
+    (void)fsm;
+    Listen(ICommonUI_Event::CloseGuideTips, &GuideStep::HandleClose);
+}
+
+void GuideStep::OnLeave(Framework::Fsm<Level>& fsm, bool isShutdown) {
+    (void)fsm, (void)isShutdown;
+    auto& bus = Framework::EventBus::Instance();
+    for (int h : m_Listeners) bus.RemoveEventListener(h);
+    m_Listeners.clear();
+    Framework::TimerService::Instance().RemoveAllTimers(OwnerKey());
+}
+
+void GuideStep::StopListening(int handle) {
+    Framework::EventBus::Instance().RemoveEventListener(handle);
+    std::erase(m_Listeners, handle);
+}
+
+void GuideStep::After(float seconds, std::function<void()> action) {
+    const uint64_t serial = Owner ? Owner->Serial() : 0;
+    Framework::TimerService::Instance().AddTimer(
+        [this, serial, fn = std::move(action)]() {
+            if (!Level::IsLive(serial) || !IsCurrent()) return;
+            fn();
+        },
+        seconds, false, false, OwnerKey());
+}
+
+void GuideStep::HandleClose(GuideTarget target) { OnCloseGuideTips(target); }
+
+void GuideStep::ShowPopup(GuideTarget target, const GuidePopupParam* overrideParam) {
+    GuideManager::Instance().ShowGuideTipsPopup(target, overrideParam);
+}
+
+void GuideStep::SetCameraEnable(bool enable) {
+    if (LevelFlowServices::SetCameraEnable) LevelFlowServices::SetCameraEnable(enable);
+}
+
+void GuideStep::FinishLevel(bool isWin) {
+    FSM->SetData("isWin", isWin);
+    ChangeTo("GameLogic.LevelFinish");
+}
+
+void GuideStep::PlayerAct(bool& stateFlag, const std::function<void()>& onLaunched) {
+    if (stateFlag) {
+        Owner->LaunchShip([&stateFlag, &onLaunched]() {
+            stateFlag = false;
+            if (onLaunched) onLaunched();
+        });
+        return;
+    }
+    Owner->SelectPlanet(nullptr);
+    Owner->LoadCrew([&stateFlag]() { stateFlag = true; });
+}
+
+} // namespace GameLogic

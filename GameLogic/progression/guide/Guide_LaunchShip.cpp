@@ -1,0 +1,36 @@
+#include "GameLogic/progression/guide/Guide_LaunchShip.h"
+
+#include "GameLogic/app/events/IActorLogic_Event.h"
+#include "GameLogic/battle/Level.h"
+
+namespace GameLogic {
+
+void Guide_LaunchShip::OnEnter(Framework::Fsm<Level>& fsm) {
+    GuideStep::OnEnter(fsm);
+    m_IsCanInput = false;
+    Listen(IActorLogic_Event::ShipIsLand, &Guide_LaunchShip::OnShipIsLand);
+    After(0.2f, [this]() { ShowPopup(GuideTarget::LuanchShip); });
+}
+
+void Guide_LaunchShip::OnCloseGuideTips(GuideTarget target) {
+    if (target == GuideTarget::LuanchShip) m_IsCanInput = true;
+}
+
+void Guide_LaunchShip::OnUpdate(Framework::Fsm<Level>& fsm, float elapseSeconds, float realElapseSeconds) {
+    (void)fsm, (void)elapseSeconds, (void)realElapseSeconds;
+    if (!m_IsCanInput) return;
+    Owner->LaunchShip([this]() { m_IsCanInput = false; });
+}
+
+void Guide_LaunchShip::OnShipIsLand(int shipUID, int planetUID) {
+    (void)shipUID, (void)planetUID;
+    ChangeTo("GameLogic.Guide_OccupyPlanet");
+}
+
+void Guide_LaunchShip::OnLeave(Framework::Fsm<Level>& fsm, bool isShutdown) {
+    GuideStep::OnLeave(fsm, isShutdown);
+    m_IsCanInput = false;
+    Owner->CurSelectedPlanet = nullptr;
+}
+
+} // namespace GameLogic
