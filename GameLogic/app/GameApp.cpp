@@ -10,6 +10,7 @@
 #include "GameLogic/app/GamePlayManager.h"
 #include "GameLogic/app/OnEnterGameAppProcedure.h"
 #include "GameLogic/app/events/EventInterfaceHelper.h"
+#include "GameLogic/services/StoreSDKManager.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -19,10 +20,9 @@ namespace {
 
 void Write(Engine::LogLevel level, const std::string& text) { Engine::Logger::Write(level, text); }
 
-// Seam until the store login exists: the login gate's GameLaunch signs the player
-// in and then starts GamePlayManager.GameLaunch. Until then the game launches at
-// once; replace this body with the login service's GameLaunch (not awaited).
-void StartLoginThenGameLaunch() { GamePlayManager::Instance().GameLaunch(); }
+// The login gate signs the player in, passes compliance and then starts
+// GamePlayManager.GameLaunch; not awaited.
+void StartLoginThenGameLaunch() { StoreSDKManager::Instance().GameLaunch().Forget(); }
 
 } // namespace
 

@@ -1,0 +1,43 @@
+#pragma once
+// LocalLoginWindow: the local store platform's own sign-in screen (the part a
+// store's SDK shows on a phone): a name field, sign in and cancel. It answers the
+// pending login of the platform that opened it; it owns nothing of the platform.
+#include "Framework/async/LifetimeToken.h"
+#include "Framework/ui/UIWindow.h"
+
+namespace Framework {
+class Button;
+class InputField;
+class Text;
+}
+
+namespace GameLogic {
+
+class LocalStorePlatform;
+
+class LocalLoginWindow : public Framework::UIWindow {
+public:
+    // The user data it is shown with.
+    struct Request {
+        Framework::LifetimeWatcher Alive;
+        LocalStorePlatform* Platform = nullptr;
+    };
+
+protected:
+    void ScriptGenerator() override;
+    void RegisterEvent() override;
+    void OnRefresh() override;
+    void OnUpdate() override;
+
+private:
+    LocalStorePlatform* Target() const;
+    void OnClickConfirm();
+    void OnClickCancel();
+
+    Framework::InputField* m_inputName = nullptr;
+    Framework::Button* m_btnConfirm = nullptr;
+    Framework::Button* m_btnCancel = nullptr;
+    Framework::Text* m_tmpError = nullptr;
+};
+
+} // namespace GameLogic

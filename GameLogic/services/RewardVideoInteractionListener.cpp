@@ -1,0 +1,20 @@
+#include "GameLogic/services/RewardVideoInteractionListener.h"
+
+#include "Framework/core/Log.h"
+#include "GameLogic/app/GamePlayManager.h"
+#include "GameLogic/services/StoreAdManager.h"
+#include "GameLogic/ui/common/UITipsHelper.h"
+
+namespace GameLogic {
+
+void RewardVideoInteractionListener::OnRewardVerified(IAdvertisement&, bool verified, int, const std::string&, int,
+                                                      const std::string&) {
+    if (!verified) return;
+    // The game's reward is fixed, whatever amount the platform reports.
+    GamePlayManager::Instance().AllocateReward(StoreAdManager::RewardMoney, 0);
+    UITipsHelper::ShowRewardTips("Icon_Ore_small", StoreAdManager::RewardMoney, "#ffffff", 46);
+}
+
+void RewardVideoInteractionListener::OnAdClick(IAdvertisement&) { Framework::Log::Debug("激励视频 点击"); }
+
+} // namespace GameLogic
