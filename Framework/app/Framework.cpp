@@ -1,4 +1,5 @@
 #include "Framework/Framework.h"
+#include "Framework/ui/UIModule.h"
 
 #include "Engine/app/Application.h"
 #include "Framework/app/EngineHookService.h"
@@ -86,6 +87,9 @@ void Shutdown() {
     if (st.shutDown) return;
     st.shutDown = true;
     EngineHookService::Instance().Destroy();
+    // Windows close while the services they unsubscribe from still exist, not at
+    // static destruction after those services are gone.
+    UIModule::Instance().Shutdown();
     ProcedureManager::Instance().Shutdown();
     FsmService::Instance().Shutdown();
     TaskScheduler::Instance().CancelAll();
