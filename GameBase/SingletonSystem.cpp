@@ -1,5 +1,8 @@
 #include "GameBase/SingletonSystem.h"
 
+#include "Engine/render/Camera.h"
+#include "Engine/scene/SceneManager.h"
+
 #include "GameBase/ISingleton.h"
 #include "GameBase/TypeName.h"
 
@@ -96,6 +99,13 @@ void SingletonSystem::Release() {
     }
     // Cached asset bytes are handed out as pointers that stay valid until an
     // explicit unload, so nothing is dropped here behind their users' backs.
+}
+
+void SingletonSystem::Restart(const std::string& firstScene) {
+    if (Engine::Camera* main = Engine::Camera::Main())
+        if (Engine::GameObject* go = main->GetGameObject()) go->SetActive(false);
+    Release();
+    Engine::SceneManager::Instance().LoadScene(firstScene);
 }
 
 ISingleton* SingletonSystem::GetSingleton(std::string_view name) {

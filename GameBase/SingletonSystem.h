@@ -31,6 +31,11 @@ public:
     // singleton last created first, then asks resources to unload unused assets.
     static void Release();
 
+    // Back to the first scene: hides the main camera's object (nothing is drawn
+    // from the released world), releases everything as Release() does, then loads
+    // firstScene as the single scene.
+    static void Restart(const std::string& firstScene = "StartMenu");
+
     // First retained singleton whose text form (its short type name) is `name`.
     static ISingleton* GetSingleton(std::string_view name);
 
