@@ -7,6 +7,8 @@ namespace {
 // Float periods summed frame by frame drift below their total (60 x 1/60 < 1);
 // a timer this close to due is due.
 constexpr float kDueSlack = 1e-5f;
+
+size_t HashId(int id, size_t mask) { return (static_cast<uint32_t>(id) * 2654435761u) & mask; }
 } // namespace
 
 TimerService& TimerService::Instance() {
@@ -14,23 +16,85 @@ TimerService& TimerService::Instance() {
     return service;
 }
 
+uint32_t TimerService::NewSlot() {
+    if (m_free != kNone) {
+        const uint32_t slot = m_free;
+        m_free = At(slot).next;
+        return slot;
+    }
+    if (m_slotCount % kChunk == 0) m_chunks.push_back(std::make_unique<Timer[]>(kChunk));
+    return m_slotCount++;
+}
+
 int TimerService::AddTimer(TimerHandler callback, float time, bool isLoop, bool isUnscaled, const void* owner) {
-    auto t = std::make_unique<Timer>();
-    t->id = ++m_nextId;
-    t->time = time;
-    t->left = time;
-    t->loop = isLoop;
-    t->unscaled = isUnscaled;
-    t->owner = owner;
-    t->callback = std::move(callback);
-    m_byId[t->id] = t.get();
-    m_timers.push_back(std::move(t));
+    const uint32_t slot = NewSlot();
+    Timer& t = At(slot);
+    t.id = ++m_nextId;
+    t.time = time;
+    t.left = time;
+    t.loop = isLoop;
+    t.unscaled = isUnscaled;
+    t.running = true;
+    t.removed = false;
+    t.owner = owner;
+    t.callback = std::move(callback);
+    t.prev = m_tail;
+    t.next = kNone;
+    if (m_tail != kNone) At(m_tail).next = slot;
+    else m_head = slot;
+    m_tail = slot;
+    IndexInsert(t.id, slot);
+    ++m_live;
     return m_nextId;
 }
 
+// --- id index: linear probing, deletion by backward shift (no tombstones) ---
+
+size_t TimerService::IndexFind(int id) const {
+    if (id == 0 || m_index.empty()) return m_index.size();
+    const size_t mask = m_index.size() - 1;
+    for (size_t i = HashId(id, mask);; i = (i + 1) & mask) {
+        if (m_index[i].id == id) return i;
+        if (m_index[i].id == 0) return m_index.size();
+    }
+}
+
+void TimerService::IndexInsert(int id, uint32_t slot) {
+    if ((m_live + 1) * 2 > m_index.size()) {
+        std::vector<IndexSlot> old = std::move(m_index);
+        m_index.assign(std::max<size_t>(64, old.size() * 2), IndexSlot{});
+        const size_t mask = m_index.size() - 1;
+        for (const IndexSlot& e : old) {
+            if (e.id == 0) continue;
+            size_t i = HashId(e.id, mask);
+            while (m_index[i].id != 0) i = (i + 1) & mask;
+            m_index[i] = e;
+        }
+    }
+    const size_t mask = m_index.size() - 1;
+    size_t i = HashId(id, mask);
+    while (m_index[i].id != 0) i = (i + 1) & mask;
+    m_index[i] = {id, slot};
+}
+
+void TimerService::IndexErase(int id) {
+    size_t hole = IndexFind(id);
+    if (hole == m_index.size()) return;
+    const size_t mask = m_index.size() - 1;
+    for (size_t i = (hole + 1) & mask; m_index[i].id != 0; i = (i + 1) & mask) {
+        // An entry may fill the hole unless its home lies cyclically in (hole, i].
+        const size_t home = HashId(m_index[i].id, mask);
+        const bool stays = hole <= i ? (hole < home && home <= i) : (hole < home || home <= i);
+        if (stays) continue;
+        m_index[hole] = m_index[i];
+        hole = i;
+    }
+    m_index[hole] = IndexSlot{};
+}
+
 TimerService::Timer* TimerService::Find(int id) const {
-    auto it = m_byId.find(id);
-    return it == m_byId.end() ? nullptr : it->second;
+    const size_t i = IndexFind(id);
+    return i == m_index.size() ? nullptr : &At(m_index[i].slot);
 }
 
 void TimerService::StopTimer(int id) {
@@ -41,37 +105,57 @@ void TimerService::ResumeTimer(int id) {
     if (auto* t = Find(id)) t->running = true;
 }
 
-void TimerService::Kill(Timer& t) {
+void TimerService::Kill(Timer& t, uint32_t slot) {
     t.removed = true;
-    m_byId.erase(t.id);
-    m_dirty = true;
-    ++m_dead;
-    // The callback may be the one running right now: it is freed by Compact, after
-    // the update, never here.
+    IndexErase(t.id);
+    --m_live;
+    // The callback may be the one running right now: during an update the slot is
+    // released after the walk, never here.
+    if (m_updating) m_dead.push_back(slot);
+    else Release(slot);
+}
+
+void TimerService::Release(uint32_t slot) {
+    Timer& t = At(slot);
+    if (t.prev != kNone) At(t.prev).next = t.next;
+    else m_head = t.next;
+    if (t.next != kNone) At(t.next).prev = t.prev;
+    else m_tail = t.prev;
+    // The closure's captures may touch the timers when destroyed: unlink first.
+    TimerHandler dropped = std::move(t.callback);
+    t.callback = nullptr;
+    t.owner = nullptr;
+    t.prev = kNone;
+    t.next = m_free;
+    m_free = slot;
 }
 
 void TimerService::RemoveTimer(int id) {
-    if (auto* t = Find(id)) {
-        Kill(*t);
-        // Removing thousands of timers one by one (a level's end) must not compact
-        // each time: wait until the dead outnumber the living.
-        if (!m_updating && m_dead * 2 > m_timers.size()) Compact();
-    }
+    const size_t i = IndexFind(id);
+    if (i == m_index.size()) return;
+    const uint32_t slot = m_index[i].slot;
+    Kill(At(slot), slot);
 }
 
 int TimerService::RemoveAllTimers(const void* owner) {
     if (!owner) return 0;
     int n = 0;
-    for (auto& t : m_timers)
-        if (!t->removed && t->owner == owner) { Kill(*t); ++n; }
-    if (!m_updating) Compact();
+    for (uint32_t s = m_head; s != kNone;) {
+        Timer& t = At(s);
+        const uint32_t next = t.next;  // read first: Kill may release s
+        if (!t.removed && t.owner == owner) { Kill(t, s); ++n; }
+        s = next;
+    }
     return n;
 }
 
 void TimerService::RemoveAllTimer() {
-    for (auto& t : m_timers)
-        if (!t->removed) Kill(*t);
-    if (!m_updating) Compact();
+    for (uint32_t s = m_head; s != kNone;) {
+        Timer& t = At(s);
+        const uint32_t next = t.next;
+        if (!t.removed) Kill(t, s);
+        s = next;
+    }
 }
 
 bool TimerService::HasTimer(int id) const { return Find(id) != nullptr; }
@@ -96,35 +180,40 @@ void TimerService::ResetTimer(int id, float time, bool isLoop, bool isUnscaled) 
 }
 
 void TimerService::Compact() {
-    if (!m_dirty) return;
-    m_dirty = false;
-    m_dead = 0;
-    std::erase_if(m_timers, [](const std::unique_ptr<Timer>& t) { return t->removed; });
+    // Index loop, not range-for: releasing a slot drops its closure, which may add
+    // or remove timers and so grow m_dead.
+    for (size_t i = 0; i < m_dead.size(); ++i) Release(m_dead[i]);
+    m_dead.clear();
 }
 
 void TimerService::Update(float deltaTime, float unscaledDeltaTime) {
     ++m_updating;
-    const size_t n = m_timers.size();  // timers added by callbacks wait for the next update
-    for (size_t i = 0; i < n; ++i) {
-        Timer* t = m_timers[i].get();
-        if (t->removed || !t->running) continue;
-        t->left -= t->unscaled ? unscaledDeltaTime : deltaTime;
-        while (!t->removed && t->running && t->left <= kDueSlack) {
-            if (!t->loop) {
-                // One-shot: gone before its callback runs, so the callback may reuse
-                // the owner's id slot for a new timer.
-                Kill(*t);
-                t->callback();
-                break;
+    // Timers added by callbacks join after the current tail and wait for the next
+    // update; killed ones stay linked until Compact, so the walk never loses its place.
+    const uint32_t last = m_tail;
+    for (uint32_t s = (last == kNone ? kNone : m_head); s != kNone;) {
+        Timer* t = &At(s);
+        if (!t->removed && t->running) {
+            t->left -= t->unscaled ? unscaledDeltaTime : deltaTime;
+            while (!t->removed && t->running && t->left <= kDueSlack) {
+                if (!t->loop) {
+                    // One-shot: gone before its callback runs, so the callback may reuse
+                    // the owner's id slot for a new timer.
+                    Kill(*t, s);
+                    t->callback();
+                    break;
+                }
+                if (t->time <= 0.f) {
+                    t->left = 0.f;  // no period: once per update
+                    t->callback();
+                    break;
+                }
+                t->left += t->time;
+                t->callback();  // may stop or remove t; the loop condition checks
             }
-            if (t->time <= 0.f) {
-                t->left = 0.f;  // no period: once per update
-                t->callback();
-                break;
-            }
-            t->left += t->time;
-            t->callback();  // may stop or remove t; the loop condition checks
         }
+        if (s == last) break;
+        s = t->next;
     }
     --m_updating;
     if (!m_updating) Compact();

@@ -42,13 +42,14 @@ public:
     bool IsRunning(int id) const;
     float GetLeftTime(int id) const;   // 0 for unknown ids
     void ResetTimer(int id, float time, bool isLoop = false, bool isUnscaled = false);
-    size_t Count() const { return m_byId.size(); }
+    size_t Count() const { return m_live; }
 
     // Advances every running timer; a loop timer that fell several periods behind
     // fires once per period. Timers added during Update start counting next update.
     void Update(float deltaTime, float unscaledDeltaTime);
 
 private:
+    static constexpr uint32_t kNone = UINT32_MAX;
     struct Timer {
         int id = 0;
         float time = 0.f;       // the period
@@ -59,17 +60,35 @@ private:
         bool removed = false;
         const void* owner = nullptr;
         TimerHandler callback;
+        uint32_t prev = kNone;  // creation order; also the free list (next)
+        uint32_t next = kNone;
     };
+    struct IndexSlot {
+        int id = 0;             // 0: empty
+        uint32_t slot = 0;
+    };
+    Timer& At(uint32_t slot) const { return m_chunks[slot / kChunk][slot % kChunk]; }
     Timer* Find(int id) const;
-    void Kill(Timer& t);
+    uint32_t NewSlot();
+    void Kill(Timer& t, uint32_t slot);
+    void Release(uint32_t slot);
     void Compact();
+    void IndexInsert(int id, uint32_t slot);
+    void IndexErase(int id);
+    size_t IndexFind(int id) const;  // position in m_index, or m_index.size()
 
-    std::vector<std::unique_ptr<Timer>> m_timers;     // creation order
-    std::unordered_map<int, Timer*> m_byId;           // live timers only
+    // Timers live in fixed chunks so a callback's own timer never moves while new
+    // timers are added; freed slots are reused, so a running battle allocates nothing.
+    static constexpr uint32_t kChunk = 256;
+    std::vector<std::unique_ptr<Timer[]>> m_chunks;
+    uint32_t m_slotCount = 0;
+    uint32_t m_free = kNone;
+    uint32_t m_head = kNone, m_tail = kNone;
+    std::vector<IndexSlot> m_index;   // open addressing, id -> slot of live timers
+    std::vector<uint32_t> m_dead;     // killed during an update, released after it
+    size_t m_live = 0;
     int m_nextId = 0;
-    size_t m_dead = 0;
     int m_updating = 0;
-    bool m_dirty = false;
 };
 
 } // namespace Framework
