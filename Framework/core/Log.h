@@ -50,8 +50,10 @@ public:
     template <class... Args>
     static void Write(Engine::LogLevel level, std::string_view format, const Args&... args) {
         // Always formatted: the logger's listeners (a script's wait-log) see lines
-        // below the console level too.
-        Engine::Logger::Write(level, Format(format, args...));
+        // below the console level too. A line without arguments is passed as it is:
+        // the computer opponents write several per launch, and a copy would allocate.
+        if constexpr (sizeof...(Args) == 0) Engine::Logger::Write(level, format);
+        else Engine::Logger::Write(level, Format(format, args...));
     }
 
     // The state folder for logs: dir when given, else $XDG_STATE_HOME/quarvel, else
