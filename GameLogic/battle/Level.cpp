@@ -478,28 +478,23 @@ bool Level::IsGuideLevel() const {
     return row && !row->GuideStart.empty();
 }
 
+// Scans the planets in registry order without a candidate list: this runs every
+// opponent decision, and must not allocate.
 template <class Pred>
-std::vector<Planet*> Level::Candidates(Pred pred) const {
-    std::vector<Planet*> list;
-    for (const auto& [uid, planet] : m_PlanetSet.Entries())
-        if (pred(planet.get())) list.push_back(planet.get());
-    return list;
-}
-
-namespace {
-Planet* Nearest(const std::vector<Planet*>& list, Vec3 position) {
+Planet* Level::NearestWhere(Vec3 position, Pred pred) const {
     Planet* best = nullptr;
     float bestDist = 0.f;
-    for (Planet* p : list) {  // the first of equals wins, as a stable sort would give
-        const float d = DistanceTo(p, position);
+    for (const auto& [uid, planet] : m_PlanetSet.Entries()) {
+        Planet* p = planet.get();
+        if (!pred(p)) continue;
+        const float d = DistanceTo(p, position);  // the first of equals wins, as a stable sort would give
         if (!best || d < bestDist) { best = p; bestDist = d; }
     }
     return best;
 }
-} // namespace
 
 Planet* Level::GetNearestPlanet(Vec3 position) const {
-    return Nearest(Candidates([](Planet*) { return true; }), position);
+    return NearestWhere(position, [](Planet*) { return true; });
 }
 
 Vec3 Level::GetNearestPlanetPos(Vec3 position) const {
@@ -508,11 +503,11 @@ Vec3 Level::GetNearestPlanetPos(Vec3 position) const {
 }
 
 Planet* Level::GetNearestEmptyPlanet(Vec3 position) const {
-    return Nearest(Candidates([](Planet* p) { return p->Owner() == nullptr; }), position);
+    return NearestWhere(position, [](Planet* p) { return p->Owner() == nullptr; });
 }
 
 Planet* Level::GetNearestEnemyPlanetPos(const Race* self, Vec3 position) const {
-    return Nearest(Candidates([self](Planet* p) { return p->Owner() != self; }), position);
+    return NearestWhere(position, [self](Planet* p) { return p->Owner() != self; });
 }
 
 Vec3 Level::GetFarthestPlanetPos(Vec3 position) const {

@@ -136,7 +136,7 @@ private:
     void FinishBuild();
     void SubscribeEvents();
     void UnsubscribeEvents();
-    template <class Pred> std::vector<Planet*> Candidates(Pred pred) const;
+    template <class Pred> Planet* NearestWhere(Vec3 position, Pred pred) const;
 
     static inline Level* s_Current = nullptr;
 
