@@ -20,7 +20,8 @@ Ship::~Ship() = default;
 
 void Ship::Init(int32_t uid, Race* race, Planet* planet) {
     if (!m_Data) m_Data = std::make_unique<ShipData>();
-    *m_Data = ShipData(uid, race->ShipID);
+    m_Data->Reset(uid, race->ShipID);
+    m_ViewShown = false;
     m_Race = race;
     m_Data->PlanetPosition = planet->Data.Position;
     m_Data->RotateRadius = planet->Data.Size * planet->Data.Radius + m_Data->Size;
@@ -40,8 +41,10 @@ void Ship::SetupSkin() {
 void Ship::SpawnEntity() {
     IBattleEntities* entities = BattleServices::Entities();
     if (!entities) return;
-    if (const GameConfig::Common::Ship* row = BattleConfig::ShipRow(m_Data->ConfigID))
+    if (const GameConfig::Common::Ship* row = BattleConfig::ShipRow(m_Data->ConfigID)) {
+        m_ViewShown = true;
         entities->ShowShip(*m_Data, row->AssetName);
+    }
 }
 
 void Ship::RotateShipWithMouse() {
@@ -96,11 +99,16 @@ void Ship::Destroy() {
     m_Race = nullptr;
     CrewList.clear();
     // The view may still fade out from this record: the level keeps it until it ends,
-    // and the next life of this object gets a fresh one.
-    if (Level* level = Level::Current()) {
+    // and the next life of this object gets a fresh one. Without a view nothing reads
+    // it any more, so it is cleared and reused (no allocation per launch).
+    Level* level = Level::Current();
+    if (level && m_ViewShown) {
         level->RetireShipData(std::move(m_Data));
         m_Data = std::make_unique<ShipData>();
+    } else if (level) {
+        m_Data->Clear();
     }
+    m_ViewShown = false;
 }
 
 } // namespace GameLogic

@@ -1,7 +1,8 @@
 #pragma once
 // Ship: carries crew from one planet of its race to another. Aimed beside its home
 // planet, launched with its crew, flown by its view, and removed when it lands.
-// Owns its ShipData (a fresh record per life, retired to the level on Destroy);
+// Owns its ShipData (retired to the level on Destroy when a view was shown for it,
+// reused otherwise);
 // crew and race are referenced. Ships are pooled.
 #include "GameLogic/app/pool/PoolObject.h"
 #include "GameLogic/battle/ShipData.h"
@@ -43,6 +44,7 @@ public:
 private:
     std::unique_ptr<ShipData> m_Data = std::make_unique<ShipData>();
     Race* m_Race = nullptr;
+    bool m_ViewShown = false;  // this life's record was handed to a view
 };
 
 } // namespace GameLogic

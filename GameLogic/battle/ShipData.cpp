@@ -5,7 +5,19 @@
 
 namespace GameLogic {
 
-ShipData::ShipData(int32_t uid, int32_t configID) : UID(uid), ConfigID(configID) {
+ShipData::ShipData(int32_t uid, int32_t configID) { Reset(uid, configID); }
+
+void ShipData::Clear() {
+    std::string sprite = std::move(SpriteName);
+    *this = ShipData{};
+    sprite.clear();
+    SpriteName = std::move(sprite);
+}
+
+void ShipData::Reset(int32_t uid, int32_t configID) {
+    Clear();
+    UID = uid;
+    ConfigID = configID;
     const GameConfig::Common::Ship* row = BattleConfig::ShipRow(configID);
     if (!row) return;
     Speed = row->MoveSpeed;
