@@ -8,8 +8,11 @@
 
 namespace GameLogic {
 
-inline IActorLogic* ActorEvents() { return GameEvent::Get<IActorLogic>(); }
-inline IBattleUI* BattleUIEvents() { return GameEvent::Get<IBattleUI>(); }
-inline ICommonLogic* CommonEvents() { return GameEvent::Get<ICommonLogic>(); }
+// Looked up on every send (a wrapper may be registered again after the bus is
+// cleared), by a name kept in a static string: these run many times per frame
+// and must not build the name each time.
+IActorLogic* ActorEvents();
+IBattleUI* BattleUIEvents();
+ICommonLogic* CommonEvents();
 
 } // namespace GameLogic
