@@ -76,7 +76,7 @@ bool SoundGenerator::Run(const Options& options, std::vector<GeneratedSound>& re
     auto work = [&] {
         for (size_t i = next++; i < recipes.size(); i = next++) wavs[i] = RenderWav(recipes[i], &levels[i]);
     };
-    const size_t jobs = std::clamp<size_t>(static_cast<size_t>(std::max(1, options.jobs)), 1, recipes.size());
+    const size_t jobs = std::min<size_t>(static_cast<size_t>(std::max(1, options.jobs)), std::max<size_t>(1, recipes.size()));
     std::vector<std::thread> threads;
     for (size_t t = 1; t < jobs; ++t) threads.emplace_back(work);
     work();

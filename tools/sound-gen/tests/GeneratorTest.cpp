@@ -58,7 +58,7 @@ double MaxStep(const std::vector<float>& s) {
     return m;
 }
 
-class TempDir : public ::testing::Test {
+class SoundGeneratorRun : public ::testing::Test {
 protected:
     void SetUp() override {
         m_dir = fs::temp_directory_path() / ("soundgen_" + std::to_string(::getpid()) + "_" +
@@ -125,7 +125,7 @@ TEST(Loudness, LimiterHoldsPeaksUnderTheCeilingAndKeepsTheTarget) {
     EXPECT_LE(Loudness::PeakDb(spiky), SoundGenerator::kCeilingDb);
 }
 
-TEST_F(TempDir, WritesEverySoundAndLeavesUnchangedFilesAlone) {
+TEST_F(SoundGeneratorRun, WritesEverySoundAndLeavesUnchangedFilesAlone) {
     WriteFile(m_dir / "src" / "a.json", kTwoSounds);
     WriteFile(m_dir / "src" / "README.md", "notes are not recipes");
     fs::create_directories(m_dir / "out");
@@ -155,7 +155,7 @@ TEST_F(TempDir, WritesEverySoundAndLeavesUnchangedFilesAlone) {
     EXPECT_NE(error.find("no recipe for sound \"nosuch\""), std::string::npos) << error;
 }
 
-TEST_F(TempDir, ABrokenRecipeWritesNothingAndSaysWhere) {
+TEST_F(SoundGeneratorRun, ABrokenRecipeWritesNothingAndSaysWhere) {
     WriteFile(m_dir / "src" / "a.json", kTwoSounds);
     std::vector<GeneratedSound> report;
     std::string error;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cstring>
@@ -125,6 +126,27 @@ TEST(ShippedSounds, DecodeLevelledUnclippedAndSilentAtTheEdges) {
         EXPECT_LE(std::abs(int(s.front())), 16);
         EXPECT_LE(std::abs(int(s.back())), 16);
     }
+}
+
+// The engine plays music through the mixer's music decoder and effects as chunks.
+TEST(ShippedSounds, TheMixerLoadsThem) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    ASSERT_EQ(Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024), 0) << Mix_GetError();
+    for (const Rendered& r : Shipped()) {
+        SDL_RWops* rw = SDL_RWFromConstMem(r.wav.data(), static_cast<int>(r.wav.size()));
+        if (r.recipe.loop) {
+            Mix_Music* m = Mix_LoadMUS_RW(rw, 1);
+            EXPECT_NE(m, nullptr) << r.recipe.name << ": " << Mix_GetError();
+            if (m) Mix_FreeMusic(m);
+        } else {
+            Mix_Chunk* c = Mix_LoadWAV_RW(rw, 1);
+            EXPECT_NE(c, nullptr) << r.recipe.name << ": " << Mix_GetError();
+            if (c) Mix_FreeChunk(c);
+        }
+    }
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 TEST(ShippedSounds, SameRecipeSameBytes) {
