@@ -18,6 +18,24 @@ namespace GameLogic {
 
 using Framework::Log;
 
+namespace {
+// A plain pointer, not a static object: nothing is torn down during static
+// destruction, after the services the advertisements reach are gone.
+StoreAdManager* g_Instance = nullptr;
+} // namespace
+
+StoreAdManager& StoreAdManager::Instance() {
+    if (!g_Instance) g_Instance = new StoreAdManager();
+    return *g_Instance;
+}
+
+bool StoreAdManager::IsValid() { return g_Instance != nullptr; }
+
+void StoreAdManager::Release() {
+    std::unique_ptr<StoreAdManager> dying(g_Instance);
+    g_Instance = nullptr;
+}
+
 StoreAdManager::StoreAdManager() = default;
 
 StoreAdManager::~StoreAdManager() {

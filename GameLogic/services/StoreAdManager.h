@@ -7,7 +7,6 @@
 // and the four advertisements.
 #include "Framework/async/LifetimeToken.h"
 #include "Framework/async/Task.h"
-#include "GameBase/Singleton.h"
 #include "GameLogic/services/AdTypes.h"
 #include "GameLogic/services/IAdPlatform.h"
 #include "GameLogic/services/IAdvertisement.h"
@@ -19,8 +18,15 @@ namespace GameLogic {
 
 class FormalCustomControllerWrapper;
 
-class StoreAdManager : public GameBase::Singleton<StoreAdManager> {
+// Not a GameBase::Singleton: that base's creation hook is also named Init, and the
+// platform must be initialised by the first load, not by the first access.
+class StoreAdManager {
 public:
+    static StoreAdManager& Instance();
+    static bool IsValid();
+    // Deletes the instance (tests; the end of the run); the next Instance() makes a new one.
+    static void Release();
+
     static constexpr int RewardMoney = 100;
     static constexpr int RequestRewardAmount = 9;
 
@@ -50,11 +56,12 @@ public:
     void SetPlatform(std::unique_ptr<IAdPlatform> platform);
     const FormalCustomControllerWrapper* PrivacyController() const { return m_Privacy.get(); }
 
-    ~StoreAdManager() override;
+    StoreAdManager();
+    ~StoreAdManager();
+    StoreAdManager(const StoreAdManager&) = delete;
+    StoreAdManager& operator=(const StoreAdManager&) = delete;
 
 private:
-    friend class GameBase::Singleton<StoreAdManager>;
-    StoreAdManager();
 
     Framework::Task<> LoadAd(AdKind kind, bool horizontal);
     IAdvertisement* PrepareShow(AdKind kind);
