@@ -88,6 +88,12 @@ void LevelCameraManager::CameraMoveWithTouch() {
         break;
     case Engine::TouchPhase::Moved: {
         if (!isDragging) return;
+        // The camera runs before the level's states in a frame, so the press that
+        // selects a planet has already started a pan: a selection ends it.
+        if (level->HasSelectedPlanet()) {
+            isDragging = false;
+            return;
+        }
         const Engine::Vector3 delta = ToWorld(main, touch.position) - initialTouchPosition;
         if (delta.x == 0.f && delta.y == 0.f && delta.z == 0.f) return;
         Engine::Vector3 target = initialCameraPosition - delta;
