@@ -1,7 +1,10 @@
 // One frame of a large battle: timers, Level::UpdateLevel (races, beings' per-frame
 // notifications, computer opponents) and the routing of being contacts through the
-// event bus. 40 planets, four races, 5,000 beings, ships in flight. Reports
-// microseconds per frame and heap allocations per frame once the battle is warm.
+// event bus. 40 planets, four races, 5,000 beings, ships in flight, the opponents'
+// ships landing on an enemy planet three seconds after launch (as their views would
+// report it).
+// Reports microseconds per frame and heap allocations per frame once the battle is
+// warm; the goal is none.
 #include "Engine/app/Random.h"
 #include "Framework/core/Random.h"
 #include "Framework/event/EventBus.h"
@@ -15,12 +18,14 @@
 #include "GameLogic/battle/Level.h"
 #include "GameLogic/battle/Planet.h"
 #include "GameLogic/battle/Race.h"
+#include "GameLogic/battle/Ship.h"
 #include "GameProto/AllTables.h"
 #include "GameProto/ConfigSystem.h"
 #include "GameProto/ConfigWriter.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -128,11 +133,14 @@ void BM_BattleFrame(benchmark::State& state) {
         while (p->GetOwnerBeingNum() < kPerPlanet) p->AddInitBeing(r);
     }
     // Ships in flight: four launches per race that never touch a planet.
+    std::vector<int32_t> drifting;
     for (size_t k = 0; k < 16; ++k) {
         Planet* p = planets[k].second.get();
         p->SpawnShipAndRotation({1.f, 0.f});
         p->SetCrewNumForCurShip(5);
+        Ship* ship = p->CurrentShip();
         p->LaunchShip();
+        if (ship && ship->IsAlive()) drifting.push_back(ship->Data().UID);
     }
     level->SetAI();
     // Contacts: neighbours on the same planet (a full planet: breeding refused) and,
@@ -148,9 +156,33 @@ void BM_BattleFrame(benchmark::State& state) {
     auto& bus = Framework::EventBus::Instance();
     auto& timers = Framework::TimerService::Instance();
     const float dt = 1.f / 60.f;
+    // The opponents' ships land on a planet three seconds after their launch (there
+    // are no views to fly them): without landings their crews would leave the planets
+    // for good and the population would grow without end.
+    // Each lands on the nearest planet another race holds, as the opponents aim.
+    struct Flight { int32_t uid; int32_t target; size_t landAt; };
+    std::vector<Flight> flights;  // sorted by uid
+    flights.reserve(1024);
+    auto land = [&](size_t f) {
+        for (const auto& [uid, ship] : level->ShipSet().Entries()) {
+            if (ship->Data().State != ShipState::Fly) continue;
+            if (std::find(drifting.begin(), drifting.end(), uid) != drifting.end()) continue;
+            auto it = std::lower_bound(flights.begin(), flights.end(), uid,
+                                       [](const Flight& fl, int32_t u) { return fl.uid < u; });
+            if (it != flights.end() && it->uid == uid) continue;
+            Planet* target = level->GetNearestEnemyPlanetPos(ship->GetRace(), ship->Data().PlanetPosition);
+            flights.insert(it, Flight{uid, target ? target->Data.UID : planets.front().first, f + 180});
+        }
+        for (size_t i = 0; i < flights.size();) {
+            if (flights[i].landAt > f) { ++i; continue; }
+            bus.Send(IActorLogic_Event::ShipIsLand, flights[i].uid, flights[i].target);
+            flights.erase(flights.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    };
     auto frame = [&](size_t f) {
         timers.Update(dt, dt);
         level->UpdateLevel(dt);
+        land(f);
         for (int c = 0; c < kContactsPerFrame; ++c) {
             const Pair& pr = pairs[(f * kContactsPerFrame + c) % pairs.size()];
             bus.Send(IActorLogic_Event::BeingIsCollide, pr.a, pr.b);
