@@ -476,29 +476,81 @@ def battle():
 
 
 # ---------------------------------------------------------------- star field and curtain
-def starfield(index, seed):
+STAR_BASE = "#050814"  # the battle camera's clear colour, so tile seams and the void match
+
+
+def _clear_of_edges(x, y, r, margin=2.0):
+    return min(x, y, 256 - x, 256 - y) >= r + margin
+
+
+def nebula_filter(fid, seed, freq, rgb, strength):
+    """Fractal noise tinted one colour; alpha follows the noise so it reads as gas."""
+    r, g, b = (int(rgb[i:i + 2], 16) / 255 for i in (1, 3, 5))
+    return (f'<filter id="{fid}" x="0" y="0" width="256" height="256" filterUnits="userSpaceOnUse">'
+            f'<feTurbulence type="fractalNoise" baseFrequency="{freq}" numOctaves="4" seed="{seed}"/>'
+            f'<feColorMatrix type="matrix" values="0 0 0 0 {r:.3f}  0 0 0 0 {g:.3f}  0 0 0 0 {b:.3f}  '
+            f'{strength:.2f} 0 0 0 {-strength * 0.42:.3f}"/></filter>')
+
+
+def starfield(index, seed, clouds):
+    """One 256 px tile of the battle star field.
+
+    Tiles are laid on a grid, picked at random and turned by quarter turns, so each
+    edge must meet every other edge: every star sits clear of the border and every
+    gas cloud fades to nothing before it. What keeps the grid from showing is that
+    the interiors differ: uneven star density, a few bright stars, and faint noise
+    clouds placed off-centre (a quarter turn moves them to another corner).
+    """
     rnd = random.Random(seed)
-    stars = []
-    # Stars stay clear of the edges so tiles meet without cut stars in any rotation.
-    for _ in range(70):
-        x, y, r = rnd.uniform(6, 250), rnd.uniform(6, 250), rnd.choice([0.6, 0.8, 1.0, 1.0, 1.3, 1.8])
-        col = rnd.choice(["#ffffff", "#ffffff", "#cfe3ff", "#fff1c9", "#ffd0d0"])
-        stars.append(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{r}" fill="{col}" fill-opacity="{rnd.uniform(0.45, 1):.2f}"/>')
-    for _ in range(2):  # a couple of bright ones with a glint
-        x, y = rnd.uniform(30, 226), rnd.uniform(30, 226)
-        stars.append(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="6" fill="url(#glow)"/><circle cx="{x:.1f}" cy="{y:.1f}" r="1.8" fill="#ffffff"/>'
-                     f'<path d="M{x - 7:.1f} {y:.1f} L{x + 7:.1f} {y:.1f} M{x:.1f} {y - 7:.1f} L{x:.1f} {y + 7:.1f}" stroke="#ffffff" stroke-width="0.8" stroke-opacity="0.7"/>')
-    defs = ('<radialGradient id="glow" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#bcd6ff" stop-opacity="0.8"/>'
-            '<stop offset="1" stop-color="#bcd6ff" stop-opacity="0"/></radialGradient>')
-    if index == 4:  # a faint dust band, fading out before the edges
-        defs += ('<radialGradient id="dust" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#2a5a8a" stop-opacity="0.3"/>'
-                 '<stop offset="1" stop-color="#2a5a8a" stop-opacity="0"/></radialGradient>')
-        stars.insert(0, '<ellipse cx="128" cy="128" rx="120" ry="34" fill="url(#dust)" transform="rotate(-20 128 128)"/>')
-    if index == 3:  # a faint nebula wisp, kept inside the tile
-        defs += ('<radialGradient id="neb" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#6a3aa8" stop-opacity="0.35"/>'
-                 '<stop offset="1" stop-color="#6a3aa8" stop-opacity="0"/></radialGradient>')
-        stars.insert(0, '<ellipse cx="128" cy="128" rx="110" ry="60" fill="url(#neb)" transform="rotate(30 128 128)"/>')
-    write("background", f"BG_Star_{index:02d}", 256, 256, '<rect width="256" height="256" fill="#060a18"/>' + "".join(stars), defs)
+    defs = ('<radialGradient id="halo" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#cfe0ff" stop-opacity="0.55"/>'
+            '<stop offset="0.35" stop-color="#9fbfff" stop-opacity="0.18"/><stop offset="1" stop-color="#9fbfff" stop-opacity="0"/></radialGradient>')
+    parts = [f'<rect width="256" height="256" fill="{STAR_BASE}"/>']
+    # Gas: noise cut by soft round masks that end well inside the tile.
+    for ci, (cx, cy, rad, col, freq, strength) in enumerate(clouds):
+        fid, mid = f"neb{ci}", f"nebm{ci}"
+        defs += nebula_filter(fid, seed * 7 + ci, freq, col, strength)
+        defs += (f'<radialGradient id="{mid}g" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#fff" stop-opacity="1"/>'
+                 f'<stop offset="0.55" stop-color="#fff" stop-opacity="0.45"/><stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient>'
+                 f'<mask id="{mid}" maskUnits="userSpaceOnUse" x="0" y="0" width="256" height="256">'
+                 f'<circle cx="{cx}" cy="{cy}" r="{rad}" fill="url(#{mid}g)"/></mask>')
+        parts.append(f'<g mask="url(#{mid})"><rect width="256" height="256" filter="url(#{fid})"/></g>')
+    # Far dust: many faint points, denser in a random patch so tiles differ.
+    px, py = rnd.uniform(60, 196), rnd.uniform(60, 196)
+    for _ in range(rnd.randint(160, 230)):
+        if rnd.random() < 0.45:
+            x, y = rnd.gauss(px, 45), rnd.gauss(py, 45)
+        else:
+            x, y = rnd.uniform(0, 256), rnd.uniform(0, 256)
+        r = rnd.uniform(0.35, 0.6)
+        if not _clear_of_edges(x, y, r):
+            continue
+        parts.append(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{r:.2f}" fill="#c8d6ff" fill-opacity="{rnd.uniform(0.18, 0.5):.2f}"/>')
+    # Near stars: fewer, a little colour.
+    for _ in range(rnd.randint(28, 46)):
+        x, y = rnd.uniform(0, 256), rnd.uniform(0, 256)
+        r = rnd.choice([0.7, 0.8, 0.9, 1.0, 1.2])
+        if not _clear_of_edges(x, y, r):
+            continue
+        col = rnd.choice(["#ffffff", "#ffffff", "#dfeaff", "#fff3d6", "#ffe0d6", "#d6e6ff"])
+        parts.append(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{r}" fill="{col}" fill-opacity="{rnd.uniform(0.55, 1):.2f}"/>')
+    # At most one bright star with a halo; a glint on some of them only.
+    if rnd.random() < 0.75:
+        x, y = rnd.uniform(24, 232), rnd.uniform(24, 232)
+        parts.append(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="9" fill="url(#halo)"/><circle cx="{x:.1f}" cy="{y:.1f}" r="1.5" fill="#ffffff"/>')
+        if rnd.random() < 0.5:
+            parts.append(f'<path d="M{x - 6:.1f} {y:.1f} L{x + 6:.1f} {y:.1f} M{x:.1f} {y - 6:.1f} L{x:.1f} {y + 6:.1f}" '
+                         'stroke="#ffffff" stroke-width="0.6" stroke-opacity="0.55"/>')
+    write("background", f"BG_Star_{index:02d}", 256, 256, "".join(parts), defs)
+
+
+# Clouds per tile: (x, y, mask radius, colour, noise frequency, strength). Off-centre
+# and small against the tile so a quarter turn puts them somewhere else.
+STAR_TILES = (
+    (1, 11, ()),
+    (2, 22, ((170, 86, 70, "#3f64b8", 0.018, 0.9),)),
+    (3, 33, ((92, 150, 88, "#5a45b0", 0.014, 1.0), (178, 178, 46, "#2f78b0", 0.03, 0.8))),
+    (4, 44, ((150, 110, 96, "#23708e", 0.012, 0.85),)),
+)
 
 
 def curtain():
@@ -521,8 +573,8 @@ def main():
     science_icons()
     ui()
     battle()
-    for i, seed in ((1, 11), (2, 22), (3, 33), (4, 44)):
-        starfield(i, seed)
+    for i, seed, clouds in STAR_TILES:
+        starfield(i, seed, clouds)
     curtain()
 
 
