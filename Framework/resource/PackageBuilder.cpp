@@ -119,7 +119,6 @@ std::string PackageBuilder::KindOf(const std::string& top, const std::string& ex
         if (top == "prefabs") return "prefab";
         if (top == "scenes") return "scene";
         if (top == "anim") return "anim";
-        if (top == "audio") return "sound-recipe";
     }
     if (ext == ".txt") return "text";
     return "data";
@@ -142,8 +141,11 @@ bool PackageBuilder::Collect(std::vector<Source>& out, std::string& error) const
         std::error_code ec;
         if (!fs::is_directory(m_opt.sourceDir, ec)) { error = "source folder " + m_opt.sourceDir + " does not exist"; return false; }
         for (const char* top : kSourceFolders)
-            for (const fs::path& f : FilesUnder(fs::path(m_opt.sourceDir) / top))
+            for (const fs::path& f : FilesUnder(fs::path(m_opt.sourceDir) / top)) {
+                // Sound recipes are inputs of the sound generator, whose WAVs come in as extras.
+                if (std::string_view(top) == "audio" && Lower(f.extension().string()) == ".json") continue;
                 if (!add(f, top, {})) return false;
+            }
     }
     auto extras = [&](const std::vector<std::string>& dirs, bool preload) {
         for (const std::string& d : dirs) {
@@ -185,7 +187,7 @@ bool PackageBuilder::Emit(const Source& src, std::string& error) {
     const std::string outExt = src.extension == ".svg" ? ".png" : src.extension;
     std::string folder = kind == "sprite" ? "sprites" : kind == "table" ? "tables" : kind == "font" ? "fonts"
                        : kind == "layout" ? "layouts" : kind == "prefab" ? "prefabs" : kind == "scene" ? "scenes"
-                       : kind == "anim" ? "anim" : (kind == "sound" || kind == "sound-recipe") ? "audio" : "data";
+                       : kind == "anim" ? "anim" : kind == "sound" ? "audio" : "data";
     const std::string rel = folder + "/" + src.name + outExt;
     const fs::path dst = fs::path(m_opt.outDir) / rel;
     const fs::path tmp = dst.string() + ".tmp";
