@@ -1,5 +1,6 @@
 #include "GameLogic/progression/guide/GuideStep.h"
 
+#include "Framework/core/Log.h"
 #include "Framework/timer/TimerService.h"
 #include "GameLogic/app/events/ICommonUI_Event.h"
 #include "GameLogic/battle/Level.h"
@@ -43,6 +44,7 @@ void GuideStep::ShowPopup(GuideTarget target, const GuidePopupParam* overridePar
 }
 
 void GuideStep::SetCameraEnable(bool enable) {
+    Framework::Log::Info("新手引导：镜头操作{0}", enable ? "开放" : "锁定");
     if (LevelFlowServices::SetCameraEnable) LevelFlowServices::SetCameraEnable(enable);
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/anim/TweenManager.h"
 #include "Engine/anim/Tweens.h"
 #include "Framework/async/Async.h"
+#include "Framework/core/Log.h"
 #include "Framework/ui/Button.h"
 #include "Framework/ui/Image.h"
 #include "Framework/ui/RectTransform.h"
@@ -72,6 +73,8 @@ void GuideWindow::ShowCameraGuideVFX(bool isShow) {
 
 void GuideWindow::ShowGuideTips(GuideTarget target, const GuidePopupParam& param) {
     if (param.TipsContent.empty()) return;
+    // Scripts and logs follow the tutorial by these lines.
+    Framework::Log::Info("引导弹窗 {0} 显示 第{1}次", static_cast<int>(target), ++m_ShowCounts[target]);
     m_CurGuideTarget = target;
     m_Confirming = false;
     if (m_rectPopup) SetActive(m_rectPopup->GetGameObject(), false);
@@ -145,6 +148,7 @@ void GuideWindow::HideGuideTips() {
     SetActive(m_goDescriptPopup, false);
     const GuideTarget closed = m_CurGuideTarget;
     m_CurGuideTarget = GuideTarget::None;
+    Framework::Log::Info("引导弹窗 {0} 关闭", static_cast<int>(closed));
     Framework::EventBus::Instance().Send(ICommonUI_Event::CloseGuideTips, closed);
 }
 

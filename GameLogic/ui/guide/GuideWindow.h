@@ -12,6 +12,8 @@
 #include "GameLogic/app/events/GuidePopupParam.h"
 #include "GameLogic/app/events/GuideTarget.h"
 
+#include <map>
+
 namespace Framework {
 class Button;
 class Image;
@@ -65,6 +67,7 @@ private:
     GuideTarget m_CurGuideTarget = GuideTarget::None;
     Engine::Sequence m_TipsAniSequence;
     bool m_Confirming = false;  // a press is waiting its frame
+    std::map<GuideTarget, int> m_ShowCounts;  // for the log: the n-th showing of a target
 };
 
 } // namespace GameLogic
