@@ -121,8 +121,9 @@ TEST_F(StoreAdTest, DecidedOutcomesEndTheVideoByThemselves) {
         EXPECT_EQ(Money(), c.money);
         EXPECT_EQ(failedText, c.outcome == Outcome::Fail);
         EXPECT_EQ(Engine::Application::Instance().TimeScale(), 1.f);
-        if (c.outcome == Outcome::LoadError)
+        if (c.outcome == Outcome::LoadError) {
             EXPECT_EQ(log.Count(LogLevel::Error, "加载激励视频错误! 错误 code: 40020 message: 本地广告平台: 没有可用的广告"), 1);
+        }
     }
 }
 

@@ -116,9 +116,12 @@ TEST_F(StoreLoginTest, EachComplianceCodeHasItsOutcome) {
         // Logged out with nothing open: the login window comes back for a new sign-in.
         EXPECT_EQ(Open("StoreLoginWindow"), c.loggedOut);
         EXPECT_EQ(Open("SystemTipsPopup"), c.popup != nullptr);
-        if (c.popup)
+        if (c.popup) {
             EXPECT_EQ(Play(std::string("expect-text SystemTipsPopup Root/m_tfPopup/m_tmpContent \"") + c.popup + "\"\n"), 0);
-        if (c.log) EXPECT_EQ(log.Count(LogLevel::Info, c.log), 1);
+        }
+        if (c.log) {
+            EXPECT_EQ(log.Count(LogLevel::Info, c.log), 1);
+        }
     }
 }
 
