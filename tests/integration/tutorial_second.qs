@@ -1,0 +1,66 @@
+# options: --level 1002 --account tester
+# The second tutorial level from its welcome to its result: the enemy counters,
+# the fight and siege lessons once each, the win condition repeated once only our
+# race is left, and the level won by the last capture.
+wait-window BattleWindow 60
+wait-log "引导弹窗 9 显示 第1次" 5
+# No input until the lessons are read.
+drag-planet 0 8 0 0.6
+wait 2
+click GuideWindow Root/m_goDescriptPopup/Mask/m_rectPopup/m_btnSure
+wait-log "引导弹窗 10 显示 第1次" 5
+expect-planet-owner 1 2
+wait 3
+screenshot second_enemy_counters.png
+click GuideWindow Root/m_goDescriptPopup/Mask/m_rectPopup/m_btnSure
+wait-log "新手引导：镜头操作开放" 1
+
+# Our whole crew onto the enemy planet above: a contested planet, then a fight,
+# each lesson stopping play and locking the camera.
+wait 1
+drag-planet 0 8 0 0.6
+wait-frames 3
+tap-planet 1
+wait-log "引导弹窗 12 显示 第1次" 20
+expect-log "新手引导：镜头操作锁定"
+wait 3.5
+screenshot second_under_attack.png
+click GuideWindow Root/m_goDescriptPopup/Mask/m_rectPopup/m_btnSure
+wait-log "引导弹窗 11 显示 第1次" 20
+wait 3.5
+click GuideWindow Root/m_goDescriptPopup/Mask/m_rectPopup/m_btnSure
+wait 8
+expect-planet-owner 1 player
+
+# Only our race is left: every landing that leaves a planet to take repeats the
+# win condition; the last capture wins at once.
+drag-planet 1 3.2 0 0.6
+wait-frames 3
+tap-planet 4
+wait-log "引导弹窗 14 显示 第1次" 30
+expect-planet-owner 4 player
+wait 2.5
+click GuideWindow Root/m_goDescriptPopup/Mask/m_rectPopup/m_btnSure
+wait 3
+drag-planet 1 3.2 0 0.6
+wait-frames 3
+tap-planet 2
+wait-log "引导弹窗 14 显示 第2次" 30
+wait 2.5
+click GuideWindow Root/m_goDescriptPopup/Mask/m_rectPopup/m_btnSure
+wait 3
+drag-planet 1 3.2 0 0.6
+wait-frames 3
+tap-planet 3
+wait-log "引导弹窗 14 显示 第3次" 30
+wait 2.5
+click GuideWindow Root/m_goDescriptPopup/Mask/m_rectPopup/m_btnSure
+# The home planet was emptied by the first launch: take it back.
+wait 3
+drag-planet 3 3.2 0 0.6
+wait-frames 3
+tap-planet 0
+wait-window BattleOverPopup 30
+expect-log "是否胜利：true"
+screenshot second_result.png
+quit
