@@ -1,6 +1,9 @@
-# args: --level 1004 --seed 3
-# A level started from the command line: the HUD, one launch that takes a
-# neutral planet, pause and resume through the HUD buttons and the option popup.
+# options: --account tester --level 1004 --seed 3
+# A level started from the command line, and the road of one launch: a crew is
+# dragged out of the home planet (planet 0) without moving the camera, a ship is
+# aimed at the neutral planet 3 and flies there, lands, and the planet becomes the
+# player's. Then pause and resume through the HUD buttons and the option popup,
+# and home to the start menu.
 wait-window BattleWindow 20
 wait 3
 expect-text BattleWindow Root/Top/m_tmpLevelInfo "翡翠之潮"
@@ -8,14 +11,33 @@ expect-text BattleWindow Root/Bottom/Main/Planets/m_tmpPlanetsNum "1"
 expect-visible BattleWindow Root/Top/m_btnPause true
 expect-visible BattleWindow Root/Top/m_btnResume false
 expect-visible BattleWindow Root/m_tfEnemyRaceRoot true
+expect-planet-owner 0 player
+expect-planet-owner 3 none
 screenshot battle_hud.png
 
-# Drag a crew out of the home planet, then aim at planet 2 and let go.
-drag-planet 0 8 0 0.6
+# Crew: 3.5 units from the centre of the home planet (13 beings) chooses 6.
+press-planet 0
+move 0 -30.5
 wait-frames 3
-tap-planet 2
-wait 10
-expect-planet-owner 2 player
+expect-text BattleWindow Root/m_textCrewNum "6"
+screenshot battle_crew.png
+release 0 -30.5
+wait-frames 3
+expect-text BattleWindow Root/m_textCrewNum ""
+
+# Aim at planet 3 and let go: the ship is on its way, the planet still neutral.
+tap-planet 3
+wait 0.6
+expect-planet-owner 3 none
+screenshot battle_flight.png
+wait 8
+expect-planet-owner 3 player
+expect-planet-owner 0 player
+expect-text BattleWindow Root/Bottom/Main/Planets/m_tmpPlanetsNum "2"
+# Pan toward the new planet to see its flag.
+drag 4 -44 -5 -55 1
+wait 1
+screenshot battle_landed.png
 
 # Pause and resume with the HUD buttons.
 click BattleWindow Root/Top/m_btnPause
@@ -26,7 +48,7 @@ click BattleWindow Root/Top/m_btnResume
 wait-frames 3
 expect-visible BattleWindow Root/Top/m_btnPause true
 
-# The option popup pauses; closing it resumes.
+# The option popup pauses; its close button resumes, its home button leaves.
 click BattleWindow Root/Bottom/m_btnOption
 wait-window BattleOptionPopup 5
 expect-log "关卡暂停"
@@ -34,4 +56,9 @@ screenshot battle_option.png
 click BattleOptionPopup Root/Popup/m_btnClose
 wait-closed BattleOptionPopup 5
 expect-window BattleWindow open
+click BattleWindow Root/Bottom/m_btnOption
+wait-window BattleOptionPopup 5
+click BattleOptionPopup Root/Popup/m_btnGoHome
+wait-closed BattleWindow 10
+wait-window StartMenuWindow 20
 quit

@@ -1,4 +1,4 @@
-# args: --level 1004 --seed 5
+# options: --account tester --level 1004 --seed 5
 # Restart from the option popup reloads the level; go home returns to the menu.
 wait-window BattleWindow 20
 wait 3
