@@ -1,3 +1,4 @@
+# options: --account tester
 # The advertisement offer opens from the start menu's money button; watching asks
 # for a video and closes, the close area just closes.
 wait-window StartMenuWindow 60

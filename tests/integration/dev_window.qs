@@ -1,6 +1,6 @@
 # The developer window: F12 opens it with --dev, the panel grants money (a reward
 # tip rises and fades; several float at once) and loads a level by its id.
-# options: --dev
+# options: --account tester --dev
 wait-window UITipsWindow 60
 wait 1
 key F12

@@ -2,7 +2,7 @@
 # exactly its price (buy button gone, equipped mark shown, the lock stored), a
 # dearer one refused with the advertisement offer, locked races and planets behind
 # placeholders described as "???", and the free enemy entries shown in full.
-# options: --dev
+# options: --account tester --dev
 wait-window StartMenuWindow 60
 wait 0.5
 

@@ -1,3 +1,4 @@
+# options: --account tester
 # Turning the wheel both ways, wrapping at its ends, and starting on a locked role:
 # only the tip shows; the menu stays and no level loads. Taps while the wheel turns
 # do nothing.

@@ -1,3 +1,4 @@
+# options: --account tester
 # The settings popup: it opens over the menu at full volume, the music slider's
 # middle sets 50 percent, a drag off the sound slider's left end sets 0, the values are
 # kept in the settings store, and closing writes them and closes the popup. The

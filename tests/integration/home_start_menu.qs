@@ -2,7 +2,7 @@
 # money text following a gain, the ship buttons hidden with one ship owned, the
 # wheel turned right and back, and start saving the choice before the first level
 # opens. (Sliding the strip over bought ships is covered by the unit tests.)
-# options: --dev
+# options: --account tester --dev
 wait-window StartMenuWindow 60
 wait 0.5
 expect-text StartMenuWindow Root/TopColumn/Frame/Money/Icon/m_tmpMoney "0"

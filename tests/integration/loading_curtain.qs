@@ -1,6 +1,6 @@
 # The loading curtain stays at least 1.5 s, however fast the level loads, and
 # leaves one second after its exit starts.
-# options: --level 1001
+# options: --account tester --level 1001
 wait-window LoadingWindow 60
 wait 0.2
 screenshot curtain.png

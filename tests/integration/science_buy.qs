@@ -2,7 +2,7 @@
 # prerequisite is missing shows the lock button, the first node is bought (the
 # crystals go, the profile keeps it, its line fills), and a node too dear is refused
 # and opens the advertisement offer.
-# options: --dev
+# options: --account tester --dev
 wait-window StartMenuWindow 60
 wait 0.5
 
