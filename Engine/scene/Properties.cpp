@@ -52,11 +52,23 @@ Properties Properties::Object() { Properties p; p.m_kind = Kind::Object; return 
 Properties Properties::Parse(std::string_view jsonText, std::string* error) {
     // The ordered parse keeps object keys in file order (objects of a tree are read
     // in order, and a designer's file round-trips unchanged).
+    // Trees are walked recursively (here, by instancing and by the writer): a file
+    // nested deeper than any of ours is refused rather than overflowing the stack.
+    constexpr int kMaxDepth = 512;
+    bool tooDeep = false;
+    auto limit = [&tooDeep](int depth, nlohmann::ordered_json::parse_event_t, nlohmann::ordered_json&) {
+        if (depth > kMaxDepth) tooDeep = true;
+        return !tooDeep;
+    };
     nlohmann::ordered_json j;
     try {
-        j = nlohmann::ordered_json::parse(jsonText.begin(), jsonText.end());
+        j = nlohmann::ordered_json::parse(jsonText.begin(), jsonText.end(), limit);
     } catch (const nlohmann::json::exception& e) {
         if (error) *error = e.what();
+        return {};
+    }
+    if (tooDeep) {
+        if (error) *error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
         return {};
     }
     // ordered_json -> Properties through a plain walk (types share the API).
