@@ -109,13 +109,24 @@ bool SettingsStore::Load(const std::string& dir) {
     std::string text, error;
     bool ok = ReadWhole(path, text, error);
     if (ok) {
+        // Values are written and copied recursively: a file nested deeper than any
+        // profile would overflow the stack at the first save, so it counts as broken.
+        constexpr int kMaxDepth = 512;
+        bool tooDeep = false;
+        auto limit = [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+            if (depth > kMaxDepth) tooDeep = true;
+            return !tooDeep;
+        };
         try {
-            nlohmann::json parsed = nlohmann::json::parse(text);
-            if (parsed.is_object()) {
+            nlohmann::json parsed = nlohmann::json::parse(text, limit);
+            if (tooDeep) {
+                error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+            } else if (parsed.is_object()) {
                 s.data = std::move(parsed);
                 return true;
+            } else {
+                error = "the file does not hold a JSON object";
             }
-            error = "the file does not hold a JSON object";
         } catch (const nlohmann::json::exception& e) {
             error = e.what();
         }
