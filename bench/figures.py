@@ -19,11 +19,20 @@ def load(path):
         return json.load(f)
 
 
+def base_name(b):
+    """The benchmark's name without the settings Google Benchmark appends (/min_time:2.000, ...)."""
+    parts = b.get("run_name", b["name"]).split("/")
+    return "/".join(p for p in parts if not p.startswith(SETTINGS))
+
+
+SETTINGS = ("min_time:", "iterations:", "repeats:", "real_time", "manual_time", "process_time", "threads:")
+
+
 def run(doc, name, aggregate="median"):
     """The entry for benchmark `name`: the aggregate when repetitions ran, else the run."""
     plain = None
     for b in doc.get("benchmarks", []):
-        if b.get("run_name", b["name"]) != name and b["name"] != name:
+        if base_name(b) != name:
             continue
         if b.get("error_occurred"):
             raise SystemExit(f"figures: {name}: {b.get('error_message', 'error')}")
