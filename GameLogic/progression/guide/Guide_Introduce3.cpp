@@ -13,6 +13,7 @@ void Guide_Introduce3::OnEnter(Framework::Fsm<Level>& fsm) {
     Listen(ICommonLogic_Event::LevelLose, &Guide_Introduce3::OnLevelLose);
     stateFlag = false;
     m_IsCanInput = false;
+    m_EndingAsked = false;
     After(1.f, [this]() {
         Owner->PauseLevel();
         ShowPopup(GuideTarget::Introduce3);
@@ -27,6 +28,7 @@ void Guide_Introduce3::OnCloseGuideTips(GuideTarget target) {
         m_IsCanInput = true;
     } else if (target == GuideTarget::GuideEnding) {
         if (Owner->CheckIskWin()) FinishLevel(true);
+        else m_EndingAsked = false;  // a planet was lost meanwhile: the next win says it again
     }
 }
 
@@ -39,7 +41,10 @@ void Guide_Introduce3::OnUpdate(Framework::Fsm<Level>& fsm, float elapseSeconds,
 }
 
 void Guide_Introduce3::OnPlanetOwnerChanged() {
-    if (!Owner->CheckIskWin()) return;
+    // Owner changes keep coming while the last planet settles: one farewell is
+    // enough (each would restart its animation over the one being read).
+    if (m_EndingAsked || !Owner->CheckIskWin()) return;
+    m_EndingAsked = true;
     After(0.5f, [this]() { ShowPopup(GuideTarget::GuideEnding); });
 }
 

@@ -237,9 +237,12 @@ TEST_F(GuideStepsTest, ThirdLevelSaysFarewellThenFinishesAsWon) {
     Level& l = StartGuideLevel("Guide_Introduce3", 2);
     Frames(61);
     Close(T::Introduce3);
-    Send(IActorLogic_Event::PlanetOwnerChanged);
+    for (int i = 0; i < 3; ++i) {  // owner changes repeat while the last planet settles
+        Send(IActorLogic_Event::PlanetOwnerChanged);
+        Frames(5);
+    }
     Frames(31);
-    ASSERT_EQ(popups.back().target, T::GuideEnding);
+    ASSERT_EQ(Targets(), (std::vector<T>{T::Introduce3, T::GuideEnding})) << "one farewell";
     EXPECT_EQ(StateOf(l), "GameLogic.Guide_Introduce3");
     Close(T::GuideEnding);
     EXPECT_EQ(StateOf(l), "GameLogic.LevelFinish");
