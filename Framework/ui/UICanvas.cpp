@@ -54,6 +54,11 @@ void UICanvas::Walk(Engine::Transform* t, float alpha, bool blocks, bool clipped
     Engine::GameObject* go = t->GetGameObject();
     if (!go->ActiveInHierarchy() || go->IsDestroyed()) return;
     if (std::find(m_skip.begin(), m_skip.end(), go) != m_skip.end()) return;
+    for (const RootFade& f : m_fades)
+        if (f.root == go) {
+            alpha *= f.alpha;
+            blocks = blocks && f.hittable;
+        }
     if (auto* g = go->GetComponent<CanvasGroup>(); g && g->IsEnabled()) {
         alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
         blocks = g->ignoreParentGroups ? g->blocksRaycasts : blocks && g->blocksRaycasts;

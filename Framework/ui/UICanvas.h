@@ -31,6 +31,14 @@ public:
     void Rebuild();
     // Objects (window roots) left out of the list: covered windows.
     void SetSkipped(std::vector<const Engine::GameObject*> skipped) { m_skip = std::move(skipped); }
+    // Window objects in an open or close transition: their alpha is multiplied in
+    // and, when not hittable, the pointer passes through them.
+    struct RootFade {
+        const Engine::GameObject* root = nullptr;
+        float alpha = 1.f;
+        bool hittable = true;
+    };
+    void SetFades(std::vector<RootFade> fades) { m_fades = std::move(fades); }
     const std::vector<Item>& Items() const { return m_items; }
     // Draws the list (Rebuild first).
     void Draw();
@@ -45,6 +53,7 @@ private:
     void Walk(Engine::Transform* t, float alpha, bool blocks, bool clipped, Engine::Rect clip);
     std::vector<Item> m_items;
     std::vector<const Engine::GameObject*> m_skip;
+    std::vector<RootFade> m_fades;
 };
 
 // UIDrawContext: the screen-space drawing a Graphic does (thin over the Renderer).

@@ -63,6 +63,9 @@ void UIModule::RemoveHooks() {
 
 void UIModule::Shutdown() {
     CloseAll();
+    m_transitions.Clear();
+    m_seenThrough.clear();
+    m_canvas->SetFades({});
     m_dead.clear();
     UIBase::FlushGraveyard();
     if (Engine::GameObject* root = m_root.Get()) Engine::GameObject::Destroy(root);
@@ -136,7 +139,10 @@ UIWindow* UIModule::ShowUI(const std::string& name, std::vector<std::any> userDa
         if (w->m_hidden) {
             w->m_hidden = false;
             w->m_hideTimer = 0.f;
-            if (w->m_loaded) w->SetVisible(true);
+            if (w->m_loaded) {
+                w->SetVisible(true);
+                StartOpenTransition(w);
+            }
         }
         if (w->m_loaded) {
             ++m_busy;
@@ -195,7 +201,10 @@ void UIModule::FinishLoad(UIWindow* w, Engine::GameObject* go) {
     w->Bind(go, {}, nullptr);
     w->m_loaded = true;
     SortLayer(w->Layer());
-    if (w->m_hidden) go->SetActive(false);
+    if (w->m_hidden)
+        go->SetActive(false);
+    else
+        StartOpenTransition(w);
     UpdateCovering();
     ++m_busy;
     w->RunCreate();
@@ -223,23 +232,60 @@ void UIModule::SortLayer(UILayer layer) {
 void UIModule::UpdateCovering() {
     std::vector<UIWindow*> ws = Windows();
     bool covered = false;
+    bool drawnOver = false;  // a full-screen window still fading in lets what is below show
     std::vector<const Engine::GameObject*> skipped;
+    m_seenThrough.clear();
     for (auto it = ws.rbegin(); it != ws.rend(); ++it) {
         UIWindow* w = *it;
         w->m_covered = covered;
-        if (covered && w->gameObject()) skipped.push_back(w->gameObject());
-        if (w->m_loaded && !w->m_hidden && w->FullScreen()) covered = true;
+        if (covered && w->gameObject()) {
+            if (drawnOver)
+                skipped.push_back(w->gameObject());
+            else
+                m_seenThrough.push_back(w->gameObject());  // drawn, but no longer hit
+        }
+        if (w->m_loaded && !w->m_hidden && w->FullScreen()) {
+            covered = true;
+            if (!m_transitions.IsOpening(w->gameObject())) drawnOver = true;
+        }
     }
     m_canvas->SetSkipped(std::move(skipped));
+    PushFades();
+}
+
+void UIModule::PushFades() {
+    std::vector<UICanvas::RootFade> out;
+    for (const auto& f : m_transitions.Fades()) out.push_back({f.root, f.alpha, f.hittable});
+    for (const Engine::GameObject* go : m_seenThrough) out.push_back({go, 1.f, false});
+    m_canvas->SetFades(std::move(out));
+}
+
+void UIModule::StartOpenTransition(UIWindow* w) {
+    if (!m_transitionsOn || !w->gameObject()) return;
+    // A fade only: an opening window keeps its layout, so what scripts and the
+    // pointer find is where it rests from the first frame.
+    m_transitions.Open(w->gameObject(), UIWindowTransition::Style::Fade);
+    PushFades();
 }
 
 void UIModule::Destroy(UIWindow* w) {
     if (!w || w->m_closing) return;
     w->m_closing = true;
+    const bool fadeOut = m_transitionsOn && w->m_loaded && !w->m_hidden && !w->m_covered;
+    const bool popup = !w->FullScreen() && (w->Layer() == UILayer::UI || w->Layer() == UILayer::Top);
     ++m_busy;
     w->RunDestroy();
     --m_busy;
-    if (Engine::GameObject* go = w->gameObject()) Engine::GameObject::Destroy(go);
+    if (Engine::GameObject* go = w->gameObject(); go && !go->IsDestroyed()) {
+        if (fadeOut) {
+            // Its picture fades out on its own; the window is gone now.
+            m_transitions.Close(go, popup ? UIWindowTransition::Style::FadeScale : UIWindowTransition::Style::Fade);
+            PushFades();
+        } else {
+            m_transitions.Finish(go);
+            Engine::GameObject::Destroy(go);
+        }
+    }
     for (auto it = m_windows.begin(); it != m_windows.end(); ++it)
         if (it->get() == w) {
             // Freed after this frame's window callbacks: the caller may be inside one.
@@ -263,6 +309,7 @@ void UIModule::HideUI(UIWindow* w) {
     }
     w->m_hidden = true;
     w->m_hideTimer = 0.f;
+    if (w->gameObject()) m_transitions.Finish(w->gameObject());
     if (w->m_loaded) w->SetVisible(false);
     UpdateCovering();
 }
@@ -277,6 +324,12 @@ void UIModule::RemoveDestroyed() {
 }
 
 void UIModule::Update(float dt) {
+    if (m_transitions.HasOpening() || m_transitions.ClosingCount() > 0) {
+        const bool wasOpening = m_transitions.HasOpening();
+        m_transitions.Update(dt);
+        PushFades();
+        if (wasOpening) UpdateCovering();  // a full-screen window done fading hides what is below
+    }
     for (UIWindow* w : Windows()) {
         if (w->m_closing) continue;
         if (w->m_hidden) {

@@ -10,6 +10,7 @@
 #include "Framework/async/Task.h"
 #include "Framework/ui/UIDefine.h"
 #include "Framework/ui/UIWindow.h"
+#include "Framework/ui/UIWindowTransition.h"
 
 #include <any>
 #include <functional>
@@ -108,6 +109,12 @@ public:
     Engine::Vector2 ScreenToUIPoint(Engine::Vector2 screen) const;
     Engine::Vector2 UIPointToScreen(Engine::Vector2 canvas) const;
 
+    // Open fades and close fades (closing popups also shrink). Off: windows appear
+    // and go at once.
+    void SetTransitionsEnabled(bool on) { m_transitionsOn = on; }
+    bool TransitionsEnabled() const { return m_transitionsOn; }
+    const UIWindowTransition& Transitions() const { return m_transitions; }
+
     // Frame work (hooked by Initialize; tests may call them directly).
     void ProcessInput();
     void Update(float unscaledDeltaTime);
@@ -132,6 +139,8 @@ private:
     void FailLoad(UIWindow* w, const std::string& error);
     void BringToTop(UIWindow* w);
     void UpdateCovering();
+    void StartOpenTransition(UIWindow* w);
+    void PushFades();
     void Destroy(UIWindow* w);
     void RemoveDestroyed();
     void RemoveHooks();
@@ -149,6 +158,9 @@ private:
     int m_nextOrder = 1;
     uint64_t m_nextSerial = 1;
     int m_busy = 0;  // inside window callbacks: defer freeing
+    UIWindowTransition m_transitions;
+    std::vector<const Engine::GameObject*> m_seenThrough;  // covered, still drawn under a fade-in
+    bool m_transitionsOn = true;
 };
 
 } // namespace Framework
