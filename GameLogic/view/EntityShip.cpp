@@ -1,5 +1,6 @@
 #include "GameLogic/view/EntityShip.h"
 
+#include "Engine/anim/ParticleEmitter.h"
 #include "Engine/physics/CircleCollider2D.h"
 #include "Engine/physics/Collision2D.h"
 #include "Engine/physics/RigidBody2D.h"
@@ -170,6 +171,10 @@ void EntityShip::OnCollisionEnter2D(Engine::Collision2D& collision) {
     if (RigidBody) RigidBody->SetBodyType(Engine::RigidbodyType2D::Static);
     if (Collider) Collider->SetEnabled(false);
     if (IActorLogic* e = ActorEvents()) e->ShipIsLand(UID, planet->UID);
+    // Touch-down: a flash and a ring of sparks (children of the prefab, if present).
+    for (const char* name : {"LandFlash", "LandBurst"})
+        if (Engine::Transform* fx = GetTransform()->Find(name))
+            if (auto* p = fx->GetGameObject()->GetComponent<Engine::ParticleEmitter>()) p->Emit(p->maxParticles);
 }
 
 // ---- pause and hide ---------------------------------------------------------------

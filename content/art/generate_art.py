@@ -470,6 +470,10 @@ def battle():
           '<rect x="68" y="10" width="10" height="30" fill="#6a7a90" stroke="#3a4658" stroke-width="3"/>'
           '<rect x="40" y="58" width="16" height="26" fill="#2a3448"/><rect x="20" y="52" width="12" height="10" fill="#46e0ff"/>'
           '<rect x="64" y="52" width="12" height="10" fill="#46e0ff"/>')
+    # White so a particle's colour tints it: landing flash and sparks.
+    write("fx", "Fx_Spark", 32, 32, '<circle cx="16" cy="16" r="16" fill="url(#s)"/>',
+          '<radialGradient id="s" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#ffffff"/>'
+          '<stop offset="0.3" stop-color="#ffffff" stop-opacity="0.8"/><stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient>')
     write("fx", "Fx_Thruster", 32, 32, '<circle cx="16" cy="16" r="16" fill="url(#t)"/>',
           '<radialGradient id="t" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#ffffff"/>'
           '<stop offset="0.4" stop-color="#ffe7a0" stop-opacity="0.85"/><stop offset="1" stop-color="#ff8a2e" stop-opacity="0"/></radialGradient>')
