@@ -13,6 +13,7 @@
 #include "GameLogic/ui/startmenu/StartMenuTypes.h"
 #include "GameLogic/services/StoreServices.h"
 #include "GameLogic/sim/SimCommand.h"
+#include "GameLogic/view/BattleSounds.h"
 #include "GameLogic/view/ViewModule.h"
 
 #include <iostream>
@@ -40,6 +41,7 @@ void RegisterGameLogicModule() {
     RegisterGameLogicTypes(GameBase::ModuleRegistry::Instance().Add("GameLogic"));
     // The views serve the battle rules (entities, pointer) and hook the level build.
     InstallViews(Engine::Application::Instance());
+    BattleSounds::Instance().Install();
 }
 
 int RunSimCommand(const SimRequest& r) {
