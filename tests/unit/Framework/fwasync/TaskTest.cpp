@@ -1,5 +1,5 @@
 #include "Framework/async/Async.h"
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "Framework/core/Log.h"
 #include "Framework/core/Random.h"
 #include "Framework/core/Utility.h"
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -64,8 +64,8 @@ TEST(Log, PositionalPlaceholdersAndBadFormatsKeepTheText) {
     EXPECT_FALSE(Log::Assert(false, "assert {0}", 7));
     EXPECT_TRUE(Log::Assert(true, "never"));
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0].first, Engine::LogLevel::Error);
-    EXPECT_EQ(log.lines[0].second, "assert 7");
+    EXPECT_EQ(log.lines[0].level, Engine::LogLevel::Error);
+    EXPECT_EQ(log.lines[0].text, "assert 7");
 }
 
 TEST(Utility, DottedTypeNames) {

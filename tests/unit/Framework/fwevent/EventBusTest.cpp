@@ -1,6 +1,6 @@
 #include "Framework/event/EventBus.h"
 #include "Framework/event/Notification.h"
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

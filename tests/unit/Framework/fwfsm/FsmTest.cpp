@@ -1,7 +1,7 @@
 #include "Framework/event/EventDispatcher.h"
 #include "Framework/fsm/FsmService.h"
 #include "Framework/fsm/ProcedureManager.h"
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

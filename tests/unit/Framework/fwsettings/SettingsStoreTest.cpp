@@ -1,7 +1,7 @@
 #include "Framework/app/EngineHookService.h"
 #include "Framework/settings/SettingsJson.h"
 #include "Framework/settings/SettingsStore.h"
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

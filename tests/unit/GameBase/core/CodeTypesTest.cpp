@@ -2,7 +2,7 @@
 #include "GameBase/TypeName.h"
 #include "GameBase/UnOrderMultiMapSet.h"
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "GameLogic/app/events/GameEvent.h"
 #include "GameLogic/app/events/IBattleUI.h"
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
