@@ -3,9 +3,6 @@
 // senders, a fresh settings store per test, a new player profile, and handbook
 // rows installed in the config system. Tips, ad offers and UI sounds are captured.
 #include "Engine/app/Application.h"
-#include "Engine/app/DirectoryAssetSource.h"
-#include "Engine/app/Logger.h"
-#include "Framework/Framework.h"
 #include "Framework/settings/SettingsStore.h"
 #include "Framework/ui/UIModule.h"
 #include "GameBase/CodeModule.h"
@@ -19,11 +16,13 @@
 #include "GameProto/AllTables.h"
 #include "GameProto/ConfigSystem.h"
 #include "GameProto/ConfigWriter.h"
+#include "support/HeadlessUI.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,17 +63,7 @@ protected:
         static bool once = false;
         if (once) return;
         once = true;
-        Engine::AppOptions o;
-        o.headless = true;
-        ASSERT_TRUE(Engine::Application::Instance().Init(o));
-        Framework::InstallOptions fo;
-        fo.loadSettings = false;
-        Framework::Install(fo);
-        const char* src = std::getenv("QUARVEL_SOURCE");
-        static Engine::DirectoryAssetSource assets;
-        assets.Scan(std::string(src ? src : ".") + "/content/ui");
-        Engine::SetAssetSource(&assets);
-        ASSERT_TRUE(Framework::UIModule::Instance().Initialize());
+        ASSERT_NO_FATAL_FAILURE(TestSupport::StartUIFromSource({"content/ui"}));
         static GameBase::CodeModule module("GameLogic");
         GameLogic::EventInterfaceHelper::RegisterTypes(module);
         GameLogic::RegisterHandBookTypes(module);
@@ -84,37 +73,24 @@ protected:
     }
 
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("quarvel-handbook-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        auto& store = Framework::SettingsStore::Instance();
-        store.Load(dir.string());
-        store.DeleteAll();
+        dir = TestSupport::UseFreshSettingsStore("quarvel-handbook-" + TestSupport::CurrentTestName());
         GameLogic::RedNoteMgr::Instance().OnRoleLogout();
         GameLogic::GamePlayManager::Instance().SetPlayer(std::make_unique<GameLogic::Player>());
         auto& hooks = GameLogic::HandBookManager::Hooks();
         hooks.ShowTips = [this](const std::string& t, const std::string& c, int s) { tips.push_back({t, c, s}); };
         hooks.OpenAdOffer = [this] { ++adOffers; };
         hooks.PlayUISound = [this](const std::string& s) { sounds.push_back(s); };
-        logId = Engine::Logger::AddListener(&HandBookTestBase::OnLog, this);
+        log.emplace();
     }
     void TearDown() override {
         Framework::UIModule::Instance().CloseAll();
         Frames(2);
-        Engine::Logger::RemoveListener(logId);
+        log.reset();
         std::filesystem::remove_all(dir);
     }
 
-    static void OnLog(void* user, Engine::LogLevel, std::string_view line) {
-        static_cast<HandBookTestBase*>(user)->logs.emplace_back(line);
-    }
-    int Logged(const std::string& text) const {
-        int n = 0;
-        for (const auto& l : logs)
-            if (l.find(text) != std::string::npos) ++n;
-        return n;
-    }
+    // Lines logged during the test that contain text.
+    int Logged(const std::string& text) const { return log->CountContaining(text); }
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) Engine::Application::Instance().Step();
     }
@@ -132,8 +108,7 @@ protected:
     std::vector<Tip> tips;
     std::vector<std::string> sounds;
     int adOffers = 0;
-    int logId = 0;
-    std::vector<std::string> logs;
+    std::optional<LogCapture> log;  // from the end of SetUp to TearDown
 };
 
 } // namespace HandBookTest

@@ -4,11 +4,8 @@
 #include "ScienceFixture.h"
 
 #include "Engine/app/Application.h"
-#include "Engine/app/DirectoryAssetSource.h"
-#include "Engine/app/Logger.h"
 #include "Engine/scene/GameObject.h"
 #include "Engine/scene/Transform.h"
-#include "Framework/Framework.h"
 #include "Framework/ui/Button.h"
 #include "Framework/ui/Image.h"
 #include "Framework/ui/RectTransform.h"
@@ -17,9 +14,9 @@
 #include "GameLogic/ui/science/ScienceLineItem.h"
 #include "GameLogic/ui/science/ScienceTreeItem.h"
 #include "GameLogic/ui/science/ScienceWindow.h"
+#include "support/HeadlessUI.h"
 
 #include <cmath>
-#include <cstdlib>
 
 using namespace ScienceTest;
 using GameLogic::ScienceLineItem;
@@ -44,17 +41,7 @@ protected:
         static bool once = false;
         if (once) return;
         once = true;
-        Engine::AppOptions o;
-        o.headless = true;
-        ASSERT_TRUE(Engine::Application::Instance().Init(o));
-        Framework::InstallOptions fo;
-        fo.loadSettings = false;
-        Framework::Install(fo);
-        const char* src = std::getenv("QUARVEL_SOURCE");
-        static Engine::DirectoryAssetSource assets;
-        assets.Scan(std::string(src ? src : ".") + "/content/ui");
-        Engine::SetAssetSource(&assets);
-        ASSERT_TRUE(Framework::UIModule::Instance().Initialize());
+        ASSERT_NO_FATAL_FAILURE(TestSupport::StartUIFromSource({"content/ui"}));
     }
     void SetUp() override {
         ScienceTestBase::SetUp();

@@ -2,12 +2,9 @@
 // popup's volumes, on the real window manager with the real layouts and small
 // fixture tables.
 #include "Engine/app/Application.h"
-#include "Engine/app/DirectoryAssetSource.h"
-#include "Engine/app/Logger.h"
 #include "Engine/audio/Audio.h"
 #include "Engine/scene/GameObject.h"
 #include "Engine/scene/Transform.h"
-#include "Framework/Framework.h"
 #include "Framework/event/EventBus.h"
 #include "Framework/settings/SettingsStore.h"
 #include "Framework/ui/Button.h"
@@ -34,11 +31,13 @@
 #include "GameProto/AllTables.h"
 #include "GameProto/ConfigSystem.h"
 #include "GameProto/ConfigWriter.h"
+#include "support/HeadlessUI.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -95,18 +94,7 @@ protected:
         static bool once = false;
         if (once) return;
         once = true;
-        Engine::AppOptions o;
-        o.headless = true;
-        ASSERT_TRUE(Engine::Application::Instance().Init(o));
-        Framework::InstallOptions fo;
-        fo.loadSettings = false;
-        Framework::Install(fo);
-        const char* src = std::getenv("QUARVEL_SOURCE");
-        static Engine::DirectoryAssetSource assets;
-        assets.Scan(std::string(src ? src : ".") + "/content/ui");
-        assets.Scan(std::string(src ? src : ".") + "/content/anim");
-        Engine::SetAssetSource(&assets);
-        ASSERT_TRUE(Framework::UIModule::Instance().Initialize());
+        ASSERT_NO_FATAL_FAILURE(TestSupport::StartUIFromSource({"content/ui", "content/anim"}));
         static GameBase::CodeModule module("GameLogic");
         EventInterfaceHelper::RegisterTypes(module);
         GameBase::CodeTypes::Instance().Init({&module});
@@ -116,14 +104,8 @@ protected:
     }
 
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("quarvel-home-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        auto& store = Framework::SettingsStore::Instance();
-        store.Load(dir.string());
-        store.DeleteAll();
-        logId = Engine::Logger::AddListener(&StartMenuTest::OnLog, this);
+        dir = TestSupport::UseFreshSettingsStore("quarvel-home-" + TestSupport::CurrentTestName());
+        log.emplace();
         GamePlayManager::Hooks().StartLevel = [this](int32_t id) { started.push_back(id); };
         GamePlayManager::Instance().SetPlayer(std::make_unique<Player>());
     }
@@ -131,18 +113,11 @@ protected:
         Framework::UIModule::Instance().CloseAll();
         Frames(2);
         GamePlayManager::Hooks().StartLevel = nullptr;
-        Engine::Logger::RemoveListener(logId);
+        log.reset();
         std::filesystem::remove_all(dir);
     }
 
-    static void OnLog(void* user, Engine::LogLevel, std::string_view line) {
-        static_cast<StartMenuTest*>(user)->logs.emplace_back(line);
-    }
-    bool Logged(const std::string& text) const {
-        for (const auto& l : logs)
-            if (l.find(text) != std::string::npos) return true;
-        return false;
-    }
+    bool Logged(const std::string& text) const { return log->Contains(text); }
 
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) Engine::Application::Instance().Step();
@@ -183,8 +158,7 @@ protected:
     }
 
     std::filesystem::path dir;
-    int logId = 0;
-    std::vector<std::string> logs;
+    std::optional<LogCapture> log;  // from SetUp to TearDown
     std::vector<int32_t> started;
 };
 

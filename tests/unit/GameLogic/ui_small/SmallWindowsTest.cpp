@@ -5,7 +5,6 @@
 #include "Framework/Framework.h"
 #include "Framework/automation/ScriptRunner.h"
 #include "Framework/event/EventBus.h"
-#include "Framework/resource/ResourceManager.h"
 #include "Framework/settings/SettingsStore.h"
 #include "Framework/ui/UIModule.h"
 #include "Framework/ui/UIWidget.h"
@@ -17,10 +16,10 @@
 #include "GameLogic/ui/common/LoadingWindow.h"
 #include "GameLogic/ui/common/UITipsHelper.h"
 #include "GameLogic/ui/common/UITipsWindow.h"
+#include "support/HeadlessUI.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 using namespace GameLogic;
@@ -35,29 +34,12 @@ protected:
         static bool once = false;
         if (once) return;
         once = true;
-        Engine::AppOptions o;
-        o.headless = true;  // 1080 x 1920
-        ASSERT_TRUE(Engine::Application::Instance().Init(o));
-        Framework::InstallOptions fo;
-        fo.loadSettings = false;
-        Framework::Install(fo);
-        const char* content = std::getenv("QUARVEL_CONTENT");
-        std::string error;
-        auto& res = Framework::ResourceManager::Instance();
-        ASSERT_TRUE(content && res.InitPackage(content, &error)) << "content package: " << error;
-        res.InstallAsAssetSource();
-        res.InstallFrameHook();  // layouts load asynchronously
-        ASSERT_TRUE(UIModule::Instance().Initialize());
+        ASSERT_NO_FATAL_FAILURE(TestSupport::StartUIFromPackage());  // 1080 x 1920
         RegisterCommonUITypes();
         std::filesystem::create_directories(Shots());
     }
     void SetUp() override {
-        data = std::filesystem::temp_directory_path() /
-               ("smallwin-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(data);
-        std::filesystem::create_directories(data);
-        Framework::SettingsStore::Instance().Load(data.string());
-        Framework::SettingsStore::Instance().DeleteAll();
+        data = TestSupport::UseFreshSettingsStore("smallwin-" + TestSupport::CurrentTestName());
         GamePlayManager::Instance().SetPlayer(std::make_unique<Player>());
         UITipsHelper::Init();
         ASSERT_EQ(Play("wait-window UITipsWindow 2\n"), 0);
