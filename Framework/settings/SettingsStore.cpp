@@ -5,6 +5,7 @@
 #include "Framework/settings/SettingsJson.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -94,6 +95,23 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
+// A save killed between creating its temporary file and the rename leaves
+// "<file>.tmp-<pid>" behind. Those of processes that no longer run are removed;
+// a live process's file may be a save in progress and is left alone.
+void RemoveStaleTemporaries(const std::string& path) {
+    const fs::path file(path);
+    const std::string prefix = file.filename().string() + ".tmp-";
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(file.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string digits = name.substr(prefix.size());
+        if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) continue;
+        const pid_t pid = static_cast<pid_t>(std::stol(digits));
+        if (pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH)) fs::remove(entry.path(), ec);
+    }
+}
+
 } // namespace
 
 bool SettingsStore::Load(const std::string& dir) {
@@ -103,6 +121,7 @@ bool SettingsStore::Load(const std::string& dir) {
     s.dirty = false;
     s.saveBlocked = false;
     const std::string path = FilePath();
+    RemoveStaleTemporaries(path);
     std::error_code ec;
     if (!fs::exists(path, ec)) return true;  // first run
 

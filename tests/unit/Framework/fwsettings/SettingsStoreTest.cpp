@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -155,3 +156,27 @@ TEST(EngineHookService, HooksByKindRemovedByIdEvenFromInsideACallback) {
     EXPECT_EQ(calls, (std::vector<std::string>{"update", "late", "pause", "destroy"}));
     EXPECT_FALSE(hooks.RemoveListener(self));
 }
+
+namespace {
+
+// A save killed before its rename leaves "settings.json.tmp-<pid>": loading removes
+// those of dead processes and keeps a live process's (a save may be running).
+TEST(SettingsStore, LoadRemovesTemporariesOfKilledSavesOnly) {
+    TempDir dir;
+    Spit(dir.File(), R"({"Player": 1})");
+    pid_t dead = ::fork();
+    if (dead == 0) ::_exit(0);
+    ::waitpid(dead, nullptr, 0);
+    const std::string deadTmp = dir.File() + ".tmp-" + std::to_string(dead);
+    const std::string liveTmp = dir.File() + ".tmp-1";  // init never goes away
+    const std::string other = dir.File() + ".tmp-notapid";
+    for (auto* f : {&deadTmp, &liveTmp, &other}) Spit(*f, "{");
+    Framework::SettingsStore store;
+    ASSERT_TRUE(store.Load(dir.path.string()));
+    EXPECT_EQ(store.GetInt("Player", 0), 1);
+    EXPECT_FALSE(fs::exists(deadTmp));
+    EXPECT_TRUE(fs::exists(liveTmp));
+    EXPECT_TRUE(fs::exists(other));
+}
+
+} // namespace
