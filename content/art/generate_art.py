@@ -427,6 +427,7 @@ def ui():
         write("ui", f"Ui_Button_Handbook_{i}", 200, 80,
               f'<rect x="4" y="4" width="192" height="72" rx="16" fill="{fill}" stroke="{ring}" stroke-width="5"/>'
               f'<rect x="16" y="10" width="168" height="18" rx="9" fill="#ffffff" fill-opacity="0.35"/>')
+    ui_frames()
     ore = ('<linearGradient id="ore" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#bff6ff"/>'
            '<stop offset="0.5" stop-color="#46c8ff"/><stop offset="1" stop-color="#1a4ad0"/></linearGradient>')
     crystal = ('<polygon points="48,6 76,34 62,88 34,88 20,34" fill="url(#ore)" stroke="#0f2f7a" stroke-width="4" stroke-linejoin="round"/>'
@@ -448,6 +449,39 @@ def ui():
           '<circle cx="48" cy="48" r="42" fill="#2a3350" stroke="#6a7aa0" stroke-width="4"/>'
           '<path d="M34 36 A14 14 0 1 1 54 48 Q48 52 48 60" fill="none" stroke="#ffffff" stroke-width="9" stroke-linecap="round"/>'
           '<circle cx="48" cy="74" r="6" fill="#ffffff"/>')
+
+
+def ui_frames():
+    """Window furniture: round close button, tabs, a neutral cell and the selection glow."""
+    # Round close button (simple image, not sliced): red disc with a white cross.
+    close_defs = ('<linearGradient id="cb" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ff7a6a"/>'
+                  '<stop offset="1" stop-color="#c42a2a"/></linearGradient>')
+    write("ui", "Ui_Button_Close", 96, 96,
+          '<circle cx="48" cy="52" r="42" fill="#5a0f14"/>'
+          '<circle cx="48" cy="47" r="41" fill="url(#cb)" stroke="#5a0f14" stroke-width="4"/>'
+          '<ellipse cx="48" cy="26" rx="26" ry="11" fill="#ffffff" fill-opacity="0.3"/>'
+          '<path d="M33 32 L63 62 M63 32 L33 62" stroke="#5a0f14" stroke-width="14" stroke-linecap="round"/>'
+          '<path d="M33 32 L63 62 M63 32 L33 62" stroke="#ffffff" stroke-width="9" stroke-linecap="round"/>', close_defs)
+    # Tabs (9-slice, 24 px): rounded top corners, square foot that sits on the page.
+    for state, top, bottom, stroke, shine in (("Selected", "#6fd3ff", "#2a78e0", "#cfefff", 0.32),
+                                              ("Normal", "#34457a", "#1c2850", "#5a6fa8", 0.1)):
+        defs = (f'<linearGradient id="tb" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{top}"/>'
+                f'<stop offset="1" stop-color="{bottom}"/></linearGradient>')
+        write("ui", "Ui_Tab_" + state, 96, 96,
+              '<path d="M4 96 L4 24 A20 20 0 0 1 24 4 L72 4 A20 20 0 0 1 92 24 L92 96 Z" fill="url(#tb)" '
+              f'stroke="{stroke}" stroke-width="4"/>'
+              f'<rect x="14" y="10" width="68" height="14" rx="7" fill="#ffffff" fill-opacity="{shine}"/>', defs)
+    # Neutral cell (9-slice, 24 px): light so a tint colour shows true.
+    cell_defs = ('<linearGradient id="cl" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ffffff"/>'
+                 '<stop offset="1" stop-color="#a9b4c8"/></linearGradient>')
+    write("ui", "Ui_Cell", 96, 96,
+          '<rect x="3" y="6" width="90" height="88" rx="18" fill="#000000" fill-opacity="0.35"/>'
+          '<rect x="3" y="3" width="90" height="87" rx="18" fill="url(#cl)" stroke="#ffffff" stroke-width="4"/>'
+          '<rect x="12" y="9" width="72" height="12" rx="6" fill="#ffffff" fill-opacity="0.5"/>', cell_defs)
+    # Selection glow (9-slice, 24 px): an outline only, the centre stays clear.
+    write("ui", "Ui_Frame_Select", 96, 96,
+          '<rect x="4" y="4" width="88" height="88" rx="20" fill="none" stroke="#ffffff" stroke-opacity="0.35" stroke-width="8"/>'
+          '<rect x="7" y="7" width="82" height="82" rx="17" fill="none" stroke="#ffffff" stroke-width="5"/>')
 
 
 # ---------------------------------------------------------------- battle bits
