@@ -1,7 +1,6 @@
 #include "Framework/ui/LoopGridView.h"
 
 #include "Engine/scene/GameObject.h"
-#include "Engine/scene/Prefab.h"
 #include "Engine/scene/Properties.h"
 #include "Framework/core/Log.h"
 #include "Framework/ui/RectTransform.h"
@@ -64,77 +63,34 @@ void LoopGridView::InitGridView(int itemTotalCount, ItemProvider provider) {
         s->vertical = false;
     }
     c->SetAnchoredPosition({0.f, 0.f});
-    for (int i = 0; i < c->GetTransform()->ChildCount(); ++i) {
-        Engine::GameObject* go = c->GetTransform()->GetChild(i)->GetGameObject();
-        if (!go->GetComponent<LoopGridViewItem>()) {
-            m_templates.emplace(go->Name(), Engine::Handle<Engine::GameObject>(go));
-            go->SetActive(false);
-        }
-    }
+    m_pool.AdoptTemplates(*c);
     if (!m_scrollListener)
         m_scrollListener = s->onValueChanged.AddListener([this](Engine::Vector2) { UpdateShownItems(); }, this);
     SetListItemCount(itemTotalCount, true);
 }
 
 void LoopGridView::AddItemPrefab(const std::string& prefabName, Engine::GameObject* templateObject) {
-    if (!templateObject) return;
-    m_templates[prefabName] = templateObject;
-    templateObject->SetActive(false);
-}
-
-Engine::GameObject* LoopGridView::FindTemplate(const std::string& prefabName) {
-    auto it = m_templates.find(prefabName);
-    if (it != m_templates.end() && it->second.Get()) return it->second.Get();
-    RectTransform* c = ContentRect();
-    if (!c) return nullptr;
-    if (Engine::Transform* t = c->GetTransform()->Find(prefabName); t && !t->GetGameObject()->GetComponent<LoopGridViewItem>()) {
-        m_templates[prefabName] = t->GetGameObject();
-        t->GetGameObject()->SetActive(false);
-        return t->GetGameObject();
-    }
-    if (Engine::GameObject* go = Engine::Prefab::Instantiate(prefabName, c->GetTransform())) {
-        go->SetActive(false);
-        m_templates[prefabName] = go;
-        return go;
-    }
-    return nullptr;
+    m_pool.AddTemplate(prefabName, templateObject);
 }
 
 LoopGridViewItem* LoopGridView::NewListViewItem(const std::string& prefabName) {
-    auto& parked = m_parked[prefabName];
-    while (!parked.empty()) {
-        Engine::GameObject* go = parked.back().Get();
-        parked.pop_back();
-        if (!go) continue;
-        go->SetActive(true);
-        auto* item = go->GetComponent<LoopGridViewItem>();
-        m_fresh.push_back(item);
-        return item;
-    }
-    Engine::GameObject* tmpl = FindTemplate(prefabName);
+    if (LoopGridViewItem* parked = m_pool.Unpark(prefabName)) return parked;
     RectTransform* c = ContentRect();
+    Engine::GameObject* tmpl = m_pool.FindTemplate(prefabName, c);
     if (!tmpl || !c) {
         Log::Error("LoopGridView {0}: no item template named {1}", GetGameObject()->GetTransform()->GetPath(), prefabName);
         return nullptr;
     }
     if (m_templateSize.x < 0.f) m_templateSize = RectTransform::Of(tmpl)->Size();
-    Engine::GameObject* go = Engine::GameObject::Instantiate(*tmpl, c->GetTransform());
-    go->SetName(prefabName);
-    go->SetActive(true);
-    auto* item = go->GetComponent<LoopGridViewItem>();
-    if (!item) item = go->AddComponent<LoopGridViewItem>();
+    LoopGridViewItem* item = m_pool.Make(*tmpl, prefabName, *c);
     item->m_grid = this;
-    item->m_itemId = m_nextItemId++;
-    item->m_prefabName = prefabName;
-    m_fresh.push_back(item);
     return item;
 }
 
 Engine::Vector2 LoopGridView::CellSize() const {
     if (itemSize.x > 0.f && itemSize.y > 0.f) return itemSize;
     if (m_templateSize.x > 0.f) return m_templateSize;
-    for (auto& [name, h] : m_templates)
-        if (Engine::GameObject* go = h.Get()) return RectTransform::Of(go)->Size();
+    if (Engine::GameObject* go = m_pool.AnyTemplate()) return RectTransform::Of(go)->Size();
     return {100.f, 100.f};
 }
 
@@ -167,14 +123,6 @@ void LoopGridView::UpdateContentSize() {
     c->SetSizeWithCurrentAnchors(Vertical() ? 1 : 0, len);
 }
 
-void LoopGridView::Recycle(LoopGridViewItem* item) {
-    if (!item) return;
-    item->m_itemIndex = -1;
-    item->m_row = item->m_column = -1;
-    item->GetGameObject()->SetActive(false);
-    m_parked[item->m_prefabName].emplace_back(item->GetGameObject());
-}
-
 void LoopGridView::PlaceItem(LoopGridViewItem* item, int index) {
     int k = std::max(1, fixedCount);
     int row = Vertical() ? index / k : index % k;
@@ -191,8 +139,7 @@ void LoopGridView::PlaceItem(LoopGridViewItem* item, int index) {
 void LoopGridView::SetListItemCount(int count, bool resetPos) {
     m_count = std::max(0, count);
     // Cells are asked for again: the data behind every index may have changed.
-    for (auto& [i, item] : m_shown) Recycle(item);
-    m_shown.clear();
+    m_pool.ParkAllShown();
     UpdateContentSize();
     if (resetPos) {
         SetScrollOffset(0.f);
@@ -202,27 +149,19 @@ void LoopGridView::SetListItemCount(int count, bool resetPos) {
 }
 
 void LoopGridView::RefreshAllShownItem() {
-    for (auto& [i, item] : m_shown) Recycle(item);
-    m_shown.clear();
+    m_pool.ParkAllShown();
     UpdateShownItems();
 }
 
 void LoopGridView::RefreshItemByItemIndex(int index) {
-    auto it = m_shown.find(index);
-    if (it == m_shown.end()) return;
-    Recycle(it->second);
-    m_shown.erase(it);
-    UpdateShownItems();
+    if (m_pool.ParkShown(index)) UpdateShownItems();
 }
 
-LoopGridViewItem* LoopGridView::GetShownItemByItemIndex(int itemIndex) const {
-    auto it = m_shown.find(itemIndex);
-    return it == m_shown.end() ? nullptr : it->second;
-}
+LoopGridViewItem* LoopGridView::GetShownItemByItemIndex(int itemIndex) const { return m_pool.ShownAt(itemIndex); }
 
 std::vector<LoopGridViewItem*> LoopGridView::ShownItems() const {
     std::vector<LoopGridViewItem*> out;
-    for (auto& [i, item] : m_shown) out.push_back(item);
+    for (auto& [i, item] : m_pool.Shown()) out.push_back(item);
     return out;
 }
 
@@ -243,27 +182,17 @@ void LoopGridView::UpdateShownItems() {
     }
     int first = firstLine * k;
     int last = std::min(m_count - 1, (lastLine + 1) * k - 1);
-    for (auto it = m_shown.begin(); it != m_shown.end();) {
-        if (it->first < first || it->first > last) {
-            Recycle(it->second);
-            it = m_shown.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    m_pool.ParkShownOutside(first, last);
     for (int i = first; i <= last; ++i) {
-        if (m_shown.count(i)) continue;
+        if (m_pool.IsShown(i)) continue;
         int row = Vertical() ? i / k : i % k;
         int col = Vertical() ? i % k : i / k;
-        m_fresh.clear();
+        m_pool.BeginProvide();
         LoopGridViewItem* item = m_provider ? m_provider(*this, i, row, col) : nullptr;
-        for (auto* f : m_fresh)
-            if (f != item) Recycle(f);
-        m_fresh.clear();
+        m_pool.EndProvide(item);
         if (!item) continue;
-        item->m_itemIndex = i;
+        m_pool.Show(i, item);
         PlaceItem(item, i);
-        m_shown[i] = item;
     }
     m_updating = false;
 }

@@ -5,13 +5,11 @@
 // index and its row and column, and may return null (an empty cell).
 #include "Engine/math/Vector.h"
 #include "Engine/scene/Behaviour.h"
-#include "Engine/scene/Object.h"
+#include "Framework/ui/LoopItemPool.h"
 #include "Framework/ui/LoopListViewItem.h"
 
 #include <functional>
-#include <map>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace Framework {
@@ -45,7 +43,7 @@ public:
     int ItemTotalCount() const { return m_count; }
     void RefreshAllShownItem();
     void RefreshItemByItemIndex(int index);
-    int ShownItemCount() const { return static_cast<int>(m_shown.size()); }
+    int ShownItemCount() const { return static_cast<int>(m_pool.Shown().size()); }
     LoopGridViewItem* GetShownItemByItemIndex(int itemIndex) const;
     std::vector<LoopGridViewItem*> ShownItems() const;  // by index
     void MovePanelToItemIndex(int index);
@@ -60,19 +58,13 @@ private:
     bool Vertical() const { return fixedType == GridFixedType::ColumnCountFixed; }
     float ScrollOffset() const;
     void SetScrollOffset(float offset);
-    void Recycle(LoopGridViewItem* item);
     void PlaceItem(LoopGridViewItem* item, int index);
     void UpdateContentSize();
-    Engine::GameObject* FindTemplate(const std::string& prefabName);
 
     bool m_inited = false;
     int m_count = 0;
     ItemProvider m_provider;
-    std::map<int, LoopGridViewItem*> m_shown;
-    std::unordered_map<std::string, std::vector<Engine::Handle<Engine::GameObject>>> m_parked;
-    std::unordered_map<std::string, Engine::Handle<Engine::GameObject>> m_templates;
-    std::vector<LoopGridViewItem*> m_fresh;
-    int m_nextItemId = 1;
+    LoopItemPool m_pool;
     Engine::Vector2 m_templateSize{-1.f, -1.f};
     int m_scrollListener = 0;
     bool m_updating = false;

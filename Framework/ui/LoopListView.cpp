@@ -2,7 +2,6 @@
 
 #include "Engine/app/Application.h"
 #include "Engine/scene/GameObject.h"
-#include "Engine/scene/Prefab.h"
 #include "Engine/scene/Properties.h"
 #include "Framework/core/Log.h"
 #include "Framework/ui/RectTransform.h"
@@ -72,86 +71,39 @@ void LoopListView::InitListView(int itemTotalCount, ItemProvider provider) {
         c->sizeDelta.y = 0.f;
     }
     c->SetAnchoredPosition({0.f, 0.f});
-    // Templates that sit in the content are hidden: they are only copied.
-    for (int i = 0; i < c->GetTransform()->ChildCount(); ++i) {
-        Engine::GameObject* go = c->GetTransform()->GetChild(i)->GetGameObject();
-        if (!go->GetComponent<LoopListViewItem>()) {
-            m_templates.emplace(go->Name(), Engine::Handle<Engine::GameObject>(go));
-            go->SetActive(false);
-        }
-    }
+    m_pool.AdoptTemplates(*c);
     if (!m_scrollListener)
         m_scrollListener = s->onValueChanged.AddListener([this](Engine::Vector2) { UpdateShownItems(); }, this);
     SetListItemCount(itemTotalCount, true);
 }
 
 void LoopListView::AddItemPrefab(const std::string& prefabName, Engine::GameObject* templateObject) {
-    if (!templateObject) return;
-    auto& slot = m_templates[prefabName];
-    if (slot.Get() != templateObject) slot = templateObject;
-    templateObject->SetActive(false);
-}
-
-Engine::GameObject* LoopListView::FindTemplate(const std::string& prefabName) {
-    auto it = m_templates.find(prefabName);
-    if (it != m_templates.end() && it->second.Get()) return it->second.Get();
-    RectTransform* c = ContentRect();
-    if (c)
-        if (Engine::Transform* t = c->GetTransform()->Find(prefabName); t && !t->GetGameObject()->GetComponent<LoopListViewItem>()) {
-            m_templates[prefabName] = t->GetGameObject();
-            t->GetGameObject()->SetActive(false);
-            return t->GetGameObject();
-        }
-    // A layout asset of that name, kept hidden as the template.
-    if (c)
-        if (Engine::GameObject* go = Engine::Prefab::Instantiate(prefabName, c->GetTransform())) {
-            go->SetActive(false);
-            m_templates[prefabName] = go;
-            return go;
-        }
-    return nullptr;
+    m_pool.AddTemplate(prefabName, templateObject);
 }
 
 LoopListViewItem* LoopListView::NewListViewItem(const std::string& prefabName) {
-    auto& parked = m_parked[prefabName];
-    while (!parked.empty()) {
-        Engine::GameObject* go = parked.back().Get();
-        parked.pop_back();
-        if (!go) continue;
-        go->SetActive(true);
-        auto* item = go->GetComponent<LoopListViewItem>();
-        m_fresh.push_back(item);
-        return item;
-    }
-    Engine::GameObject* tmpl = FindTemplate(prefabName);
+    if (LoopListViewItem* parked = m_pool.Unpark(prefabName)) return parked;
     RectTransform* c = ContentRect();
+    Engine::GameObject* tmpl = m_pool.FindTemplate(prefabName, c);
     if (!tmpl || !c) {
         Log::Error("LoopListView {0}: no item template named {1}", GetGameObject()->GetTransform()->GetPath(), prefabName);
         return nullptr;
     }
-    Engine::GameObject* go = Engine::GameObject::Instantiate(*tmpl, c->GetTransform());
-    go->SetName(prefabName);
-    go->SetActive(true);
-    auto* item = go->GetComponent<LoopListViewItem>();
-    if (!item) item = go->AddComponent<LoopListViewItem>();
+    LoopListViewItem* item = m_pool.Make(*tmpl, prefabName, *c);
     item->m_list = this;
-    item->m_itemId = m_nextItemId++;
-    item->m_prefabName = prefabName;
     if (m_itemSize < 0.f) {
-        Engine::Vector2 s = RectTransform::Of(go)->Size();
+        Engine::Vector2 s = RectTransform::Of(item->GetGameObject())->Size();
         m_itemSize = Vertical() ? s.y : s.x;
     }
-    m_fresh.push_back(item);
     return item;
 }
 
 float LoopListView::ItemSize() const {
     if (m_itemSize >= 0.f) return m_itemSize;
-    for (auto& [name, h] : m_templates)
-        if (Engine::GameObject* go = h.Get()) {
-            Engine::Vector2 s = RectTransform::Of(go)->Size();
-            return Vertical() ? s.y : s.x;
-        }
+    if (Engine::GameObject* go = m_pool.AnyTemplate()) {
+        Engine::Vector2 s = RectTransform::Of(go)->Size();
+        return Vertical() ? s.y : s.x;
+    }
     return 100.f;
 }
 
@@ -196,13 +148,6 @@ void LoopListView::UpdateContentSize() {
     c->SetSizeWithCurrentAnchors(Vertical() ? 1 : 0, len);
 }
 
-void LoopListView::Recycle(LoopListViewItem* item) {
-    if (!item) return;
-    item->m_itemIndex = -1;
-    item->GetGameObject()->SetActive(false);
-    m_parked[item->m_prefabName].emplace_back(item->GetGameObject());
-}
-
 void LoopListView::PlaceItem(LoopListViewItem* item, int index) {
     RectTransform* r = RectTransform::Of(item->GetGameObject());
     float pos = startPadding + index * (ItemSize() + itemPadding);
@@ -221,8 +166,7 @@ void LoopListView::PlaceItem(LoopListViewItem* item, int index) {
 void LoopListView::SetListItemCount(int count, bool resetPos) {
     m_count = std::max(0, count);
     // Every shown row is asked for again: its data may have changed with the count.
-    for (auto& [i, item] : m_shown) Recycle(item);
-    m_shown.clear();
+    m_pool.ParkAllShown();
     UpdateContentSize();
     if (resetPos) {
         SetScrollOffset(0.f);
@@ -232,32 +176,28 @@ void LoopListView::SetListItemCount(int count, bool resetPos) {
 }
 
 void LoopListView::RefreshAllShownItem() {
-    for (auto& [i, item] : m_shown) Recycle(item);
-    m_shown.clear();
+    m_pool.ParkAllShown();
     UpdateShownItems();
 }
 
 void LoopListView::RefreshItemByItemIndex(int index) {
-    auto it = m_shown.find(index);
-    if (it == m_shown.end()) return;
-    Recycle(it->second);
-    m_shown.erase(it);
-    UpdateShownItems();
+    if (m_pool.ParkShown(index)) UpdateShownItems();
 }
 
 LoopListViewItem* LoopListView::GetShownItemByIndex(int i) const {
-    if (i < 0 || i >= static_cast<int>(m_shown.size())) return nullptr;
-    auto it = m_shown.begin();
+    const auto& shown = m_pool.Shown();
+    if (i < 0 || i >= static_cast<int>(shown.size())) return nullptr;
+    auto it = shown.begin();
     std::advance(it, i);
     return it->second;
 }
 
-LoopListViewItem* LoopListView::GetShownItemByItemIndex(int itemIndex) const {
-    auto it = m_shown.find(itemIndex);
-    return it == m_shown.end() ? nullptr : it->second;
-}
+LoopListViewItem* LoopListView::GetShownItemByItemIndex(int itemIndex) const { return m_pool.ShownAt(itemIndex); }
 
-int LoopListView::FirstShownItemIndex() const { return m_shown.empty() ? -1 : m_shown.begin()->first; }
+int LoopListView::FirstShownItemIndex() const {
+    const auto& shown = m_pool.Shown();
+    return shown.empty() ? -1 : shown.begin()->first;
+}
 
 void LoopListView::UpdateShownItems() {
     if (m_updating || !m_inited || !ContentRect()) return;
@@ -270,26 +210,15 @@ void LoopListView::UpdateShownItems() {
         first = std::max(0, static_cast<int>(std::floor((offset - startPadding) / step)));
         last = std::min(m_count - 1, static_cast<int>(std::floor((offset + view - startPadding) / step)));
     }
-    for (auto it = m_shown.begin(); it != m_shown.end();) {
-        if (it->first < first || it->first > last) {
-            Recycle(it->second);
-            it = m_shown.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    m_pool.ParkShownOutside(first, last);
     for (int i = first; i <= last; ++i) {
-        if (m_shown.count(i)) continue;
-        m_fresh.clear();
+        if (m_pool.IsShown(i)) continue;
+        m_pool.BeginProvide();
         LoopListViewItem* item = m_provider ? m_provider(*this, i) : nullptr;
-        // Slots taken but not returned go back to the pool.
-        for (auto* f : m_fresh)
-            if (f != item) Recycle(f);
-        m_fresh.clear();
+        m_pool.EndProvide(item);  // slots taken but not returned go back
         if (!item) continue;
-        item->m_itemIndex = i;
+        m_pool.Show(i, item);
         PlaceItem(item, i);
-        m_shown[i] = item;
     }
     m_updating = false;
 }

@@ -6,14 +6,11 @@
 // templates are children of the content named by prefab name (hidden at start),
 // or prefab assets of that name.
 #include "Engine/scene/Behaviour.h"
-#include "Engine/scene/Object.h"
+#include "Framework/ui/LoopItemPool.h"
 #include "Framework/ui/LoopListViewItem.h"
 
 #include <functional>
-#include <map>
 #include <string>
-#include <unordered_map>
-#include <vector>
 
 namespace Framework {
 
@@ -50,7 +47,7 @@ public:
     // Asks the provider again for every shown row.
     void RefreshAllShownItem();
     void RefreshItemByItemIndex(int index);
-    int ShownItemCount() const { return static_cast<int>(m_shown.size()); }
+    int ShownItemCount() const { return static_cast<int>(m_pool.Shown().size()); }
     LoopListViewItem* GetShownItemByIndex(int i) const;          // i-th shown slot
     LoopListViewItem* GetShownItemByItemIndex(int itemIndex) const;
     int FirstShownItemIndex() const;  // -1 when nothing is shown
@@ -72,19 +69,13 @@ private:
     float ViewportLength() const;
     float ScrollOffset() const;  // distance scrolled from the start
     void SetScrollOffset(float offset);
-    void Recycle(LoopListViewItem* item);
     void PlaceItem(LoopListViewItem* item, int index);
     void UpdateContentSize();
-    Engine::GameObject* FindTemplate(const std::string& prefabName);
 
     bool m_inited = false;
     int m_count = 0;
     ItemProvider m_provider;
-    std::map<int, LoopListViewItem*> m_shown;  // item index -> slot (slots are children of content)
-    std::unordered_map<std::string, std::vector<Engine::Handle<Engine::GameObject>>> m_parked;
-    std::unordered_map<std::string, Engine::Handle<Engine::GameObject>> m_templates;
-    std::vector<LoopListViewItem*> m_fresh;  // made by NewListViewItem during one provider call
-    int m_nextItemId = 1;
+    LoopItemPool m_pool;
     int m_snapTarget = -1;
     float m_itemSize = -1.f;
     int m_scrollListener = 0;

@@ -27,6 +27,7 @@ public:
 private:
     friend class LoopListView;
     friend class LoopGridView;
+    friend class LoopItemPool;
     int m_itemIndex = -1;
     int m_itemId = 0;
     int m_row = -1, m_column = -1;
