@@ -10,7 +10,7 @@ namespace {
 // the same grazing tolerance as Box2D's overlap test, so both agree.
 constexpr float kTouchSlop = 1.2e-6f;  // about 10 x FLT_EPSILON
 
-bool PairLess(const BeingContactPair& l, const BeingContactPair& r) {
+inline bool PairLess(const BeingContactPair& l, const BeingContactPair& r) {
     return l.a != r.a ? l.a < r.a : l.b < r.b;
 }
 
@@ -48,6 +48,7 @@ void BeingContactSystem::Reserve(int beings) {
     m_slotById.reserve(n);
     m_pairs.reserve(n * 2);
     m_prevPairs.reserve(n * 2);
+    m_keys.reserve(n * 2);
     m_begin.reserve(n);
     m_end.reserve(n);
 }
@@ -124,6 +125,14 @@ void BeingContactSystem::SetPosition(BeingHandle h, float x, float y) {
     if (Circle* c = Mutable(h)) {
         c->x = x;
         c->y = y;
+    }
+}
+
+void BeingContactSystem::SetCircle(BeingHandle h, float x, float y, float radius) {
+    if (Circle* c = Mutable(h)) {
+        c->x = x;
+        c->y = y;
+        c->radius = radius < 0.f ? 0.f : radius;
     }
 }
 
@@ -209,10 +218,15 @@ void BeingContactSystem::FindPairs() {
     // hold other cells (hash collisions); the cell check skips those, so no
     // pair is tested twice.
     static constexpr int kForward[4][2] = {{1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+    // Pairs collect as (a << 32 | b) keys: sorting plain integers is several
+    // times cheaper than sorting the pair structs through a comparator.
+    m_keys.clear();
     auto test = [this](const GridEntry& e, const GridEntry& o) {
         const float dx = o.x - e.x, dy = o.y - e.y, rr = o.r + e.r + kTouchSlop;
-        if (dx * dx + dy * dy < rr * rr)
-            m_pairs.push_back(e.id < o.id ? BeingContactPair{e.id, o.id} : BeingContactPair{o.id, e.id});
+        if (dx * dx + dy * dy < rr * rr) {
+            const uint64_t lo = std::min(e.id, o.id), hi = std::max(e.id, o.id);
+            m_keys.push_back(lo << 32 | hi);
+        }
     };
     for (uint32_t i = 0; i < n; ++i) {
         const GridEntry& e = m_entries[i];
@@ -230,7 +244,10 @@ void BeingContactSystem::FindPairs() {
             }
         }
     }
-    std::sort(m_pairs.begin(), m_pairs.end(), PairLess);
+    std::sort(m_keys.begin(), m_keys.end());
+    m_pairs.resize(m_keys.size());
+    for (size_t k = 0; k < m_keys.size(); ++k)
+        m_pairs[k] = BeingContactPair{static_cast<uint32_t>(m_keys[k] >> 32), static_cast<uint32_t>(m_keys[k])};
 }
 
 void BeingContactSystem::DiffPairs() {

@@ -68,6 +68,7 @@ public:
 
     void SetPosition(BeingHandle h, float x, float y);
     void SetRadius(BeingHandle h, float radius);
+    void SetCircle(BeingHandle h, float x, float y, float radius);  // position and radius at once
     void SetEnabled(BeingHandle h, bool enabled);
     const Circle* Get(BeingHandle h) const;  // null when stale
     BeingHandle Find(uint32_t id) const;     // invalid when absent
@@ -122,6 +123,7 @@ private:
 
     std::vector<BeingContactPair> m_pairs;      // at the last Step, sorted
     std::vector<BeingContactPair> m_prevPairs;  // scratch: the Step before
+    std::vector<uint64_t> m_keys;               // scratch: pairs found, packed for sorting
     std::vector<BeingContactPair> m_begin;
     std::vector<BeingContactPair> m_end;
     std::unordered_map<uint32_t, uint32_t> m_slotById;  // live id -> slot

@@ -186,8 +186,7 @@ void PhysicsWorld::SyncTransforms() {
         Vector2 centre;
         float radius = 0.f;
         c->WorldShape(centre, radius);
-        m_beings.SetPosition(c->m_handle, centre.x, centre.y);
-        m_beings.SetRadius(c->m_handle, radius);
+        m_beings.SetCircle(c->m_handle, centre.x, centre.y, radius);
     }
 }
 
@@ -223,7 +222,7 @@ void PhysicsWorld::DispatchCallbacks() {
             if (!go || go->IsDestroyed() || !go->ActiveInHierarchy()) continue;
             m_scratch.clear();
             go->GetComponents<Behaviour>(m_scratch);
-            std::vector<Handle<Behaviour>> targets(m_scratch.begin(), m_scratch.end());
+            m_targets.assign(m_scratch.begin(), m_scratch.end());
             Collision2D col;
             if (e.kind == EventKind::CollisionEnter || e.kind == EventKind::CollisionExit) {
                 col.collider = other;
@@ -235,7 +234,7 @@ void PhysicsWorld::DispatchCallbacks() {
                 col.relativeVelocity = side == 0 ? e.relativeVelocity : -e.relativeVelocity;
                 col.contactCount = e.contactCount;
             }
-            for (Handle<Behaviour>& h : targets) {
+            for (const Handle<Behaviour>& h : m_targets) {
                 Behaviour* b = h.Get();
                 other = ResolveAs<Collider2D>(side == 0 ? e.b : e.a);
                 if (!b || b->IsDestroyed() || !other) continue;

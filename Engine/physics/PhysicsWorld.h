@@ -15,6 +15,7 @@
 // system and the lists of live components (which unregister themselves).
 #include "Engine/math/Vector.h"
 #include "Engine/physics/BeingContactSystem.h"
+#include "Engine/scene/Object.h"
 
 #include <cstdint>
 #include <memory>
@@ -104,6 +105,7 @@ private:
     BeingContactSystem m_beings;
     std::vector<std::pair<int, int>> m_groupKeys;  // key -> group, few entries
     std::vector<class Behaviour*> m_scratch;       // dispatch targets, reused
+    std::vector<Handle<Behaviour>> m_targets;      // the same as handles (callbacks may destroy)
 };
 
 // Registers RigidBody2D, CircleCollider2D and BeingCollider with the
