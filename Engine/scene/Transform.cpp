@@ -102,7 +102,17 @@ const Affine2D& Transform::LocalToWorld() const {
         m_worldRotation = m_localRotation;
     }
     m_dirty = false;
+    m_inverseDirty = true;
     return m_world;
+}
+
+const Affine2D& Transform::WorldToLocal() const {
+    const Affine2D& w = LocalToWorld();  // a rebuild here marks the inverse stale
+    if (m_inverseDirty) {
+        m_worldInverse = w.Inverse();
+        m_inverseDirty = false;
+    }
+    return m_worldInverse;
 }
 
 Vector3 Transform::Position() const {
@@ -129,9 +139,18 @@ Vector3 Transform::LossyScale() const {
     return s;
 }
 
+// Both locals from the parent's (unchanged) pose, then one subtree walk
+// instead of two: beings call this every frame.
 void Transform::SetPositionAndRotation(Vector3 worldPosition, float worldDegrees) {
-    SetPosition(worldPosition);
-    SetRotation(worldDegrees);
+    if (m_parent) {
+        m_localPosition = m_parent->WorldToLocal().Apply(worldPosition);
+        m_localRotation = worldDegrees - m_parent->Rotation();
+    } else {
+        m_localPosition = worldPosition;
+        m_localRotation = worldDegrees;
+    }
+    m_dirty = false;
+    MarkDirty();
 }
 
 Vector3 Transform::Up() const {

@@ -54,7 +54,7 @@ public:
     Vector3 Right() const;  // local +x
 
     const Affine2D& LocalToWorld() const;
-    Affine2D WorldToLocal() const { return LocalToWorld().Inverse(); }
+    const Affine2D& WorldToLocal() const;  // cached until the world matrix changes
     Vector3 TransformPoint(Vector3 local) const { return LocalToWorld().Apply(local); }
     Vector3 InverseTransformPoint(Vector3 world) const { return WorldToLocal().Apply(world); }
     Vector2 TransformDirection(Vector2 v) const;  // rotation only
@@ -97,6 +97,8 @@ private:
     mutable Affine2D m_world{};
     mutable float m_worldRotation = 0.f;
     mutable bool m_dirty = true;
+    mutable Affine2D m_worldInverse{};
+    mutable bool m_inverseDirty = true;  // m_worldInverse stale (set whenever m_world is rebuilt)
 };
 
 } // namespace Engine
