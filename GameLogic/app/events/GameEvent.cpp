@@ -8,11 +8,15 @@
 #include "GameLogic/app/events/ILoadingLogic.h"
 #include "GameLogic/app/events/ILoginUI.h"
 
+#include <string>
+
 namespace GameLogic {
 namespace {
+// Every send looks its interface up; build the key string once per interface.
 template <class I>
 I* Lookup() {
-    return Framework::EventBus::Instance().GetInterface<I>(GameEvent::InterfaceName<I>());
+    static const std::string name = GameEvent::InterfaceName<I>();
+    return Framework::EventBus::Instance().GetInterface<I>(name);
 }
 } // namespace
 
