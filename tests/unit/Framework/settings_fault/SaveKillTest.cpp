@@ -74,7 +74,9 @@ double MeanSaveSeconds(const std::string& dir) {
     store.Load(dir);
     const auto t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < 10; ++i) {
+        // The same keys SaveForever writes, so the file reads as save 0.
         Framework::SettingsJson::Set(store, "Player", Profile(0));
+        store.SetFloat("Setting.MusicVolume", 0.f);
         store.Save();
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / 10.0;
