@@ -36,9 +36,18 @@ std::vector<std::string> GamePaths::ContentCandidates(const std::string& content
                                                       const std::string& sourceContent) {
     if (!contentOption.empty()) return {contentOption};  // asked for: no silent fallback
     std::vector<std::string> list;
-    for (const std::string& c : {Env("QUARVEL_CONTENT"), buildPackage, sourceContent})
+    for (const std::string& c : {Env("QUARVEL_CONTENT"), InstalledPackage(), buildPackage, sourceContent})
         if (!c.empty()) list.push_back(c);
     return list;
+}
+
+std::string GamePaths::InstalledPackage() {
+    // <prefix>/bin/quarvel -> <prefix>/share/quarvel/package, as `cmake --install` lays it out.
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec || exe.empty()) return {};
+    const std::filesystem::path dir = exe.parent_path().parent_path() / "share" / "quarvel" / "package";
+    return std::filesystem::is_directory(dir, ec) ? dir.string() : std::string();
 }
 
 std::string GamePaths::FindContent(const std::vector<std::string>& candidates) {

@@ -14,6 +14,8 @@ class GamePaths {
 public:
     static std::string DataDir(const std::string& dataDirOption);
     static std::string LogDir(const std::string& dataDirOption);
+    // The package an installed game ships beside its executable, or empty.
+    static std::string InstalledPackage();
     // Candidates in order of preference (non-empty entries only).
     static std::vector<std::string> ContentCandidates(const std::string& contentOption,
                                                       const std::string& buildPackage,

@@ -129,6 +129,7 @@ bool InitContent(const GameBase::LaunchOptions& o) {
     }
     resources.InstallAsAssetSource();
     resources.InstallFrameHook();
+    Engine::Application::Instance().SetWindowIcon("AppIcon");
     Engine::Logger::Write(Engine::LogLevel::Info, "Content package: " + dir);
     return true;
 }

@@ -1,4 +1,5 @@
 #include "Engine/app/Application.h"
+#include "Engine/app/AssetSource.h"
 
 #include "Engine/app/Logger.h"
 #include "Engine/anim/AnimSystem.h"
@@ -150,6 +151,24 @@ bool Application::Init(const AppOptions& options) {
     Logger::Write(LogLevel::Info, std::string("Engine started (") + (options.headless ? "headless" : "window") + ", " +
                                       std::to_string(Screen::Width()) + "x" + std::to_string(Screen::Height()) + ")");
     return true;
+}
+
+void Application::SetWindowIcon(const std::string& assetName) {
+    if (!m_impl || !m_impl->window) return;
+    IAssetSource* source = GetAssetSource();
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (!source || !source->ReadBytes(assetName, bytes, &error)) {
+        Logger::Write(LogLevel::Warning, "Window icon: " + (error.empty() ? "no asset source" : error));
+        return;
+    }
+    SDL_Surface* icon = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (!icon) {
+        Logger::Write(LogLevel::Warning, "Window icon '" + assetName + "' cannot be decoded: " + IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(m_impl->window, icon);
+    SDL_FreeSurface(icon);
 }
 
 void Application::Shutdown() {

@@ -105,6 +105,10 @@ public:
     // Ask for the next rendered frame to be saved as PNG (headless too: that frame
     // is rendered although headless frames are otherwise not drawn).
     void RequestScreenshot(const std::string& path);
+
+    // The window's icon from a PNG asset (after the asset source is installed).
+    // Headless, or when the asset is missing, nothing changes (a missing one is logged).
+    void SetWindowIcon(const std::string& assetName);
     // Renders the current state now (world cameras, then Phase::RenderUI) and saves
     // it. False (logged) when there is no renderer or the file cannot be written.
     bool CaptureScreenshot(const std::string& path);
