@@ -199,12 +199,16 @@ void Text::Draw(UIDrawContext& ctx, float groupAlpha) {
     base.a *= groupAlpha;
     if (base.a <= 0.f) return;
     float k = ctx.CanvasScale();
-    int px = std::max(1, static_cast<int>(std::lround(fontSize * k)));
+    Engine::Vector3 sc = rt->GetTransform()->LossyScale();
+    // The glyphs scale with their element (a panel shrinking away shrinks its text
+    // too, instead of re-wrapping full-size glyphs into the smaller box).
+    const float glyphScale = std::fabs(sc.y);
+    if (glyphScale < 1e-3f) return;
+    int px = std::max(1, static_cast<int>(std::lround(fontSize * k * glyphScale)));
     Engine::Rect box = rt->ScreenRect();
     Vector2 centre = rt->ScreenCenter();
     // Text stays upright; a rotated label keeps its centre.
     Vector2 size = rt->Size() * k;
-    Engine::Vector3 sc = rt->GetTransform()->LossyScale();
     size = {size.x * std::fabs(sc.x), size.y * std::fabs(sc.y)};
     box = {centre.x - size.x * 0.5f, centre.y - size.y * 0.5f, size.x, size.y};
 
