@@ -411,11 +411,14 @@ def ui():
     # 9-slice: keep 24 px borders; the centre stretches.
     write("ui", "Ui_Panel", 96, 96, '<rect x="2" y="2" width="92" height="92" rx="20" fill="url(#pg)" fill-opacity="0.94" '
           'stroke="#5fa8ff" stroke-width="4"/><rect x="10" y="8" width="76" height="14" rx="7" fill="#ffffff" fill-opacity="0.08"/>', panel_defs)
-    for state, top, bottom, dy in (("Normal", "#4fc3ff", "#1f6fd0", 0), ("Pressed", "#2f8fd0", "#17489a", 4)):
+    # Disabled: a grey body, since tinting the blue one only darkens the blue.
+    for state, top, bottom, dy, edge in (("Normal", "#4fc3ff", "#1f6fd0", 0, "#0a2a5a"),
+                                         ("Pressed", "#2f8fd0", "#17489a", 4, "#0a2a5a"),
+                                         ("Disabled", "#b4bccb", "#6e7689", 0, "#2e3442")):
         defs = (f'<linearGradient id="bt" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{top}"/>'
                 f'<stop offset="1" stop-color="{bottom}"/></linearGradient>')
-        body = ('<rect x="4" y="10" width="232" height="82" rx="30" fill="#0a2a5a"/>'
-                f'<rect x="4" y="{4 + dy}" width="232" height="{80 - dy}" rx="30" fill="url(#bt)" stroke="#0a2a5a" stroke-width="4"/>'
+        body = (f'<rect x="4" y="10" width="232" height="82" rx="30" fill="{edge}"/>'
+                f'<rect x="4" y="{4 + dy}" width="232" height="{80 - dy}" rx="30" fill="url(#bt)" stroke="{edge}" stroke-width="4"/>'
                 f'<rect x="22" y="{12 + dy}" width="196" height="22" rx="11" fill="#ffffff" fill-opacity="{0.28 if not dy else 0.12}"/>')
         write("ui", "Ui_Button_" + state, 240, 96, body, defs)
     write("ui", "Ui_Slider_Bar", 400, 24, '<rect x="2" y="4" width="396" height="16" rx="8" fill="#0f1a33" stroke="#5fa8ff" stroke-width="3"/>')
