@@ -29,6 +29,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <new>
 #include <string>
 #include <vector>
@@ -112,6 +113,21 @@ void RegisterOnce() {
     RegisterBattleTypes(module);
     GameBase::CodeTypes::Instance().Init({&module});
     EventInterfaceHelper::Init();
+}
+
+// Peak resident memory of this process so far (VmHWM), MB; 0 where /proc is missing.
+double PeakRssMb() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            double kb = 0;
+            status >> kb;
+            return kb / 1024.0;
+        }
+        status.ignore(4096, '\n');
+    }
+    return 0.0;
 }
 
 void BM_BattleFrame(benchmark::State& state) {
@@ -200,6 +216,8 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["beings"] = static_cast<double>(level->BeingSet().Size());
     state.counters["ships"] = static_cast<double>(level->ShipSet().Size());
     state.counters["allocs_per_frame"] = static_cast<double>(g_Allocs.load() - before) / static_cast<double>(frames);
+    // The whole battle at its largest (and everything the process loaded before it).
+    state.counters["peak_rss_mb"] = PeakRssMb();
     state.SetLabel("us/frame = Time");
     level->OnLevelDestroy();
     level.reset();
