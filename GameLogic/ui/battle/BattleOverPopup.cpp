@@ -71,6 +71,8 @@ void BattleOverPopup::OnCreate() {
         if (m_itemReward) {
             m_RewardItem = CreateWidgetByPrefab<RewardItem>(m_itemReward, m_tfRewardRoot, true);
             if (m_RewardItem) {
+                // Its own name, so a path finds the shown cell and not the hidden template.
+                m_RewardItem->gameObject()->SetName("m_itemReward(0)");
                 m_RewardItem->gameObject()->SetActive(true);
                 m_RewardItem->Show("Icon_Ore", reward);
             }
