@@ -25,11 +25,21 @@ void SpriteRenderer::Deserialize(const Properties& fields) {
 std::unique_ptr<Component> SpriteRenderer::Clone() const { return std::make_unique<SpriteRenderer>(*this); }
 
 void SpriteRenderer::SetSprite(const std::string& assetName) {
-    if (assetName.empty()) {
-        m_sprite = Sprite{};
-        return;
-    }
-    m_sprite = Sprite::Load(assetName, m_pixelsPerUnit);
+    m_sprite = Sprite{};
+    m_sprite.name = assetName;
+    m_sprite.pixelsPerUnit = m_pixelsPerUnit;
+    m_pending = !assetName.empty();
+}
+
+void SpriteRenderer::Resolve() const {
+    if (!m_pending) return;
+    m_pending = false;
+    m_sprite = Sprite::Load(m_sprite.name, m_pixelsPerUnit);
+}
+
+const Sprite& SpriteRenderer::GetSprite() const {
+    Resolve();
+    return m_sprite;
 }
 
 void SpriteRenderer::SetPixelsPerUnit(float ppu) {
@@ -38,11 +48,13 @@ void SpriteRenderer::SetPixelsPerUnit(float ppu) {
 }
 
 Vector2 SpriteRenderer::LocalSize() const {
+    Resolve();
     if (m_size.x > 0.f && m_size.y > 0.f) return m_size;
     return m_sprite.texture ? m_sprite.WorldSize() : Vector2{};
 }
 
 bool SpriteRenderer::Draw(Renderer& renderer, const CameraView& view) {
+    Resolve();
     if (!m_sprite.texture) {
         // Made before the device existed: resolve now (a known-missing name stays missing).
         if (m_sprite.name.empty() || TextureCache::Instance().IsMissing(m_sprite.name)) return false;

@@ -17,9 +17,14 @@ public:
     std::unique_ptr<Component> Clone() const override;
 
     const std::string& SpriteName() const { return m_sprite.name; }
-    void SetSprite(const std::string& assetName);  // "" clears
-    void SetSprite(const Sprite& sprite) { m_sprite = sprite; }
-    const Sprite& GetSprite() const { return m_sprite; }
+    // "" clears. The texture loads when first needed (drawn, or asked for here), so a
+    // headless run never decodes images.
+    void SetSprite(const std::string& assetName);
+    void SetSprite(const Sprite& sprite) {
+        m_sprite = sprite;
+        m_pending = false;
+    }
+    const Sprite& GetSprite() const;
 
     Color GetColor() const { return m_color; }
     void SetColor(Color c) { m_color = c; }
@@ -39,7 +44,10 @@ public:
     bool Draw(Renderer& renderer, const CameraView& view) override;
 
 private:
-    Sprite m_sprite;
+    void Resolve() const;
+
+    mutable Sprite m_sprite;
+    mutable bool m_pending = false;  // m_sprite.name set, texture not looked up yet
     Color m_color = Color::White();
     bool m_flipX = false, m_flipY = false;
     float m_pixelsPerUnit = 100.f;
