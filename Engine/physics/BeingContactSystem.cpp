@@ -228,17 +228,30 @@ void BeingContactSystem::FindPairs() {
             m_keys.push_back(lo << 32 | hi);
         }
     };
+    // Entries of one cell sit next to each other (one bucket), so the bucket
+    // ranges of the cell and its neighbours are looked up once per run of them.
+    struct Range { uint32_t from, to; };
+    Range near[4] = {};
+    uint32_t ownEnd = 0;
+    int32_t runX = 0, runY = 0;
     for (uint32_t i = 0; i < n; ++i) {
         const GridEntry& e = m_entries[i];
-        const uint32_t own = HashCell(e.cx, e.cy, m_bucketMask);
-        for (uint32_t j = i + 1, end = m_bucketStart[own + 1]; j < end; ++j) {
+        if (i == 0 || e.cx != runX || e.cy != runY) {
+            runX = e.cx;
+            runY = e.cy;
+            ownEnd = m_bucketStart[HashCell(runX, runY, m_bucketMask) + 1];
+            for (int k = 0; k < 4; ++k) {
+                const uint32_t b = HashCell(runX + kForward[k][0], runY + kForward[k][1], m_bucketMask);
+                near[k] = {m_bucketStart[b], m_bucketStart[b + 1]};
+            }
+        }
+        for (uint32_t j = i + 1; j < ownEnd; ++j) {
             const GridEntry& o = m_entries[j];
             if (o.cx == e.cx && o.cy == e.cy) test(e, o);
         }
-        for (const auto& d : kForward) {
-            const int32_t cx = e.cx + d[0], cy = e.cy + d[1];
-            const uint32_t b = HashCell(cx, cy, m_bucketMask);
-            for (uint32_t j = m_bucketStart[b], end = m_bucketStart[b + 1]; j < end; ++j) {
+        for (int k = 0; k < 4; ++k) {
+            const int32_t cx = e.cx + kForward[k][0], cy = e.cy + kForward[k][1];
+            for (uint32_t j = near[k].from; j < near[k].to; ++j) {
                 const GridEntry& o = m_entries[j];
                 if (o.cx == cx && o.cy == cy) test(e, o);
             }
