@@ -66,7 +66,7 @@ std::vector<float> Loudness::LimiterGain(const std::vector<float>& samples, int 
     std::vector<float> gain(n, 1.f);
     if (n == 0) return gain;
     // Gain each sample needs on its own, on a line extended by the radius twice
-    // over on both sides (wrapped for a loop, unity for a one-shot).
+    // over on both sides (wrapped for a loop, a gain of 1 for a one-shot).
     const size_t pad = 2 * radius;
     auto need = [&](long i) -> double {
         if (i < 0 || i >= static_cast<long>(n)) {
