@@ -49,6 +49,8 @@ void BeingContactSystem::Reserve(int beings) {
     m_pairs.reserve(n * 2);
     m_prevPairs.reserve(n * 2);
     m_keys.reserve(n * 2);
+    m_radix.reserve(n * 2);
+    m_radixTmp.reserve(n * 2);
     m_begin.reserve(n);
     m_end.reserve(n);
 }
@@ -257,10 +259,36 @@ void BeingContactSystem::FindPairs() {
             }
         }
     }
-    std::sort(m_keys.begin(), m_keys.end());
+    SortKeys();
     m_pairs.resize(m_keys.size());
     for (size_t k = 0; k < m_keys.size(); ++k)
         m_pairs[k] = BeingContactPair{static_cast<uint32_t>(m_keys[k] >> 32), static_cast<uint32_t>(m_keys[k])};
+}
+
+// Ids below 2^16 (the usual case) fit a pair in 32 bits; four byte-wide
+// counting passes then beat a comparison sort, whose branches mispredict on
+// every other compare. Larger ids take the comparison sort.
+void BeingContactSystem::SortKeys() {
+    const size_t n = m_keys.size();
+    uint64_t any = 0;
+    for (uint64_t k : m_keys) any |= k;
+    if (n < 64 || (any >> 48) != 0 || (any & 0xFFFF0000u) != 0) {
+        std::sort(m_keys.begin(), m_keys.end());
+        return;
+    }
+    m_radix.resize(n);
+    m_radixTmp.resize(n);
+    for (size_t i = 0; i < n; ++i)
+        m_radix[i] = static_cast<uint32_t>(m_keys[i] >> 16) | static_cast<uint32_t>(m_keys[i] & 0xFFFFu);
+    for (int shift = 0; shift < 32; shift += 8) {
+        uint32_t count[257] = {};
+        for (uint32_t k : m_radix) ++count[((k >> shift) & 0xFFu) + 1];
+        for (int d = 0; d < 256; ++d) count[d + 1] += count[d];
+        for (uint32_t k : m_radix) m_radixTmp[count[(k >> shift) & 0xFFu]++] = k;
+        m_radix.swap(m_radixTmp);
+    }
+    for (size_t i = 0; i < n; ++i)
+        m_keys[i] = static_cast<uint64_t>(m_radix[i] >> 16) << 32 | (m_radix[i] & 0xFFFFu);
 }
 
 void BeingContactSystem::DiffPairs() {

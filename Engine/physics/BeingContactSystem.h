@@ -106,6 +106,7 @@ private:
     Circle* Mutable(BeingHandle h);
     void BuildGrid();
     void FindPairs();
+    void SortKeys();
     void DiffPairs();
 
     std::vector<Group_> m_groups;
@@ -124,6 +125,7 @@ private:
     std::vector<BeingContactPair> m_pairs;      // at the last Step, sorted
     std::vector<BeingContactPair> m_prevPairs;  // scratch: the Step before
     std::vector<uint64_t> m_keys;               // scratch: pairs found, packed for sorting
+    std::vector<uint32_t> m_radix, m_radixTmp;  // scratch: the same in 32 bits when ids are small
     std::vector<BeingContactPair> m_begin;
     std::vector<BeingContactPair> m_end;
     std::unordered_map<uint32_t, uint32_t> m_slotById;  // live id -> slot
