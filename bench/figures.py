@@ -4,8 +4,9 @@ timings and prints the performance figures, one line each:
 
     figure NAME VALUE UNIT
 
-Usage: figures.py contacts.json battle_frame.json config_decode.json sim.json
-where sim.json is {"game_seconds": G, "wall_seconds": W} written by scripts/bench.
+Usage: figures.py contacts.json battle_frame.json config_decode.json sim.json first_frame.json
+where sim.json is {"game_seconds": G, "wall_seconds": W} and first_frame.json is
+{"first_frame_ms": M} (the median of its runs), both written by scripts/bench.
 A benchmark that is missing or reported an error is an error (exit 1).
 """
 import json
@@ -51,17 +52,18 @@ def real_us(b):
 
 
 def main(argv):
-    if len(argv) != 5:
+    if len(argv) != 6:
         print(__doc__.strip(), file=sys.stderr)
         return 2
-    contacts, battle, decode, sim = (load(p) for p in argv[1:])
+    contacts, battle, decode, sim, first = (load(p) for p in argv[1:])
     figures = []
 
     ours = real_us(run(contacts, "BM_BeingContactSystem/5000"))
     box2d = real_us(run(contacts, "BM_Box2DSensors/5000"))
     figures.append(("contacts_speedup_5k", box2d / ours, "x"))
 
-    figures.append(("battle_frame_5k_us", real_us(run(battle, "BM_BattleFrame")), "us"))
+    battle_run = run(battle, "BM_BattleFrame")
+    figures.append(("battle_frame_5k_us", real_us(battle_run), "us"))
 
     if sim["wall_seconds"] <= 0:
         raise SystemExit("figures: sim took no time")
@@ -70,6 +72,11 @@ def main(argv):
     # The slower of the two generated tables: the goal must hold for both shapes.
     rates = [run(decode, n)["bytes_per_second"] / 1e6 for n in ("BM_DecodePlanetTable", "BM_DecodeScienceTable")]
     figures.append(("config_decode_mbps", min(rates), "MB/s"))
+
+    figures.append(("first_frame_ms", first["first_frame_ms"], "ms"))
+    if "peak_rss_mb" not in battle_run:
+        raise SystemExit("figures: BM_BattleFrame reported no peak_rss_mb")
+    figures.append(("battle_rss_mb", battle_run["peak_rss_mb"], "MB"))
 
     for name, value, unit in figures:
         print(f"figure {name} {value:.3g} {unit}" if value < 100 else f"figure {name} {value:.0f} {unit}")
