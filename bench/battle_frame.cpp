@@ -29,7 +29,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
+#include <cstdio>
 #include <new>
 #include <string>
 #include <vector>
@@ -38,6 +38,9 @@ namespace {
 std::atomic<long> g_Allocs{0};
 }
 
+// gcc 12 pairs the inlined malloc with the sized delete below and warns; they match.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
     ++g_Allocs;
     if (void* p = std::malloc(n ? n : 1)) return p;
@@ -45,6 +48,7 @@ void* operator new(std::size_t n) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 using namespace GameLogic;
 using GameConfig::ConfigWriter;
@@ -117,17 +121,14 @@ void RegisterOnce() {
 
 // Peak resident memory of this process so far (VmHWM), MB; 0 where /proc is missing.
 double PeakRssMb() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmHWM:") {
-            double kb = 0;
-            status >> kb;
-            return kb / 1024.0;
-        }
-        status.ignore(4096, '\n');
-    }
-    return 0.0;
+    FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return 0.0;
+    char line[256];
+    double kb = 0.0;
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmHWM: %lf", &kb) == 1) break;
+    std::fclose(status);
+    return kb / 1024.0;
 }
 
 void BM_BattleFrame(benchmark::State& state) {
