@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <regex>
 #include <set>
 
 namespace {
@@ -54,6 +56,57 @@ TEST(ContentArt, EverySpriteTheTablesNameExists) {
     for (const char* fixed : {"Icon_Ore", "Icon_Ore_small", "Icon_Bulb_1", "Icon_Bulb_2", "Icon_Bulb_3", "Icon_LockPlanet",
                               "Icon_QuestionMark", "Ui_Button_Handbook_3", "Ui_Button_Handbook_4", "InsectNest", "MachineFactory2"})
         EXPECT_TRUE(art.count(fixed)) << fixed;
+}
+
+// Every sprite the layouts, prefabs, scenes and animations name, and every sprite
+// name the game's code spells out, is drawn.
+TEST(ContentArt, EverySpriteTheLayoutsAndTheCodeNameExists) {
+    const std::set<std::string> art = ArtNames();
+    int checked = 0;
+    std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& j,
+                                                                               const std::string& where) {
+        if (j.is_object()) {
+            for (auto& [key, value] : j.items()) {
+                const bool spriteKey = key == "sprite" || key == "pressedSprite" || key == "BGUnitList";
+                if (spriteKey && value.is_string() && !value.get<std::string>().empty()) {
+                    ++checked;
+                    EXPECT_TRUE(art.count(value.get<std::string>())) << where << " " << key << ": no art "" << value.get<std::string>() << """;
+                } else if (spriteKey && value.is_array()) {
+                    for (auto& v : value)
+                        if (v.is_string()) {
+                            ++checked;
+                            EXPECT_TRUE(art.count(v.get<std::string>())) << where << " " << key << ": no art "" << v.get<std::string>() << """;
+                        }
+                } else {
+                    walk(value, where);
+                }
+            }
+        } else if (j.is_array()) {
+            for (auto& v : j) walk(v, where);
+        }
+    };
+    for (const char* folder : {"ui", "prefabs", "scenes", "anim"})
+        for (auto& e : std::filesystem::recursive_directory_iterator(SourceRoot() + "/content/" + folder)) {
+            if (e.path().extension() != ".json") continue;
+            std::ifstream in(e.path());
+            walk(nlohmann::json::parse(in, nullptr, false), e.path().filename().string());
+        }
+    EXPECT_GT(checked, 100);
+
+    // Sprite names in the code follow the art's prefixes ("Icon_Ore", "Ui_Button_Handbook_3").
+    const std::regex literal("\"((Icon|Ui|Fx|BG)_[A-Za-z0-9_]+)\"");
+    int inCode = 0;
+    for (const char* folder : {"GameLogic", "GameMain"})
+        for (auto& e : std::filesystem::recursive_directory_iterator(SourceRoot() + "/" + folder)) {
+            if (e.path().extension() != ".cpp" && e.path().extension() != ".h") continue;
+            std::ifstream in(e.path());
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) {
+                ++inCode;
+                EXPECT_TRUE(art.count((*it)[1].str())) << e.path().filename().string() << ": no art "" << (*it)[1].str() << """;
+            }
+        }
+    EXPECT_GT(inCode, 5);
 }
 
 TEST(ContentArt, TheSourceTreePacks) {
