@@ -40,7 +40,7 @@ struct BeingRow { int id; int hp = 1; float speed = 30.f; float size = 0.25f; st
 struct ShipRow { int id; std::string sprite = "ship"; float speed = 5.f; float size = 0.5f; };
 struct MapPlanet { float x, y; int planet; };
 struct MapRow { int id; std::vector<MapPlanet> planets; int random = 0; };
-struct LevelRow { int id; int map; std::vector<std::pair<int, int>> races; int start = 0; std::string guide; float range = 50.f; };
+struct LevelRow { int id; int map; std::vector<std::pair<int, int>> races; int start = 0; std::string guide = {}; float range = 50.f; };
 struct SkinRow { int id; std::string sprite; };
 
 struct Tables {

@@ -196,7 +196,7 @@ struct AIWorld : World {
     }
     SimpleAI* ai;
 };
-void Populate(World& w, Planet* p, Race* r, int total) {
+void Populate(World& /*w*/, Planet* p, Race* r, int total) {
     while (p->GetOwnerBeingNum() < total) p->AddBreedBeing(r->CreateBeing());
 }
 } // namespace

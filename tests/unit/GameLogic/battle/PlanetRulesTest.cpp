@@ -10,7 +10,7 @@ using namespace BattleTest;
 namespace {
 
 // Launches n crew of the owner of `from` and lands the ship on `to`.
-Ship* Launch(World& w, Planet* from, int n) {
+Ship* Launch(World& /*w*/, Planet* from, int n) {
     from->SpawnShipAndRotation({1.f, 0.f});
     Ship* ship = from->CurrentShip();
     from->SetCrewNumForCurShip(n);
