@@ -184,6 +184,7 @@ SimResult SimRunner::Run(int levelID, uint64_t seed, double maxSeconds, const st
     Level::SetCurrent(nullptr);
     level.reset();
     PoolManager::Instance().ClearAllObject();
+    PoolManager::Instance().ClearAllSceneObjectPools();
     Framework::TimerService::Instance().RemoveAllTimer();
     app.Step();  // deferred destruction of the hidden views
     return result;

@@ -52,7 +52,6 @@ void LevelFlowServices::Reset() {
     SetCameraEnable = nullptr;
     MoveCameraToTarget = nullptr;
     CheckLevelUnlock = nullptr;
-    ClearScenePools = nullptr;
     ShowWindowHook = nullptr;
     CloseWindowHook = nullptr;
     IsWindowOpenHook = nullptr;

@@ -21,8 +21,6 @@ public:
     static inline std::function<void(Vec3 target, std::function<void()> arrived)> MoveCameraToTarget;
     // HandBookManager.CheckLevelUnlock for one kind (HandBookType value).
     static inline std::function<void(int handBookType)> CheckLevelUnlock;
-    // Empties the pool of parked scene objects (views), beside the logic-object pool.
-    static inline std::function<void()> ClearScenePools;
 
     // Window manager by class name. Defaults (empty) go to Framework::UIModule.
     static inline std::function<void(const std::string& name, std::vector<std::any> args)> ShowWindowHook;

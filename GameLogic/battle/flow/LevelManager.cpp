@@ -127,8 +127,9 @@ void LevelManager::DestroyLevel() {
         if (busy) m_RetiredLevel = std::move(m_CurLevel);
         m_CurLevel.reset();
     }
+    // Both kinds of pool are emptied at every level end.
     PoolManager::Instance().ClearAllObject();
-    if (LevelFlowServices::ClearScenePools) LevelFlowServices::ClearScenePools();
+    PoolManager::Instance().ClearAllSceneObjectPools();
     if (Engine::GameObject* root = GameEntityRoot.Get()) Engine::GameObject::Destroy(root);
     GameEntityRoot.Reset();
 }
