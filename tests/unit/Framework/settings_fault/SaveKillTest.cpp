@@ -39,10 +39,13 @@ nlohmann::json Profile(int64_t serial) {
             {"UnlockScience", science}};
 }
 
-// Saves serials first, first + 1, ... and writes each to the pipe once Save() returned.
+// Writes first - 1 once the store is loaded, then saves serials first, first + 1, ...
+// and writes each to the pipe once Save() returned.
 [[noreturn]] void SaveForever(const std::string& dir, int64_t first, int fd) {
     SettingsStore store;
     if (!store.Load(dir)) _exit(3);
+    const int64_t ready = first - 1;
+    if (::write(fd, &ready, sizeof ready) != static_cast<ssize_t>(sizeof ready)) _exit(5);
     for (int64_t serial = first;; ++serial) {
         Framework::SettingsJson::Set(store, "Player", Profile(serial));
         store.SetFloat("Setting.MusicVolume", static_cast<float>(serial % 100) / 100.f);
@@ -87,12 +90,15 @@ double MeanSaveSeconds(const std::string& dir) {
 TEST(SaveKill, FileAlwaysHoldsTheLastCompletedProfile) {
     TempDir tmp;
     ASSERT_FALSE(tmp.path.empty());
-    // Kills spread over the child's start and its first two saves: the moment in
-    // a save is uniform, and the run stays short on a slow disk.
+    // Each kill waits for the child to be ready, and every other one also for its
+    // first completed save, then falls at a uniform moment over the next two saves.
+    // Waiting on the child's own reports keeps the kills inside saves on a loaded
+    // machine, where a fixed delay from the fork would mostly hit the start-up.
     const double save = MeanSaveSeconds(tmp.path);
     const auto window = std::chrono::microseconds(static_cast<int64_t>(std::max(2e-3, 2.0 * save) * 1e6));
     std::mt19937_64 rng(20261223);
     std::uniform_int_distribution<int64_t> delay(0, window.count());
+    std::bernoulli_distribution afterFirstSave(0.5);
 
     int64_t inFile = 0;  // the serial the file holds; Profile(0) from the timing saves
     const int kills = KillCount();
@@ -108,14 +114,21 @@ TEST(SaveKill, FileAlwaysHoldsTheLastCompletedProfile) {
             SaveForever(tmp.path, inFile + 1, fds[1]);
         }
         ::close(fds[1]);
+        int64_t reported = inFile, serial = 0;
+        const int waitFor = afterFirstSave(rng) ? 2 : 1;  // ready, and maybe the first save
+        for (int w = 0; w < waitFor; ++w) {
+            ASSERT_EQ(::read(fds[0], &serial, sizeof serial), static_cast<ssize_t>(sizeof serial))
+                << "the saving child died before reporting";
+            if (serial > reported) reported = serial;
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(delay(rng)));
         ::kill(pid, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped on its own, status " << status;
 
-        int64_t reported = inFile, serial = 0;
-        while (::read(fds[0], &serial, sizeof serial) == static_cast<ssize_t>(sizeof serial)) reported = serial;
+        while (::read(fds[0], &serial, sizeof serial) == static_cast<ssize_t>(sizeof serial))
+            if (serial > reported) reported = serial;
         ::close(fds[0]);
         totalSaves += reported - inFile;
 
