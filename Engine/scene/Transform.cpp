@@ -60,7 +60,13 @@ void Transform::MarkDirty() {
     // Invariant: a dirty node has only dirty descendants, so we can stop early.
     if (m_dirty) return;
     m_dirty = true;
+    MarkDescendantsDirty();
+}
+
+void Transform::MarkDescendantsDirty() {
+    if (m_descendantsDirty) return;
     for (auto& c : m_children) c->GetTransform()->MarkDirty();
+    m_descendantsDirty = true;
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
@@ -83,8 +89,13 @@ void Transform::SetLocalScale(Vector3 s) {
 
 const Affine2D& Transform::LocalToWorld() const {
     if (!m_dirty) return m_world;
-    float rad = m_localRotation * Mathf::Deg2Rad;
-    float cs = std::cos(rad), sn = std::sin(rad);
+    if (m_localRotation != m_trigRotation) {
+        const float rad = m_localRotation * Mathf::Deg2Rad;
+        m_cos = std::cos(rad);
+        m_sin = std::sin(rad);
+        m_trigRotation = m_localRotation;
+    }
+    const float cs = m_cos, sn = m_sin;
     Affine2D local;
     local.a = cs * m_localScale.x;
     local.b = sn * m_localScale.x;
@@ -97,6 +108,7 @@ const Affine2D& Transform::LocalToWorld() const {
     if (m_parent) {
         m_world = m_parent->LocalToWorld() * local;
         m_worldRotation = m_parent->m_worldRotation + m_localRotation;
+        m_parent->m_descendantsDirty = false;  // this one is clean now
     } else {
         m_world = local;
         m_worldRotation = m_localRotation;
@@ -151,6 +163,16 @@ void Transform::SetPositionAndRotation(Vector3 worldPosition, float worldDegrees
     }
     m_dirty = false;
     MarkDirty();
+}
+
+void Transform::SetPositionAndRotation(Vector3 worldPosition, float worldDegrees, float cosine, float sine) {
+    SetPositionAndRotation(worldPosition, worldDegrees);
+    // Local equals world only under an unrotated parent.
+    if (m_localRotation == worldDegrees) {
+        m_trigRotation = worldDegrees;
+        m_cos = cosine;
+        m_sin = sine;
+    }
 }
 
 Vector3 Transform::Up() const {

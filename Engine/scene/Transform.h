@@ -45,6 +45,9 @@ public:
     void SetRotation(float worldDegrees);
     Vector3 LossyScale() const;             // world scale (exact without skew)
     void SetPositionAndRotation(Vector3 worldPosition, float worldDegrees);
+    // The same, for callers that already hold the rotation's cosine and sine
+    // (beings on their orbit): saves the trigonometry of the next rebuild.
+    void SetPositionAndRotation(Vector3 worldPosition, float worldDegrees, float cosine, float sine);
 
     void Translate(Vector3 delta) { SetPosition(Position() + delta); }  // world space
     void Rotate(float degrees) { SetLocalRotation(m_localRotation + degrees); }
@@ -85,6 +88,7 @@ private:
     friend class GameObject;
     friend class Scene;
     void MarkDirty();
+    void MarkDescendantsDirty();
     std::unique_ptr<GameObject> DetachChild(GameObject* child);
 
     Vector3 m_localPosition{};
@@ -97,8 +101,16 @@ private:
     mutable Affine2D m_world{};
     mutable float m_worldRotation = 0.f;
     mutable bool m_dirty = true;
+    // Every descendant is known dirty, so marking can skip the walk: beings
+    // move every frame and their children are rarely rebuilt in between.
+    // Cleared whenever a child rebuilds its world matrix.
+    mutable bool m_descendantsDirty = false;
     mutable Affine2D m_worldInverse{};
     mutable bool m_inverseDirty = true;  // m_worldInverse stale (set whenever m_world is rebuilt)
+    // Cosine and sine of m_trigRotation: a rebuild whose rotation did not
+    // change (a moved parent, a new position) skips cos and sin.
+    mutable float m_trigRotation = 0.f;
+    mutable float m_cos = 1.f, m_sin = 0.f;
 };
 
 } // namespace Engine

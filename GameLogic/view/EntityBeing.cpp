@@ -76,18 +76,18 @@ void EntityBeing::OnUpdate() {
 
 void EntityBeing::Move() {
     const float a = Data->Angle * kDegToRad;
-    const Engine::Vector3 pos{Data->Position.x + Data->MoveRadius * std::cos(a),
-                              Data->Position.y + Data->MoveRadius * std::sin(a), 0.f};
-    // Stand on the planet: the up axis points away from its centre.
-    float dx = Data->Position.x - pos.x, dy = Data->Position.y - pos.y, dz = Data->Position.z;
-    const float len = std::sqrt(dx * dx + dy * dy + dz * dz);
-    if (len > 0.00001f) {
-        dx /= len;
-        dy /= len;
+    const float cs = std::cos(a), sn = std::sin(a);
+    const Engine::Vector3 pos{Data->Position.x + Data->MoveRadius * cs, Data->Position.y + Data->MoveRadius * sn, 0.f};
+    // Stand on the planet, the up axis pointing away from its centre: the orbit
+    // angle less a quarter turn (plus one on a negative radius), no atan2 needed.
+    const float r = Data->MoveRadius;
+    if (std::fabs(r) <= 0.00001f) {
+        GetTransform()->SetPositionAndRotation(pos, 90.f, 0.f, 1.f);
+    } else if (r > 0.f) {
+        GetTransform()->SetPositionAndRotation(pos, Data->Angle - 90.f, sn, -cs);
     } else {
-        dx = dy = 0.f;
+        GetTransform()->SetPositionAndRotation(pos, Data->Angle + 90.f, -sn, cs);
     }
-    GetTransform()->SetPositionAndRotation(pos, std::atan2(dy, dx) / kDegToRad + 90.f);
 }
 
 void EntityBeing::OnTriggerEnter2D(Engine::Collider2D* other) {

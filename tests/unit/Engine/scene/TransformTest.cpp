@@ -103,3 +103,41 @@ TEST_F(TransformTest, SiblingOrder) {
     EXPECT_EQ(b->GetTransform()->GetSiblingIndex(), 1);
     EXPECT_EQ(root->GetTransform()->GetChild(3), nullptr);
 }
+
+// Marking skips subtrees already known dirty; a rebuild anywhere below must
+// make the next move walk again, or a grandchild keeps a stale pose.
+TEST_F(TransformTest, CachedPosesFollowEveryMoveWhateverWasRebuiltInBetween) {
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B", a->GetTransform());
+    GameObject* c = GameObject::Create("C", b->GetTransform());
+    GameObject* d = GameObject::Create("D", a->GetTransform());
+    b->GetTransform()->SetLocalPosition({1, 0, 0});
+    c->GetTransform()->SetLocalPosition({0, 1, 0});
+    Transform* ta = a->GetTransform();
+    for (int i = 0; i < 6; ++i) {
+        const float x = static_cast<float>(i * 10);
+        // Beings' path: world pose with the rotation's cosine and sine supplied.
+        ta->SetPositionAndRotation({x, 0, 0}, 90.f, 0.f, 1.f);
+        if (i % 3 == 0) ExpectNear(c->GetTransform()->Position(), {x - 1, 1, 0});  // deepest first
+        if (i % 3 == 1) ExpectNear(d->GetTransform()->Position(), {x, 0, 0});      // a sibling only
+        ta->SetPositionAndRotation({x, 5, 0}, 90.f);
+        ExpectNear(b->GetTransform()->Position(), {x, 6, 0});
+        ExpectNear(c->GetTransform()->Position(), {x - 1, 6, 0});
+    }
+    // A clean subtree moved under a node whose descendants were all dirty.
+    GameObject* e = GameObject::Create("E");
+    GameObject* f = GameObject::Create("F", e->GetTransform());
+    f->GetTransform()->SetLocalPosition({2, 0, 0});
+    ExpectNear(f->GetTransform()->Position(), {2, 0, 0});
+    ta->SetPositionAndRotation({0, 0, 0}, 0.f, 1.f, 0.f);
+    e->GetTransform()->SetParent(ta, false);
+    ta->SetLocalPosition({0, 3, 0});
+    ExpectNear(f->GetTransform()->Position(), {2, 3, 0});
+    // Supplied cosine and sine are ignored under a rotated parent.
+    b->GetTransform()->SetLocalPosition({0, 0, 0});
+    ta->SetLocalRotation(90.f);
+    c->GetTransform()->SetPositionAndRotation({0, 0, 0}, 0.f, 1.f, 0.f);
+    EXPECT_NEAR(c->GetTransform()->Rotation(), 0.f, 1e-4f);
+    ExpectNear(c->GetTransform()->Up(), {0, 1, 0});
+    ExpectNear(c->GetTransform()->TransformPoint({1, 0, 0}), {1, 0, 0});
+}
