@@ -10,6 +10,14 @@ namespace {
 // the same grazing tolerance as Box2D's overlap test, so both agree.
 constexpr float kTouchSlop = 1.2e-6f;  // about 10 x FLT_EPSILON
 
+// Candidates are every pair closer than their radii plus this share of the
+// largest radius; a search holds until a circle has drifted by half of it.
+constexpr float kMarginShare = 1.f;
+// Circles listed between searches are matched against the old grid one by one
+// and against each other; past these counts a new search is cheaper.
+constexpr size_t kMaxNewcomers = 32;
+constexpr size_t kMaxListedSince = 96;
+
 inline bool PairLess(const BeingContactPair& l, const BeingContactPair& r) {
     return l.a != r.a ? l.a < r.a : l.b < r.b;
 }
@@ -42,15 +50,18 @@ void BeingContactSystem::Reserve(int beings) {
     if (beings <= 0) return;
     size_t n = static_cast<size_t>(beings);
     m_slots.reserve(n);
+    m_live.reserve(n);
     m_entries.reserve(n);
     m_unsorted.reserve(n);
     m_entryBucket.reserve(n);
     m_slotById.reserve(n);
     m_pairs.reserve(n * 2);
     m_prevPairs.reserve(n * 2);
-    m_keys.reserve(n * 2);
-    m_radix.reserve(n * 2);
-    m_radixTmp.reserve(n * 2);
+    m_candidates.reserve(n * 4);
+    m_found.reserve(n * 4);
+    m_merged.reserve(n * 4);
+    m_newcomers.reserve(kMaxNewcomers + 1);
+    m_listedSince.reserve(n);
     m_begin.reserve(n);
     m_end.reserve(n);
 }
@@ -66,13 +77,24 @@ BeingHandle BeingContactSystem::Add(int group, uint32_t id, float x, float y, fl
     } else {
         slotIndex = static_cast<uint32_t>(m_slots.size());
         m_slots.emplace_back();
+        m_live.emplace_back();
     }
     Group_& g = m_groups[static_cast<size_t>(group)];
     Slot& s = m_slots[slotIndex];
     s.group = group;
     s.position = static_cast<uint32_t>(g.circles.size());
-    g.circles.push_back(Circle{id, x, y, radius < 0.f ? 0.f : radius, enabled});
+    radius = radius < 0.f ? 0.f : radius;
+    g.circles.push_back(Circle{id, x, y, radius, enabled});
     g.slotOf.push_back(slotIndex);
+    Live& l = m_live[slotIndex];
+    const uint32_t listing = l.listing + 1;
+    l = Live{};
+    l.listing = listing;
+    l.x = x;
+    l.y = y;
+    l.r = radius;
+    l.id = id;
+    l.enabled = enabled;
     m_slotById.emplace(id, slotIndex);
     ++m_liveCount;
     return BeingHandle{slotIndex, s.generation};
@@ -115,6 +137,11 @@ void BeingContactSystem::Remove(BeingHandle h) {
     s.group = -1;
     s.position = 0;
     ++s.generation;
+    // Its candidates die with the listing; a later circle in the slot is new.
+    const uint32_t listing = m_live[h.index].listing + 1;
+    m_live[h.index] = Live{};
+    m_live[h.index].listing = listing;
+    std::erase(m_listedSince, h.index);
     m_freeSlots.push_back(h.index);
     m_slotById.erase(id);
     --m_liveCount;
@@ -127,23 +154,36 @@ void BeingContactSystem::SetPosition(BeingHandle h, float x, float y) {
     if (Circle* c = Mutable(h)) {
         c->x = x;
         c->y = y;
+        m_live[h.index].x = x;
+        m_live[h.index].y = y;
     }
 }
 
 void BeingContactSystem::SetCircle(BeingHandle h, float x, float y, float radius) {
     if (Circle* c = Mutable(h)) {
+        radius = radius < 0.f ? 0.f : radius;
         c->x = x;
         c->y = y;
-        c->radius = radius < 0.f ? 0.f : radius;
+        c->radius = radius;
+        Live& l = m_live[h.index];
+        l.x = x;
+        l.y = y;
+        l.r = radius;
     }
 }
 
 void BeingContactSystem::SetRadius(BeingHandle h, float radius) {
-    if (Circle* c = Mutable(h)) c->radius = radius < 0.f ? 0.f : radius;
+    if (Circle* c = Mutable(h)) {
+        c->radius = radius < 0.f ? 0.f : radius;
+        m_live[h.index].r = c->radius;
+    }
 }
 
 void BeingContactSystem::SetEnabled(BeingHandle h, bool enabled) {
-    if (Circle* c = Mutable(h)) c->enabled = enabled;
+    if (Circle* c = Mutable(h)) {
+        c->enabled = enabled;
+        m_live[h.index].enabled = enabled;
+    }
 }
 
 std::span<const BeingContactSystem::Circle> BeingContactSystem::Group(int group) const {
@@ -154,11 +194,16 @@ std::span<const BeingContactSystem::Circle> BeingContactSystem::Group(int group)
 void BeingContactSystem::Clear() {
     m_groups.clear();
     m_slots.clear();
+    m_live.clear();
     m_freeSlots.clear();
     m_slotById.clear();
     m_liveCount = 0;
     m_pairs.clear();
     m_prevPairs.clear();
+    m_candidates.clear();
+    m_listedSince.clear();
+    m_entries.clear();
+    m_searchNeeded = true;
     m_begin.clear();
     m_end.clear();
 }
@@ -166,31 +211,78 @@ void BeingContactSystem::Clear() {
 void BeingContactSystem::Step() {
     std::swap(m_pairs, m_prevPairs);
     m_pairs.clear();
-    BuildGrid();
-    FindPairs();
+    if (m_searchNeeded || !RelistMovers()) Search();
+    TestCandidates();
     DiffPairs();
 }
 
-// Counting sort of the enabled circles into hashed cells of size 2 x the
-// largest radius, so any overlapping pair sits in the same or adjacent cells.
+// A listed circle still within half the margin (position drift plus radius
+// growth) of where it was listed keeps its candidates: a pair left out was at
+// least its radii plus the margin apart then, so it cannot touch before one of
+// the two has drifted that far. Circles past that, and circles enabled or added
+// since, are listed again where they stand. False when a search is cheaper.
+bool BeingContactSystem::RelistMovers() {
+    // Under half, so rounding at the boundary cannot lose a pair.
+    const float limit = 0.45f * m_margin;
+    m_newcomers.clear();
+    for (size_t slot = 0; slot < m_live.size(); ++slot) {
+        Live& l = m_live[slot];
+        if (l.listed) {
+            const float room = limit - std::max(0.f, l.r - l.r0);
+            const float dx = l.x - l.x0, dy = l.y - l.y0;
+            if (room > 0.f && dx * dx + dy * dy <= room * room) continue;
+            l.listed = false;  // its candidates are stale from here on
+            ++l.listing;
+        }
+        if (!l.enabled || m_slots[slot].group < 0) continue;
+        if (m_newcomers.size() == kMaxNewcomers || l.r > m_searchMaxR) return false;
+        m_newcomers.push_back(static_cast<uint32_t>(slot));
+    }
+    if (m_listedSince.size() + m_newcomers.size() > kMaxListedSince) return false;
+    if (!m_newcomers.empty()) ListNewcomers();
+    return true;
+}
+
+void BeingContactSystem::Search() {
+    m_searchNeeded = false;
+    m_listedSince.clear();
+    BuildGrid();
+    FindCandidates();
+}
+
+// Counting sort of the enabled circles, grown by half the margin, into hashed
+// cells of twice the largest grown radius, so any candidate pair sits in the
+// same or adjacent cells. Every enabled circle is listed where it stands now.
 void BeingContactSystem::BuildGrid() {
     m_unsorted.clear();
     float maxR = 0.f;
-    for (const Group_& g : m_groups) {
-        for (const Circle& c : g.circles) {
-            if (!c.enabled) continue;
-            m_unsorted.push_back(GridEntry{c.x, c.y, c.radius, c.id, 0, 0});
-            maxR = std::max(maxR, c.radius);
-        }
+    for (const Group_& g : m_groups)
+        for (const Circle& c : g.circles)
+            if (c.enabled) maxR = std::max(maxR, c.radius);
+    m_searchMaxR = maxR;
+    m_margin = kMarginShare * maxR;
+    const float half = 0.5f * m_margin;
+    for (uint32_t slot = 0; slot < m_live.size(); ++slot) {
+        Live& l = m_live[slot];
+        l.listed = l.enabled && m_slots[slot].group >= 0;
+        l.inListedSince = false;
+        if (!l.listed) continue;
+        l.x0 = l.x;
+        l.y0 = l.y;
+        l.r0 = l.r;
+        ++l.listing;
+        m_unsorted.push_back(GridEntry{l.x, l.y, l.r + half, l.id, slot, l.listing, 0, 0});
     }
     const size_t n = m_unsorted.size();
     m_entries.resize(n);
-    if (n < 2 || maxR <= 0.f) {
+    if (n == 0 || maxR <= 0.f) {
+        // Nothing can touch; newcomers with a radius force a new search.
+        m_entries.clear();
         m_bucketMask = 0;
         m_bucketStart.assign(2, 0);
         return;
     }
-    m_invCell = 1.f / (2.f * maxR);
+    m_invCell = 1.f / (2.f * (maxR + half));
     uint32_t buckets = 16;
     while (buckets < n * 2) buckets <<= 1;
     m_bucketMask = buckets - 1;
@@ -212,7 +304,15 @@ void BeingContactSystem::BuildGrid() {
     m_bucketStart[0] = 0;
 }
 
-void BeingContactSystem::FindPairs() {
+namespace {
+inline bool Near(float ax, float ay, float ar, float bx, float by, float br) {
+    const float dx = bx - ax, dy = by - ay, rr = ar + br;
+    return dx * dx + dy * dy < rr * rr;
+}
+} // namespace
+
+void BeingContactSystem::FindCandidates() {
+    m_candidates.clear();
     const uint32_t n = static_cast<uint32_t>(m_entries.size());
     if (n < 2 || m_bucketMask == 0) return;
     // Own cell (later entries only) plus the four forward neighbours: every
@@ -220,15 +320,12 @@ void BeingContactSystem::FindPairs() {
     // hold other cells (hash collisions); the cell check skips those, so no
     // pair is tested twice.
     static constexpr int kForward[4][2] = {{1, 0}, {-1, 1}, {0, 1}, {1, 1}};
-    // Pairs collect as (a << 32 | b) keys: sorting plain integers is several
-    // times cheaper than sorting the pair structs through a comparator.
-    m_keys.clear();
     auto test = [this](const GridEntry& e, const GridEntry& o) {
-        const float dx = o.x - e.x, dy = o.y - e.y, rr = o.r + e.r + kTouchSlop;
-        if (dx * dx + dy * dy < rr * rr) {
-            const uint64_t lo = std::min(e.id, o.id), hi = std::max(e.id, o.id);
-            m_keys.push_back(lo << 32 | hi);
-        }
+        if (!Near(e.x, e.y, e.r, o.x, o.y, o.r)) return;
+        if (e.id < o.id)
+            m_candidates.push_back(Candidate{uint64_t(e.id) << 32 | o.id, e.slot, o.slot, e.listing, o.listing});
+        else
+            m_candidates.push_back(Candidate{uint64_t(o.id) << 32 | e.id, o.slot, e.slot, o.listing, e.listing});
     };
     // Entries of one cell sit next to each other (one bucket), so the bucket
     // ranges of the cell and its neighbours are looked up once per run of them.
@@ -259,36 +356,81 @@ void BeingContactSystem::FindPairs() {
             }
         }
     }
-    SortKeys();
-    m_pairs.resize(m_keys.size());
-    for (size_t k = 0; k < m_keys.size(); ++k)
-        m_pairs[k] = BeingContactPair{static_cast<uint32_t>(m_keys[k] >> 32), static_cast<uint32_t>(m_keys[k])};
+    // Searches are rare (every few dozen frames); a plain sort is enough.
+    std::sort(m_candidates.begin(), m_candidates.end(),
+              [](const Candidate& l, const Candidate& r) { return l.key < r.key; });
 }
 
-// Ids below 2^16 (the usual case) fit a pair in 32 bits; four byte-wide
-// counting passes then beat a comparison sort, whose branches mispredict on
-// every other compare. Larger ids take the comparison sort.
-void BeingContactSystem::SortKeys() {
-    const size_t n = m_keys.size();
-    uint64_t any = 0;
-    for (uint64_t k : m_keys) any |= k;
-    if (n < 64 || (any >> 48) != 0 || (any & 0xFFFF0000u) != 0) {
-        std::sort(m_keys.begin(), m_keys.end());
-        return;
+// A circle to list is matched where it stands against the grid's circles where
+// they were listed (those not listed again since) and against the circles
+// listed since that search where they were: the same margin argument holds.
+// The candidates merge in key order, dropping the dead ones.
+void BeingContactSystem::ListNewcomers() {
+    m_found.clear();
+    const float half = 0.5f * m_margin;
+    auto add = [this](uint32_t s1, uint32_t s2) {
+        const Live& a = m_live[s1];
+        const Live& b = m_live[s2];
+        if (a.id < b.id)
+            m_found.push_back(Candidate{uint64_t(a.id) << 32 | b.id, s1, s2, a.listing, b.listing});
+        else
+            m_found.push_back(Candidate{uint64_t(b.id) << 32 | a.id, s2, s1, b.listing, a.listing});
+    };
+    for (uint32_t slot : m_newcomers) {
+        Live& l = m_live[slot];
+        ++l.listing;  // the candidates found now carry the new listing
+        const float r = l.r + half;
+        if (m_bucketMask != 0) {
+            const int32_t cx = CellOf(l.x, m_invCell), cy = CellOf(l.y, m_invCell);
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const uint32_t b = HashCell(cx + dx, cy + dy, m_bucketMask);
+                    for (uint32_t j = m_bucketStart[b]; j < m_bucketStart[b + 1]; ++j) {
+                        const GridEntry& o = m_entries[j];
+                        if (o.cx != cx + dx || o.cy != cy + dy) continue;
+                        // Gone or listed again since the search (its slot may even be this one).
+                        if (m_live[o.slot].listing != o.listing || !m_live[o.slot].listed) continue;
+                        if (Near(l.x, l.y, r, o.x, o.y, o.r)) add(slot, o.slot);
+                    }
+                }
+            }
+        }
+        for (uint32_t other : m_listedSince) {
+            const Live& o = m_live[other];
+            if (!o.listed || other == slot) continue;
+            if (Near(l.x, l.y, r, o.x0, o.y0, o.r0 + half)) add(slot, other);
+        }
+        l.listed = true;
+        l.x0 = l.x;
+        l.y0 = l.y;
+        l.r0 = l.r;
+        if (!l.inListedSince) m_listedSince.push_back(slot);
+        l.inListedSince = true;
     }
-    m_radix.resize(n);
-    m_radixTmp.resize(n);
-    for (size_t i = 0; i < n; ++i)
-        m_radix[i] = static_cast<uint32_t>(m_keys[i] >> 16) | static_cast<uint32_t>(m_keys[i] & 0xFFFFu);
-    for (int shift = 0; shift < 32; shift += 8) {
-        uint32_t count[257] = {};
-        for (uint32_t k : m_radix) ++count[((k >> shift) & 0xFFu) + 1];
-        for (int d = 0; d < 256; ++d) count[d + 1] += count[d];
-        for (uint32_t k : m_radix) m_radixTmp[count[(k >> shift) & 0xFFu]++] = k;
-        m_radix.swap(m_radixTmp);
+    auto byKey = [](const Candidate& l, const Candidate& r) { return l.key < r.key; };
+    std::sort(m_found.begin(), m_found.end(), byKey);
+    // Into scratch (std::inplace_merge would allocate), then swap.
+    m_merged.clear();
+    size_t f = 0;
+    for (const Candidate& c : m_candidates) {
+        if (!Alive(c)) continue;
+        while (f < m_found.size() && byKey(m_found[f], c)) m_merged.push_back(m_found[f++]);
+        m_merged.push_back(c);
     }
-    for (size_t i = 0; i < n; ++i)
-        m_keys[i] = static_cast<uint64_t>(m_radix[i] >> 16) << 32 | (m_radix[i] & 0xFFFFu);
+    m_merged.insert(m_merged.end(), m_found.begin() + static_cast<std::ptrdiff_t>(f), m_found.end());
+    std::swap(m_candidates, m_merged);
+}
+
+// The candidates that overlap now, in key order: the pairs of this Step, sorted.
+void BeingContactSystem::TestCandidates() {
+    for (const Candidate& c : m_candidates) {
+        const Live& a = m_live[c.sa];
+        const Live& b = m_live[c.sb];
+        if (a.listing != c.la || b.listing != c.lb || !a.enabled || !b.enabled) continue;
+        const float dx = b.x - a.x, dy = b.y - a.y, rr = b.r + a.r + kTouchSlop;
+        if (dx * dx + dy * dy < rr * rr)
+            m_pairs.push_back(BeingContactPair{static_cast<uint32_t>(c.key >> 32), static_cast<uint32_t>(c.key)});
+    }
 }
 
 void BeingContactSystem::DiffPairs() {

@@ -5,9 +5,14 @@
 // optionally end) overlap events among themselves, so they stay out of Box2D:
 // its sensor pipeline costs an order of magnitude more for the same events.
 //
-// Owns: per-group (one group per planet) contiguous arrays of circles, a hashed
-// uniform grid rebuilt every Step, and the sorted list of pairs overlapping at
-// the last Step. Beings of different groups are tested against each other too,
+// Owns: per-group (one group per planet) contiguous arrays of circles, a list
+// of candidate pairs (every pair closer than the sum of radii plus a margin,
+// found on a hashed uniform grid), and the sorted list of pairs overlapping at
+// the last Step. Beings creep along their rings, so the candidates hold for many
+// frames: a Step tests only them. A circle that has moved or grown by more than
+// half the margin since it was listed, and one that appears (added or enabled),
+// is listed again on its own against the last search's grid; past a few dozen
+// such circles a new search is cheaper. Beings of different groups are tested against each other too,
 // so orbit rings that cross report their contacts.
 //
 // Events: a pair is reported by BeginEvents() exactly once per new overlap
@@ -98,15 +103,36 @@ private:
         std::vector<uint32_t> slotOf;  // circle index -> slot index
     };
     struct GridEntry {
-        float x, y, r;
-        uint32_t id;
+        float x, y, r;  // r includes half the margin
+        uint32_t id, slot, listing;
         int32_t cx, cy;  // cell coordinates
+    };
+    // The fast path's view of a slot: current circle, and where it was listed.
+    struct Live {
+        float x = 0.f, y = 0.f, r = 0.f;
+        float x0 = 0.f, y0 = 0.f, r0 = 0.f;  // when listed
+        uint32_t id = 0;
+        uint32_t listing = 0;  // bumped on every listing and removal: older candidates are dead
+        bool enabled = false;
+        bool listed = false;  // its candidates are in m_candidates
+        bool inListedSince = false;
+    };
+    struct Candidate {
+        uint64_t key;        // smaller id << 32 | larger id: the event order
+        uint32_t sa, sb;     // slots of the smaller and the larger id
+        uint32_t la, lb;     // their listings when found
     };
 
     Circle* Mutable(BeingHandle h);
+    bool RelistMovers();
+    bool Alive(const Candidate& c) const {
+        return m_live[c.sa].listing == c.la && m_live[c.sb].listing == c.lb;
+    }
+    void Search();
     void BuildGrid();
-    void FindPairs();
-    void SortKeys();
+    void FindCandidates();
+    void ListNewcomers();
+    void TestCandidates();
     void DiffPairs();
 
     std::vector<Group_> m_groups;
@@ -114,7 +140,18 @@ private:
     std::vector<uint32_t> m_freeSlots;
     int m_liveCount = 0;
 
-    // Per-Step scratch, kept between frames so Step does not allocate.
+    std::vector<Live> m_live;  // by slot
+    std::vector<Candidate> m_candidates;  // sorted by key
+    std::vector<Candidate> m_found;       // scratch: the newcomers' candidates
+    std::vector<Candidate> m_merged;      // scratch: the merge of both
+    std::vector<uint32_t> m_newcomers;    // scratch: slots to list this Step
+    std::vector<uint32_t> m_listedSince;  // slots listed after the last search
+    bool m_searchNeeded = true;
+    float m_margin = 0.f;                 // of the last search
+    float m_searchMaxR = 0.f;             // largest radius at the last search
+
+    // Kept between frames so Step does not allocate; the grid stays as the last
+    // search built it (newcomers are matched against it).
     std::vector<GridEntry> m_entries;     // enabled circles, sorted by cell bucket
     std::vector<uint32_t> m_bucketStart;  // bucket -> first entry (size buckets + 1)
     std::vector<uint32_t> m_entryBucket;  // unsorted entry -> bucket
@@ -124,8 +161,6 @@ private:
 
     std::vector<BeingContactPair> m_pairs;      // at the last Step, sorted
     std::vector<BeingContactPair> m_prevPairs;  // scratch: the Step before
-    std::vector<uint64_t> m_keys;               // scratch: pairs found, packed for sorting
-    std::vector<uint32_t> m_radix, m_radixTmp;  // scratch: the same in 32 bits when ids are small
     std::vector<BeingContactPair> m_begin;
     std::vector<BeingContactPair> m_end;
     std::unordered_map<uint32_t, uint32_t> m_slotById;  // live id -> slot

@@ -59,8 +59,13 @@ std::vector<BeingContactPair> ToVec(std::span<const BeingContactPair> s) { retur
 } // namespace
 
 // Planets close enough that neighbouring rings cross; beings in both
-// directions, varied radii, random enable toggles and removals/re-adds.
-TEST(BeingContactSystem, MatchesBruteForceOverManyFrames) {
+// directions, varied radii, random enable toggles, growth, jumps, births and
+// removals/re-adds. Fast rings search for candidates almost every frame; slow
+// ones (as in a battle) keep them for many frames and list newcomers one by one.
+class BeingContactBruteForce : public ::testing::TestWithParam<float> {};
+
+TEST_P(BeingContactBruteForce, MatchesOverManyFrames) {
+    const float speedScale = GetParam();
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> u(0.f, 1.f);
     BeingContactSystem sys;
@@ -73,7 +78,7 @@ TEST(BeingContactSystem, MatchesBruteForceOverManyFrames) {
         float cx = 5.f * static_cast<float>(p % 3), cy = 5.f * static_cast<float>(p / 3);
         for (int k = 0; k < 60; ++k) {
             Orbiter o{{}, nextId, cx, cy, 2.6f + 0.4f * u(rng), u(rng) * 6.2832f,
-                      (u(rng) < 0.5f ? -1.f : 1.f) * (0.5f + 2.f * u(rng)), 0.05f + 0.1f * u(rng)};
+                      (u(rng) < 0.5f ? -1.f : 1.f) * (0.5f + 2.f * u(rng)) * speedScale, 0.05f + 0.1f * u(rng)};
             nextId += 3;  // ids not dense, not in slot order
             o.handle = sys.Add(g, o.id, o.X(), o.Y(), o.radius);
             ASSERT_TRUE(o.handle.IsValid());
@@ -91,6 +96,28 @@ TEST(BeingContactSystem, MatchesBruteForceOverManyFrames) {
                 Orbiter& o = beings[rng() % beings.size()];
                 o.enabled = !o.enabled;
                 sys.SetEnabled(o.handle, o.enabled);
+            }
+        }
+        if (frame % 11 == 5) {  // one grows (past the largest radius now and then), one jumps along its ring
+            Orbiter& g = beings[rng() % beings.size()];
+            g.radius += 0.2f;
+            sys.SetRadius(g.handle, g.radius);
+            Orbiter& j = beings[rng() % beings.size()];
+            j.angle += 2.5f;
+            sys.SetPosition(j.handle, j.X(), j.Y());
+        }
+        if (frame % 30 == 10 || frame == 200) {  // births: a few (close together), or a crowd
+            const int births = frame == 200 ? 40 : 3;
+            const Orbiter& near = beings[rng() % beings.size()];
+            for (int k = 0; k < births; ++k) {
+                Orbiter o = near;
+                o.id = nextId;
+                nextId += 3;
+                o.angle += 0.05f * static_cast<float>(k);
+                o.enabled = true;
+                o.handle = sys.Add(static_cast<int>(rng() % planets), o.id, o.X(), o.Y(), o.radius);
+                ASSERT_TRUE(o.handle.IsValid());
+                beings.push_back(o);
             }
         }
         if (frame % 50 == 25) {  // a being leaves and comes back under its id
@@ -115,8 +142,51 @@ TEST(BeingContactSystem, MatchesBruteForceOverManyFrames) {
         }
     }
     // The fixture must actually exercise contacts, including across rings.
-    EXPECT_GT(totalBegins, 500u);
-    EXPECT_GT(crossPlanet, 20u);
+    EXPECT_GT(totalBegins, 500u * speedScale);
+    EXPECT_GT(crossPlanet, 20u * speedScale);
+}
+
+INSTANTIATE_TEST_SUITE_P(RingSpeeds, BeingContactBruteForce, ::testing::Values(1.f, 0.1f));
+
+// Between two searches nothing moves here, so only growth and arrivals can make
+// new pairs: each must still be found.
+TEST(BeingContactSystem, GrowthAndArrivalsBetweenSearchesAreSeen) {
+    auto begins = [](BeingContactSystem& sys) {
+        sys.Step();
+        return ToVec(sys.BeginEvents());
+    };
+    using Pairs = std::vector<BeingContactPair>;
+    {  // one circle grows far past the margin
+        BeingContactSystem sys;
+        int g = sys.AddGroup();
+        BeingHandle a = sys.Add(g, 1, 0.f, 0.f, 0.5f);
+        sys.Add(g, 2, 3.f, 0.f, 0.5f);
+        EXPECT_TRUE(begins(sys).empty());
+        sys.SetRadius(a, 2.6f);
+        EXPECT_EQ(begins(sys), (Pairs{{1, 2}}));
+    }
+    {  // a newcomer larger than anything searched reaches beyond the grid's neighbours
+        BeingContactSystem sys;
+        int g = sys.AddGroup();
+        sys.Add(g, 1, 0.f, 0.f, 0.5f);
+        sys.Add(g, 2, 3.f, 0.f, 0.5f);
+        EXPECT_TRUE(begins(sys).empty());
+        sys.Add(g, 3, 0.f, 4.f, 5.f);
+        EXPECT_EQ(begins(sys), (Pairs{{1, 3}, {2, 3}}));
+    }
+    {  // two newcomers of one frame touch each other, far from the rest
+        BeingContactSystem sys;
+        int g = sys.AddGroup();
+        sys.Add(g, 1, 0.f, 0.f, 0.5f);
+        EXPECT_TRUE(begins(sys).empty());
+        sys.Add(g, 2, 10.f, 0.f, 0.5f);
+        sys.Add(g, 3, 10.5f, 0.f, 0.5f);
+        EXPECT_EQ(begins(sys), (Pairs{{2, 3}}));
+        BeingHandle d = sys.Add(g, 4, 11.2f, 0.f, 0.5f, /*enabled*/ false);
+        EXPECT_TRUE(begins(sys).empty());
+        sys.SetEnabled(d, true);  // enabled later: a newcomer too
+        EXPECT_EQ(begins(sys), (Pairs{{3, 4}}));
+    }
 }
 
 TEST(BeingContactSystem, OverlapLifecycle) {
