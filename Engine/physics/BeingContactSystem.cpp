@@ -13,10 +13,10 @@ constexpr float kTouchSlop = 1.2e-6f;  // about 10 x FLT_EPSILON
 // Candidates are every pair closer than their radii plus this share of the
 // largest radius; a search holds until a circle has drifted by half of it.
 constexpr float kMarginShare = 1.f;
-// Circles listed between searches are matched against the old grid one by one
-// and against each other; past these counts a new search is cheaper.
+// Circles listed between searches are matched against the old grid one by one;
+// past this many in one Step a new search is cheaper.
 constexpr size_t kMaxNewcomers = 32;
-constexpr size_t kMaxListedSince = 96;
+constexpr uint32_t kEnd = 0xFFFFFFFFu;
 
 inline bool PairLess(const BeingContactPair& l, const BeingContactPair& r) {
     return l.a != r.a ? l.a < r.a : l.b < r.b;
@@ -61,7 +61,8 @@ void BeingContactSystem::Reserve(int beings) {
     m_found.reserve(n * 4);
     m_merged.reserve(n * 4);
     m_newcomers.reserve(kMaxNewcomers + 1);
-    m_listedSince.reserve(n);
+    m_since.reserve(n);
+    m_sinceNext.reserve(n);
     m_begin.reserve(n);
     m_end.reserve(n);
 }
@@ -141,7 +142,6 @@ void BeingContactSystem::Remove(BeingHandle h) {
     const uint32_t listing = m_live[h.index].listing + 1;
     m_live[h.index] = Live{};
     m_live[h.index].listing = listing;
-    std::erase(m_listedSince, h.index);
     m_freeSlots.push_back(h.index);
     m_slotById.erase(id);
     --m_liveCount;
@@ -201,7 +201,8 @@ void BeingContactSystem::Clear() {
     m_pairs.clear();
     m_prevPairs.clear();
     m_candidates.clear();
-    m_listedSince.clear();
+    m_since.clear();
+    m_sinceNext.clear();
     m_entries.clear();
     m_searchNeeded = true;
     m_begin.clear();
@@ -238,14 +239,15 @@ bool BeingContactSystem::RelistMovers() {
         if (m_newcomers.size() == kMaxNewcomers || l.r > m_searchMaxR) return false;
         m_newcomers.push_back(static_cast<uint32_t>(slot));
     }
-    if (m_listedSince.size() + m_newcomers.size() > kMaxListedSince) return false;
+    if (m_since.size() + m_newcomers.size() > std::max<size_t>(2 * kMaxNewcomers, m_entries.size())) return false;
     if (!m_newcomers.empty()) ListNewcomers();
     return true;
 }
 
 void BeingContactSystem::Search() {
     m_searchNeeded = false;
-    m_listedSince.clear();
+    m_since.clear();
+    m_sinceNext.clear();
     BuildGrid();
     FindCandidates();
 }
@@ -265,7 +267,6 @@ void BeingContactSystem::BuildGrid() {
     for (uint32_t slot = 0; slot < m_live.size(); ++slot) {
         Live& l = m_live[slot];
         l.listed = l.enabled && m_slots[slot].group >= 0;
-        l.inListedSince = false;
         if (!l.listed) continue;
         l.x0 = l.x;
         l.y0 = l.y;
@@ -287,6 +288,7 @@ void BeingContactSystem::BuildGrid() {
     while (buckets < n * 2) buckets <<= 1;
     m_bucketMask = buckets - 1;
     m_bucketStart.assign(buckets + 1, 0);
+    m_sinceHead.assign(buckets, kEnd);
     m_entryBucket.resize(n);
     for (size_t i = 0; i < n; ++i) {
         GridEntry& e = m_unsorted[i];
@@ -376,36 +378,47 @@ void BeingContactSystem::ListNewcomers() {
         else
             m_found.push_back(Candidate{uint64_t(b.id) << 32 | a.id, s2, s1, b.listing, a.listing});
     };
+    // Without a grid nothing was searched with a radius: nothing can touch.
+    if (m_bucketMask == 0) {
+        for (uint32_t slot : m_newcomers) {
+            Live& l = m_live[slot];
+            ++l.listing;
+            l.listed = true;
+            l.x0 = l.x;
+            l.y0 = l.y;
+            l.r0 = l.r;
+        }
+        return;
+    }
+    // An entry of either grid counts while its circle is still listed from it.
+    auto current = [this](const GridEntry& o) { return m_live[o.slot].listing == o.listing && m_live[o.slot].listed; };
     for (uint32_t slot : m_newcomers) {
         Live& l = m_live[slot];
-        ++l.listing;  // the candidates found now carry the new listing
+        ++l.listing;  // the candidates found now carry the new listing; its old entries die
         const float r = l.r + half;
-        if (m_bucketMask != 0) {
-            const int32_t cx = CellOf(l.x, m_invCell), cy = CellOf(l.y, m_invCell);
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const uint32_t b = HashCell(cx + dx, cy + dy, m_bucketMask);
-                    for (uint32_t j = m_bucketStart[b]; j < m_bucketStart[b + 1]; ++j) {
-                        const GridEntry& o = m_entries[j];
-                        if (o.cx != cx + dx || o.cy != cy + dy) continue;
-                        // Gone or listed again since the search (its slot may even be this one).
-                        if (m_live[o.slot].listing != o.listing || !m_live[o.slot].listed) continue;
-                        if (Near(l.x, l.y, r, o.x, o.y, o.r)) add(slot, o.slot);
-                    }
+        const int32_t cx = CellOf(l.x, m_invCell), cy = CellOf(l.y, m_invCell);
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int32_t ox = cx + dx, oy = cy + dy;
+                const uint32_t b = HashCell(ox, oy, m_bucketMask);
+                for (uint32_t j = m_bucketStart[b]; j < m_bucketStart[b + 1]; ++j) {
+                    const GridEntry& o = m_entries[j];
+                    if (o.cx == ox && o.cy == oy && current(o) && Near(l.x, l.y, r, o.x, o.y, o.r)) add(slot, o.slot);
+                }
+                for (uint32_t j = m_sinceHead[b]; j != kEnd; j = m_sinceNext[j]) {
+                    const GridEntry& o = m_since[j];
+                    if (o.cx == ox && o.cy == oy && current(o) && Near(l.x, l.y, r, o.x, o.y, o.r)) add(slot, o.slot);
                 }
             }
-        }
-        for (uint32_t other : m_listedSince) {
-            const Live& o = m_live[other];
-            if (!o.listed || other == slot) continue;
-            if (Near(l.x, l.y, r, o.x0, o.y0, o.r0 + half)) add(slot, other);
         }
         l.listed = true;
         l.x0 = l.x;
         l.y0 = l.y;
         l.r0 = l.r;
-        if (!l.inListedSince) m_listedSince.push_back(slot);
-        l.inListedSince = true;
+        const uint32_t b = HashCell(cx, cy, m_bucketMask);
+        m_since.push_back(GridEntry{l.x, l.y, r, l.id, slot, l.listing, cx, cy});
+        m_sinceNext.push_back(m_sinceHead[b]);
+        m_sinceHead[b] = static_cast<uint32_t>(m_since.size()) - 1;
     }
     auto byKey = [](const Candidate& l, const Candidate& r) { return l.key < r.key; };
     std::sort(m_found.begin(), m_found.end(), byKey);

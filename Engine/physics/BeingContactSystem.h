@@ -11,8 +11,9 @@
 // the last Step. Beings creep along their rings, so the candidates hold for many
 // frames: a Step tests only them. A circle that has moved or grown by more than
 // half the margin since it was listed, and one that appears (added or enabled),
-// is listed again on its own against the last search's grid; past a few dozen
-// such circles a new search is cheaper. Beings of different groups are tested against each other too,
+// is listed again on its own against the last search's grid and the circles
+// listed since; past a few dozen such circles in a Step, or once those listed
+// since outnumber the circles, a new search is cheaper. Beings of different groups are tested against each other too,
 // so orbit rings that cross report their contacts.
 //
 // Events: a pair is reported by BeginEvents() exactly once per new overlap
@@ -115,7 +116,6 @@ private:
         uint32_t listing = 0;  // bumped on every listing and removal: older candidates are dead
         bool enabled = false;
         bool listed = false;  // its candidates are in m_candidates
-        bool inListedSince = false;
     };
     struct Candidate {
         uint64_t key;        // smaller id << 32 | larger id: the event order
@@ -145,7 +145,11 @@ private:
     std::vector<Candidate> m_found;       // scratch: the newcomers' candidates
     std::vector<Candidate> m_merged;      // scratch: the merge of both
     std::vector<uint32_t> m_newcomers;    // scratch: slots to list this Step
-    std::vector<uint32_t> m_listedSince;  // slots listed after the last search
+    // Circles listed after the last search, where they were listed, hashed into
+    // the search grid's cells as linked lists (a relisted circle leaves a dead entry).
+    std::vector<GridEntry> m_since;
+    std::vector<uint32_t> m_sinceNext;    // entry -> next in its bucket
+    std::vector<uint32_t> m_sinceHead;    // bucket -> first entry
     bool m_searchNeeded = true;
     float m_margin = 0.f;                 // of the last search
     float m_searchMaxR = 0.f;             // largest radius at the last search

@@ -22,7 +22,9 @@ ObjectId UnpackId(uintptr_t v) {
     return ObjectId{static_cast<uint32_t>(u & 0xFFFFFFFFu), static_cast<uint32_t>(u >> 32)};
 }
 
-template <class T> T* ResolveAs(ObjectId id) { return dynamic_cast<T*>(Object::Resolve(id)); }
+// Event ids are taken from colliders, and ids are never reused (generations),
+// so a live object under one is that collider: no dynamic_cast needed.
+template <class T> T* ResolveAs(ObjectId id) { return static_cast<T*>(Object::Resolve(id)); }
 
 // Swap-remove; slotOf maps an item to its slot field.
 template <class T, class SlotOf> void RemoveSlot(std::vector<T*>& list, T* item, SlotOf slotOf) {
@@ -221,7 +223,7 @@ void PhysicsWorld::DispatchCallbacks() {
             GameObject* go = self->GetGameObject();
             if (!go || go->IsDestroyed() || !go->ActiveInHierarchy()) continue;
             m_scratch.clear();
-            go->GetComponents<Behaviour>(m_scratch);
+            go->GetBehaviours(m_scratch);
             m_targets.assign(m_scratch.begin(), m_scratch.end());
             Collision2D col;
             if (e.kind == EventKind::CollisionEnter || e.kind == EventKind::CollisionExit) {

@@ -17,6 +17,7 @@ public:
     Behaviour();
     Behaviour(const Behaviour& other) : Component(other) {}  // not started, not ticked
     ~Behaviour() override;
+    Behaviour* AsBehaviour() override { return this; }
 
     bool HasStarted() const { return m_started; }
 

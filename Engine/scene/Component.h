@@ -52,6 +52,10 @@ public:
 
     bool IsDestroyed() const { return m_destroyed; }
 
+    // This as a Behaviour, or null: the physics dispatch asks every component of
+    // both objects on every contact, and a failed dynamic_cast compares type names.
+    virtual class Behaviour* AsBehaviour() { return nullptr; }
+
 protected:
     virtual void Awake() {}
     virtual void OnEnable() {}

@@ -80,6 +80,12 @@ public:
             if (!c->IsDestroyed())
                 if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     }
+    // Live behaviours without RTTI (see Component::AsBehaviour).
+    void GetBehaviours(std::vector<Behaviour*>& out) const {
+        for (auto& c : m_components)
+            if (!c->IsDestroyed())
+                if (Behaviour* b = c->AsBehaviour()) out.push_back(b);
+    }
     // This object first, then its subtree depth-first. includeInactive false skips
     // objects inactive in the hierarchy.
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
