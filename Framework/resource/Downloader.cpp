@@ -1,5 +1,6 @@
 #include "Framework/resource/Downloader.h"
 
+#include "Framework/resource/DurableFile.h"
 #include "Framework/resource/HttpClient.h"
 #include "Framework/resource/Sha256.h"
 
@@ -122,6 +123,12 @@ bool Downloader::FetchOne(const AssetInfo& info, std::string& error) {
             m_fileBytes.store(0);
             continue;
         }
+        // The bytes reach the disk before the name does: after a power cut the
+        // file is the old one or the whole new one.
+        if (!DurableFile::SyncFile(partPath)) {
+            error = "cannot write " + partPath + " to the disk";
+            return false;
+        }
         fs::rename(partPath, finalPath, ec);
         if (ec) {
             error = "cannot move " + partPath + " into place: " + ec.message();
@@ -163,6 +170,8 @@ void Downloader::Update() {
     // Copies: a callback may replace this downloader.
     auto onError = OnDownloadErrorCallback;
     auto onOver = OnDownloadOverCallback;
+    auto onVerified = m_options.onAllVerified;
+    if (!failed && onVerified) onVerified();
     if (failed && onError) onError(file, error);
     if (onOver) onOver(!failed);
 }

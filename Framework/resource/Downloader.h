@@ -5,8 +5,8 @@
 //
 // Every file is written to "<path>.part" (resumed with a Range request when an
 // earlier run left one), checked against the manifest's size and SHA-256 and only
-// then renamed over "<path>": a kill at any moment leaves either the old file or
-// the verified new one, never a half-written asset. A corrupt or broken transfer
+// then synced and renamed over "<path>": a kill at any moment leaves either the
+// old file or the verified new one, never a half-written asset. A corrupt or broken transfer
 // is retried (alternating host and fallback server) before the file is reported
 // as failed; a failure stops the download.
 #include "Framework/resource/Manifest.h"
@@ -28,6 +28,10 @@ struct DownloaderOptions {
     std::string targetDir;             // the device's content folder
     int attemptsPerFile = 3;
     float stallTimeoutSeconds = 30.f;  // no byte for this long: the attempt fails
+    // Runs on the main loop from Update() once every file is verified and in place,
+    // before OnDownloadOverCallback (the resource manager records the finished
+    // update there). Not run on failure or cancel.
+    std::function<void()> onAllVerified;
 };
 
 class Downloader {

@@ -1,11 +1,11 @@
 #include "Framework/resource/Manifest.h"
 
+#include "Framework/resource/DurableFile.h"
 #include "Framework/resource/Sha256.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -140,20 +140,7 @@ std::string Manifest::ToJson() const {
 }
 
 bool Manifest::SaveFile(const std::string& path, std::string& error) const {
-    const std::string tmp = path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) { error = "cannot write " + tmp; return false; }
-        out << ToJson();
-        out.flush();
-        if (!out) { error = "cannot write " + tmp; return false; }
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        error = "cannot replace " + path;
-        return false;
-    }
-    return true;
+    return DurableFile::WriteAtomic(path, ToJson(), error);
 }
 
 void Manifest::Add(AssetInfo info) {

@@ -31,7 +31,7 @@ public:
 
     // Deterministic JSON (sorted assets, fixed key order, 2-space indent, '\n').
     std::string ToJson() const;
-    // Writes through a temporary file renamed over the old one.
+    // Writes through a temporary file, synced and renamed over the old one.
     bool SaveFile(const std::string& path, std::string& error) const;
 
     const std::string& Version() const { return m_version; }

@@ -67,6 +67,7 @@ bool ResourceManager::InitPackage(const std::string& dir, std::string* error) {
     m_manifest = std::move(manifest);
     m_version = m_manifest.Version();
     m_initialised = true;
+    m_manifestPending = false;
     return true;
 }
 
@@ -251,6 +252,7 @@ void ResourceManager::Reset() {
     m_cacheDir.clear();
     m_builtinDir.clear();
     m_builtinManifest = Manifest();
+    m_manifestPending = false;
     m_initialised = false;
     m_verify = false;
     m_playMode = PlayMode::Offline;

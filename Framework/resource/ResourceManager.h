@@ -128,17 +128,33 @@ public:
     void SetCacheDir(const std::string& dir) { m_cacheDir = dir; }
     const std::string& CacheDir() const { return m_cacheDir; }
     const std::string& BuiltinDir() const { return m_builtinDir; }
+    // The device folder's "package.version" vouches for its manifest: it is written
+    // only once every file that manifest names is downloaded and verified, and
+    // removed before a different manifest is saved. So a start after a kill at any
+    // moment of an update finds the complete old content or the complete new one.
+    //
     // Initialises from the shipped package, then switches to the device folder's
-    // updated manifest when one is there and valid (a broken one is logged and
-    // ignored). False only when the shipped package itself cannot be read.
+    // updated manifest when one is there, valid and vouched for (a broken or
+    // unfinished one is logged and ignored). False only when the shipped package
+    // itself cannot be read.
     bool InitRemotePackage(const std::string& builtinDir, std::string* error = nullptr);
     // Asks the content server (then the fallback) for the current package version.
     Task<RemoteResult> RequestPackageVersionAsync(float timeoutSeconds = 60.f);
     // Fetches that version's manifest, checks it, saves it in the device folder
     // (atomically) and makes it the package in use. A refused manifest changes nothing.
+    // Its version is recorded by itself once the files it names are all in place:
+    // right away when none is missing (CreateResourceDownloader), else when the
+    // downloader has verified the last one.
     Task<RemoteResult> UpdatePackageManifestAsync(std::string version, float timeoutSeconds = 60.f);
-    // Writes the version in use to "<device folder>/package.version".
+    // Writes the version in use to "<device folder>/package.version" when the
+    // content in use is the device folder's. While files of the updated manifest
+    // are still missing, it is written as soon as they are all verified instead;
+    // with the shipped package in use there is nothing to record (true in both
+    // cases: nothing failed).
     bool SavePackageVersion(std::string* error = nullptr);
+    // True while the manifest in use has been updated but not every file it names
+    // is verified on the device yet.
+    bool IsUpdatePending() const { return m_manifestPending; }
     // Assets of the manifest in use that are neither in the device folder (valid)
     // nor unchanged in the shipped package.
     std::vector<AssetInfo> MissingFiles() const;
@@ -158,6 +174,9 @@ private:
     // The file that holds the asset; fromDevice when it is a downloaded file.
     std::string ResolvePath(const AssetInfo& info, bool& fromDevice) const;
     const std::vector<uint8_t>* LoadInternal(const std::string& name, std::string& error);
+    // Writes package.version for the updated manifest once its files are all in
+    // place; generation names the manifest update the caller saw.
+    void RecordCompleteUpdate(uint64_t generation);
 
     PlayMode m_playMode = PlayMode::Offline;
     bool m_initialised = false;
@@ -176,6 +195,8 @@ private:
     int m_hookId = -1;
     std::string m_cacheDir, m_builtinDir;
     Manifest m_builtinManifest;
+    bool m_manifestPending = false;    // updated manifest whose files are not all verified yet
+    uint64_t m_manifestGeneration = 0;  // one more per manifest update
     std::unique_ptr<Downloader> m_downloader;
     std::vector<std::unique_ptr<Downloader>> m_retiredDownloaders;  // freed on the next Update
 };

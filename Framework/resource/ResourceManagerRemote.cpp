@@ -5,12 +5,13 @@
 
 #include "Engine/app/Logger.h"
 #include "Framework/resource/Downloader.h"
+#include "Framework/resource/DurableFile.h"
 #include "Framework/resource/WebRequest.h"
 
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <set>
 
 namespace Framework {
 
@@ -43,23 +44,9 @@ std::vector<std::string> Servers(const std::string& host, const std::string& fal
     return list;
 }
 
-bool WriteFileAtomic(const std::string& path, const std::string& text, std::string& error) {
-    const std::string tmp = path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out || !out.write(text.data(), std::streamsize(text.size())) || !out.flush()) {
-            error = "cannot write " + tmp;
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(tmp, path, ec);
-    if (ec) {
-        error = "cannot replace " + path + ": " + ec.message();
-        fs::remove(tmp, ec);
-        return false;
-    }
-    return true;
+// The version the device folder's record vouches for; "" when there is none.
+std::string RecordedVersion(const std::string& cacheDir) {
+    return Trim(DurableFile::ReadAll(cacheDir + "/" + kVersionFile));
 }
 
 } // namespace
@@ -77,6 +64,14 @@ bool ResourceManager::InitRemotePackage(const std::string& builtinDir, std::stri
     if (!Manifest::LoadFile(path, updated, err)) {
         // Kept for inspection; the next manifest update replaces it.
         Engine::Logger::Write(Engine::LogLevel::Warning, "Ignoring the downloaded manifest " + path + ": " + err);
+        return true;
+    }
+    if (RecordedVersion(m_cacheDir) != updated.Version()) {
+        // An update stopped before its last file was verified; it resumes with the
+        // next manifest update.
+        Engine::Logger::Write(Engine::LogLevel::Warning,
+                              "The downloaded content " + updated.Version() + " is not complete; playing the shipped " +
+                                  m_version + " until its update finishes");
         return true;
     }
     UnloadAll();
@@ -142,7 +137,11 @@ Task<RemoteResult> ResourceManager::UpdatePackageManifestAsync(std::string versi
         }
         std::error_code ec;
         fs::create_directories(m_cacheDir, ec);
-        if (!m.SaveFile(m_cacheDir + "/" + kManifestFile, err)) {
+        const std::string manifestPath = m_cacheDir + "/" + kManifestFile;
+        // The same manifest already vouched for (a start after a finished update)
+        // stays as it is; any other first loses the record, then is saved.
+        const bool complete = RecordedVersion(m_cacheDir) == version && DurableFile::ReadAll(manifestPath) == m.ToJson();
+        if (!complete && (!DurableFile::Remove(m_cacheDir + "/" + kVersionFile, err) || !m.SaveFile(manifestPath, err))) {
             r.error = err;
             co_return r;  // a local problem: another server would not help
         }
@@ -155,6 +154,8 @@ Task<RemoteResult> ResourceManager::UpdatePackageManifestAsync(std::string versi
         m_dir = m_cacheDir;
         m_version = version;
         m_initialised = true;
+        m_manifestPending = !complete;
+        ++m_manifestGeneration;
         r.ok = true;
         r.error.clear();
         co_return r;
@@ -165,10 +166,13 @@ Task<RemoteResult> ResourceManager::UpdatePackageManifestAsync(std::string versi
 bool ResourceManager::SavePackageVersion(std::string* error) {
     std::string err;
     if (m_cacheDir.empty()) err = "no device content folder is configured";
+    // Only downloaded content in use is recorded, and only once its files are all
+    // verified (RecordCompleteUpdate writes it then).
+    else if (m_manifestPending || m_dir != m_cacheDir) return true;
     else {
         std::error_code ec;
         fs::create_directories(m_cacheDir, ec);
-        WriteFileAtomic(m_cacheDir + "/" + kVersionFile, m_version + "\n", err);
+        DurableFile::WriteAtomic(m_cacheDir + "/" + kVersionFile, m_version + "\n", err);
     }
     if (err.empty()) return true;
     Engine::Logger::Write(Engine::LogLevel::Error, err);
@@ -197,9 +201,33 @@ Downloader* ResourceManager::CreateResourceDownloader(int attemptsPerFile, float
     o.targetDir = m_cacheDir;
     o.attemptsPerFile = attemptsPerFile;
     o.stallTimeoutSeconds = stallTimeoutSeconds;
+    o.onAllVerified = [this, generation = m_manifestGeneration] { RecordCompleteUpdate(generation); };
+    std::vector<AssetInfo> missing = MissingFiles();
+    if (missing.empty()) RecordCompleteUpdate(m_manifestGeneration);
     if (m_downloader) m_retiredDownloaders.push_back(std::move(m_downloader));
-    m_downloader = std::make_unique<Downloader>(MissingFiles(), std::move(o));
+    m_downloader = std::make_unique<Downloader>(std::move(missing), std::move(o));
     return m_downloader.get();
+}
+
+void ResourceManager::RecordCompleteUpdate(uint64_t generation) {
+    if (!m_manifestPending || generation != m_manifestGeneration) return;
+    // The downloaded files' renames reach the disk before the record vouching for them.
+    std::set<std::string> dirs;
+    for (const AssetInfo& a : m_manifest.Assets()) {
+        bool fromDevice = false;
+        const std::string path = ResolvePath(a, fromDevice);
+        if (fromDevice) dirs.insert(fs::path(path).parent_path().string());
+    }
+    for (const std::string& dir : dirs) DurableFile::SyncDir(dir);
+    std::string err;
+    if (!DurableFile::WriteAtomic(m_cacheDir + "/" + kVersionFile, m_manifest.Version() + "\n", err)) {
+        Engine::Logger::Write(Engine::LogLevel::Error, "Content " + m_manifest.Version() +
+                                                           " is downloaded but not recorded; the next start plays "
+                                                           "the shipped package until it is: " + err);
+        return;
+    }
+    m_manifestPending = false;
+    Engine::Logger::Write(Engine::LogLevel::Info, "Content " + m_manifest.Version() + " is complete on the device");
 }
 
 bool ResourceManager::ClearCacheFiles(std::string* error) {
