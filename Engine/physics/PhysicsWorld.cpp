@@ -184,7 +184,14 @@ void PhysicsWorld::SyncTransforms() {
     for (RigidBody2D* b : m_bodies) b->SyncToBody();
     // Build() can re-register nothing, but a rebuild may swap list order; index loop.
     for (size_t i = 0; i < m_colliders.size(); ++i) m_colliders[i]->SyncFromTransform();
-    for (BeingCollider* c : m_beingColliders) {
+    const size_t n = m_beingColliders.size();
+    for (size_t i = 0; i < n; ++i) {
+        // Latency bound: collider, its object and its transform are three heap
+        // hops per being; start them a few beings ahead.
+        if (i + 12 < n) __builtin_prefetch(m_beingColliders[i + 12]);
+        if (i + 8 < n) __builtin_prefetch(m_beingColliders[i + 8]->GetGameObject());
+        if (i + 4 < n) __builtin_prefetch(m_beingColliders[i + 4]->GetTransform());
+        BeingCollider* c = m_beingColliders[i];
         Vector2 centre;
         float radius = 0.f;
         c->WorldShape(centre, radius);

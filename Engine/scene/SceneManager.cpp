@@ -100,6 +100,10 @@ template <class Fn> void SceneManager::Tick(Fn&& fn) {
     // Behaviours added during the pass are beyond n: they start next frame.
     size_t n = m_ticks.size();
     for (size_t i = 0; i < n; ++i) {
+        // Behaviours and their objects lie all over the heap and a battle has
+        // hundreds: fetch a few ahead, the object once the behaviour is in.
+        if (i + 8 < n && m_ticks[i + 8]) __builtin_prefetch(m_ticks[i + 8]);
+        if (i + 4 < n && m_ticks[i + 4]) __builtin_prefetch(m_ticks[i + 4]->GetGameObject());
         Behaviour* b = m_ticks[i];
         if (b && b->IsActiveAndEnabled()) fn(b, i);
     }

@@ -1,6 +1,7 @@
 #include "GameLogic/view/EntityBeing.h"
 
 #include "Engine/anim/Tweens.h"
+#include "Engine/math/Mathf.h"
 #include "Engine/physics/BeingCollider.h"
 #include "Engine/render/SpriteRenderer.h"
 #include "Engine/scene/GameObject.h"
@@ -14,10 +15,6 @@
 #include <cmath>
 
 namespace GameLogic {
-
-namespace {
-constexpr float kDegToRad = 3.14159265358979f / 180.f;
-}
 
 EntityBeing::EntityBeing(const EntityBeing& o) : Entity(o), m_Paths(o.m_Paths) {}
 
@@ -58,6 +55,7 @@ void EntityBeing::OnShow(const std::vector<std::any>& userDatas) {
     if (!SpriteView) return;
     SpriteView->SetSprite(Data->SpriteName);
     SpriteView->SetFlipX(Data->Clockwise);
+    m_shownClockwise = Data->Clockwise;
     Engine::Transform* sprite = SpriteView->GetTransform();
     sprite->SetLocalScale(0.f);
     // Not grown, not touchable: the collider comes on when the growth ends.
@@ -68,15 +66,19 @@ void EntityBeing::OnShow(const std::vector<std::any>& userDatas) {
 
 void EntityBeing::OnUpdate() {
     if (!Data || Data->UID != UID) return;  // a record reused by a later being: not ours any more
-    if (SpriteView) SpriteView->SetFlipX(Data->Clockwise);
+    // The sprite lives elsewhere in memory; touch it only when the direction turns.
+    if (SpriteView && Data->Clockwise != m_shownClockwise) {
+        SpriteView->SetFlipX(Data->Clockwise);
+        m_shownClockwise = Data->Clockwise;
+    }
     const float step = Data->Speed * FrameTime();
     Data->Angle += Data->Clockwise ? step : -step;
     Move();
 }
 
 void EntityBeing::Move() {
-    const float a = Data->Angle * kDegToRad;
-    const float cs = std::cos(a), sn = std::sin(a);
+    float sn, cs;
+    Engine::Mathf::SinCosDeg(Data->Angle, sn, cs);
     const Engine::Vector3 pos{Data->Position.x + Data->MoveRadius * cs, Data->Position.y + Data->MoveRadius * sn, 0.f};
     // Stand on the planet, the up axis pointing away from its centre: the orbit
     // angle less a quarter turn (plus one on a negative radius), no atan2 needed.

@@ -48,6 +48,7 @@ protected:
 private:
     void Bind();
     void Move();
+    bool m_shownClockwise = false;  // what the sprite shows: set only on a change
     struct Paths {
         std::string spriteView = "Sprite", root = "Root", container = "Root/Container";
     } m_Paths;
