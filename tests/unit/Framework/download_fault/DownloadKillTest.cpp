@@ -81,6 +81,9 @@ const Contents kV3 = {{"a", "alpha"},
                       {"i", Bytes("i", "2", 2048)}};
 const std::map<std::string, const Contents*> kVersions = {{"1.0.0", &kV1}, {"2.0.0", &kV2}, {"3.0.0", &kV3}};
 
+// A .part of h from an older, interrupted download of another version.
+const std::string kStalePart = Bytes("h", "2.5", 150 << 10);
+
 std::string PathOf(const std::string& name) { return "data/" + name + ".bin"; }
 
 std::string ReadFile(const std::string& path) {
@@ -223,7 +226,7 @@ enum Target { AtVersionRequest, AtManifest, AtDownloaderMade, MidDownload, Betwe
 struct Summary {
     int kills = 0, fromV2 = 0;
     int beforeManifest = 0, beforeDownload = 0, downloading = 0, bookkeeping = 0, done = 0;
-    int midFile = 0, resumed = 0, unrecorded = 0, offlineOld = 0, offlineNew = 0;
+    int midFile = 0, overStale = 0, beforeRename = 0, resumed = 0, unrecorded = 0, offlineOld = 0, offlineNew = 0;
 };
 
 // Every file of the new version that is not read from the shipped package is in
@@ -237,15 +240,23 @@ bool AllNewFilesInPlace(const std::string& content) {
     return true;
 }
 
-// The .part files holding a true prefix of the new version's file (a kill
-// mid-file left them), by asset name, with their sizes.
-std::map<std::string, size_t> PartialParts(const std::string& content) {
-    std::map<std::string, size_t> found;
+// The .part files a kill left, by asset name: what they hold decides what the
+// next download must do with them.
+struct Parts {
+    std::map<std::string, size_t> prefix;  // a true prefix of the new bytes: resume
+    std::set<std::string> whole;           // all the new bytes, not renamed yet: only check
+    int other = 0;                         // grown from a stale .part: thrown away by the check
+};
+Parts PartsLeft(const std::string& content, const std::string& stale) {
+    Parts p;
     for (const auto& [name, bytes] : kV3) {
         const std::string part = ReadFile(content + "/" + PathOf(name) + ".part");
-        if (!part.empty() && part.size() < bytes.size() && bytes.compare(0, part.size(), part) == 0) found[name] = part.size();
+        if (part.empty() || part == stale) continue;
+        if (part == bytes) p.whole.insert(name);
+        else if (part.size() < bytes.size() && bytes.compare(0, part.size(), part) == 0) p.prefix[name] = part.size();
+        else ++p.other;
     }
-    return found;
+    return p;
 }
 
 } // namespace
@@ -255,7 +266,7 @@ TEST(DownloadKill, EveryStartFindsPlayableContentAndTheUpdateCompletes) {
     Device dev{root / "shipped", root / "data/content", {}};
     DownloadTest::WritePackage(dev.shipped, "1.0.0", kV1);
     // Paced so a large file spans several of the child's frames: kills land inside files.
-    RangeServer server(std::chrono::microseconds(300));
+    RangeServer server(std::chrono::microseconds(500));
     ASSERT_TRUE(server.Running());
     dev.server = server.Url();
 
@@ -269,7 +280,7 @@ TEST(DownloadKill, EveryStartFindsPlayableContentAndTheUpdateCompletes) {
         std::string error;
         ASSERT_TRUE(RunUpdate(prep, Reporter{}, error)) << error;
         ASSERT_EQ(CheckPlayable(prep, {"2.0.0"}, -1), "2.0.0");
-        std::ofstream(v2Device + "/" + PathOf("h") + ".part", std::ios::binary) << Bytes("h", "2.5", 150 << 10);
+        std::ofstream(v2Device + "/" + PathOf("h") + ".part", std::ios::binary) << kStalePart;
     }
     Serve(server, "3.0.0", kV3);
 
@@ -298,7 +309,10 @@ TEST(DownloadKill, EveryStartFindsPlayableContentAndTheUpdateCompletes) {
         if (pid == 0) {
             ::close(fds[0]);
             std::string error;
-            if (!RunUpdate(dev, Reporter{fds[1]}, error)) _exit(3);
+            if (!RunUpdate(dev, Reporter{fds[1]}, error)) {
+                std::fprintf(stderr, "updating child: %s\n", error.c_str());
+                _exit(3);
+            }
             for (;;) ::pause();  // killed by the parent
         }
         ::close(fds[1]);
@@ -315,7 +329,9 @@ TEST(DownloadKill, EveryStartFindsPlayableContentAndTheUpdateCompletes) {
             ASSERT_EQ(::read(fds[0], &e, sizeof e), static_cast<ssize_t>(sizeof e))
                 << "kill " << k << ": the updating child died before its kill";
             const auto now = Clock::now();
-            auto learn = [](double& avg, Clock::duration d) { avg = 0.8 * avg + 0.2 * std::chrono::duration<double>(d).count(); };
+            auto learn = [](double& avg, Clock::duration d) {
+                avg = 0.8 * avg + 0.2 * std::chrono::duration<double>(d).count();
+            };
             if (e.stage != last.stage) {
                 learn(stageSeconds[last.stage], now - stageAt);
                 stageAt = now;
@@ -328,15 +344,32 @@ TEST(DownloadKill, EveryStartFindsPlayableContentAndTheUpdateCompletes) {
                 totalBytes = e.bytes;
             }
             switch (target) {
-            case AtVersionRequest: fire = e.stage == Ready; delay = draw * stageSeconds[Ready]; break;
-            case AtManifest: fire = e.stage == VersionKnown; delay = draw * stageSeconds[VersionKnown]; break;
-            case AtDownloaderMade: fire = e.stage == ManifestUpdated; delay = draw * (stageSeconds[ManifestUpdated] + stageSeconds[VersionSaved]); break;
+            case AtVersionRequest:
+                fire = e.stage == Ready;
+                delay = draw * stageSeconds[Ready];
+                break;
+            case AtManifest:
+                fire = e.stage == VersionKnown;
+                delay = draw * stageSeconds[VersionKnown];
+                break;
+            case AtDownloaderMade:
+                fire = e.stage == ManifestUpdated;
+                delay = draw * (stageSeconds[ManifestUpdated] + stageSeconds[VersionSaved]);
+                break;
             case MidDownload:
-            case InsideFile: fire = e.stage == Progress && e.bytes >= uint64_t(draw * double(totalBytes)); delay = 0; break;
-            case BetweenFiles: fire = e.stage == Progress && e.files >= 1 + int(draw * totalFiles); delay = 0; break;
-            case AtBookkeeping: fire = e.stage == Progress && e.files == totalFiles; delay = draw * bookkeepingSeconds; break;
-            case AfterDone: break;
-            case kTargets: break;
+            case InsideFile:  // at a byte offset spread over the whole download
+                fire = e.stage == Progress && e.bytes >= uint64_t(draw * double(totalBytes));
+                break;
+            case BetweenFiles:  // right after a file was renamed into place
+                fire = e.stage == Progress && e.files >= 1 + int(draw * totalFiles);
+                break;
+            case AtBookkeeping:
+                fire = e.stage == Progress && e.files == totalFiles;
+                delay = draw * bookkeepingSeconds;
+                break;
+            case AfterDone:
+            case kTargets:
+                break;
             }
             fire = fire || e.stage == Done;
         }
@@ -353,8 +386,10 @@ TEST(DownloadKill, EveryStartFindsPlayableContentAndTheUpdateCompletes) {
         else if (last.stage == Progress && last.files < totalFiles) ++sum.downloading;
         else if (last.stage < Done) ++sum.bookkeeping;
         else ++sum.done;
-        const std::map<std::string, size_t> partial = PartialParts(dev.content);
-        sum.midFile += !partial.empty();
+        const Parts parts = PartsLeft(dev.content, kStalePart);
+        sum.midFile += !parts.prefix.empty() || parts.other > 0;
+        sum.overStale += parts.other > 0;
+        sum.beforeRename += !parts.whole.empty();
 
         // (a) The server is gone: what is on the device must play as one version.
         const std::string old = fromV2 ? "2.0.0" : "1.0.0";
@@ -371,28 +406,36 @@ TEST(DownloadKill, EveryStartFindsPlayableContentAndTheUpdateCompletes) {
         std::string error;
         ASSERT_TRUE(RunUpdate(dev, Reporter{}, error)) << "kill " << k << ": " << error;
         const auto requests = server.Requests();
-        // What the kill left half-fetched is resumed, not fetched again from the start.
-        for (const auto& [name, size] : partial) {
-            const std::string want = "bytes=" + std::to_string(size) + "-";
-            bool resumed = false;
+        // What the kill left half-fetched is resumed, not fetched again from the
+        // start; a whole .part is only checked and renamed.
+        auto asked = [&](const std::string& name, const std::string& range) {
+            int n = 0;
             for (size_t r = before; r < requests.size(); ++r)
-                resumed = resumed || (requests[r].path == "/" + PathOf(name) && requests[r].range == want);
+                n += requests[r].path == "/" + PathOf(name) && (range == "*" || requests[r].range == range);
+            return n;
+        };
+        for (const auto& [name, size] : parts.prefix) {
+            const bool resumed = asked(name, "bytes=" + std::to_string(size) + "-") > 0;
             EXPECT_TRUE(resumed) << "kill " << k << ": the partial " << name << " was not resumed";
             sum.resumed += resumed;
         }
+        for (const std::string& name : parts.whole)
+            EXPECT_EQ(asked(name, "*"), 0) << "kill " << k << ": the whole " << name << ".part was fetched again";
         ASSERT_EQ(CheckPlayable(dev, {"3.0.0"}, k), "3.0.0") << "kill " << k;
         EXPECT_EQ(ReadFile(dev.content + "/package.version"), "3.0.0\n") << "kill " << k;
         for (const auto& [name, bytes] : kV3) {
             EXPECT_FALSE(fs::exists(dev.content + "/" + PathOf(name) + ".part")) << "kill " << k << ": " << name;
         }
-        if (::testing::Test::HasFailure()) FAIL() << "kill " << k << " after stage " << last.stage << " (target " << target << ")";
+        if (::testing::Test::HasFailure())
+            FAIL() << "kill " << k << " after stage " << last.stage << " (target " << target << ")";
     }
     std::printf("download-kill: %d kills (%d over a downloaded 2.0.0); last report before the kill: %d version or "
-                "manifest, %d before the download, %d downloading, %d last file and bookkeeping, %d done; %d left a "
-                "partial .part (%d resumed with a range request), %d had every new file but no record yet; offline "
-                "starts: %d on the old version, %d on the new\n",
+                "manifest, %d before the download, %d downloading, %d last file and bookkeeping, %d done; %d kills "
+                "mid-file (%d .part resumed with a range request, %d grown from a stale .part), %d before a rename, "
+                "%d with every new file but no record yet; offline starts: %d on the old version, %d on the new\n",
                 sum.kills, sum.fromV2, sum.beforeManifest, sum.beforeDownload, sum.downloading, sum.bookkeeping,
-                sum.done, sum.midFile, sum.resumed, sum.unrecorded, sum.offlineOld, sum.offlineNew);
+                sum.done, sum.midFile, sum.resumed, sum.overStale, sum.beforeRename, sum.unrecorded, sum.offlineOld,
+                sum.offlineNew);
     // The loop must have landed inside downloads, not only around them.
     EXPECT_GT(sum.midFile, 0);
     EXPECT_GT(sum.offlineOld, 0);
