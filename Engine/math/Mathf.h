@@ -28,9 +28,9 @@ inline float DeltaAngle(float current, float target) {
 // Exact quarter-turn reduction in degrees, then Cephes' single-precision
 // polynomials on [-45, 45] degrees; error within 2 ulp for |degrees| < 2^22.
 inline void SinCosDeg(float degrees, float& sine, float& cosine) {
-    const float kf = std::nearbyint(degrees * (1.f / 90.f));
-    const int32_t k = static_cast<int32_t>(kf);
-    const float x = (degrees - 90.f * kf) * Deg2Rad;
+    const float q = degrees * (1.f / 90.f);
+    const int32_t k = static_cast<int32_t>(q + (q < 0.f ? -0.5f : 0.5f));  // nearest quarter, no libm call
+    const float x = (degrees - 90.f * static_cast<float>(k)) * Deg2Rad;
     const float z = x * x;
     const float s = ((-1.9515295891e-4f * z + 8.3321608736e-3f) * z - 1.6666654611e-1f) * z * x + x;
     const float c = ((2.443315711809948e-5f * z - 1.388731625493765e-3f) * z + 4.166664568298827e-2f) * z * z -

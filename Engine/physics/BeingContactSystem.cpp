@@ -41,15 +41,11 @@ inline int32_t CellOf(float v, float inv) {
 BeingContactSystem::BeingContactSystem() = default;
 BeingContactSystem::~BeingContactSystem() = default;
 
-int BeingContactSystem::AddGroup() {
-    m_groups.emplace_back();
-    return static_cast<int>(m_groups.size()) - 1;
-}
+int BeingContactSystem::AddGroup() { return m_groupCount++; }
 
 void BeingContactSystem::Reserve(int beings) {
     if (beings <= 0) return;
     size_t n = static_cast<size_t>(beings);
-    m_slots.reserve(n);
     m_live.reserve(n);
     m_entries.reserve(n);
     m_unsorted.reserve(n);
@@ -76,72 +72,58 @@ BeingHandle BeingContactSystem::Add(int group, uint32_t id, float x, float y, fl
         slotIndex = m_freeSlots.back();
         m_freeSlots.pop_back();
     } else {
-        slotIndex = static_cast<uint32_t>(m_slots.size());
-        m_slots.emplace_back();
+        slotIndex = static_cast<uint32_t>(m_live.size());
         m_live.emplace_back();
     }
-    Group_& g = m_groups[static_cast<size_t>(group)];
-    Slot& s = m_slots[slotIndex];
-    s.group = group;
-    s.position = static_cast<uint32_t>(g.circles.size());
-    radius = radius < 0.f ? 0.f : radius;
-    g.circles.push_back(Circle{id, x, y, radius, enabled});
-    g.slotOf.push_back(slotIndex);
     Live& l = m_live[slotIndex];
-    const uint32_t listing = l.listing + 1;
+    const uint32_t listing = l.listing + 1, generation = l.generation;
     l = Live{};
+    l.group = group;
+    l.generation = generation;
     l.listing = listing;
     l.x = x;
     l.y = y;
-    l.r = radius;
+    l.r = radius < 0.f ? 0.f : radius;
     l.id = id;
     l.enabled = enabled;
     m_slotById.emplace(id, slotIndex);
     ++m_liveCount;
-    return BeingHandle{slotIndex, s.generation};
+    return BeingHandle{slotIndex, generation};
 }
 
-BeingContactSystem::Circle* BeingContactSystem::Mutable(BeingHandle h) {
-    if (h.index >= m_slots.size()) return nullptr;
-    Slot& s = m_slots[h.index];
-    if (s.group < 0 || s.generation != h.generation) return nullptr;
-    return &m_groups[static_cast<size_t>(s.group)].circles[s.position];
+BeingContactSystem::Live* BeingContactSystem::Mutable(BeingHandle h) {
+    if (h.index >= m_live.size()) return nullptr;
+    Live& l = m_live[h.index];
+    if (l.group < 0 || l.generation != h.generation) return nullptr;
+    return &l;
 }
 
-const BeingContactSystem::Circle* BeingContactSystem::Get(BeingHandle h) const {
-    return const_cast<BeingContactSystem*>(this)->Mutable(h);
+std::optional<BeingContactSystem::Circle> BeingContactSystem::Get(BeingHandle h) const {
+    const Live* l = const_cast<BeingContactSystem*>(this)->Mutable(h);
+    if (!l) return std::nullopt;
+    return Circle{l->id, l->x, l->y, l->r, l->enabled};
 }
 
-bool BeingContactSystem::IsAlive(BeingHandle h) const { return Get(h) != nullptr; }
+bool BeingContactSystem::IsAlive(BeingHandle h) const {
+    return const_cast<BeingContactSystem*>(this)->Mutable(h) != nullptr;
+}
 
 BeingHandle BeingContactSystem::Find(uint32_t id) const {
     auto it = m_slotById.find(id);
     if (it == m_slotById.end()) return {};
-    return BeingHandle{it->second, m_slots[it->second].generation};
+    return BeingHandle{it->second, m_live[it->second].generation};
 }
 
 void BeingContactSystem::Remove(BeingHandle h) {
-    Circle* c = Mutable(h);
-    if (!c) return;
-    const uint32_t id = c->id;
-    Slot& s = m_slots[h.index];
-    Group_& g = m_groups[static_cast<size_t>(s.group)];
-    // Swap-remove keeps the group contiguous; fix the moved circle's slot.
-    const uint32_t last = static_cast<uint32_t>(g.circles.size()) - 1;
-    if (s.position != last) {
-        g.circles[s.position] = g.circles[last];
-        g.slotOf[s.position] = g.slotOf[last];
-        m_slots[g.slotOf[s.position]].position = s.position;
-    }
-    g.circles.pop_back();
-    g.slotOf.pop_back();
-    s.group = -1;
-    s.position = 0;
-    ++s.generation;
-    // Its candidates die with the listing; a later circle in the slot is new.
-    const uint32_t listing = m_live[h.index].listing + 1;
-    m_live[h.index] = Live{};
-    m_live[h.index].listing = listing;
+    Live* l = Mutable(h);
+    if (!l) return;
+    const uint32_t id = l->id;
+    // Its candidates die with the listing; a later circle in the slot is new,
+    // and the old handles stale.
+    const uint32_t listing = l->listing + 1, generation = l->generation + 1;
+    *l = Live{};
+    l->listing = listing;
+    l->generation = generation;
     m_freeSlots.push_back(h.index);
     m_slotById.erase(id);
     --m_liveCount;
@@ -151,49 +133,30 @@ void BeingContactSystem::Remove(BeingHandle h) {
 }
 
 void BeingContactSystem::SetPosition(BeingHandle h, float x, float y) {
-    if (Circle* c = Mutable(h)) {
-        c->x = x;
-        c->y = y;
-        m_live[h.index].x = x;
-        m_live[h.index].y = y;
+    if (Live* l = Mutable(h)) {
+        l->x = x;
+        l->y = y;
     }
 }
 
 void BeingContactSystem::SetCircle(BeingHandle h, float x, float y, float radius) {
-    if (Circle* c = Mutable(h)) {
-        radius = radius < 0.f ? 0.f : radius;
-        c->x = x;
-        c->y = y;
-        c->radius = radius;
-        Live& l = m_live[h.index];
-        l.x = x;
-        l.y = y;
-        l.r = radius;
+    if (Live* l = Mutable(h)) {
+        l->x = x;
+        l->y = y;
+        l->r = radius < 0.f ? 0.f : radius;
     }
 }
 
 void BeingContactSystem::SetRadius(BeingHandle h, float radius) {
-    if (Circle* c = Mutable(h)) {
-        c->radius = radius < 0.f ? 0.f : radius;
-        m_live[h.index].r = c->radius;
-    }
+    if (Live* l = Mutable(h)) l->r = radius < 0.f ? 0.f : radius;
 }
 
 void BeingContactSystem::SetEnabled(BeingHandle h, bool enabled) {
-    if (Circle* c = Mutable(h)) {
-        c->enabled = enabled;
-        m_live[h.index].enabled = enabled;
-    }
-}
-
-std::span<const BeingContactSystem::Circle> BeingContactSystem::Group(int group) const {
-    if (group < 0 || group >= GroupCount()) return {};
-    return m_groups[static_cast<size_t>(group)].circles;
+    if (Live* l = Mutable(h)) l->enabled = enabled;
 }
 
 void BeingContactSystem::Clear() {
-    m_groups.clear();
-    m_slots.clear();
+    m_groupCount = 0;
     m_live.clear();
     m_freeSlots.clear();
     m_slotById.clear();
@@ -235,7 +198,7 @@ bool BeingContactSystem::RelistMovers() {
             l.listed = false;  // its candidates are stale from here on
             ++l.listing;
         }
-        if (!l.enabled || m_slots[slot].group < 0) continue;
+        if (!l.enabled || l.group < 0) continue;
         if (m_newcomers.size() == kMaxNewcomers || l.r > m_searchMaxR) return false;
         m_newcomers.push_back(static_cast<uint32_t>(slot));
     }
@@ -258,15 +221,14 @@ void BeingContactSystem::Search() {
 void BeingContactSystem::BuildGrid() {
     m_unsorted.clear();
     float maxR = 0.f;
-    for (const Group_& g : m_groups)
-        for (const Circle& c : g.circles)
-            if (c.enabled) maxR = std::max(maxR, c.radius);
+    for (const Live& l : m_live)
+        if (l.enabled && l.group >= 0) maxR = std::max(maxR, l.r);
     m_searchMaxR = maxR;
     m_margin = kMarginShare * maxR;
     const float half = 0.5f * m_margin;
     for (uint32_t slot = 0; slot < m_live.size(); ++slot) {
         Live& l = m_live[slot];
-        l.listed = l.enabled && m_slots[slot].group >= 0;
+        l.listed = l.enabled && l.group >= 0;
         if (!l.listed) continue;
         l.x0 = l.x;
         l.y0 = l.y;

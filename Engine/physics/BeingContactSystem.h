@@ -5,16 +5,16 @@
 // optionally end) overlap events among themselves, so they stay out of Box2D:
 // its sensor pipeline costs an order of magnitude more for the same events.
 //
-// Owns: per-group (one group per planet) contiguous arrays of circles, a list
-// of candidate pairs (every pair closer than the sum of radii plus a margin,
+// Owns: the circles in one array by handle slot, a list of candidate pairs (every pair closer than the sum of radii plus a margin,
 // found on a hashed uniform grid), and the sorted list of pairs overlapping at
 // the last Step. Beings creep along their rings, so the candidates hold for many
 // frames: a Step tests only them. A circle that has moved or grown by more than
 // half the margin since it was listed, and one that appears (added or enabled),
 // is listed again on its own against the last search's grid and the circles
 // listed since; past a few dozen such circles in a Step, or once those listed
-// since outnumber the circles, a new search is cheaper. Beings of different groups are tested against each other too,
-// so orbit rings that cross report their contacts.
+// since outnumber the circles, a new search is cheaper. Groups (one per planet)
+// only check the caller's bookkeeping: every circle is tested against every
+// other, so orbit rings that cross report their contacts.
 //
 // Events: a pair is reported by BeginEvents() exactly once per new overlap
 // (enabling a circle that already overlaps counts as new; separating and
@@ -26,6 +26,7 @@
 //
 // After warm-up (capacity reached) Step() does not allocate.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -60,9 +61,9 @@ public:
     BeingContactSystem(const BeingContactSystem&) = delete;
     BeingContactSystem& operator=(const BeingContactSystem&) = delete;
 
-    // Groups keep each planet's beings contiguous. Returns the group index.
+    // A group per planet; Add checks the index. Returns the group index.
     int AddGroup();
-    int GroupCount() const { return static_cast<int>(m_groups.size()); }
+    int GroupCount() const { return m_groupCount; }
     // Capacity hint so the first frames do not grow arrays one by one.
     void Reserve(int beings);
 
@@ -76,12 +77,9 @@ public:
     void SetRadius(BeingHandle h, float radius);
     void SetCircle(BeingHandle h, float x, float y, float radius);  // position and radius at once
     void SetEnabled(BeingHandle h, bool enabled);
-    const Circle* Get(BeingHandle h) const;  // null when stale
+    std::optional<Circle> Get(BeingHandle h) const;  // empty when stale
     BeingHandle Find(uint32_t id) const;     // invalid when absent
     int Count() const { return m_liveCount; }
-
-    // All circles of one group, contiguous (order changes on Remove).
-    std::span<const Circle> Group(int group) const;
 
     // Finds every overlapping pair of enabled circles and diffs against the
     // previous Step. Events stay valid until the next Step/Remove/Clear.
@@ -94,22 +92,15 @@ public:
     void Clear();  // removes every circle and group, no events
 
 private:
-    struct Slot {             // handle index -> location
-        int32_t group = -1;   // -1: free
-        uint32_t position = 0;
-        uint32_t generation = 0;
-    };
-    struct Group_ {
-        std::vector<Circle> circles;
-        std::vector<uint32_t> slotOf;  // circle index -> slot index
-    };
     struct GridEntry {
         float x, y, r;  // r includes half the margin
         uint32_t id, slot, listing;
         int32_t cx, cy;  // cell coordinates
     };
-    // The fast path's view of a slot: current circle, and where it was listed.
+    // One slot (what a handle indexes): the circle, and where it was listed.
     struct Live {
+        int32_t group = -1;  // -1: free
+        uint32_t generation = 0;
         float x = 0.f, y = 0.f, r = 0.f;
         float x0 = 0.f, y0 = 0.f, r0 = 0.f;  // when listed
         uint32_t id = 0;
@@ -123,7 +114,7 @@ private:
         uint32_t la, lb;     // their listings when found
     };
 
-    Circle* Mutable(BeingHandle h);
+    Live* Mutable(BeingHandle h);
     bool RelistMovers();
     bool Alive(const Candidate& c) const {
         return m_live[c.sa].listing == c.la && m_live[c.sb].listing == c.lb;
@@ -135,8 +126,7 @@ private:
     void TestCandidates();
     void DiffPairs();
 
-    std::vector<Group_> m_groups;
-    std::vector<Slot> m_slots;
+    int m_groupCount = 0;
     std::vector<uint32_t> m_freeSlots;
     int m_liveCount = 0;
 

@@ -23,7 +23,10 @@ public:
 
     virtual void Start() {}
     virtual void Update() {}
-    virtual void LateUpdate() {}
+    // Overrides must not call this one: it marks the behaviour as having no late
+    // update, and the scene stops calling it (most behaviours have none, and a
+    // battle ticks hundreds).
+    virtual void LateUpdate() { m_noLateUpdate = true; }
 
     virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
     virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
@@ -41,6 +44,7 @@ protected:
 private:
     friend class SceneManager;
     bool m_started = false;
+    bool m_noLateUpdate = false;
     int32_t m_tickSlot = -1;  // index in the scene manager's tick list
 };
 

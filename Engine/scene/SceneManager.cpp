@@ -94,7 +94,7 @@ size_t SceneManager::BehaviourCount() const {
     return static_cast<size_t>(std::count_if(m_ticks.begin(), m_ticks.end(), [](Behaviour* b) { return b; }));
 }
 
-template <class Fn> void SceneManager::Tick(Fn&& fn) {
+template <class Fn, class Wanted> void SceneManager::Tick(Fn&& fn, Wanted&& wanted) {
     bool outer = !m_ticking;
     m_ticking = true;
     // Behaviours added during the pass are beyond n: they start next frame.
@@ -105,7 +105,7 @@ template <class Fn> void SceneManager::Tick(Fn&& fn) {
         if (i + 8 < n && m_ticks[i + 8]) __builtin_prefetch(m_ticks[i + 8]);
         if (i + 4 < n && m_ticks[i + 4]) __builtin_prefetch(m_ticks[i + 4]->GetGameObject());
         Behaviour* b = m_ticks[i];
-        if (b && b->IsActiveAndEnabled()) fn(b, i);
+        if (b && wanted(b) && b->IsActiveAndEnabled()) fn(b, i);
     }
     if (!outer) return;
     m_ticking = false;
@@ -129,13 +129,13 @@ void SceneManager::UpdateBehaviours() {
             if (m_ticks[i] != b || !b->IsActiveAndEnabled()) return;
         }
         b->Update();
-    });
+    }, [](Behaviour*) { return true; });
 }
 
 void SceneManager::LateUpdateBehaviours() {
-    Tick([](Behaviour* b, size_t) {
-        if (b->m_started) b->LateUpdate();
-    });
+    // Checked before the object is touched: most have no late update.
+    Tick([](Behaviour* b, size_t) { b->LateUpdate(); },
+         [](Behaviour* b) { return b->m_started && !b->m_noLateUpdate; });
 }
 
 void SceneManager::QueueDestroyed(GameObject* obj) { m_destroyQueue.push_back(obj->Id()); }

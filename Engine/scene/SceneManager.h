@@ -62,7 +62,7 @@ private:
     SceneManager() = default;
     bool ApplyLoad(const std::string& name);
     void FreeDestroyed();
-    template <class Fn> void Tick(Fn&& fn);
+    template <class Fn, class Wanted> void Tick(Fn&& fn, Wanted&& wanted);
 
     struct Operation {
         uint32_t id = 0;
