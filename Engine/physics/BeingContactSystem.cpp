@@ -12,7 +12,9 @@ constexpr float kTouchSlop = 1.2e-6f;  // about 10 x FLT_EPSILON
 
 // Candidates are every pair closer than their radii plus this share of the
 // largest radius; a search holds until a circle has drifted by half of it.
-constexpr float kMarginShare = 1.f;
+constexpr float kMarginShare = 3.f;
+// An exact search runs every Step; one in this many tries the margin again.
+constexpr int kExactProbe = 32;
 // Circles listed between searches are matched against the old grid one by one;
 // past this many in one Step a new search is cheaper.
 constexpr size_t kMaxNewcomers = 32;
@@ -168,6 +170,8 @@ void BeingContactSystem::Clear() {
     m_sinceNext.clear();
     m_entries.clear();
     m_searchNeeded = true;
+    m_exact = false;
+    m_stepsSinceSearch = 1 << 20;
     m_begin.clear();
     m_end.clear();
 }
@@ -175,7 +179,8 @@ void BeingContactSystem::Clear() {
 void BeingContactSystem::Step() {
     std::swap(m_pairs, m_prevPairs);
     m_pairs.clear();
-    if (m_searchNeeded || !RelistMovers()) Search();
+    ++m_stepsSinceSearch;
+    if (m_searchNeeded || m_exact || !RelistMovers()) Search();
     TestCandidates();
     DiffPairs();
 }
@@ -209,6 +214,13 @@ bool BeingContactSystem::RelistMovers() {
 
 void BeingContactSystem::Search() {
     m_searchNeeded = false;
+    if (m_exact) {
+        m_exact = ++m_exactSearches % kExactProbe != 0;
+    } else {
+        m_exact = m_stepsSinceSearch <= 2;  // the candidates lasted no time
+        m_exactSearches = 0;
+    }
+    m_stepsSinceSearch = 0;
     m_since.clear();
     m_sinceNext.clear();
     BuildGrid();
@@ -224,7 +236,8 @@ void BeingContactSystem::BuildGrid() {
     for (const Live& l : m_live)
         if (l.enabled && l.group >= 0) maxR = std::max(maxR, l.r);
     m_searchMaxR = maxR;
-    m_margin = kMarginShare * maxR;
+    // Exact: just wide enough to hold every pair the touch test accepts.
+    m_margin = m_exact ? 4.f * kTouchSlop : kMarginShare * maxR;
     const float half = 0.5f * m_margin;
     for (uint32_t slot = 0; slot < m_live.size(); ++slot) {
         Live& l = m_live[slot];
@@ -320,9 +333,38 @@ void BeingContactSystem::FindCandidates() {
             }
         }
     }
-    // Searches are rare (every few dozen frames); a plain sort is enough.
-    std::sort(m_candidates.begin(), m_candidates.end(),
-              [](const Candidate& l, const Candidate& r) { return l.key < r.key; });
+    SortCandidates();
+}
+
+// Ids below 2^16 (the usual case) pack a pair into 32 bits: four byte-wide
+// counting passes over (pair, index) words, then one gather, beat a comparison
+// sort of the records when every Step searches. Others take std::sort.
+void BeingContactSystem::SortCandidates() {
+    const size_t n = m_candidates.size();
+    uint64_t any = 0;
+    for (const Candidate& c : m_candidates) any |= c.key;
+    if (n < 256 || (any >> 48) != 0 || (any & 0xFFFF0000u) != 0 || n > 0xFFFFFFFFu) {
+        std::sort(m_candidates.begin(), m_candidates.end(),
+                  [](const Candidate& l, const Candidate& r) { return l.key < r.key; });
+        return;
+    }
+    m_radix.resize(n);
+    m_radixTmp.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const uint64_t k = m_candidates[i].key;
+        const uint64_t packed = (k >> 16) | (k & 0xFFFFu);  // smaller id << 16 | larger id
+        m_radix[i] = packed << 32 | i;
+    }
+    for (int shift = 32; shift < 64; shift += 8) {
+        uint32_t count[257] = {};
+        for (uint64_t k : m_radix) ++count[((k >> shift) & 0xFFu) + 1];
+        for (int d = 0; d < 256; ++d) count[d + 1] += count[d];
+        for (uint64_t k : m_radix) m_radixTmp[count[(k >> shift) & 0xFFu]++] = k;
+        m_radix.swap(m_radixTmp);
+    }
+    m_merged.resize(n);
+    for (size_t i = 0; i < n; ++i) m_merged[i] = m_candidates[m_radix[i] & 0xFFFFFFFFu];
+    std::swap(m_candidates, m_merged);
 }
 
 // A circle to list is matched where it stands against the grid's circles where

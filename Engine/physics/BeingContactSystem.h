@@ -12,7 +12,8 @@
 // half the margin since it was listed, and one that appears (added or enabled),
 // is listed again on its own against the last search's grid and the circles
 // listed since; past a few dozen such circles in a Step, or once those listed
-// since outnumber the circles, a new search is cheaper. Groups (one per planet)
+// since outnumber the circles, a new search is cheaper; when circles move so
+// fast that every Step searches, the margin is dropped. Groups (one per planet)
 // only check the caller's bookkeeping: every circle is tested against every
 // other, so orbit rings that cross report their contacts.
 //
@@ -122,6 +123,7 @@ private:
     void Search();
     void BuildGrid();
     void FindCandidates();
+    void SortCandidates();
     void ListNewcomers();
     void TestCandidates();
     void DiffPairs();
@@ -133,7 +135,8 @@ private:
     std::vector<Live> m_live;  // by slot
     std::vector<Candidate> m_candidates;  // sorted by key
     std::vector<Candidate> m_found;       // scratch: the newcomers' candidates
-    std::vector<Candidate> m_merged;      // scratch: the merge of both
+    std::vector<Candidate> m_merged;      // scratch: the merge of both, or a sort's gather
+    std::vector<uint64_t> m_radix, m_radixTmp;  // scratch: sort words
     std::vector<uint32_t> m_newcomers;    // scratch: slots to list this Step
     // Circles listed after the last search, where they were listed, hashed into
     // the search grid's cells as linked lists (a relisted circle leaves a dead entry).
@@ -142,6 +145,12 @@ private:
     std::vector<uint32_t> m_sinceHead;    // bucket -> first entry
     bool m_searchNeeded = true;
     float m_margin = 0.f;                 // of the last search
+    // When every Step searches anyway (circles racing past the margin), the
+    // candidates buy nothing: search for the touching pairs alone, and try the
+    // margin again now and then.
+    bool m_exact = false;
+    int m_stepsSinceSearch = 1 << 20;  // the first search uses the margin
+    int m_exactSearches = 0;
     float m_searchMaxR = 0.f;             // largest radius at the last search
 
     // Kept between frames so Step does not allocate; the grid stays as the last
