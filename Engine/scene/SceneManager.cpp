@@ -82,19 +82,22 @@ void SceneManager::RegisterBehaviour(Behaviour* b) {
     if (b->m_tickSlot >= 0) return;
     b->m_tickSlot = static_cast<int32_t>(m_ticks.size());
     m_ticks.push_back(b);
+    m_noLate.push_back(0);
 }
 
 void SceneManager::UnregisterBehaviour(Behaviour* b) {
     if (b->m_tickSlot < 0) return;
     m_ticks[static_cast<size_t>(b->m_tickSlot)] = nullptr;
     b->m_tickSlot = -1;
+    ++m_nullTicks;
 }
 
 size_t SceneManager::BehaviourCount() const {
     return static_cast<size_t>(std::count_if(m_ticks.begin(), m_ticks.end(), [](Behaviour* b) { return b; }));
 }
 
-template <class Fn, class Wanted> void SceneManager::Tick(Fn&& fn, Wanted&& wanted) {
+template <class Fn, class Wanted, class Ahead>
+void SceneManager::Tick(Fn&& fn, Wanted&& wanted, Ahead&& ahead) {
     bool outer = !m_ticking;
     m_ticking = true;
     // Behaviours added during the pass are beyond n: they start next frame.
@@ -102,22 +105,29 @@ template <class Fn, class Wanted> void SceneManager::Tick(Fn&& fn, Wanted&& want
     for (size_t i = 0; i < n; ++i) {
         // Behaviours and their objects lie all over the heap and a battle has
         // hundreds: fetch a few ahead, the object once the behaviour is in.
-        if (i + 8 < n && m_ticks[i + 8]) __builtin_prefetch(m_ticks[i + 8]);
-        if (i + 4 < n && m_ticks[i + 4]) __builtin_prefetch(m_ticks[i + 4]->GetGameObject());
+        if (i + 8 < n && m_ticks[i + 8] && ahead(i + 8)) __builtin_prefetch(m_ticks[i + 8]);
+        if (i + 4 < n && m_ticks[i + 4] && ahead(i + 4)) __builtin_prefetch(m_ticks[i + 4]->GetGameObject());
         Behaviour* b = m_ticks[i];
-        if (b && wanted(b) && b->IsActiveAndEnabled()) fn(b, i);
+        if (b && wanted(b, i) && b->IsActiveAndEnabled()) fn(b, i);
     }
     if (!outer) return;
     m_ticking = false;
-    // Compact null slots, keeping order.
+    // Compact null slots, keeping order, once they are an eighth of the list:
+    // compacting rewrites every later behaviour's slot, a cache miss each.
+    if (m_nullTicks <= 16 || m_nullTicks * 8 < m_ticks.size()) return;
     size_t w = 0;
     for (size_t r = 0; r < m_ticks.size(); ++r) {
         if (!m_ticks[r]) continue;
-        m_ticks[w] = m_ticks[r];
-        m_ticks[w]->m_tickSlot = static_cast<int32_t>(w);
+        if (w != r) {
+            m_ticks[w] = m_ticks[r];
+            m_noLate[w] = m_noLate[r];
+            m_ticks[w]->m_tickSlot = static_cast<int32_t>(w);
+        }
         ++w;
     }
     m_ticks.resize(w);
+    m_noLate.resize(w);
+    m_nullTicks = 0;
 }
 
 void SceneManager::UpdateBehaviours() {
@@ -129,13 +139,17 @@ void SceneManager::UpdateBehaviours() {
             if (m_ticks[i] != b || !b->IsActiveAndEnabled()) return;
         }
         b->Update();
-    }, [](Behaviour*) { return true; });
+    }, [](Behaviour*, size_t) { return true; }, [](size_t) { return true; });
 }
 
 void SceneManager::LateUpdateBehaviours() {
-    // Checked before the object is touched: most have no late update.
-    Tick([](Behaviour* b, size_t) { b->LateUpdate(); },
-         [](Behaviour* b) { return b->m_started && !b->m_noLateUpdate; });
+    // Most behaviours have no late update: once one shows it, a flag beside the
+    // list skips it without touching the behaviour.
+    Tick([this](Behaviour* b, size_t i) {
+        b->LateUpdate();
+        if (b->m_noLateUpdate && i < m_noLate.size() && m_ticks[i] == b) m_noLate[i] = 1;
+    }, [this](Behaviour* b, size_t i) { return !m_noLate[i] && b->m_started; },
+       [this](size_t i) { return !m_noLate[i]; });
 }
 
 void SceneManager::QueueDestroyed(GameObject* obj) { m_destroyQueue.push_back(obj->Id()); }

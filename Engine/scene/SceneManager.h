@@ -62,7 +62,8 @@ private:
     SceneManager() = default;
     bool ApplyLoad(const std::string& name);
     void FreeDestroyed();
-    template <class Fn, class Wanted> void Tick(Fn&& fn, Wanted&& wanted);
+    // fn(b, i) for each live, wanted, active behaviour; ahead(i) says which to prefetch.
+    template <class Fn, class Wanted, class Ahead> void Tick(Fn&& fn, Wanted&& wanted, Ahead&& ahead);
 
     struct Operation {
         uint32_t id = 0;
@@ -74,7 +75,9 @@ private:
 
     std::unique_ptr<Scene> m_active;
     std::unique_ptr<Scene> m_dontDestroy;
-    std::vector<Behaviour*> m_ticks;       // null slots compacted after each pass
+    std::vector<Behaviour*> m_ticks;       // null slots compacted now and then after a pass
+    std::vector<uint8_t> m_noLate;         // beside m_ticks: known to have no late update
+    size_t m_nullTicks = 0;
     bool m_ticking = false;
     std::vector<ObjectId> m_destroyQueue;      // ids: a queued child may go with its parent
     std::vector<ObjectId> m_componentCleanup;
