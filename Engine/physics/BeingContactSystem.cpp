@@ -440,14 +440,19 @@ void BeingContactSystem::ListNewcomers() {
 
 // The candidates that overlap now, in key order: the pairs of this Step, sorted.
 void BeingContactSystem::TestCandidates() {
+    // Written for every live candidate, kept by moving on only on a touch: the
+    // test is a coin toss the branch predictor would keep losing.
+    m_pairs.resize(m_candidates.size());
+    size_t count = 0;
     for (const Candidate& c : m_candidates) {
         const Live& a = m_live[c.sa];
         const Live& b = m_live[c.sb];
         if (a.listing != c.la || b.listing != c.lb || !a.enabled || !b.enabled) continue;
         const float dx = b.x - a.x, dy = b.y - a.y, rr = b.r + a.r + kTouchSlop;
-        if (dx * dx + dy * dy < rr * rr)
-            m_pairs.push_back(BeingContactPair{static_cast<uint32_t>(c.key >> 32), static_cast<uint32_t>(c.key)});
+        m_pairs[count] = BeingContactPair{static_cast<uint32_t>(c.key >> 32), static_cast<uint32_t>(c.key)};
+        count += dx * dx + dy * dy < rr * rr ? 1 : 0;
     }
+    m_pairs.resize(count);
 }
 
 void BeingContactSystem::DiffPairs() {
