@@ -58,7 +58,7 @@ void BeingCollider::OnDestroy() {
 }
 
 void BeingCollider::WorldShape(Vector2& centre, float& radius) const {
-    const Transform* t = GetGameObject()->GetTransform();
+    const Transform* t = m_transform ? m_transform : GetGameObject()->GetTransform();
     centre = t->TransformPoint(Vector3{Offset().x, Offset().y, 0.f}).XY();
     Vector3 s = t->LossyScale();
     radius = m_radius * std::max(std::fabs(s.x), std::fabs(s.y));

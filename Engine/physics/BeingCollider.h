@@ -36,6 +36,9 @@ private:
     int m_groupKey = 0;
     BeingHandle m_handle;
     int32_t m_beingSlot = -1;  // index in the world's being-collider list
+    // Set on registering (an object keeps its transform): one heap hop less per
+    // being and step.
+    Transform* m_transform = nullptr;
 };
 
 } // namespace Engine

@@ -146,6 +146,7 @@ void PhysicsWorld::Register(BeingCollider* c) {
     const uint32_t id = c->Id().index;
     c->m_handle = m_beings.Add(GroupFor(c->m_groupKey), id, centre.x, centre.y, radius, false);
     c->m_beingSlot = static_cast<int32_t>(m_beingColliders.size());
+    c->m_transform = c->GetTransform();
     m_beingColliders.push_back(c);
     m_beingById[id] = c;
 }
@@ -186,11 +187,10 @@ void PhysicsWorld::SyncTransforms() {
     for (size_t i = 0; i < m_colliders.size(); ++i) m_colliders[i]->SyncFromTransform();
     const size_t n = m_beingColliders.size();
     for (size_t i = 0; i < n; ++i) {
-        // Latency bound: collider, its object and its transform are three heap
-        // hops per being; start them a few beings ahead.
-        if (i + 12 < n) __builtin_prefetch(m_beingColliders[i + 12]);
-        if (i + 8 < n) __builtin_prefetch(m_beingColliders[i + 8]->GetGameObject());
-        if (i + 4 < n) __builtin_prefetch(m_beingColliders[i + 4]->GetTransform());
+        // Latency bound: collider and transform are two heap hops per being;
+        // start them a few beings ahead.
+        if (i + 8 < n) __builtin_prefetch(m_beingColliders[i + 8]);
+        if (i + 4 < n) __builtin_prefetch(m_beingColliders[i + 4]->m_transform);
         BeingCollider* c = m_beingColliders[i];
         Vector2 centre;
         float radius = 0.f;
