@@ -23,6 +23,9 @@ public:
 
     virtual void Start() {}
     virtual void Update() {}
+    // Called a few behaviours ahead of this one's Update: a chance to prefetch
+    // data that Update will read from elsewhere in memory.
+    virtual void PrepareUpdate() const {}
     // Overrides must not call this one: it marks the behaviour as having no late
     // update, and the scene stops calling it (most behaviours have none, and a
     // battle ticks hundreds).

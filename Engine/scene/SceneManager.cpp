@@ -132,6 +132,8 @@ void SceneManager::Tick(Fn&& fn, Wanted&& wanted, Ahead&& ahead) {
 
 void SceneManager::UpdateBehaviours() {
     Tick([this](Behaviour* b, size_t i) {
+        if (i + 2 < m_ticks.size())
+            if (const Behaviour* next = m_ticks[i + 2]) next->PrepareUpdate();
         if (!b->m_started) {
             b->m_started = true;
             b->Start();

@@ -26,6 +26,7 @@ public:
 
     void OnShow(const std::vector<std::any>& userDatas) override;  // [0]: BeingData*
     void OnUpdate() override;
+    void PrepareUpdate() const override;
     void OnHide() override;
     void Pause() override;
     void Resume() override;
