@@ -2,8 +2,11 @@
 // Small helpers shared by the fuzz entry functions: a quiet log, an asset source
 // that serves one in-memory asset, a scratch folder on a RAM disk when there is
 // one, and a failure that stops both libFuzzer and the corpus replay.
+#include "Engine/app/Application.h"
 #include "Engine/app/AssetSource.h"
 #include "Engine/app/Logger.h"
+#include "Engine/scene/GameObject.h"
+#include "Engine/scene/Prefab.h"
 
 #include <unistd.h>
 
@@ -47,6 +50,35 @@ private:
     std::string m_name;
     std::vector<uint8_t> m_bytes;
 };
+
+// The headless engine the object-tree entries instance into, with a small
+// screen, a fixed seed, a quiet log and source serving the fuzz input.
+inline void StartHeadlessEngine(OneAssetSource& source) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    Engine::AppOptions o;
+    o.headless = true;
+    o.width = 270;
+    o.height = 480;
+    o.hasSeed = true;
+    o.seed = 1;
+    if (!Engine::Application::Instance().Init(o)) Fail("headless application did not start");
+    Quiet();
+    Engine::SetAssetSource(&source);
+}
+
+// The input as a prefab named assetName: instanced under parent (the scene when
+// null), one frame of life, destroyed, and the frame that frees it.
+inline void InstanceForOneFrame(OneAssetSource& source, const char* assetName, const uint8_t* data, size_t size,
+                                Engine::Transform* parent = nullptr) {
+    auto& app = Engine::Application::Instance();
+    source.SetBytes(data, size);
+    Engine::Prefab::Unload(assetName);
+    Engine::Handle<Engine::GameObject> go = Engine::Prefab::Instantiate(assetName, parent);
+    app.Step();
+    if (go) Engine::GameObject::Destroy(go.Get());
+    app.Step();
+}
 
 // A fresh folder for this process, on /dev/shm when it exists (saves fsync).
 inline std::string ScratchDir(const char* tag) {
