@@ -17,29 +17,15 @@ std::unique_ptr<Component> BeingCollider::Clone() const {
     auto c = std::make_unique<BeingCollider>();
     CopyBaseTo(*c);
     c->m_radius = m_radius;
-    c->m_groupKey = m_groupKey;
     return c;
 }
 
 void BeingCollider::Deserialize(const Properties& fields) {
     Collider2D::Deserialize(fields);
     m_radius = std::max(0.f, fields.GetFloat("radius", m_radius));
-    m_groupKey = fields.GetInt("groupKey", m_groupKey);
 }
 
 void BeingCollider::SetRadius(float radius) { m_radius = std::max(0.f, radius); }
-
-void BeingCollider::SetGroupKey(int key) {
-    if (key == m_groupKey) return;
-    m_groupKey = key;
-    if (m_beingSlot >= 0) {  // re-register into the new group
-        PhysicsWorld& w = PhysicsWorld::Instance();
-        bool live = IsActiveAndEnabled();
-        w.Unregister(this);
-        w.Register(this);
-        w.Beings().SetEnabled(m_handle, live);
-    }
-}
 
 void BeingCollider::OnEnable() {
     PhysicsWorld& w = PhysicsWorld::Instance();

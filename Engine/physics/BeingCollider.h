@@ -3,7 +3,6 @@
 // BeingContactSystem instead of Box2D (thousands of them move every frame).
 // Reports OnTriggerEnter2D / OnTriggerExit2D with the other BeingCollider to
 // the Behaviours of both objects; no Stay, and it never touches Box2D colliders.
-// GroupKey keeps one planet's beings together in memory (the planet's UID).
 #include "Engine/physics/BeingContactSystem.h"
 #include "Engine/physics/Collider2D.h"
 
@@ -14,13 +13,11 @@ public:
     ~BeingCollider() override;
     std::string TypeName() const override { return "BeingCollider"; }
     std::unique_ptr<Component> Clone() const override;
-    // Fields: radius, offset, groupKey, enabled.
+    // Fields: radius, offset, enabled.
     void Deserialize(const Properties& fields) override;
 
     float Radius() const { return m_radius; }
     void SetRadius(float radius);
-    int GroupKey() const { return m_groupKey; }
-    void SetGroupKey(int key);  // moving group drops current pairs silently
 
     BeingHandle ContactHandle() const { return m_handle; }
 
@@ -33,7 +30,6 @@ protected:
 private:
     friend class PhysicsWorld;
     float m_radius = 0.5f;
-    int m_groupKey = 0;
     BeingHandle m_handle;
     int32_t m_beingSlot = -1;  // index in the world's being-collider list
     // Set on registering (an object keeps its transform): one heap hop less per

@@ -13,9 +13,9 @@
 // is listed again on its own against the last search's grid and the circles
 // listed since; past a few dozen such circles in a Step, or once those listed
 // since outnumber the circles, a new search is cheaper; when circles move so
-// fast that every Step searches, the margin is dropped. Groups (one per planet)
-// only check the caller's bookkeeping: every circle is tested against every
-// other, so orbit rings that cross report their contacts.
+// fast that every Step searches, the margin is dropped. Groups only check
+// the caller's bookkeeping (the physics world keeps one): every circle is
+// tested against every other, so orbit rings that cross report their contacts.
 //
 // Events: a pair is reported by BeginEvents() exactly once per new overlap
 // (enabling a circle that already overlaps counts as new; separating and
@@ -62,7 +62,7 @@ public:
     BeingContactSystem(const BeingContactSystem&) = delete;
     BeingContactSystem& operator=(const BeingContactSystem&) = delete;
 
-    // A group per planet; Add checks the index. Returns the group index.
+    // Add checks the group index. Returns the new group's index.
     int AddGroup();
     int GroupCount() const { return m_groupCount; }
     // Capacity hint so the first frames do not grow arrays one by one.

@@ -130,12 +130,9 @@ void PhysicsWorld::Unregister(RigidBody2D* b) {
     RemoveSlot(m_bodies, b, [](RigidBody2D* x) -> int32_t& { return x->m_worldSlot; });
 }
 
-int PhysicsWorld::GroupFor(int key) {
-    for (auto& [k, g] : m_groupKeys)
-        if (k == key) return g;
-    int g = m_beings.AddGroup();
-    m_groupKeys.emplace_back(key, g);
-    return g;
+int PhysicsWorld::BeingGroup() {
+    if (m_beingGroup < 0) m_beingGroup = m_beings.AddGroup();
+    return m_beingGroup;
 }
 
 void PhysicsWorld::Register(BeingCollider* c) {
@@ -144,7 +141,7 @@ void PhysicsWorld::Register(BeingCollider* c) {
     float radius = 0.f;
     c->WorldShape(centre, radius);
     const uint32_t id = c->Id().index;
-    c->m_handle = m_beings.Add(GroupFor(c->m_groupKey), id, centre.x, centre.y, radius, false);
+    c->m_handle = m_beings.Add(BeingGroup(), id, centre.x, centre.y, radius, false);
     c->m_beingSlot = static_cast<int32_t>(m_beingColliders.size());
     c->m_transform = c->GetTransform();
     m_beingColliders.push_back(c);

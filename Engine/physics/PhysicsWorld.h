@@ -88,7 +88,7 @@ private:
     void Unregister(RigidBody2D* b);
     void Register(BeingCollider* c);
     void Unregister(BeingCollider* c);
-    int GroupFor(int key);
+    int BeingGroup();  // the contact system's one group, made on first use
 
     void SyncTransforms();
     void QueueBeingEvents();
@@ -103,7 +103,7 @@ private:
     std::vector<BeingCollider*> m_beingColliders;
     std::unordered_map<uint32_t, BeingCollider*> m_beingById;  // contact id -> collider
     BeingContactSystem m_beings;
-    std::vector<std::pair<int, int>> m_groupKeys;  // key -> group, few entries
+    int m_beingGroup = -1;
     std::vector<class Behaviour*> m_scratch;       // dispatch targets, reused
     std::vector<Handle<Behaviour>> m_targets;      // the same as handles (callbacks may destroy)
 };

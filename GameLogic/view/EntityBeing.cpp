@@ -7,10 +7,7 @@
 #include "Engine/scene/GameObject.h"
 #include "Engine/scene/Properties.h"
 #include "GameLogic/battle/BattleSenders.h"
-#include "GameLogic/battle/Being.h"
 #include "GameLogic/battle/BeingData.h"
-#include "GameLogic/battle/Level.h"
-#include "GameLogic/battle/Planet.h"
 
 #include <cmath>
 
@@ -44,13 +41,7 @@ void EntityBeing::OnShow(const std::vector<std::any>& userDatas) {
     if (!userDatas.empty())
         if (auto* d = std::any_cast<BeingData*>(&userDatas[0])) Data = *d;
     if (!Data) return;
-    if (Collider) {
-        Collider->SetEnabled(false);
-        // One planet's beings stay together in the contact system's memory.
-        if (Level* level = Level::Current())
-            if (Being* being = level->FindBeing(Data->UID))
-                if (being->LocationPlanet()) Collider->SetGroupKey(being->LocationPlanet()->Data.UID);
-    }
+    if (Collider) Collider->SetEnabled(false);
     Move();
     if (!SpriteView) return;
     SpriteView->SetSprite(Data->SpriteName);
