@@ -1,4 +1,4 @@
-#include "Framework/resource/DurableFile.h"
+#include "Framework/core/DurableFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -28,9 +28,10 @@ bool SyncPath(const std::string& path, int flags) {
 
 } // namespace
 
-bool DurableFile::WriteAtomic(const std::string& path, const std::string& text, std::string& error) {
-    const std::string tmp = path + ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+bool DurableFile::WriteAtomic(const std::string& path, const std::string& text, std::string& error,
+                              const std::string& tmpSuffix, int mode) {
+    const std::string tmp = path + tmpSuffix;
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(mode));
     if (fd < 0) {
         error = "cannot write " + tmp + ": " + std::strerror(errno);
         return false;

@@ -1,6 +1,6 @@
 #include "Framework/resource/Manifest.h"
 
-#include "Framework/resource/DurableFile.h"
+#include "Framework/core/DurableFile.h"
 #include "Framework/resource/Sha256.h"
 
 #include <nlohmann/json.hpp>

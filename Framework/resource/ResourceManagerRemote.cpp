@@ -5,7 +5,7 @@
 
 #include "Engine/app/Logger.h"
 #include "Framework/resource/Downloader.h"
-#include "Framework/resource/DurableFile.h"
+#include "Framework/core/DurableFile.h"
 #include "Framework/resource/WebRequest.h"
 
 #include <cctype>

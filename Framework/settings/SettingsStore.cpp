@@ -1,5 +1,6 @@
 #include "Framework/settings/SettingsStore.h"
 
+#include "Framework/core/DurableFile.h"
 #include "Framework/core/Log.h"
 #include "Framework/core/Utility.h"
 #include "Framework/settings/SettingsJson.h"
@@ -80,20 +81,6 @@ std::string MoveAside(const std::string& path) {
     return ec ? std::string() : target;
 }
 
-bool WriteAll(int fd, const std::string& text) {
-    const char* p = text.data();
-    size_t left = text.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    return true;
-}
 
 // A save killed between creating its temporary file and the rename leaves
 // "<file>.tmp-<pid>" behind. Those of processes that no longer run are removed;
@@ -265,27 +252,11 @@ bool SettingsStore::Save() {
     }
     text += '\n';
 
-    const std::string tmp = path + ".tmp-" + std::to_string(::getpid());
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        Log::Error("Settings not saved: cannot create {0}: {1}", tmp, std::strerror(errno));
+    // The temporary file is named per process: Load removes those of savers that died.
+    std::string error;
+    if (!DurableFile::WriteAtomic(path, text, error, ".tmp-" + std::to_string(::getpid()), 0600)) {
+        Log::Error("Settings not saved: {0}", error);
         return false;
-    }
-    int err = 0;
-    if (!WriteAll(fd, text)) err = errno;
-    else if (::fsync(fd) != 0) err = errno;
-    if (::close(fd) != 0 && !err) err = errno;
-    if (!err && ::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
-    if (err) {
-        ::unlink(tmp.c_str());
-        Log::Error("Settings not saved to {0}: {1}", path, std::strerror(err));
-        return false;
-    }
-    // Make the rename itself durable.
-    int dfd = ::open(s.dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
     }
     s.dirty = false;
     return true;
