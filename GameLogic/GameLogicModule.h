@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace GameBase {
 class CodeModule;
@@ -25,6 +26,7 @@ struct SimRequest {
     double MaxSeconds = 900.0;
     bool Json = false;
     std::string ContentDir;
+    std::vector<std::string> MoreArgs;  // further sim words (--player, --sweep, ...), as typed
 };
 int RunSimCommand(const SimRequest& request);
 

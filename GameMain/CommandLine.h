@@ -19,6 +19,8 @@ struct SimArgs {
     std::optional<uint64_t> Seed;
     double MaxSeconds = 900.0;
     bool Json = false;
+    bool Sweep = false;
+    std::vector<std::string> MoreArgs;  // strategy and sweep words, passed on as typed
 };
 
 struct ParsedCommandLine {

@@ -63,6 +63,7 @@ int RunSim(const ParsedCommandLine& cl) {
     r.Seed = cl.Sim.Seed;
     r.MaxSeconds = cl.Sim.MaxSeconds;
     r.Json = cl.Sim.Json;
+    r.MoreArgs = cl.Sim.MoreArgs;
     r.ContentDir = ToolContentDir(cl.Launch);
     return GameLogic::RunSimCommand(r);
 }

@@ -72,6 +72,10 @@ void EntityShip::Listen(bool on) {
 
 void EntityShip::OnShipLaunch(int uid) {
     if (uid != UID || !m_Data) return;
+    // Until the launch the logic owns the pose: a ship aimed and launched before its
+    // view's first update would otherwise leave from where it was made, nose up.
+    GetTransform()->SetPositionAndRotation({m_Data->Position.x, m_Data->Position.y, m_Data->Position.z},
+                                           m_Data->Rotation.ZDegrees());
     if (RigidBody) RigidBody->SetBodyType(Engine::RigidbodyType2D::Dynamic);
     if (Collider) Collider->SetEnabled(true);
     if (JetEffect) JetEffect->SetActive(true);
