@@ -21,7 +21,7 @@ struct Running {
     int fd;  // read end of the child's stdout
 };
 
-// Starts one job with its stdout on a pipe; stdin is /dev/null, stderr is inherited.
+// Starts one job with its stdout on a pipe; stdin is /dev/null.
 bool Start(const ProcessPool::Job& job, Running& r, std::string& error) {
     if (job.Args.empty()) {
         error = "empty command";
@@ -38,6 +38,7 @@ bool Start(const ProcessPool::Job& job, Running& r, std::string& error) {
     posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
     posix_spawn_file_actions_addclose(&actions, fds[1]);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    if (job.DiscardStderr) posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     std::vector<char*> argv;
     for (const std::string& a : job.Args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);

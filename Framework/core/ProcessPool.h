@@ -16,6 +16,7 @@ class ProcessPool {
 public:
     struct Job {
         std::vector<std::string> Args;  // Args[0] is the program (path or name on PATH)
+        bool DiscardStderr = false;     // otherwise the child writes to ours
     };
     struct Outcome {
         int Status = -1;     // exit status; -1 when it could not start or died on a signal

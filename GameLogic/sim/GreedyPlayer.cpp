@@ -41,6 +41,11 @@ void Strength(const Planet& planet, const Race* race, int& enemyHP, int& own) {
 
 } // namespace
 
+int GreedyPlayer::KeepOn(const Planet& planet) {
+    // A pair keeps a planet breeding; one being holds a planet that can breed no more.
+    return planet.Owner() && planet.IsResourceEnough() ? 2 : 1;
+}
+
 GreedyPlayer::GreedyPlayer(std::unique_ptr<IFlightAim> aim) : m_Aim(std::move(aim)) {}
 
 void GreedyPlayer::Start(Level&, Race& race) { m_Race = &race; }
@@ -76,7 +81,7 @@ bool GreedyPlayer::MakePlan(const Level& level, Plan& plan) const {
     if (!m_Race || m_Race->IsRemoved()) return false;
     std::vector<Planet*> sources;
     for (Planet* p : m_Race->PlanetList)
-        if (p->Owner() == m_Race && !p->IsUnderAttack() && p->Data.Population - kKeepOnSource >= 2) sources.push_back(p);
+        if (p->Owner() == m_Race && !p->IsUnderAttack() && p->Data.Population - KeepOn(*p) >= 1) sources.push_back(p);
     std::stable_sort(sources.begin(), sources.end(),
                      [](const Planet* a, const Planet* b) { return a->Data.Population > b->Data.Population; });
 
@@ -87,7 +92,7 @@ bool GreedyPlayer::MakePlan(const Level& level, Plan& plan) const {
         int own;
     };
     for (Planet* source : sources) {
-        const int available = source->Data.Population - kKeepOnSource;
+        const int available = source->Data.Population - KeepOn(*source);
         std::vector<Candidate> targets;
         for (const auto& [uid, p] : level.PlanetSet().Entries()) {
             Planet* planet = p.get();
@@ -151,7 +156,7 @@ void GreedyPlayer::Update(Level& level) {
         // Release with the crew the drag has chosen (the planet view reads it off the
         // drag distance; here the strategy names it).
         Planet* source = m_Plan.Source;
-        const int crew = std::min(m_Plan.Crew, source->Data.Population - kKeepOnSource);
+        const int crew = std::min(m_Plan.Crew, source->Data.Population - KeepOn(*source));
         // The finger lets go where the drag ended, out along the launch direction.
         const Vec3 p = source->Data.Position;
         m_Pointer.Release({p.x + m_Plan.Direction.x * kAimReach, p.y + m_Plan.Direction.y * kAimReach, 0.f});

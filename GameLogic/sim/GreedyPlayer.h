@@ -3,8 +3,8 @@
 // takes its fullest planet that is not under attack, picks the weakest planet it can
 // take from there (fewest enemy hit points, then nearest; empty planets count as
 // weakest), aims with the flight prediction so the ship lands there, and sends a full
-// crew (all but two beings, so the planet keeps breeding; no more than the target can
-// hold). It plays through the level's touch operations (press a planet, release with
+// crew (all but two beings, so the planet keeps breeding, or all but one on a planet
+// out of resource; no more than the target can hold). It plays through the level's touch operations (press a planet, release with
 // the crew count, press and release to aim and launch) with a scripted pointer.
 // Owns the pointer and the aim; references the level's race.
 #include "GameLogic/battle/BattleVector.h"
@@ -35,7 +35,8 @@ public:
     bool MakePlan(const Level& level, Plan& plan) const;
 
     static constexpr float kDecisionInterval = 1.f;  // game seconds between launches
-    static constexpr int kKeepOnSource = 2;
+    // Beings left on the launch planet: two while it can breed, else one.
+    static int KeepOn(const Planet& planet);
 
 private:
     enum class Step { Decide, Release, Aim, Launch };

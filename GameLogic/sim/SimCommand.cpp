@@ -212,7 +212,7 @@ int SimCommand::RunSweep(const SimOptions& options, std::ostream& out, std::ostr
     names.Level = [&levelNames](int id) { return levelNames.count(id) ? levelNames[id] : std::string(); };
 
     std::ostringstream command;
-    command << "quarvel sim --sweep --seeds " << so.Seeds << " --max-seconds " << so.MaxSeconds;
+    command << "scripts/balance, i.e. quarvel sim --sweep --seeds " << so.Seeds << " --max-seconds " << so.MaxSeconds;
     std::ofstream report(options.ReportPath, std::ios::binary | std::ios::trunc);
     report << BalanceReport::Html(data, names, options.RegenerateCommand.empty() ? command.str() : options.RegenerateCommand);
     report.close();

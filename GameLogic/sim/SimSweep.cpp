@@ -121,6 +121,7 @@ bool SimSweep::Run(const SweepOptions& options, SweepData& data, std::ostream& e
                 const uint64_t seed = options.FirstSeed + static_cast<uint64_t>(k);
                 Framework::ProcessPool::Job job;
                 job.Args = options.SelfCommand;
+                job.DiscardStderr = true;  // a failed run shows in its result line
                 const std::vector<std::string> args{"--level",  std::to_string(level), "--seed",        std::to_string(seed),
                                                     "--player", player,                "--max-seconds", seconds,
                                                     "--json"};

@@ -95,9 +95,9 @@ TEST_F(FlightPredictionTest, ShipsLandOnThePredictedPlanetFromEveryPlanetAndAngl
             // As long as the prediction looks ahead: a ship still flying then is predicted as no landing.
             for (int i = 0; i < 60 * ShipFlight::kMaxPredictSeconds + 2 && landings.pairs.empty(); ++i) Step();
             ++flights;
-            const int actual = landings.pairs.empty() ? 0 : landings.pairs[0].second;
+            const int actual = landings.pairs.empty() ? ShipFlight::kNoPlanet : landings.pairs[0].second;
             EXPECT_EQ(actual, predicted.LandPlanetUID) << "from planet " << from << " at " << k * 30 << " degrees";
-            landed += actual != 0;
+            landed += actual != ShipFlight::kNoPlanet;
             Entities().HideEntity(ship.UID);
             Step();
         }
@@ -136,3 +136,17 @@ TEST_F(FlightPredictionTest, APlanetInTheWayCatchesTheShotAndThePathEndsOnIt) {
 }
 
 } // namespace
+
+// UIDs start at 0: the first planet of a process (often the player's home) must be
+// a planet a ship can land on, not "no landing".
+TEST(ShipFlightLanding, ThePlanetWithUidZeroCanBeLandedOn) {
+    FlightWorld world;
+    world.Planets = {{0, {0.f, 20.f}, 3.f, 100.f}, {1, {0.f, -40.f}, 3.f, 100.f}};
+    world.LevelRange = 100.f;
+    const FlightPrediction p = ShipFlight::Predict(world, ShipFlight::LaunchState({0.f, 0.f}, 0.f, 12.f), 12.f, 1.f);
+    ASSERT_TRUE(p.Lands());
+    EXPECT_EQ(p.LandPlanetUID, 0);
+    const FlightPrediction none = ShipFlight::Predict(world, ShipFlight::LaunchState({0.f, 0.f}, 90.f, 12.f), 12.f, 1.f, 2.f);
+    EXPECT_FALSE(none.Lands());
+    EXPECT_EQ(none.LandPlanetUID, ShipFlight::kNoPlanet);
+}
