@@ -31,33 +31,34 @@ std::string Read(const fs::path& p) {
 
 struct Result {
     int status = -1;
-    std::string err;
+    std::string out, err;
 };
 
-// Runs the packer in cwd with args (no shell), stderr captured.
-Result Pack(const std::vector<std::string>& args, const std::string& cwd = QUARVEL_TEST_SOURCE) {
+// Runs exe in cwd with args (no shell), output captured.
+Result RunTool(const char* exe, const std::vector<std::string>& args, const std::string& cwd = QUARVEL_TEST_SOURCE) {
     Tmp logs;
-    const std::string errFile = (logs.path / "err").string();
+    const std::string outFile = (logs.path / "out").string(), errFile = (logs.path / "err").string();
     const pid_t pid = fork();
     if (pid == 0) {
         if (chdir(cwd.c_str()) != 0) _exit(127);
-        const int fd = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(fd, 2);
-        const int devnull = open("/dev/null", O_WRONLY);
-        dup2(devnull, 1);
-        std::vector<char*> argv{const_cast<char*>(QUARVEL_PACKER)};
+        dup2(open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
+        dup2(open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+        std::vector<char*> argv{const_cast<char*>(exe)};
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
-        execv(QUARVEL_PACKER, argv.data());
+        execv(exe, argv.data());
         _exit(127);
     }
     Result r;
     int st = 0;
     waitpid(pid, &st, 0);
     r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    r.out = Read(outFile);
     r.err = Read(errFile);
     return r;
 }
+
+Result Pack(const std::vector<std::string>& args) { return RunTool(QUARVEL_PACKER, args); }
 
 } // namespace
 
@@ -111,4 +112,19 @@ TEST(Packer, ATableProblemNamesFileAndRowAndWritesNothing) {
     r = Pack({"--out", dir, "--version", "1.0.0", "--tables", (work.path / "nowhere").string()});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("nowhere does not exist"), std::string::npos) << r.err;
+}
+
+TEST(Packer, WhatItWritesVerifiesAndATamperedFileIsNamed) {
+    Tmp out;
+    const std::string dir = (out.path / "pkg").string();
+    ASSERT_EQ(Pack({"--out", dir, "--version", "2.0.0"}).status, 0);
+    Result v = RunTool(QUARVEL_GAME, {"content", "verify", "--content", dir});
+    EXPECT_EQ(v.status, 0) << v.out << v.err;
+    EXPECT_EQ(v.out.rfind("OK: " + dir + " version 2.0.0, ", 0), 0u) << v.out;
+
+    std::ofstream(out.path / "pkg/tables/common_tbmap.bytes", std::ios::binary | std::ios::app) << "x";
+    v = RunTool(QUARVEL_GAME, {"content", "verify", "--content=" + dir});
+    EXPECT_EQ(v.status, 1);
+    EXPECT_NE(v.out.find("asset common_tbmap (tables/common_tbmap.bytes): size is "), std::string::npos) << v.out;
+    EXPECT_NE(v.err.find("1 problem"), std::string::npos) << v.err;
 }
