@@ -19,6 +19,8 @@ struct SimArgs {
     std::optional<uint64_t> Seed;
     double MaxSeconds = 900.0;
     bool Json = false;
+    std::vector<double> ShotTimes;  // --shot S (repeatable): game seconds of the first run
+    std::string ShotPrefix;         // --shot-prefix P: files P_<s>.png
 };
 
 struct ParsedCommandLine {

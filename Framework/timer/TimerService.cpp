@@ -195,6 +195,7 @@ void TimerService::Update(float deltaTime, float unscaledDeltaTime) {
         Timer* t = &At(s);
         if (!t->removed && t->running) {
             t->left -= t->unscaled ? unscaledDeltaTime : deltaTime;
+            int fired = 0;
             while (!t->removed && t->running && t->left <= kDueSlack) {
                 if (!t->loop) {
                     // One-shot: gone before its callback runs, so the callback may reuse
@@ -206,6 +207,13 @@ void TimerService::Update(float deltaTime, float unscaledDeltaTime) {
                 if (t->time <= 0.f) {
                     t->left = 0.f;  // no period: once per update
                     t->callback();
+                    break;
+                }
+                // One update's catch-up is bounded: a huge time step (a time scale
+                // of 1e30) would otherwise keep one frame busy forever, and past
+                // float precision left + time == left. The rest of the backlog is dropped.
+                if (++fired > kMaxFiresPerUpdate || t->left + t->time == t->left) {
+                    t->left = t->time;
                     break;
                 }
                 t->left += t->time;
