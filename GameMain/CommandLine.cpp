@@ -134,6 +134,7 @@ const std::vector<Option>& Options() {
         {"log-level", true, kAll, "debug, info, warning, error or fatal",
          [](auto& o, auto& v) {
              o.Launch.LogLevel = v;
+             o.LogLevelGiven = true;
              return OneOf(v, {"debug", "info", "warning", "error", "fatal"});
          }},
         {"dev", false, kPlay, "", [](auto& o, auto&) { o.Launch.Dev = true; return true; }},
@@ -308,6 +309,7 @@ std::string CommandLine::Usage() {
         "  --screenshot FILE          save the last rendered frame as PNG when the run ends\n"
         "  --window WxH | --fullscreen\n"
         "  --log-level debug|info|warning|error|fatal\n"
+        "                             console log level (default info; warning for sim)\n"
         "  --dev                      developer mode: F12 opens the developer window\n"
         "  --help | --version\n"
         "\n"

@@ -29,6 +29,7 @@ struct ParsedCommandLine {
     SimArgs Sim;
     std::string TablesDir;  // config dump|check --tables
     std::string TableName;  // config dump --table
+    bool LogLevelGiven = false;
 };
 
 class CommandLine {

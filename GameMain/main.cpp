@@ -252,7 +252,9 @@ int main(int argc, char** argv) {
         std::puts(GameMain::CommandLine::VersionLine(QUARVEL_VERSION).c_str());
         return 0;
     case Command::Sim:
-        Engine::Logger::Init("", LevelOf(cl.Launch));
+        // Results go to stdout; the log (stderr) keeps to warnings unless asked, so a
+        // terminal shows the result lines alone.
+        Engine::Logger::Init("", cl.LogLevelGiven ? LevelOf(cl.Launch) : Engine::LogLevel::Warning);
         return RunSim(cl);
     case Command::ConfigDump:
     case Command::ConfigCheck:
