@@ -153,10 +153,13 @@ int Play(const ParsedCommandLine& cl) {
     Framework::DataDirLock lock;
     switch (lock.Acquire(dataDir, error)) {
     case Framework::DataDirLock::Result::Locked: break;
-    case Framework::DataDirLock::Result::HeldByOther:
-        std::fprintf(stderr, "quarvel: %s\n",
-                     Framework::Log::Format("游戏已在运行，它正在使用数据文件夹{0}：本次启动退出", dataDir).c_str());
+    case Framework::DataDirLock::Result::HeldByOther: {
+        const std::string text = Framework::Log::Format("游戏已在运行，它正在使用数据文件夹{0}：本次启动退出", dataDir);
+        std::fprintf(stderr, "quarvel: %s\n", text.c_str());
+        // Started from a desktop icon nobody reads stderr.
+        if (!o.Headless) Engine::Application::ShowErrorBox("Quarvel", text);
         return kExitBusy;
+    }
     case Framework::DataDirLock::Result::Error:
         std::fprintf(stderr, "quarvel: %s\n", error.c_str());
         return 1;
