@@ -57,6 +57,12 @@ int RunSimCommand(const SimRequest& r) {
     args.insert(args.end(), {"--max-seconds", seconds});
     if (r.Json) args.push_back("--json");
     if (!r.ContentDir.empty()) args.insert(args.end(), {"--content", r.ContentDir});
+    for (double t : r.ShotTimes) {
+        char shot[32];
+        std::snprintf(shot, sizeof shot, "%.17g", t);
+        args.insert(args.end(), {"--shot", shot});
+    }
+    if (!r.ShotPrefix.empty()) args.insert(args.end(), {"--shot-prefix", r.ShotPrefix});
     args.insert(args.end(), r.MoreArgs.begin(), r.MoreArgs.end());
     // A sweep starts copies of this program as `quarvel sim ...`.
     return SimCommand::Main(args, std::cout, std::cerr, {Framework::ProcessPool::SelfPath(), "sim"});

@@ -26,6 +26,8 @@ struct SimRequest {
     double MaxSeconds = 900.0;
     bool Json = false;
     std::string ContentDir;
+    std::vector<double> ShotTimes;
+    std::string ShotPrefix;  // "" with shots: "sim_<level>"
     std::vector<std::string> MoreArgs;  // further sim words (--player, --sweep, ...), as typed
 };
 int RunSimCommand(const SimRequest& request);
