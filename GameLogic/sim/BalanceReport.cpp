@@ -63,7 +63,7 @@ std::string ResultChart(const SweepData& d, const std::string& player) {
 }
 
 std::string TimeChart(const SweepData& d) {
-    SvgChart c(560, 240, "Median time to result (won or lost), quartiles as whiskers");
+    SvgChart c(560, 240, "Median time to result (won or lost), with quartiles");
     const double n = static_cast<double>(d.Levels.size());
     c.SetX(-0.6, n - 0.4, LevelTicks(d.Levels), "level");
     c.SetY(0, d.Options.MaxSeconds, "game seconds");

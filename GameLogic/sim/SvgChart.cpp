@@ -7,7 +7,7 @@ namespace GameLogic {
 
 namespace {
 
-constexpr double kLeft = 46, kRight = 12, kTop = 26, kBottom = 34;
+constexpr double kLeft = 46, kRight = 12, kTop = 38, kBottom = 34;
 
 std::string F(double v) {
     char buf[32];
@@ -107,7 +107,7 @@ std::string SvgChart::Render() const {
                     std::to_string(m_Height) + "\" viewBox=\"0 0 " + std::to_string(m_Width) + " " +
                     std::to_string(m_Height) + "\" font-family=\"sans-serif\">\n";
     s += "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n";
-    s += "<text x=\"" + F(kLeft) + "\" y=\"16\" font-size=\"12\" font-weight=\"bold\">" + Escape(m_Title) + "</text>\n";
+    s += "<text x=\"" + F(kLeft) + "\" y=\"14\" font-size=\"12\" font-weight=\"bold\">" + Escape(m_Title) + "</text>\n";
     // Y grid and ticks.
     const double step = NiceStep(m_Y1 - m_Y0, 5);
     for (double v = std::ceil(m_Y0 / step) * step; v <= m_Y1 + step * 1e-6; v += step) {
@@ -128,14 +128,14 @@ std::string SvgChart::Render() const {
     s += "<line x1=\"" + F(kLeft) + "\" x2=\"" + F(m_Width - kRight) + "\" y1=\"" + F(Y(m_Y0)) + "\" y2=\"" + F(Y(m_Y0)) +
          "\" stroke=\"#888\"/>\n";
     s += m_Marks;
-    // Legend, right-aligned along the title line.
+    // Legend, right-aligned on the line under the title.
     double x = m_Width - kRight;
     for (auto it = m_Legend.rbegin(); it != m_Legend.rend(); ++it) {
         const double w = 18 + 6.5 * static_cast<double>(it->first.size() > 12 ? it->first.size() * 0.7 : it->first.size());
         x -= w;
-        s += "<line x1=\"" + F(x) + "\" x2=\"" + F(x + 12) + "\" y1=\"12\" y2=\"12\" stroke=\"" + it->second.first +
+        s += "<line x1=\"" + F(x) + "\" x2=\"" + F(x + 12) + "\" y1=\"25\" y2=\"25\" stroke=\"" + it->second.first +
              "\" stroke-width=\"3\"" + (it->second.second ? " stroke-dasharray=\"4,2\"" : "") + "/>\n";
-        s += "<text x=\"" + F(x + 15) + "\" y=\"15.5\" font-size=\"10\">" + Escape(it->first) + "</text>\n";
+        s += "<text x=\"" + F(x + 15) + "\" y=\"28.5\" font-size=\"10\">" + Escape(it->first) + "</text>\n";
     }
     s += "</svg>\n";
     return s;
