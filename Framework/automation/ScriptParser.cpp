@@ -40,6 +40,8 @@ constexpr Shape kShapes[] = {
     {"expect-log", "T", ""},
     {"expect-setting", "WWR", ""},
     {"expect-planet-owner", "NW", ""},
+    {"expect-opening-view", "", ""},
+    {"expect-aim-target", "N", ""},
     {"screenshot", "W", ""},
     {"quit", "", ""},
 };

@@ -4,6 +4,7 @@
 #include "Engine/app/Random.h"
 #include "Engine/audio/Audio.h"
 #include "Engine/physics/CircleCollider2D.h"
+#include "Engine/render/Camera.h"
 #include "Engine/render/SpriteRenderer.h"
 #include "Engine/render/TextLabel.h"
 #include "Engine/scene/GameObject.h"
@@ -15,6 +16,7 @@
 #include "GameLogic/battle/Level.h"
 #include "GameLogic/battle/PlanetData.h"
 #include "GameLogic/view/InputHelper.h"
+#include "GameLogic/view/LevelCameraManager.h"
 #include "GameProto/Common/Planet.h"
 
 #include <algorithm>
@@ -124,7 +126,18 @@ void EntityPlanet::UpdateCrewCount() {
     const Engine::Vector3 c = GetTransform()->Position();
     const float dx = p.x - c.x, dy = p.y - c.y, dz = p.z - c.z;
     float inner = 0.f;
-    level->CacheLoadCrewNum = CrewCountFromDistance(dx * dx + dy * dy + dz * dz, Data->Size, Data->Population, &inner);
+    // Over the planet itself nothing is taken (a release there calls the drag off).
+    const float body = Data->Size * Data->Radius;
+    if (dx * dx + dy * dy <= body * body) {
+        level->CacheLoadCrewNum = CrewCountFromDistance(0.f, Data->Size, Data->Population, &inner);
+    } else {
+        // By screen distance: the drag counts as the world distance it would span at
+        // the start zoom, so one drag picks one crew at every zoom.
+        const Engine::Camera* cam = Engine::Camera::Main();
+        const float k = cam ? LevelCameraManager::StartZoom / cam->OrthographicSize() : 1.f;
+        level->CacheLoadCrewNum =
+            CrewCountFromDistance((dx * dx + dy * dy) * k * k + dz * dz, Data->Size, Data->Population, &inner);
+    }
     if (InnerSelection) InnerSelection->GetTransform()->SetLocalScale(inner);
     if (level->CacheLoadCrewNum != previousCrewAmount) {
         previousCrewAmount = level->CacheLoadCrewNum;

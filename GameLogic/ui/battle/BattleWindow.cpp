@@ -19,6 +19,7 @@
 #include "GameLogic/battle/Level.h"
 #include "GameLogic/battle/Race.h"
 #include "GameLogic/ui/battle/EnemyStatUIItem.h"
+#include "GameLogic/view/LevelCameraManager.h"
 #include "GameProto/Common/Level.h"
 #include "GameProto/Common/Skin.h"
 
@@ -83,9 +84,31 @@ void BattleWindow::OnCreate() {
         }
     }
     if (m_tmpLevelInfo && level) m_tmpLevelInfo->SetText(level->Name);
+    LevelCameraManager& camera = LevelCameraManager::Instance();
+    camera.HudCover = [this] { return HudScreenRects(); };
+    camera.HudCoverOwner = this;
+}
+
+std::vector<Engine::Rect> BattleWindow::HudScreenRects() const {
+    std::vector<Engine::Rect> out;
+    auto add = [&out](Engine::GameObject* go) {
+        if (!go || !go->ActiveInHierarchy()) return;
+        if (Framework::RectTransform* rect = Framework::RectTransform::Of(go)) out.push_back(rect->ScreenRect());
+    };
+    if (Engine::Transform* t = FindChild("Root/Top")) add(t->GetGameObject());
+    if (Engine::Transform* t = FindChild("Root/Bottom/Main")) add(t->GetGameObject());
+    if (m_btnSpeed) add(m_btnSpeed->GetGameObject());
+    if (m_btnOption) add(m_btnOption->GetGameObject());
+    for (const EnemyStatUIItem* item : m_EnemyItems) add(item->gameObject());
+    return out;
 }
 
 void BattleWindow::OnDestroy() {
+    LevelCameraManager& camera = LevelCameraManager::Instance();
+    if (camera.HudCoverOwner == this) {
+        camera.HudCover = nullptr;
+        camera.HudCoverOwner = nullptr;
+    }
     // A window closed while the speed button is held must not leave the game fast.
     if (m_SpeedHeld) OnSpeedUp();
 }

@@ -4,6 +4,7 @@
 // being counts, one EnemyStatUIItem per enemy race and the crew number that follows
 // the finger while a crew is dragged out. Owns its enemy panels (as widgets) and
 // whether it holds the game at four times speed.
+#include "Engine/math/Rect.h"
 #include "Framework/ui/UIWindow.h"
 
 #include <vector>
@@ -26,6 +27,9 @@ public:
     static constexpr float CrewNumOffset = 60.f;
 
     const std::vector<EnemyStatUIItem*>& EnemyItems() const { return m_EnemyItems; }
+    // The screen rectangles (pixels, y down) of the HUD over the battle: top bar,
+    // bottom panel, its buttons and the enemy panels. The battle camera frames around them.
+    std::vector<Engine::Rect> HudScreenRects() const;
 
 protected:
     void ScriptGenerator() override;
