@@ -22,6 +22,12 @@ public:
         error = "not answered by this game";
         return false;
     }
+    // Sets the battle camera's size (scripts that drag crew by world distance).
+    virtual bool SetCameraZoom(float size, std::string& error) {
+        (void)size;
+        error = "not answered by this game";
+        return false;
+    }
     // The index of the planet the player's aimed ship is predicted to land on
     // (-1: no landing). False with a reason when no ship is aimed.
     virtual bool GetAimTarget(int& index, std::string& error) {

@@ -42,6 +42,7 @@ constexpr Shape kShapes[] = {
     {"expect-planet-owner", "NW", ""},
     {"expect-opening-view", "", ""},
     {"expect-aim-target", "N", ""},
+    {"camera-zoom", "N", ""},
     {"screenshot", "W", ""},
     {"quit", "", ""},
 };

@@ -185,6 +185,14 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) {
     }
     if (n == "expect-setting") return ExpectSetting(a[0], a[1], a[2]);
     if (n == "expect-planet-owner") return ExpectPlanetOwner(static_cast<int>(Number(a[0])), a[1]);
+    if (n == "camera-zoom") {
+        IScriptGameQueries* game = g_gameQueries;
+        std::string error;
+        if (!game) return Outcome::Bad("the camera zoomed to " + a[0], "no game queries registered");
+        if (!game->SetCameraZoom(float(Number(a[0])), error)) return Outcome::Bad("the camera zoomed to " + a[0], error);
+        if (!StepFrame()) return Outcome::Bad("the game running", "the game ended");
+        return Outcome::Ok();
+    }
     if (n == "expect-opening-view" || n == "expect-aim-target") {
         IScriptGameQueries* game = g_gameQueries;
         const std::string want = n == "expect-opening-view" ? std::string("home and its two nearest planets clear of the HUD")

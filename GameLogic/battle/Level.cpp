@@ -386,7 +386,8 @@ void Level::LoadCrew(const std::function<void()>& onLoadComplete) {
         return;
     }
     if (!input->GetPointerUp()) return;
-    if (CurSelectedPlanet && CacheLoadCrewNum > 0 && !IsPointerOverPlanet(*CurSelectedPlanet)) {
+    // Back over the middle of the planet the view reports no crew: called off.
+    if (CurSelectedPlanet && CacheLoadCrewNum > 0) {
         if (auto* e = ActorEvents()) e->LoadCrewCompelet();
         if (auto* e = BattleUIEvents()) e->LoadCrewAmountChange(-1);
         CurSelectedPlanet->Data.State = PlanetState::Normal;

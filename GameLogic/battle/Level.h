@@ -77,7 +77,8 @@ public:
     void OnShipIsLand(int32_t shipUID, int32_t planetUID);
     void OnBeingIsCollide(int32_t beingUID, int32_t otherBeingUID);
 
-    // Per-frame input operations. A crew drag released over its planet, the back
+    // Per-frame input operations. A crew drag released back over the middle of its
+    // planet (no crew counted there), the back
     // action (Esc, right button, the system back) or the planet changing hands
     // cancels: the crew stays, an aimed ship goes, the selection ends (onCancel).
     // A launch takes a tap outside the source planet; pressing the source planet

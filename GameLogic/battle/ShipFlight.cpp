@@ -99,14 +99,14 @@ int32_t ShipFlight::Step(FlightState& s, const FlightWorld& world, float speed, 
     s.Position.x += s.Velocity.x * dt;
     s.Position.y += s.Velocity.y * dt;
     // Touch: the deepest contact wins when two planets are touched in one step.
-    int32_t touched = 0;
+    const FlightPlanet* touched = nullptr;
     float deepest = 0.f;
     for (const FlightPlanet& p : world.Planets) {
         const float dx = p.Position.x - s.Position.x, dy = p.Position.y - s.Position.y;
         const float depth = p.ContactRadius + kShipContactRadius - std::sqrt(dx * dx + dy * dy);
-        if (depth >= 0.f && (!touched || depth > deepest)) { touched = p.UID; deepest = depth; }
+        if (depth >= 0.f && (!touched || depth > deepest)) { touched = &p; deepest = depth; }
     }
-    return touched;
+    return touched ? touched->UID : kNoPlanet;
 }
 
 FlightPrediction ShipFlight::Predict(const FlightWorld& world, FlightState start, float speed, float gravityModify,
@@ -119,7 +119,8 @@ FlightPrediction ShipFlight::Predict(const FlightWorld& world, FlightState start
     int i = 0;
     for (; i < steps; ++i) {
         const int32_t landed = Step(s, world, speed, gravityModify, kStep);
-        if (landed) {
+        if (landed != kNoPlanet) {
+            out.Landed = true;
             out.LandPlanetUID = landed;
             ++i;
             break;
@@ -134,14 +135,14 @@ FlightPrediction ShipFlight::Predict(const FlightWorld& world, FlightState start
 FlightPrediction ShipFlight::Predict(const Level& level, const ShipData& ship, float maxSeconds) {
     FlightPrediction out = Predict(FlightWorld::FromLevel(level), LaunchState(ship), ship.Speed, ship.GravityModify,
                                    maxSeconds);
-    out.LandPlanet = out.LandPlanetUID ? level.GetPlanet(out.LandPlanetUID) : nullptr;
+    out.LandPlanet = out.Landed ? level.PlanetSet().Find(out.LandPlanetUID) : nullptr;
     return out;
 }
 
 FlightPrediction ShipFlight::Predict(const Level& level, const ShipData& ship, Vec2 direction, float maxSeconds) {
     FlightPrediction out = Predict(FlightWorld::FromLevel(level), AimedLaunchState(ship, direction), ship.Speed,
                                    ship.GravityModify, maxSeconds);
-    out.LandPlanet = out.LandPlanetUID ? level.GetPlanet(out.LandPlanetUID) : nullptr;
+    out.LandPlanet = out.Landed ? level.PlanetSet().Find(out.LandPlanetUID) : nullptr;
     return out;
 }
 

@@ -39,10 +39,11 @@ struct FlightState {
 
 struct FlightPrediction {
     std::vector<Vec2> Points;     // the path from the launch point, one point every few steps, ending where it stops
-    int32_t LandPlanetUID = 0;    // 0: no landing within the predicted time
+    bool Landed = false;          // the ship lands within the predicted time
+    int32_t LandPlanetUID = -1;   // the planet it lands on (UIDs start at 0; -1 when it does not land)
     Planet* LandPlanet = nullptr; // the level's planet of that UID (only from the Level forms of Predict)
     float Time = 0.f;             // seconds of flight until the landing (or the end of the prediction)
-    bool Lands() const { return LandPlanetUID != 0; }
+    bool Lands() const { return Landed; }
 };
 
 class ShipFlight {
@@ -52,6 +53,7 @@ public:
     static constexpr float kShipContactRadius = 0.6f; // the ship view's collider radius
     static constexpr float kMaxPredictSeconds = 20.f;
     static constexpr int kPointEvery = 3;             // steps between two path points
+    static constexpr int32_t kNoPlanet = -1;          // UIDs start at 0
 
     // The state at launch of a ship that stands at position with the given heading.
     static FlightState LaunchState(Vec2 position, float rotationDegrees, float speed);
@@ -61,7 +63,7 @@ public:
     static FlightState AimedLaunchState(const ShipData& ship, Vec2 direction);
 
     // One fixed step of dt: steering by the nearest planet, then the move, then the
-    // contact test. Returns the UID of the planet the ship touched, or 0.
+    // contact test. Returns the UID of the planet the ship touched, or kNoPlanet.
     static int32_t Step(FlightState& state, const FlightWorld& world, float speed, float gravityModify,
                         float dt = kStep);
 

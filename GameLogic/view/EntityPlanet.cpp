@@ -126,18 +126,13 @@ void EntityPlanet::UpdateCrewCount() {
     const Engine::Vector3 c = GetTransform()->Position();
     const float dx = p.x - c.x, dy = p.y - c.y, dz = p.z - c.z;
     float inner = 0.f;
-    // Over the planet itself nothing is taken (a release there calls the drag off).
-    const float body = Data->Size * Data->Radius;
-    if (dx * dx + dy * dy <= body * body) {
-        level->CacheLoadCrewNum = CrewCountFromDistance(0.f, Data->Size, Data->Population, &inner);
-    } else {
-        // By screen distance: the drag counts as the world distance it would span at
-        // the start zoom, so one drag picks one crew at every zoom.
-        const Engine::Camera* cam = Engine::Camera::Main();
-        const float k = cam ? LevelCameraManager::StartZoom / cam->OrthographicSize() : 1.f;
-        level->CacheLoadCrewNum =
-            CrewCountFromDistance((dx * dx + dy * dy) * k * k + dz * dz, Data->Size, Data->Population, &inner);
-    }
+    // By screen distance: the drag counts as the world distance it would span at the
+    // start zoom, so one drag picks one crew at every zoom (and near the middle of the
+    // planet, where a release calls the drag off, none).
+    const Engine::Camera* cam = Engine::Camera::Main();
+    const float k = cam ? LevelCameraManager::StartZoom / cam->OrthographicSize() : 1.f;
+    level->CacheLoadCrewNum =
+        CrewCountFromDistance((dx * dx + dy * dy) * k * k + dz * dz, Data->Size, Data->Population, &inner);
     if (InnerSelection) InnerSelection->GetTransform()->SetLocalScale(inner);
     if (level->CacheLoadCrewNum != previousCrewAmount) {
         previousCrewAmount = level->CacheLoadCrewNum;

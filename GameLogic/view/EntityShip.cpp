@@ -95,9 +95,9 @@ void EntityShip::FlyUpdate() {
     else m_World.Planets.clear();
     // Whole fixed steps of game time, as the prediction takes them.
     m_FlightClock += FrameTime();
-    int32_t landed = 0;
+    int32_t landed = ShipFlight::kNoPlanet;
     int steps = 0;
-    while (m_FlightClock >= ShipFlight::kStep && !landed && steps < kMaxStepsPerFrame) {
+    while (m_FlightClock >= ShipFlight::kStep && landed == ShipFlight::kNoPlanet && steps < kMaxStepsPerFrame) {
         m_FlightClock -= ShipFlight::kStep;
         landed = ShipFlight::Step(m_Flight, m_World, m_Data->Speed, m_Data->GravityModify, ShipFlight::kStep);
         ++steps;
@@ -107,7 +107,7 @@ void EntityShip::FlyUpdate() {
     t->SetPositionAndRotation({m_Flight.Position.x, m_Flight.Position.y, m_Data->Position.z}, m_Flight.Rotation);
     m_Data->Position = {m_Flight.Position.x, m_Flight.Position.y, m_Data->Position.z};
     m_Data->Rotation = Quat::FromZDegrees(m_Flight.Rotation);
-    if (landed) Touchdown(landed);
+    if (landed != ShipFlight::kNoPlanet) Touchdown(landed);
 }
 
 void EntityShip::LandUpdate() {

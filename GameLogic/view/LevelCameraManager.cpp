@@ -66,6 +66,12 @@ void LevelCameraManager::Launch() {
     EntityCamera->SetOrthographicSize(StartZoom);
 }
 
+void LevelCameraManager::SetZoom(float size) {
+    m_CurrentZoom = m_TargetZoom = m_RestZoom = std::clamp(size, MinZoom, MaxZoom);
+    m_WheelActive = false;
+    UpdateCamera();
+}
+
 void LevelCameraManager::UpdateCamera() {
     Engine::Camera* main = MainCamera();
     if (!main) return;
@@ -230,6 +236,7 @@ void LevelCameraManager::MoveCameraToOpening(std::function<void()> callback) {
 void LevelCameraManager::StartOpeningSweep() {
     m_OpeningPending = false;
     const Pose pose = OpeningPose();
+    Framework::Log::Info("开场镜头 ({0}, {1}) 大小 {2}", pose.position.x, pose.position.y, pose.zoom);
     if (!pose.fits) Framework::Log::Warning("开场镜头放不下家园星球和最近的两颗星球 (关卡 {0})", Level::Current() ? Level::Current()->ConfigID : 0);
     m_MoveTargetPos = pose.position;
     m_CurrentZoom = m_TargetZoom = m_RestZoom = pose.zoom;

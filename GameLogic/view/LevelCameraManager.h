@@ -71,6 +71,9 @@ public:
     Engine::Tween MainCameraForces(float time);
     Engine::Tween EntityCameraForces(float time);
 
+    // Sets the size at once (within the bounds), the position kept, as a scripted pose.
+    void SetZoom(float size);
+
     void CameraMoveWithTouch();
     void CameraZoomWithTouch();
     void CameraZoomWithWheel();

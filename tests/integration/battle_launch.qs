@@ -15,7 +15,9 @@ expect-planet-owner 0 player
 expect-planet-owner 3 none
 screenshot battle_hud.png
 
-# Crew: 3.5 units from the centre of the home planet (13 beings) chooses 6.
+# Crew: at the start zoom, 3.5 units from the centre of the home planet (13
+# beings) chooses 6 (the count goes by screen distance: the zoom is set first).
+camera-zoom 30
 press-planet 0
 move 0 -30.5
 wait-frames 3
@@ -25,8 +27,13 @@ release 0 -30.5
 wait-frames 3
 expect-text BattleWindow Root/m_textCrewNum ""
 
-# Aim at planet 3 and let go: the ship is on its way, the planet still neutral.
-tap-planet 3
+# Aim at planet 3 (the preview says it lands there) and let go: the ship is on
+# its way, the planet still neutral.
+press-planet 3
+wait-frames 2
+expect-aim-target 3
+screenshot battle_aim.png
+release 18 -12
 wait 0.6
 expect-planet-owner 3 none
 screenshot battle_flight.png

@@ -14,6 +14,8 @@ wait-log "新手引导：镜头操作开放" 1
 # Take the two neutral planets beside home with part of its crew, then throw the
 # whole home crew at the enemy planet above.
 wait 8
+# Crew drags are world distances at the start zoom.
+camera-zoom 30
 drag-planet 0 3.2 0 0.6
 wait-frames 3
 tap-planet 3
@@ -41,7 +43,10 @@ expect-planet-owner 4 player
 # landing tells the win condition at once, until the last capture.
 drag-planet 3 3.2 0 0.6
 wait-frames 3
-tap-planet 0
+press-planet 0
+wait-frames 2
+expect-aim-target 0
+release 0 -22
 wait-log "引导弹窗 14 显示 第1次" 20
 expect-planet-owner 0 player
 wait 2.5

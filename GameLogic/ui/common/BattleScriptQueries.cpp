@@ -58,6 +58,15 @@ bool BattleScriptQueries::CheckOpeningView(std::string& error) {
                                    static_cast<float>(Engine::Screen::Height()), hud, &error);
 }
 
+bool BattleScriptQueries::SetCameraZoom(float size, std::string& error) {
+    if (!RunningLevel()) {
+        error = "no level is running";
+        return false;
+    }
+    LevelCameraManager::Instance().SetZoom(size);
+    return true;
+}
+
 bool BattleScriptQueries::GetAimTarget(int& index, std::string& error) {
     index = -1;
     Level* level = RunningLevel();
@@ -70,7 +79,7 @@ bool BattleScriptQueries::GetAimTarget(int& index, std::string& error) {
     const FlightPrediction p = ShipFlight::Predict(*level, ship->Data());
     const auto& entries = level->PlanetSet().Entries();
     for (size_t i = 0; i < entries.size(); ++i)
-        if (entries[i].first == p.LandPlanetUID) index = static_cast<int>(i);
+        if (p.Lands() && entries[i].first == p.LandPlanetUID) index = static_cast<int>(i);
     return true;
 }
 

@@ -13,6 +13,7 @@ public:
     // Through the main camera as it stands and the HUD's rectangles as it reports them.
     bool CheckOpeningView(std::string& error) override;
     bool GetAimTarget(int& index, std::string& error) override;
+    bool SetCameraZoom(float size, std::string& error) override;
 };
 
 } // namespace GameLogic

@@ -213,8 +213,8 @@ TEST(PlayerInput, CancelPutsTheCrewBackAndReturnsToSelection) {
     Planet* home = w.PlanetAt(0);
     Race* player = home->Owner();
     const int population = home->Data.Population;
-    // Released back over the source planet, even with a crew count: nothing leaves.
-    EXPECT_FALSE(DragCrew(w, 3, {0.5f, 0.f, 0.f}));
+    // Released back over the middle of the source planet (the view counts no crew there).
+    EXPECT_FALSE(DragCrew(w, -1, {0.5f, 0.f, 0.f}));
     EXPECT_FALSE(w.level->HasSelectedPlanet());
     EXPECT_EQ(home->CurrentShip(), nullptr);
     // The back action in the middle of a drag.

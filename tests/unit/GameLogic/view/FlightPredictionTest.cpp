@@ -86,6 +86,7 @@ TEST_F(FlightPredictionTest, ShipsLandOnThePredictedPlanetFromEveryPlanetAndAngl
                              ship.PlanetPosition.y + dir.y * ship.RotateRadius, 0.f};
             ship.Rotation = Quat::FromZDegrees(ShipFlight::HeadingOf(dir));
             const FlightPrediction predicted = ShipFlight::Predict(*level, ship);
+            EXPECT_EQ(aimedAlong.Lands(), predicted.Lands());
             EXPECT_EQ(aimedAlong.LandPlanetUID, predicted.LandPlanetUID);
             Entities().ShowShip(ship, "ShipEntity");
             Step(3);  // aimed for a few frames, then launched
@@ -95,9 +96,10 @@ TEST_F(FlightPredictionTest, ShipsLandOnThePredictedPlanetFromEveryPlanetAndAngl
             // As long as the prediction looks ahead: a ship still flying then is predicted as no landing.
             for (int i = 0; i < 60 * ShipFlight::kMaxPredictSeconds + 2 && landings.pairs.empty(); ++i) Step();
             ++flights;
-            const int actual = landings.pairs.empty() ? 0 : landings.pairs[0].second;
-            EXPECT_EQ(actual, predicted.LandPlanetUID) << "from planet " << from << " at " << k * 30 << " degrees";
-            landed += actual != 0;
+            const int actual = landings.pairs.empty() ? -1 : landings.pairs[0].second;
+            EXPECT_EQ(actual, predicted.Lands() ? predicted.LandPlanetUID : -1)
+                << "from planet " << from << " at " << k * 30 << " degrees";
+            landed += actual != -1;
             Entities().HideEntity(ship.UID);
             Step();
         }
@@ -126,6 +128,13 @@ TEST_F(FlightPredictionTest, APlanetInTheWayCatchesTheShotAndThePathEndsOnIt) {
     EXPECT_NEAR(up.Points.front().y, 2.f, 1e-4f) << "starts at the launch point";
     EXPECT_NEAR(up.Points.back().y, 20.f - 1.f - ShipFlight::kShipContactRadius, 0.3f) << "ends on the touch";
     EXPECT_EQ(ship.State, ShipState::Aim) << "the ship is not touched";
+
+    // UIDs start at 0: a landing on planet 0 is a landing.
+    FlightWorld world = FlightWorld::FromLevel(*level);
+    for (FlightPlanet& p : world.Planets) p.UID = p.UID == between->Data.UID ? 0 : p.UID + 1000;
+    const FlightPrediction onZero = ShipFlight::Predict(world, ShipFlight::AimedLaunchState(ship, {0.f, 1.f}), 12.f, 1.f);
+    EXPECT_TRUE(onZero.Lands());
+    EXPECT_EQ(onZero.LandPlanetUID, 0);
 
     // Out to the side nothing is hit before the level's range turns the ship back toward the nearest planet.
     const FlightPrediction side = ShipFlight::Predict(*level, ship, {1.f, 0.f}, 3.f);
