@@ -35,6 +35,9 @@ struct FlightState {
     Vec2 Position;
     Vec2 Velocity;
     float Rotation = 0.f;  // degrees about z; the nose is the local up axis
+    // A planet the ship stood in at launch: not landed on until the ship has left it
+    // (-2: not looked at yet, the first step does; -1: none).
+    int32_t StartedIn = -2;
 };
 
 struct FlightPrediction {
@@ -88,6 +91,11 @@ public:
     static float DeltaAngle(float a, float b);
     // The heading (degrees about z) of a ship aimed along direction.
     static float HeadingOf(Vec2 direction);
+    // How far the ship's circle at `at` reaches into the planet's (negative: apart).
+    static float Depth(const FlightPlanet& planet, Vec2 at);
+    // The planet the ship's circle at `at` touches deepest, other than `except`.
+    static int32_t Touching(const FlightWorld& world, Vec2 at, int32_t except);
+    static constexpr int32_t kNotLooked = -2;
 };
 
 } // namespace GameLogic

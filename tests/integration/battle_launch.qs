@@ -32,6 +32,8 @@ expect-text BattleWindow Root/m_textCrewNum ""
 press-planet 3
 wait-frames 2
 expect-aim-target 3
+# Out a little to see the whole path and the ringed target.
+camera-zoom 45
 screenshot battle_aim.png
 release 18 -12
 wait 0.6

@@ -4,8 +4,10 @@
 // planet each one lands on is compared with the prediction made before the launch.
 #include "GameLogic/battle/Level.h"
 #include "GameLogic/battle/Planet.h"
+#include "GameLogic/battle/Ship.h"
 #include "GameLogic/battle/ShipData.h"
 #include "GameLogic/battle/ShipFlight.h"
+#include "GameLogic/view/AimPreview.h"
 #include "GameLogic/view/EntityShip.h"
 #include "ViewTestSupport.h"
 
@@ -142,6 +144,36 @@ TEST_F(FlightPredictionTest, APlanetInTheWayCatchesTheShotAndThePathEndsOnIt) {
     EXPECT_NEAR(side.Time, 3.f, 1e-3f);
     EXPECT_NEAR(side.Points.back().y, 0.f, 1e-3f);
     EXPECT_GT(side.Points.back().x, 10.f);
+}
+
+TEST_F(FlightPredictionTest, WhileAimedThePreviewDotsThePathFadingOutAndRingsTheTarget) {
+    ASSERT_TRUE(Engine::SceneManager::Instance().LoadScene("GamePlay"));
+    BattleTest::World w;  // home (0, 0), planets at (20, 0), (0, 20), (-20, 0)
+    Level::SetCurrent(w.level.get());
+    Planet* home = w.PlanetAt(0);
+    AimPreview& preview = AimPreview::Instance();
+    preview.OnLateUpdate();
+    EXPECT_FALSE(preview.IsShowing()) << "nothing is aimed";
+
+    home->SpawnShipAndRotation({1.f, 0.f});
+    w.level->CurSelectedPlanet = home;
+    preview.OnLateUpdate();
+    ASSERT_TRUE(preview.IsShowing());
+    EXPECT_EQ(preview.ShownTargetUID(), w.PlanetAt(1)->Data.UID);
+    ASSERT_GE(preview.ShownDots(), 5);
+    for (int i = 1; i < preview.ShownDots(); ++i) EXPECT_LT(preview.DotAlpha(i), preview.DotAlpha(i - 1)) << i;
+
+    // Re-aimed: the preview follows the aim.
+    home->CurrentShip()->RotateShip({0.f, 1.f});
+    preview.OnLateUpdate();
+    EXPECT_EQ(preview.ShownTargetUID(), w.PlanetAt(2)->Data.UID);
+
+    // Launched or called off: gone.
+    w.level->CancelSelection();
+    preview.OnLateUpdate();
+    EXPECT_FALSE(preview.IsShowing());
+    EXPECT_EQ(preview.ShownTargetUID(), -1);
+    Level::SetCurrent(nullptr);
 }
 
 } // namespace
