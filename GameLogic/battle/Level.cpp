@@ -372,6 +372,7 @@ void Level::CancelSelection() {
     CurSelectedPlanet = nullptr;
     if (auto* e = BattleUIEvents()) e->LoadCrewAmountChange(-1);
     if (!planet) return;
+    Framework::Log::Info("取消出兵，星球 {0}", planet->Data.UID);
     // Only the player's own aimed ship: the crew never left the planet.
     if (Ship* ship = planet->CurrentShip(); ship && ship->IsAlive() && Player::IsPlayerRace(ship->GetRace()->ConfigID))
         planet->CancelCurrentShip();

@@ -36,6 +36,9 @@ protected:
     void RegisterEvent() override;
     void OnCreate() override;
     void OnDestroy() override;
+    // Esc (or the system back) opens the option popup, which pauses, when the
+    // battle itself did not use it; a paused level shows the dimmed overlay.
+    void OnUpdate() override;
 
 private:
     void OnLoadCrewAmountChange(int curVal);
@@ -60,6 +63,8 @@ private:
     Framework::Button* m_btnOption = nullptr;
     Framework::Button* m_btnSpeed = nullptr;
     Framework::Text* m_textCrewNum = nullptr;
+    Engine::GameObject* m_goPaused = nullptr;
+    bool m_OptionAsked = false;  // the popup is on its way (it opens a frame later)
 
     std::vector<EnemyStatUIItem*> m_EnemyItems;
     bool m_SpeedHeld = false;
