@@ -26,7 +26,8 @@ unsigned ScopeOf(Command c) {
     case Command::ConfigDump: return kDump;
     case Command::ConfigCheck: return kCheck;
     case Command::ContentInfo:
-    case Command::ContentList: return kContent;
+    case Command::ContentList:
+    case Command::ContentVerify: return kContent;
     default: return kPlay;
     }
 }
@@ -164,6 +165,7 @@ const char* CommandName(Command c) {
     case Command::ConfigCheck: return "config check";
     case Command::ContentInfo: return "content info";
     case Command::ContentList: return "content list";
+    case Command::ContentVerify: return "content verify";
     default: return "";
     }
 }
@@ -186,9 +188,10 @@ bool ParseCommandWords(const std::vector<std::string>& args, Command& cmd, size_
         else if (config && sub == "check") cmd = Command::ConfigCheck;
         else if (!config && sub == "info") cmd = Command::ContentInfo;
         else if (!config && sub == "list") cmd = Command::ContentList;
+        else if (!config && sub == "verify") cmd = Command::ContentVerify;
         else {
             if (sub == "--help") { cmd = Command::Help; next = 2; return true; }
-            error = config ? "config: expected 'dump' or 'check'" : "content: expected 'info' or 'list'";
+            error = config ? "config: expected 'dump' or 'check'" : "content: expected 'info', 'list' or 'verify'";
             if (!sub.empty()) error += ", got '" + sub + "'";
             return false;
         }
@@ -276,7 +279,7 @@ std::string CommandLine::Usage() {
         "       quarvel sim --level ID [--runs N] [--seed N] [--max-seconds S] [--json]\n"
         "       quarvel config dump [--tables DIR] [--table NAME]\n"
         "       quarvel config check [--tables DIR]\n"
-        "       quarvel content info|list [--content DIR]\n"
+        "       quarvel content info|list|verify [--content DIR]\n"
         "\n"
         "Options (--opt VALUE or --opt=VALUE):\n"
         "  --headless                 no window and no audio device; fixed 1/60 s frames\n"
@@ -305,7 +308,9 @@ std::string CommandLine::Usage() {
         "  config dump                print the config tables as JSON (--tables DIR, --table NAME)\n"
         "  config check               check the config tables' content rules\n"
         "  content info               package folder, version, asset count and total size\n"
-        "  content list               every asset: name, kind, size, tags\n";
+        "  content list               every asset: name, kind, size, tags\n"
+        "  content verify             check the package folder before publishing: sizes, SHA-256,\n"
+        "                             required assets, duplicate paths, version; exit 1 on a problem\n";
 }
 
 std::string CommandLine::VersionLine(const std::string& version) { return "quarvel " + version; }

@@ -11,7 +11,7 @@
 
 namespace GameMain {
 
-enum class Command { Play, Help, Version, Sim, ConfigDump, ConfigCheck, ContentInfo, ContentList };
+enum class Command { Play, Help, Version, Sim, ConfigDump, ConfigCheck, ContentInfo, ContentList, ContentVerify };
 
 struct SimArgs {
     std::optional<int> Level;

@@ -96,6 +96,7 @@ int RunContent(const ParsedCommandLine& cl) {
         std::fprintf(stderr, "quarvel: no content package found (give --content DIR)\n");
         return 1;
     }
+    if (cl.Cmd == Command::ContentVerify) return Framework::ContentCommands::Verify(dir, std::cout, std::cerr);
     return cl.Cmd == Command::ContentInfo ? Framework::ContentCommands::Info(dir, std::cout, std::cerr)
                                           : Framework::ContentCommands::List(dir, std::cout, std::cerr);
 }
@@ -237,6 +238,7 @@ int main(int argc, char** argv) {
         return RunConfig(cl);
     case Command::ContentInfo:
     case Command::ContentList:
+    case Command::ContentVerify:
         Engine::Logger::Init("", LevelOf(cl.Launch));
         return RunContent(cl);
     case Command::Play:
