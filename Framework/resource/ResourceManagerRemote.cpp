@@ -4,7 +4,9 @@
 #include "Framework/resource/ResourceManager.h"
 
 #include "Engine/app/Logger.h"
+#include "Framework/resource/ContentVersion.h"
 #include "Framework/resource/Downloader.h"
+#include "Framework/resource/PackageCheck.h"
 #include "Framework/core/DurableFile.h"
 #include "Framework/resource/WebRequest.h"
 
@@ -27,14 +29,6 @@ std::string Trim(const std::string& s) {
     while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
     while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
     return s.substr(b, e - b);
-}
-
-// A version is shown and used in file names: short, plain characters only.
-bool IsValidVersion(const std::string& v) {
-    if (v.empty() || v.size() > 64) return false;
-    for (char c : v)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '_') return false;
-    return true;
 }
 
 std::vector<std::string> Servers(const std::string& host, const std::string& fallback) {
@@ -103,8 +97,9 @@ Task<RemoteResult> ResourceManager::RequestPackageVersionAsync(float timeoutSeco
             continue;
         }
         const std::string v = Trim(h.body);
-        if (!IsValidVersion(v)) {
-            r.error = "the content server " + server + " sent no valid package version";
+        std::string why;
+        if (!ContentVersion::Validate(v, &why)) {
+            r.error = "the content server " + server + " sent no valid package version: " + why;
             continue;
         }
         r.ok = true;
@@ -141,6 +136,12 @@ Task<RemoteResult> ResourceManager::UpdatePackageManifestAsync(std::string versi
         }
         if (m.Version() != version) {
             r.error = "the manifest from " + server + " is version " + m.Version() + ", not " + version;
+            continue;
+        }
+        // Two assets on one file would overwrite each other on every update.
+        if (auto clashes = PackageCheck::DuplicatePaths(m); !clashes.empty()) {
+            r.error = "the manifest from " + server + " is refused: " + JoinProblems(clashes, "; ");
+            r.refused = true;
             continue;
         }
         if (m_rules.check) {

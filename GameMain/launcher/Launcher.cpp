@@ -4,6 +4,8 @@
 #include "Framework/fsm/ProcedureManager.h"
 #include "GameMain/adapt/AutoReferenceResolution.h"
 #include "GameMain/adapt/SafeArea.h"
+#include "Framework/resource/ContentVersion.h"
+#include "Framework/resource/RequiredAssets.h"
 #include "Framework/resource/ResourceManager.h"
 #include "Framework/settings/SettingsStore.h"
 #include "GameMain/launcher/LauncherSettings.h"
@@ -33,6 +35,13 @@ void Launcher::Configure(const GameBase::LaunchOptions& options, const std::stri
     resources.SetFallbackHostServerURL(s.FallbackHostServerURL);
     resources.SetUpdatableWhilePlaying(s.UpdatableWhilePlaying);
     resources.SetCacheDir(s.DeviceContentDir);
+    // What the game needs of any content it plays, and no update to an older version.
+    Framework::ContentRules rules;
+    rules.check = [](const Framework::Manifest& m) {
+        return Framework::JoinProblems(Framework::RequiredAssets::Missing(m), "; ");
+    };
+    rules.compareVersions = &Framework::ContentVersion::Compare;
+    resources.SetContentRules(rules);
 }
 
 void Launcher::RegisterComponents() {
