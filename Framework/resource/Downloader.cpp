@@ -4,6 +4,7 @@
 #include "Framework/resource/HttpClient.h"
 #include "Framework/resource/Sha256.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace Framework {
@@ -130,7 +131,18 @@ bool Downloader::FetchOne(const AssetInfo& info, std::string& error) {
     http.timeoutSeconds = m_options.stallTimeoutSeconds;
     http.cancel = &m_abortAttempt;
     http.maxBytes = info.size;  // the whole file, resumed part included
+    // Each failed attempt's reason, once: the report names all that went wrong.
+    std::vector<std::string> reasons;
+    auto note = [&reasons, &error] {
+        if (error.empty() || std::find(reasons.begin(), reasons.end(), error) != reasons.end()) return;
+        reasons.push_back(error);
+    };
+    auto joined = [&reasons, &error] {
+        error.clear();
+        for (const std::string& r : reasons) error += (error.empty() ? "" : "; then ") + r;
+    };
     for (int attempt = 0; attempt < m_options.attemptsPerFile; ++attempt) {
+        note();
         if (m_cancel.load()) return false;
         const std::string& server = m_options.servers[size_t(attempt) % m_options.servers.size()];
         // Resume what an earlier attempt or run left, unless it is already too long.
@@ -162,7 +174,9 @@ bool Downloader::FetchOne(const AssetInfo& info, std::string& error) {
             continue;
         }
         if (!r.ok) {
-            error = r.error;
+            error = r.tooLarge ? "\"" + info.name + "\" from " + server + ": the server sent more than the " +
+                                     std::to_string(info.size) + " bytes the manifest lists"
+                               : r.error;
             // A 4xx will not get better on a retry from the same offset; an answer
             // larger than the file is not worth resuming either.
             if (r.status >= 400 || r.tooLarge) fs::remove(partPath, ec);
@@ -187,6 +201,8 @@ bool Downloader::FetchOne(const AssetInfo& info, std::string& error) {
         }
         return true;
     }
+    note();
+    joined();
     return false;
 }
 

@@ -42,6 +42,16 @@ void Launcher::Configure(const GameBase::LaunchOptions& options, const std::stri
     };
     rules.compareVersions = &Framework::ContentVersion::Compare;
     resources.SetContentRules(rules);
+    // The transfer limits; stored values exist for tests of slow networks.
+    Framework::DownloadLimits limits;
+    auto stored = [&store](const char* key, double fallback, double least) {
+        const double v = store.GetFloat(key, float(fallback));
+        return v >= least ? v : fallback;
+    };
+    limits.minBytesPerSecond = stored("Launcher.DownloadMinBytesPerSecond", limits.minBytesPerSecond, 1.0);
+    limits.rateWindowSeconds = stored("Launcher.DownloadRateWindowSeconds", limits.rateWindowSeconds, 0.1);
+    limits.deadlineGraceSeconds = stored("Launcher.DownloadDeadlineGraceSeconds", limits.deadlineGraceSeconds, 0.1);
+    resources.SetDownloadLimits(limits);
 }
 
 void Launcher::RegisterComponents() {
