@@ -143,9 +143,10 @@ class UpdateEndToEnd : public ::testing::Test {
 protected:
     // The game on this data folder: host mode against server, level 1004 after
     // login, driven by the script lines given.
-    GameRun Game(const std::string& server, const std::string& script, double seconds = 150) {
+    GameRun Game(const std::string& server, const std::string& script, double seconds = 150,
+                 const std::string& mode = "host") {
         WriteFile(data / "run.qs", script);
-        Child game = Child::Start({GameBinary(), "--headless", "--seed", "3", "--data-dir", data / "", "--mode", "host",
+        Child game = Child::Start({GameBinary(), "--headless", "--seed", "3", "--data-dir", data / "", "--mode", mode,
                                    "--server", server, "--account", "tester", "--level", "1004", "--script",
                                    data / "run.qs"},
                                   false);
@@ -267,6 +268,18 @@ TEST_F(UpdateEndToEnd, FaultsAreRefusedWhileThePreviousContentPlays) {
         EXPECT_NE(r.log.find(c.logged), std::string::npos) << c.what;
         EXPECT_NE(Recorded(), "0.2.0\n") << c.what;
     }
+}
+
+TEST_F(UpdateEndToEnd, WebModeWaitsForATableStillInFlight) {
+    // The tables are preloaded while they download in the background: the preload
+    // waits for the verified file instead of failing for good.
+    const Framework::Manifest good = Published();
+    LoopbackServer lagging;
+    Load(lagging, good);
+    lagging.Stall(TablePath(good), 1500);
+    const GameRun r = Game(lagging.Url(), Battle(kNewName), 150, "web");
+    EXPECT_EQ(r.code, 0) << r.log;
+    EXPECT_EQ(r.log.find("Can not preload asset from 'common_tblevel'"), std::string::npos) << r.log;
 }
 
 TEST_F(UpdateEndToEnd, KillAtAnyMomentOfAnUpdateLeavesAStartThatPlays) {
