@@ -1,8 +1,8 @@
 #include "GameLogic/progression/guide/GuideManager.h"
 
 #include "Framework/core/Log.h"
-#include "Framework/event/EventBus.h"
-#include "GameLogic/app/events/ICommonUI_Event.h"
+#include "GameLogic/app/events/GameEvent.h"
+#include "GameLogic/app/events/ICommonUI.h"
 #include "GameLogic/battle/flow/LevelFlowServices.h"
 #include "GameLogic/view/LevelCameraManager.h"
 
@@ -103,7 +103,7 @@ void GuideManager::ShowGuideTipsPopup(GuideTarget target, const GuidePopupParam*
         m_PendingParam = *param;
         LevelFlowServices::ShowWindow("GuideWindow");
     }
-    Framework::EventBus::Instance().Send(ICommonUI_Event::ShowGuideTips, target, *param);
+    if (ICommonUI* ui = GameEvent::Get<ICommonUI>()) ui->ShowGuideTips(target, *param);
 }
 
 bool GuideManager::TakePendingPopup(GuideTarget& target, GuidePopupParam& param) {
@@ -115,11 +115,11 @@ bool GuideManager::TakePendingPopup(GuideTarget& target, GuidePopupParam& param)
 }
 
 void GuideManager::LaunchGuideEffect(bool isShow) {
-    Framework::EventBus::Instance().Send(ICommonUI_Event::GuideLaunchEffect, isShow);
+    if (ICommonUI* ui = GameEvent::Get<ICommonUI>()) ui->GuideLaunchEffect(isShow);
 }
 
 void GuideManager::CamreGuideEffect(bool isShow) {
-    Framework::EventBus::Instance().Send(ICommonUI_Event::GuideCameraEffect, isShow);
+    if (ICommonUI* ui = GameEvent::Get<ICommonUI>()) ui->GuideCameraEffect(isShow);
 }
 
 bool GuideManager::IsCameraZoom() {

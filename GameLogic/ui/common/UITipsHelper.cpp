@@ -1,10 +1,10 @@
 #include "GameLogic/ui/common/UITipsHelper.h"
 
 #include "Framework/core/Log.h"
-#include "Framework/event/EventBus.h"
 #include "Framework/ui/UIWidget.h"
 #include "Framework/ui/UIModule.h"
-#include "GameLogic/app/events/ICommonUI_Event.h"
+#include "GameLogic/app/events/GameEvent.h"
+#include "GameLogic/app/events/ICommonUI.h"
 #include "GameLogic/ui/common/UITipsWindow.h"
 
 namespace GameLogic {
@@ -23,12 +23,16 @@ void UITipsHelper::Init() { Framework::UIModule::Instance().ShowUI<UITipsWindow>
 
 void UITipsHelper::ShowTips(const std::string& info, const std::string& color, int fontsize) {
     if (!TipsWindowOpen()) return;
-    Framework::EventBus::Instance().Send(ICommonUI_Event::ShowSingleTips, info, color, fontsize);
+    if (ICommonUI* ui = GameEvent::Get<ICommonUI>()) ui->ShowSingleTips(info, color, fontsize);
 }
 
 void UITipsHelper::ShowRewardTips(const std::string& rewardName, int num, const std::string& color, int fontsize) {
     if (!TipsWindowOpen()) return;
-    Framework::EventBus::Instance().Send(ICommonUI_Event::ShowSingleTips, rewardName, num, color, fontsize);
+    if (ICommonUI* ui = GameEvent::Get<ICommonUI>()) ui->ShowSingleTips(rewardName, num, color, fontsize);
+}
+
+void UITipsHelper::ClearTips() {
+    if (auto* window = Framework::UIModule::Instance().GetWindow<UITipsWindow>()) window->ClearTips();
 }
 
 } // namespace GameLogic
