@@ -50,7 +50,8 @@ GuideManager::GuideManager() {
         GuidePopupParam p;
         p.MaskScale = 2.f;
         p.MaskPos = {0.f, 20.f};
-        p.TipsPos = {0.f, 560.f};
+        // High enough that the bubble leaves the new planet's flag, which it talks about, in view.
+        p.TipsPos = {0.f, 780.f};
         p.TipsPivot = {0.5f, 1.f};
         p.IsForces = true;
         p.TipsContent = "很好! \n我们现在占领了一颗新的星球。\n新的星球上会升起我们种族的旗帜。";

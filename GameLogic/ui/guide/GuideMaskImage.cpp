@@ -17,6 +17,9 @@ namespace {
 constexpr int kRimSteps = 12;
 
 void Fill(Engine::Renderer& r, const Engine::Rect& clip, float x0, float x1, float y0, float y1, Engine::Color c) {
+    // Whole pixels: neighbouring rings share an edge exactly, with no gap or overlap.
+    x0 = std::round(x0);
+    x1 = std::round(x1);
     x0 = std::max(x0, clip.x);
     x1 = std::min(x1, clip.XMax());
     y0 = std::max(y0, clip.y);
