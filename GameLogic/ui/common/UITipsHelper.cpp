@@ -1,11 +1,11 @@
 #include "GameLogic/ui/common/UITipsHelper.h"
 
 #include "Framework/core/Log.h"
-#include "Framework/event/EventBus.h"
 #include "Framework/timer/TimerService.h"
 #include "Framework/ui/UIWidget.h"
 #include "Framework/ui/UIModule.h"
-#include "GameLogic/app/events/ICommonUI_Event.h"
+#include "GameLogic/app/events/GameEvent.h"
+#include "GameLogic/app/events/ICommonUI.h"
 #include "GameLogic/ui/common/UITipsWindow.h"
 
 namespace GameLogic {
@@ -24,7 +24,7 @@ void UITipsHelper::Init() { Framework::UIModule::Instance().ShowUI<UITipsWindow>
 
 void UITipsHelper::ShowTips(const std::string& info, const std::string& color, int fontsize) {
     if (!TipsWindowOpen()) return;
-    Framework::EventBus::Instance().Send(ICommonUI_Event::ShowSingleTips, info, color, fontsize);
+    if (ICommonUI* ui = GameEvent::Get<ICommonUI>()) ui->ShowSingleTips(info, color, fontsize);
 }
 
 namespace {
@@ -49,7 +49,11 @@ void UITipsHelper::ShowTipsWhenReady(const std::string& info, const std::string&
 
 void UITipsHelper::ShowRewardTips(const std::string& rewardName, int num, const std::string& color, int fontsize) {
     if (!TipsWindowOpen()) return;
-    Framework::EventBus::Instance().Send(ICommonUI_Event::ShowSingleTips, rewardName, num, color, fontsize);
+    if (ICommonUI* ui = GameEvent::Get<ICommonUI>()) ui->ShowSingleTips(rewardName, num, color, fontsize);
+}
+
+void UITipsHelper::ClearTips() {
+    if (auto* window = Framework::UIModule::Instance().GetWindow<UITipsWindow>()) window->ClearTips();
 }
 
 } // namespace GameLogic
