@@ -133,7 +133,10 @@ void CheckTexts(const json& node, const std::string& path, std::optional<Backgro
 }
 
 json Layout(const std::string& name) {
-    return json::parse(ReadFile(fs::path(Source()) / "content/ui" / (name + ".json")));
+    // The launcher's own windows are built into the executable, not the content package.
+    fs::path path = fs::path(Source()) / "content/ui" / (name + ".json");
+    if (!fs::exists(path)) path = fs::path(Source()) / "GameMain/launcher/builtin" / (name + ".json");
+    return json::parse(ReadFile(path));
 }
 
 const json* Find(const json& root, const std::string& path) {
@@ -154,11 +157,12 @@ const json* Find(const json& root, const std::string& path) {
 TEST(LayoutRules, EveryCaptionHasAtLeastAAContrastWithItsBackground) {
     std::vector<std::string> failures;
     int files = 0;
-    for (const auto& entry : fs::directory_iterator(fs::path(Source()) / "content/ui")) {
-        if (entry.path().extension() != ".json") continue;
-        ++files;
-        CheckTexts(json::parse(ReadFile(entry.path())), "", std::nullopt, entry.path().filename().string(), failures);
-    }
+    for (const char* dir : {"content/ui", "GameMain/launcher/builtin"})
+        for (const auto& entry : fs::directory_iterator(fs::path(Source()) / dir)) {
+            if (entry.path().extension() != ".json") continue;
+            ++files;
+            CheckTexts(json::parse(ReadFile(entry.path())), "", std::nullopt, entry.path().filename().string(), failures);
+        }
     ASSERT_GT(files, 10);
     for (const std::string& f : failures) ADD_FAILURE() << f;
 }
