@@ -14,14 +14,25 @@
 #include "GameMain/launcher/LoadTipLogic.h"
 #include "GameMain/launcher/UIDefine.h"
 #include "GameMain/launcher/UpdateData.h"
+#include "GameMain/launcher/TextMode.h"
 #include "GameMain/launcher/UILoadMgr.h"
+#include "Framework/core/Log.h"
 #include "unit/GameMain/launcher/LauncherTestSupport.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
 using namespace GameMain;
 using Button = LoadTipLogic::Button;
 using Style = LoadStyle::StyleEnum;
+
+// Every normal start has no style table: that is no error to report.
+TEST(LoadStyleTest, NoStyleTableIsNotAnError) {
+    LogCapture log;
+    const auto captions = LoadStyle::CaptionsFor(Style::Style_Retry);
+    EXPECT_FALSE(captions.confirm.empty());
+    for (const auto& line : log.lines) EXPECT_LT(line.level, Engine::LogLevel::Warning) << line.text;
+}
 
 TEST(LoadTipLogicTest, ButtonsFollowTheLayoutAndActionsCloseTheBox) {
     LoadTipLogic tip;
@@ -173,3 +184,10 @@ TEST_F(LaunchSettingsTest, StatusForAnUnknownWindowIsRefused) {
 }
 
 } // namespace
+
+TEST(TextModeTest, TheSplashVersionLinesReadLikeTheStartMenus) {
+    // The splash is a Chinese screen: its version lines match the start menu's wording.
+    const GameMain::TextMode t;
+    EXPECT_EQ(Framework::Log::Format(t.Label_App_id, "1.2.3"), "游戏版本: 1.2.3");
+    EXPECT_EQ(Framework::Log::Format(t.Label_Res_id, "7"), "资源版本: 7");
+}
