@@ -30,6 +30,23 @@ FlightWorld FlightWorld::FromLevel(const Level& level) {
     return w;
 }
 
+float ShipFlight::Depth(const FlightPlanet& p, Vec2 at) {
+    const float dx = p.Position.x - at.x, dy = p.Position.y - at.y;
+    return p.ContactRadius + kShipContactRadius - std::sqrt(dx * dx + dy * dy);
+}
+
+int32_t ShipFlight::Touching(const FlightWorld& world, Vec2 at, int32_t except) {
+    // The deepest contact wins when two planets are touched in one step.
+    const FlightPlanet* touched = nullptr;
+    float deepest = 0.f;
+    for (const FlightPlanet& p : world.Planets) {
+        if (p.UID == except) continue;
+        const float depth = Depth(p, at);
+        if (depth >= 0.f && (!touched || depth > deepest)) { touched = &p; deepest = depth; }
+    }
+    return touched ? touched->UID : kNoPlanet;
+}
+
 float ShipFlight::HeadingOf(Vec2 direction) { return std::atan2(-direction.y, -direction.x) / kDegToRad + 90.f; }
 
 FlightState ShipFlight::LaunchState(Vec2 position, float rotationDegrees, float speed) {
@@ -95,18 +112,17 @@ int32_t ShipFlight::Step(FlightState& s, const FlightWorld& world, float speed, 
         g.gravityRange = nearest->GravityRange;
     }
     g.levelRange = world.LevelRange;
+    if (s.StartedIn == kNotLooked) s.StartedIn = Touching(world, s.Position, kNoPlanet);
     Steer(s, g, speed, gravityModify, dt);
     s.Position.x += s.Velocity.x * dt;
     s.Position.y += s.Velocity.y * dt;
-    // Touch: the deepest contact wins when two planets are touched in one step.
-    int32_t touched = kNoPlanet;
-    float deepest = 0.f;
-    for (const FlightPlanet& p : world.Planets) {
-        const float dx = p.Position.x - s.Position.x, dy = p.Position.y - s.Position.y;
-        const float depth = p.ContactRadius + kShipContactRadius - std::sqrt(dx * dx + dy * dy);
-        if (depth >= 0.f && (touched == kNoPlanet || depth > deepest)) { touched = p.UID; deepest = depth; }
+    if (s.StartedIn != kNoPlanet) {
+        bool still = false;
+        for (const FlightPlanet& p : world.Planets)
+            if (p.UID == s.StartedIn) still = Depth(p, s.Position) >= 0.f;
+        if (!still) s.StartedIn = kNoPlanet;
     }
-    return touched;
+    return Touching(world, s.Position, s.StartedIn);
 }
 
 FlightPrediction ShipFlight::Predict(const FlightWorld& world, FlightState start, float speed, float gravityModify,
@@ -120,6 +136,7 @@ FlightPrediction ShipFlight::Predict(const FlightWorld& world, FlightState start
     for (; i < steps; ++i) {
         const int32_t landed = Step(s, world, speed, gravityModify, kStep);
         if (landed != kNoPlanet) {
+            out.Landed = true;
             out.LandPlanetUID = landed;
             ++i;
             break;
@@ -134,14 +151,14 @@ FlightPrediction ShipFlight::Predict(const FlightWorld& world, FlightState start
 FlightPrediction ShipFlight::Predict(const Level& level, const ShipData& ship, float maxSeconds) {
     FlightPrediction out = Predict(FlightWorld::FromLevel(level), LaunchState(ship), ship.Speed, ship.GravityModify,
                                    maxSeconds);
-    out.LandPlanet = out.Lands() ? level.GetPlanet(out.LandPlanetUID) : nullptr;
+    out.LandPlanet = out.Landed ? level.PlanetSet().Find(out.LandPlanetUID) : nullptr;
     return out;
 }
 
 FlightPrediction ShipFlight::Predict(const Level& level, const ShipData& ship, Vec2 direction, float maxSeconds) {
     FlightPrediction out = Predict(FlightWorld::FromLevel(level), AimedLaunchState(ship, direction), ship.Speed,
                                    ship.GravityModify, maxSeconds);
-    out.LandPlanet = out.Lands() ? level.GetPlanet(out.LandPlanetUID) : nullptr;
+    out.LandPlanet = out.Landed ? level.PlanetSet().Find(out.LandPlanetUID) : nullptr;
     return out;
 }
 

@@ -35,14 +35,18 @@ struct FlightState {
     Vec2 Position;
     Vec2 Velocity;
     float Rotation = 0.f;  // degrees about z; the nose is the local up axis
+    // A planet the ship stood in at launch: not landed on until the ship has left it
+    // (-2: not looked at yet, the first step does; -1: none).
+    int32_t StartedIn = -2;
 };
 
 struct FlightPrediction {
     std::vector<Vec2> Points;     // the path from the launch point, one point every few steps, ending where it stops
-    int32_t LandPlanetUID = -1;   // kNoPlanet: no landing within the predicted time (UID 0 is a planet)
+    bool Landed = false;          // the ship lands within the predicted time
+    int32_t LandPlanetUID = -1;   // the planet it lands on (UIDs start at 0; -1 when it does not land)
     Planet* LandPlanet = nullptr; // the level's planet of that UID (only from the Level forms of Predict)
     float Time = 0.f;             // seconds of flight until the landing (or the end of the prediction)
-    bool Lands() const { return LandPlanetUID >= 0; }
+    bool Lands() const { return Landed; }
 };
 
 class ShipFlight {
@@ -52,7 +56,7 @@ public:
     static constexpr float kShipContactRadius = 0.6f; // the ship view's collider radius
     static constexpr float kMaxPredictSeconds = 20.f;
     static constexpr int kPointEvery = 3;             // steps between two path points
-    static constexpr int32_t kNoPlanet = -1;          // no planet touched (UIDs start at 0)
+    static constexpr int32_t kNoPlanet = -1;          // UIDs start at 0
 
     // The state at launch of a ship that stands at position with the given heading.
     static FlightState LaunchState(Vec2 position, float rotationDegrees, float speed);
@@ -87,6 +91,11 @@ public:
     static float DeltaAngle(float a, float b);
     // The heading (degrees about z) of a ship aimed along direction.
     static float HeadingOf(Vec2 direction);
+    // How far the ship's circle at `at` reaches into the planet's (negative: apart).
+    static float Depth(const FlightPlanet& planet, Vec2 at);
+    // The planet the ship's circle at `at` touches deepest, other than `except`.
+    static int32_t Touching(const FlightWorld& world, Vec2 at, int32_t except);
+    static constexpr int32_t kNotLooked = -2;
 };
 
 } // namespace GameLogic

@@ -4,8 +4,10 @@
 // planet each one lands on is compared with the prediction made before the launch.
 #include "GameLogic/battle/Level.h"
 #include "GameLogic/battle/Planet.h"
+#include "GameLogic/battle/Ship.h"
 #include "GameLogic/battle/ShipData.h"
 #include "GameLogic/battle/ShipFlight.h"
+#include "GameLogic/view/AimPreview.h"
 #include "GameLogic/view/EntityShip.h"
 #include "ViewTestSupport.h"
 
@@ -86,6 +88,7 @@ TEST_F(FlightPredictionTest, ShipsLandOnThePredictedPlanetFromEveryPlanetAndAngl
                              ship.PlanetPosition.y + dir.y * ship.RotateRadius, 0.f};
             ship.Rotation = Quat::FromZDegrees(ShipFlight::HeadingOf(dir));
             const FlightPrediction predicted = ShipFlight::Predict(*level, ship);
+            EXPECT_EQ(aimedAlong.Lands(), predicted.Lands());
             EXPECT_EQ(aimedAlong.LandPlanetUID, predicted.LandPlanetUID);
             Entities().ShowShip(ship, "ShipEntity");
             Step(3);  // aimed for a few frames, then launched
@@ -95,9 +98,10 @@ TEST_F(FlightPredictionTest, ShipsLandOnThePredictedPlanetFromEveryPlanetAndAngl
             // As long as the prediction looks ahead: a ship still flying then is predicted as no landing.
             for (int i = 0; i < 60 * ShipFlight::kMaxPredictSeconds + 2 && landings.pairs.empty(); ++i) Step();
             ++flights;
-            const int actual = landings.pairs.empty() ? ShipFlight::kNoPlanet : landings.pairs[0].second;
-            EXPECT_EQ(actual, predicted.LandPlanetUID) << "from planet " << from << " at " << k * 30 << " degrees";
-            landed += actual != ShipFlight::kNoPlanet;
+            const int actual = landings.pairs.empty() ? -1 : landings.pairs[0].second;
+            EXPECT_EQ(actual, predicted.Lands() ? predicted.LandPlanetUID : -1)
+                << "from planet " << from << " at " << k * 30 << " degrees";
+            landed += actual != -1;
             Entities().HideEntity(ship.UID);
             Step();
         }
@@ -127,6 +131,13 @@ TEST_F(FlightPredictionTest, APlanetInTheWayCatchesTheShotAndThePathEndsOnIt) {
     EXPECT_NEAR(up.Points.back().y, 20.f - 1.f - ShipFlight::kShipContactRadius, 0.3f) << "ends on the touch";
     EXPECT_EQ(ship.State, ShipState::Aim) << "the ship is not touched";
 
+    // UIDs start at 0: a landing on planet 0 is a landing.
+    FlightWorld world = FlightWorld::FromLevel(*level);
+    for (FlightPlanet& p : world.Planets) p.UID = p.UID == between->Data.UID ? 0 : p.UID + 1000;
+    const FlightPrediction onZero = ShipFlight::Predict(world, ShipFlight::AimedLaunchState(ship, {0.f, 1.f}), 12.f, 1.f);
+    EXPECT_TRUE(onZero.Lands());
+    EXPECT_EQ(onZero.LandPlanetUID, 0);
+
     // Out to the side nothing is hit before the level's range turns the ship back toward the nearest planet.
     const FlightPrediction side = ShipFlight::Predict(*level, ship, {1.f, 0.f}, 3.f);
     EXPECT_FALSE(side.Lands());
@@ -135,18 +146,34 @@ TEST_F(FlightPredictionTest, APlanetInTheWayCatchesTheShotAndThePathEndsOnIt) {
     EXPECT_GT(side.Points.back().x, 10.f);
 }
 
-} // namespace
+TEST_F(FlightPredictionTest, WhileAimedThePreviewDotsThePathFadingOutAndRingsTheTarget) {
+    ASSERT_TRUE(Engine::SceneManager::Instance().LoadScene("GamePlay"));
+    BattleTest::World w;  // home (0, 0), planets at (20, 0), (0, 20), (-20, 0)
+    Level::SetCurrent(w.level.get());
+    Planet* home = w.PlanetAt(0);
+    AimPreview& preview = AimPreview::Instance();
+    preview.OnLateUpdate();
+    EXPECT_FALSE(preview.IsShowing()) << "nothing is aimed";
 
-// UIDs start at 0: the first planet of a process (often the player's home) must be
-// a planet a ship can land on, not "no landing".
-TEST(ShipFlightLanding, ThePlanetWithUidZeroCanBeLandedOn) {
-    FlightWorld world;
-    world.Planets = {{0, {0.f, 20.f}, 3.f, 100.f}, {1, {0.f, -40.f}, 3.f, 100.f}};
-    world.LevelRange = 100.f;
-    const FlightPrediction p = ShipFlight::Predict(world, ShipFlight::LaunchState({0.f, 0.f}, 0.f, 12.f), 12.f, 1.f);
-    ASSERT_TRUE(p.Lands());
-    EXPECT_EQ(p.LandPlanetUID, 0);
-    const FlightPrediction none = ShipFlight::Predict(world, ShipFlight::LaunchState({0.f, 0.f}, 90.f, 12.f), 12.f, 1.f, 2.f);
-    EXPECT_FALSE(none.Lands());
-    EXPECT_EQ(none.LandPlanetUID, ShipFlight::kNoPlanet);
+    home->SpawnShipAndRotation({1.f, 0.f});
+    w.level->CurSelectedPlanet = home;
+    preview.OnLateUpdate();
+    ASSERT_TRUE(preview.IsShowing());
+    EXPECT_EQ(preview.ShownTargetUID(), w.PlanetAt(1)->Data.UID);
+    ASSERT_GE(preview.ShownDots(), 5);
+    for (int i = 1; i < preview.ShownDots(); ++i) EXPECT_LT(preview.DotAlpha(i), preview.DotAlpha(i - 1)) << i;
+
+    // Re-aimed: the preview follows the aim.
+    home->CurrentShip()->RotateShip({0.f, 1.f});
+    preview.OnLateUpdate();
+    EXPECT_EQ(preview.ShownTargetUID(), w.PlanetAt(2)->Data.UID);
+
+    // Launched or called off: gone.
+    w.level->CancelSelection();
+    preview.OnLateUpdate();
+    EXPECT_FALSE(preview.IsShowing());
+    EXPECT_EQ(preview.ShownTargetUID(), -1);
+    Level::SetCurrent(nullptr);
 }
+
+} // namespace
