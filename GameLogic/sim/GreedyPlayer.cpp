@@ -177,13 +177,13 @@ void GreedyPlayer::Update(Level& level) {
         const Vec3 at{p.x + m_Plan.Direction.x * kAimReach, p.y + m_Plan.Direction.y * kAimReach, 0.f};
         if (m_Step == Step::Aim) {
             m_Pointer.Press(-1, at);
-            level.LaunchShip(nullptr);
+            level.LaunchShip(nullptr, nullptr);
             m_Step = Step::Launch;
             return;
         }
         m_Pointer.Release(at);
         bool launched = false;
-        level.LaunchShip([&launched] { launched = true; });
+        level.LaunchShip([&launched] { launched = true; }, nullptr);
         if (launched) ++m_Launches;
         Reset(kDecisionInterval);
         return;
