@@ -37,6 +37,8 @@ constexpr Shape kShapes[] = {
     {"expect-window", "WW", ""},
     {"expect-text", "WWT", ""},
     {"expect-visible", "WWW", ""},
+    {"expect-texts-fit", "", ""},
+    {"expect-translated", "", ""},
     {"expect-log", "T", ""},
     {"expect-setting", "WWR", ""},
     {"expect-planet-owner", "NW", ""},

@@ -179,6 +179,18 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) {
     }
     if (n == "expect-text") return ExpectText(a[0], a[1], a[2]);
     if (n == "expect-visible") return ExpectVisible(a[0], a[1], a[2]);
+    if (n == "expect-texts-fit" || n == "expect-translated") {
+        IScriptUIQueries* ui = UIQueries();
+        const bool fit = n == "expect-texts-fit";
+        const std::string want = fit ? "every visible text inside its label" : "every visible text translated";
+        if (!ui) return Outcome::Bad(want, "no UI in this run");
+        auto problems = fit ? ui->OverflowingTexts() : ui->UntranslatedTexts();
+        if (problems.empty()) return Outcome::Ok();
+        std::string found;
+        for (const auto& p : problems)
+            found += "\n  " + p.window + "/" + p.path + " " + Quote(p.text) + ": " + p.what;
+        return Outcome::Bad(want, std::to_string(problems.size()) + " not:" + found);
+    }
     if (n == "expect-log") {
         if (HasLogLine(a[0])) return Outcome::Ok();
         return Outcome::Bad("a log line containing " + Quote(a[0]), "none in " + std::to_string(m_logLines.size()) + " lines");
@@ -334,7 +346,9 @@ ScriptRunner::Outcome ScriptRunner::ExpectText(const std::string& window, const 
     std::string error;
     if (!ui->FindElement(window, path, e, error)) return Outcome::Bad(want, error);
     if (!e.hasText) return Outcome::Bad(want, "no text label there");
-    if (e.text != text) return Outcome::Bad(want, Quote(e.text));
+    // The shown text, or the source text it was translated from (so one script
+    // holds in every language).
+    if (e.text != text && e.sourceText != text) return Outcome::Bad(want, Quote(e.text));
     return Outcome::Ok();
 }
 
