@@ -74,6 +74,10 @@ private:
     Reader m_reader;
 };
 
+// The text in the current language, for code that composes a shown text itself
+// (Log::Format(Tr(pattern), values...)); labels translate what they are given.
+inline std::string Tr(const std::string& source) { return Localization::Instance().Translate(source); }
+
 } // namespace Framework
 
 // Marks a shown text in code so the catalogue tool finds it; the value is the source

@@ -1,5 +1,7 @@
 #include "GameMain/launcher/UILoadUpdate.h"
 
+#include "Framework/i18n/Localization.h"
+
 #include "Framework/core/Log.h"
 #include "Framework/resource/ResourceManager.h"
 #include "Framework/ui/UIWidget.h"
@@ -68,9 +70,9 @@ void UILoadUpdate::OnProgress(float progress) {
 
 void UILoadUpdate::RefreshVersion() {
     const LoadText& t = LoadText::Instance();
-    if (m_textAppid) m_textAppid->SetText(Framework::Log::Format(t.Label_App_id, LauncherSettings::Current().AppVersion));
+    if (m_textAppid) m_textAppid->SetText(t.Label_App_id, {LauncherSettings::Current().AppVersion});
     if (m_textResid)
-        m_textResid->SetText(Framework::Log::Format(t.Label_Res_id, Framework::ResourceManager::Instance().PackageVersion()));
+        m_textResid->SetText(t.Label_Res_id, {Framework::ResourceManager::Instance().PackageVersion()});
 }
 
 } // namespace GameMain

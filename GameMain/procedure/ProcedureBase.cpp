@@ -1,5 +1,7 @@
 #include "GameMain/procedure/ProcedureBase.h"
 
+#include "Framework/i18n/Localization.h"
+
 #include "GameMain/launcher/LauncherSettings.h"
 
 namespace GameMain {
@@ -7,7 +9,8 @@ namespace GameMain {
 void ProcedureBase::QuitApp() { LauncherSettings::Current().Quit(1); }
 
 std::string ProcedureBase::ReasonText(const std::string& prefix, const std::string& error) {
-    return prefix + " \n \n <color=#FF0000>原因" + error + "</color>";
+    using Framework::Tr;
+    return Tr(prefix) + " \n \n <color=#FF0000>" + Tr(N_("原因")) + error + "</color>";
 }
 
 } // namespace GameMain
