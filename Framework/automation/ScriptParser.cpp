@@ -39,6 +39,7 @@ constexpr Shape kShapes[] = {
     {"expect-visible", "WWW", ""},
     {"expect-texts-fit", "", ""},
     {"expect-translated", "", ""},
+    {"check-texts", "W", ""},
     {"expect-log", "T", ""},
     {"expect-setting", "WWR", ""},
     {"expect-planet-owner", "NW", ""},

@@ -92,10 +92,14 @@ int ScriptRunner::Run(int64_t maxFrames) {
     m_failure.clear();
     m_failureShot.clear();
     m_quitByScript = false;
+    m_checkTexts = false;
     auto& app = Engine::Application::Instance();
     for (const ScriptCommand& cmd : m_commands) {
         WriteOwnLog(Engine::LogLevel::Debug, "script " + std::to_string(cmd.line) + ": " + cmd.source);
         Outcome outcome = Execute(cmd);
+        // With check-texts always, what the command left on screen must read right.
+        if (outcome.ok && m_checkTexts && !m_quitByScript) outcome = ExpectTexts(true);
+        if (outcome.ok && m_checkTexts && !m_quitByScript) outcome = ExpectTexts(false);
         if (!outcome.ok) {
             Fail(cmd, outcome);
             if (m_quitWhenDone) app.Quit(ExitFailed);
@@ -179,17 +183,12 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) {
     }
     if (n == "expect-text") return ExpectText(a[0], a[1], a[2]);
     if (n == "expect-visible") return ExpectVisible(a[0], a[1], a[2]);
-    if (n == "expect-texts-fit" || n == "expect-translated") {
-        IScriptUIQueries* ui = UIQueries();
-        const bool fit = n == "expect-texts-fit";
-        const std::string want = fit ? "every visible text inside its label" : "every visible text translated";
-        if (!ui) return Outcome::Bad(want, "no UI in this run");
-        auto problems = fit ? ui->OverflowingTexts() : ui->UntranslatedTexts();
-        if (problems.empty()) return Outcome::Ok();
-        std::string found;
-        for (const auto& p : problems)
-            found += "\n  " + p.window + "/" + p.path + " " + Quote(p.text) + ": " + p.what;
-        return Outcome::Bad(want, std::to_string(problems.size()) + " not:" + found);
+    if (n == "expect-texts-fit") return ExpectTexts(true);
+    if (n == "expect-translated") return ExpectTexts(false);
+    if (n == "check-texts") {
+        if (a[0] != "always" && a[0] != "off") return Outcome::Bad("always or off", a[0]);
+        m_checkTexts = a[0] == "always";
+        return Outcome::Ok();
     }
     if (n == "expect-log") {
         if (HasLogLine(a[0])) return Outcome::Ok();
@@ -350,6 +349,17 @@ ScriptRunner::Outcome ScriptRunner::ExpectText(const std::string& window, const 
     // holds in every language).
     if (e.text != text && e.sourceText != text) return Outcome::Bad(want, Quote(e.text));
     return Outcome::Ok();
+}
+
+ScriptRunner::Outcome ScriptRunner::ExpectTexts(bool fit) {
+    IScriptUIQueries* ui = UIQueries();
+    const std::string want = fit ? "every visible text inside its label" : "every visible text translated";
+    if (!ui) return Outcome::Bad(want, "no UI in this run");
+    auto problems = fit ? ui->OverflowingTexts() : ui->UntranslatedTexts();
+    if (problems.empty()) return Outcome::Ok();
+    std::string found;
+    for (const auto& p : problems) found += "\n  " + p.window + "/" + p.path + " " + Quote(p.text) + ": " + p.what;
+    return Outcome::Bad(want, std::to_string(problems.size()) + " not:" + found);
 }
 
 ScriptRunner::Outcome ScriptRunner::ExpectVisible(const std::string& window, const std::string& path, const std::string& value) {

@@ -56,6 +56,7 @@ std::vector<ScriptTextProblem> UIScriptQueries::UntranslatedTexts() {
     const auto& loc = Localization::Instance();
     if (loc.CurrentLanguage() == Language::ChineseSimplified) return out;
     for (const auto& label : UIQuery::VisibleLabels()) {
+        if (!label.text->translate) continue;
         auto missing = [&](const std::string& source) { return HasHan(source) && !loc.HasEntry(source); };
         std::string what;
         if (missing(label.text->GetText())) what = "no catalogue entry";

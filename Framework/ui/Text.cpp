@@ -127,6 +127,7 @@ void Text::Deserialize(const Engine::Properties& f) {
     richText = f.GetBool("richText", richText);
     lineSpacing = f.GetFloat("lineSpacing", lineSpacing);
     bestFit = f.GetBool("bestFit", bestFit);
+    translate = f.GetBool("translate", translate);
     minFontSize = f.GetInt("minFontSize", minFontSize);
     // A layout text with two meanings names which one it is.
     if (f.Has("context") && !m_text.empty()) m_text = f.GetString("context") + '\004' + m_text;
@@ -180,6 +181,7 @@ std::vector<Text::Run> Text::ParseRich(const std::string& text, bool rich) {
 
 std::string Text::ShownText() const {
     if (m_text.empty()) return m_text;
+    if (!translate) return SourcePlainText();
     return Localization::Instance().Format(m_text, m_args);
 }
 

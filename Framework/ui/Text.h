@@ -52,6 +52,7 @@ public:
     bool wordWrapping = true;  // wrap at the rectangle's width
     bool richText = true;
     float lineSpacing = 1.f;   // multiple of the font's line height
+    bool translate = true;     // false: shown as written (a language's own name)
     bool bestFit = false;      // shrink to fit the rectangle
     int minFontSize = 18;      // best fit's smallest size
 

@@ -68,7 +68,7 @@ void WalkLayout(const json& node, const std::string& path, const std::string& wh
     if (!node.is_object()) return;
     if (auto comps = node.find("components"); comps != node.end() && comps->is_array())
         for (const auto& c : *comps) {
-            if (!c.is_object() || c.value("type", "") != "Text") continue;
+            if (!c.is_object() || c.value("type", "") != "Text" || !c.value("translate", true)) continue;
             auto t = c.find("text");
             // Numbers and signs ("0", "+") are placeholders code overwrites, not texts.
             if (t == c.end() || !t->is_string() || !HasHan(t->get<std::string>())) continue;

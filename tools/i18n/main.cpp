@@ -1,7 +1,8 @@
 // quarvel-i18n check|build|update --content DIR --root DIR [--out DIR]
 //   check   lists every shown text a catalogue lacks (exit 1 when any)
 //   build   writes the compiled catalogues (i18n_English.json,
-//           i18n_ChineseTraditional.json) and the generated zh_TW.po into --out
+//           i18n_ChineseTraditional.json) into --out, the generated zh_TW.po
+//           beside it (DIR-review/zh_TW.po)
 //   update  refreshes content/i18n/quarvel.pot, adds the new texts to en.po with an
 //           empty translation for the translator, then does what build does when
 //           --out is given and lists what is missing
@@ -54,7 +55,10 @@ bool Build(const std::vector<ShownText>& texts, const PoFile& english, const PoF
     if (!CatalogueBuilder::ToTraditional(ids, (out / "work").string(), converted, error)) return false;
     PoFile traditional = CatalogueBuilder::Traditional(texts, converted, overrides);
     fs::remove_all(out / "work", ec);
-    return traditional.Save((out / "zh_TW.po").string(), error) &&
+    // The generated .po is for reading, not for the package: it goes beside it.
+    const fs::path review = out.parent_path() / (out.filename().string() + "-review");
+    fs::create_directories(review, ec);
+    return traditional.Save((review / "zh_TW.po").string(), error) &&
            Write(out / "i18n_English.json", CatalogueBuilder::Compile(english, "English"), error) &&
            Write(out / "i18n_ChineseTraditional.json", CatalogueBuilder::Compile(traditional, "ChineseTraditional"),
                  error);
@@ -133,7 +137,7 @@ int main(int argc, char** argv) {
             std::cerr << "quarvel-i18n: " << error << "\n";
             return 1;
         }
-        if (cmd == "update") std::cout << "quarvel-i18n: Traditional Chinese generated into " << out << "/zh_TW.po\n";
+        if (cmd == "update") std::cout << "quarvel-i18n: Traditional Chinese generated into " << out << "-review/zh_TW.po\n";
     }
     const auto problems = CatalogueBuilder::Check(texts, english, overrides);
     if (cmd == "build") {

@@ -46,7 +46,10 @@ std::string TypeWriterEffect::Utf16Prefix(const std::string& text, size_t units)
 
 void TypeWriterEffect::Awake() { m_Label = GetGameObject()->GetComponent<Framework::Text>(); }
 
-void TypeWriterEffect::OnDisable() { m_Typing = false; }
+void TypeWriterEffect::OnDisable() {
+    m_Typing = false;
+    if (m_Label) m_Label->translate = true;
+}
 
 void TypeWriterEffect::PlayTypeWriterEffect(const std::string& content, float typingSpeed,
                                             std::function<void()> callback) {
@@ -69,6 +72,7 @@ void TypeWriterEffect::PlayTypeWriterEffect(const std::string& content, float ty
 void TypeWriterEffect::ShowStep() {
     const size_t units = m_Length == 0 ? m_FullLength : (m_Step * m_FullLength + m_Length - 1) / m_Length;
     m_CurrentText = Utf16Prefix(m_FullText, units);
+    m_Label->translate = false;  // already in the current language
     m_Label->SetText(m_CurrentText + "_");
     m_Wait = m_TypingSpeed;
 }
@@ -89,6 +93,7 @@ void TypeWriterEffect::Finish() {
     m_Typing = false;
     // The finished label holds the source text, so a change of language reaches it.
     if (m_Label->GetText().size() > m_FullText.size() || m_Label->GetText() == m_FullText) m_Label->SetText(m_Source);
+    m_Label->translate = true;
     if (FinishCallback) FinishCallback();
 }
 
