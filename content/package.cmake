@@ -51,7 +51,8 @@ if(TARGET quarvel-i18n)
     ${PROJECT_SOURCE_DIR}/GameLogic/*.cpp ${PROJECT_SOURCE_DIR}/GameLogic/*.h
     ${PROJECT_SOURCE_DIR}/GameMain/*.cpp ${PROJECT_SOURCE_DIR}/GameMain/*.h
     ${PROJECT_SOURCE_DIR}/Framework/*.cpp ${PROJECT_SOURCE_DIR}/Framework/*.h)
-  file(GLOB _i18n_sources CONFIGURE_DEPENDS ${_src}/i18n/* ${_src}/tables/*.json ${_src}/ui/*.json ${_src}/prefabs/*.json)
+  file(GLOB _i18n_sources CONFIGURE_DEPENDS ${_src}/i18n/* ${_src}/tables/*.json ${_src}/ui/*.json ${_src}/prefabs/*.json
+    ${PROJECT_SOURCE_DIR}/tests/integration/fixture/*.json)
   set(_i18n_outputs ${QUARVEL_I18N_OUT_DIR}/i18n_English.json ${QUARVEL_I18N_OUT_DIR}/i18n_ChineseTraditional.json)
   add_custom_command(
     OUTPUT ${_i18n_outputs}

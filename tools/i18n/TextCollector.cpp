@@ -175,6 +175,24 @@ bool TextCollector::Collect(const std::string& contentDir, const std::string& ro
                 Add("", v, "tables/" + file + ":" + (row.contains("ID") ? row["ID"].dump() : "?") + "." + f);
             }
     }
+    // Single rows kept outside the tables (the test fixtures' levels), by path from root.
+    const json rowFiles = sources.value("rows", json::object());
+    for (const auto& [file, fields] : rowFiles.items()) {
+        if (!ReadFile(fs::path(root) / file, text)) {
+            error = file + ": cannot be read";
+            return false;
+        }
+        json row = json::parse(text, nullptr, false);
+        if (!row.is_object()) {
+            error = file + ": not a row object";
+            return false;
+        }
+        for (const auto& field : fields) {
+            const std::string f = field.get<std::string>();
+            if (row.contains(f) && row[f].is_string() && HasHan(row[f].get<std::string>()))
+                Add("", row[f].get<std::string>(), file + ":" + f);
+        }
+    }
     // Code marks.
     std::vector<fs::path> code;
     const json codeDirs = sources.value("code", json::array());
