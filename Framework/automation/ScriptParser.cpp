@@ -36,6 +36,7 @@ constexpr Shape kShapes[] = {
     {"speed", "N", ""},
     {"expect-window", "WW", ""},
     {"expect-text", "WWT", ""},
+    {"expect-shown-text", "WWT", ""},
     {"expect-visible", "WWW", ""},
     {"expect-texts-fit", "", ""},
     {"expect-translated", "", ""},

@@ -181,7 +181,8 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) {
         if (open == (a[1] == "open")) return Outcome::Ok();
         return Outcome::Bad("window " + a[0] + " " + a[1], open ? "open" : "closed");
     }
-    if (n == "expect-text") return ExpectText(a[0], a[1], a[2]);
+    if (n == "expect-text") return ExpectText(a[0], a[1], a[2], false);
+    if (n == "expect-shown-text") return ExpectText(a[0], a[1], a[2], true);
     if (n == "expect-visible") return ExpectVisible(a[0], a[1], a[2]);
     if (n == "expect-texts-fit") return ExpectTexts(true);
     if (n == "expect-translated") return ExpectTexts(false);
@@ -337,7 +338,8 @@ ScriptRunner::Outcome ScriptRunner::Pinch(float factor, double seconds) {
     return Outcome::Ok();
 }
 
-ScriptRunner::Outcome ScriptRunner::ExpectText(const std::string& window, const std::string& path, const std::string& text) {
+ScriptRunner::Outcome ScriptRunner::ExpectText(const std::string& window, const std::string& path, const std::string& text,
+                                               bool shownOnly) {
     IScriptUIQueries* ui = UIQueries();
     const std::string want = window + "/" + path + " = " + Quote(text);
     if (!ui) return Outcome::Bad(want, "no UI in this run");
@@ -347,7 +349,7 @@ ScriptRunner::Outcome ScriptRunner::ExpectText(const std::string& window, const 
     if (!e.hasText) return Outcome::Bad(want, "no text label there");
     // The shown text, or the source text it was translated from (so one script
     // holds in every language).
-    if (e.text != text && e.sourceText != text) return Outcome::Bad(want, Quote(e.text));
+    if (e.text != text && (shownOnly || e.sourceText != text)) return Outcome::Bad(want, Quote(e.text));
     return Outcome::Ok();
 }
 

@@ -73,7 +73,7 @@ private:
     Outcome Drag(float x1, float y1, float x2, float y2, double seconds);
     Outcome PlanetCentre(int index, float& x, float& y);
     Outcome Pinch(float factor, double seconds);
-    Outcome ExpectText(const std::string& window, const std::string& path, const std::string& text);
+    Outcome ExpectText(const std::string& window, const std::string& path, const std::string& text, bool shownOnly);
     Outcome ExpectTexts(bool fit);
     Outcome ExpectVisible(const std::string& window, const std::string& path, const std::string& value);
     Outcome ExpectSetting(const std::string& key, const std::string& pointer, const std::string& value);

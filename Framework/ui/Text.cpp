@@ -181,7 +181,7 @@ std::vector<Text::Run> Text::ParseRich(const std::string& text, bool rich) {
 
 std::string Text::ShownText() const {
     if (m_text.empty()) return m_text;
-    if (!translate) return SourcePlainText();
+    if (!translate) return SourceFilled();
     return Localization::Instance().Format(m_text, m_args);
 }
 
@@ -192,6 +192,12 @@ std::string Text::PlainText() const {
 }
 
 std::string Text::SourcePlainText() const {
+    std::string s;
+    for (auto& r : ParseRich(SourceFilled(), richText)) s += r.text;
+    return s;
+}
+
+std::string Text::SourceFilled() const {
     std::string src = m_text.substr(m_text.find('\004') == std::string::npos ? 0 : m_text.find('\004') + 1);
     if (!m_args.empty()) {
         std::string filled;
@@ -211,9 +217,7 @@ std::string Text::SourcePlainText() const {
         }
         src = filled;
     }
-    std::string s;
-    for (auto& r : ParseRich(src, richText)) s += r.text;
-    return s;
+    return src;
 }
 
 namespace {

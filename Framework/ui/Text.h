@@ -46,6 +46,8 @@ public:
     std::string PlainText() const;
     // The source text without tags and placeholders filled untranslated.
     std::string SourcePlainText() const;
+    // The source text with its placeholders filled, tags kept.
+    std::string SourceFilled() const;
 
     int fontSize = 36;         // canvas units
     TextAnchor alignment = TextAnchor::MiddleCenter;

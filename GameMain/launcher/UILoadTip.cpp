@@ -1,5 +1,7 @@
 #include "GameMain/launcher/UILoadTip.h"
 
+#include "Framework/i18n/Localization.h"
+
 #include "Framework/core/Log.h"
 #include "Framework/ui/UIWidget.h"
 #include "Framework/ui/Button.h"
@@ -71,7 +73,11 @@ void UILoadTip::Present() {
         const bool alone = !tip.ButtonVisible(LoadTipLogic::Button::Cancel);
         rect->SetAnchoredPosition({alone ? 0.f : 200.f, rect->AnchoredPosition().y});
     }
-    if (m_textInfo) m_textInfo->SetText(tip.Text());
+    // The message comes translated (a reason is composed into it).
+    if (m_textInfo) {
+        m_textInfo->translate = false;
+        m_textInfo->SetText(Framework::Tr(tip.Text()));
+    }
 }
 
 } // namespace GameMain

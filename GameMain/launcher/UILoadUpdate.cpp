@@ -54,8 +54,10 @@ void UILoadUpdate::OnCreate() {
 
 void UILoadUpdate::OnRefresh() {
     const std::string* text = UserDatas().empty() ? nullptr : std::any_cast<std::string>(&UserDatas().front());
-    if (m_textDesc && text && !text->empty()) m_textDesc->SetText(*text);
-    else if (m_textDesc && m_textDesc->GetText().empty()) m_textDesc->SetText(UILoadMgr::Status());
+    // Progress lines come translated (some are composed with their numbers).
+    if (m_textDesc) m_textDesc->translate = false;
+    if (m_textDesc && text && !text->empty()) m_textDesc->SetText(Framework::Tr(*text));
+    else if (m_textDesc && m_textDesc->GetText().empty()) m_textDesc->SetText(Framework::Tr(UILoadMgr::Status()));
 }
 
 void UILoadUpdate::OnDestroy() { LoadUpdateLogic::Instance().DownProgressAction.Remove(this, &UILoadUpdate::OnProgress); }
