@@ -1,5 +1,7 @@
 #include "GameLogic/app/GamePlayManager.h"
 
+#include "Framework/i18n/Localization.h"
+
 #include "Framework/core/Log.h"
 #include "Framework/settings/SettingsStore.h"
 #include "GameLogic/battle/BattleConfig.h"
@@ -32,7 +34,7 @@ void GamePlayManager::WatchSaves() {
             m_SaveFailureShown = false;
         } else if (!m_SaveFailureShown) {
             m_SaveFailureShown = true;
-            Tip("存档保存失败，游戏进度暂未保存，将在下次变化时重试");
+            Tip(N_("存档保存失败，游戏进度暂未保存，将在下次变化时重试"));
         }
     });
 }
@@ -45,8 +47,8 @@ void GamePlayManager::GameLaunch() {
         InitGameSystem();
         Run(Hooks().OpenStartMenu, "OpenStartMenu");
         // The tips window is up now.
-        if (m_Player->SavesBlocked()) Tip("存档无法读取，也无法另存：本次游戏进度不会保存");
-        else if (!m_Player->KeptAsidePath().empty()) Tip("存档中有无法读取的内容，原存档已另存保留");
+        if (m_Player->SavesBlocked()) Tip(N_("存档无法读取，也无法另存：本次游戏进度不会保存"));
+        else if (!m_Player->KeptAsidePath().empty()) Tip(N_("存档中有无法读取的内容，原存档已另存保留"));
     };
     if (Hooks().LoadScene) Hooks().LoadScene("StartMenu", afterScene);
     else afterScene();
