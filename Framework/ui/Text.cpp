@@ -240,14 +240,15 @@ int Text::EffectiveFontSize() const {
     if (!bestFit || !rt || m_text.empty()) return fontSize;
     const std::string shown = ShownText();
     const Vector2 box = rt->Size();
-    if (m_fit.shown == shown && m_fit.w == box.x && m_fit.h == box.y && m_fit.base == fontSize) return m_fit.size;
+    const int lowest = std::max(1, std::min(minFontSize, fontSize));
+    if (m_fit.shown == shown && m_fit.w == box.x && m_fit.h == box.y && m_fit.base == fontSize && m_fit.lowest == lowest)
+        return m_fit.size;
     auto runs = ParseRich(shown, richText);
     auto fits = [&](int px) {
         Extent e = Measured(runs, px, wordWrapping ? box.x : 0.f, lineSpacing);
         return e.width <= box.x + kSlack && e.height <= box.y + kSlack;
     };
     int size = fontSize;
-    const int lowest = std::max(1, std::min(minFontSize, fontSize));
     if (!fits(size)) {
         // Largest fitting size in [lowest, fontSize), by bisection.
         int lo = lowest, hi = fontSize - 1;
@@ -262,7 +263,7 @@ int Text::EffectiveFontSize() const {
             }
         }
     }
-    m_fit = {shown, box.x, box.y, fontSize, size};
+    m_fit = {shown, box.x, box.y, fontSize, lowest, size};
     return size;
 }
 

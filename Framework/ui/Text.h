@@ -85,7 +85,7 @@ private:
     struct Fit {
         std::string shown;
         float w = -1.f, h = -1.f;
-        int base = 0;
+        int base = 0, lowest = 0;
         int size = 0;
     };
     std::string m_text;

@@ -172,6 +172,26 @@ PoFile CatalogueBuilder::Traditional(const std::vector<ShownText>& texts, const 
     return po;
 }
 
+bool CatalogueBuilder::CompileAll(const std::string& contentDir, const std::string& root, const std::string& workDir,
+                                  Compiled& out, std::string& error) {
+    TextCollector collector;
+    if (!collector.Collect(contentDir, root, error)) return false;
+    const fs::path dir = fs::path(contentDir) / "i18n";
+    if (!out.englishPo.Read((dir / "en.po").string(), error) ||
+        !out.overrides.Read((dir / "zh_TW.override.po").string(), error))
+        return false;
+    out.texts = collector.Texts();
+    std::vector<std::string> ids, converted;
+    for (const auto& t : out.texts) ids.push_back(t.id);
+    if (!ToTraditional(ids, workDir, converted, error)) return false;
+    std::error_code ec;
+    fs::remove_all(workDir, ec);
+    out.traditionalPo = Traditional(out.texts, converted, out.overrides);
+    out.english = Compile(out.englishPo, "English");
+    out.traditional = Compile(out.traditionalPo, "ChineseTraditional");
+    return true;
+}
+
 std::string CatalogueBuilder::Compile(const PoFile& po, const std::string& language) {
     nlohmann::json entries = nlohmann::json::object();
     for (const auto& e : po.entries)

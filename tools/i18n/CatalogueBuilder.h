@@ -36,6 +36,16 @@ public:
     static PoFile Template(const std::vector<ShownText>& texts);
     // {"language": ..., "entries": {key: text}} with the usable entries of the catalogue.
     static std::string Compile(const PoFile& po, const std::string& language);
+    // Everything the game reads, from the sources: the texts of contentDir (code
+    // under root), content/i18n/en.po and the overrides, OpenCC run in workDir.
+    struct Compiled {
+        std::string english, traditional;  // compiled catalogues (JSON)
+        PoFile traditionalPo;              // the generated Traditional catalogue, for reading
+        std::vector<ShownText> texts;
+        PoFile englishPo, overrides;
+    };
+    static bool CompileAll(const std::string& contentDir, const std::string& root, const std::string& workDir,
+                           Compiled& out, std::string& error);
     // Same placeholders and colour tags in both texts ("" when they match).
     static std::string CompareMarks(const std::string& source, const std::string& translation);
 };

@@ -98,11 +98,13 @@ void TextCollector::Add(const std::string& context, const std::string& id, const
 
 void TextCollector::CollectCode(const std::string& s, const std::string& where) {
     size_t i = 0;
-    while ((i = s.find("N_(", i)) != std::string::npos) {
-        const bool ctx = i > 0 && s[i - 1] == 'C';
-        const size_t start = ctx ? i - 1 : i;
-        i += 3;
-        // Only the marks themselves: not part of a longer name like FOO_N_(.
+    while ((i = s.find("_(", i)) != std::string::npos) {
+        // N_( or NC_(, not part of a longer name like MY_N_(.
+        const bool ctx = i >= 2 && s[i - 1] == 'C' && s[i - 2] == 'N';
+        const bool plain = i >= 1 && s[i - 1] == 'N';
+        const size_t start = ctx ? i - 2 : plain ? i - 1 : i;
+        i += 2;
+        if (!ctx && !plain) continue;
         if (start > 0 && (std::isalnum(static_cast<unsigned char>(s[start - 1])) || s[start - 1] == '_')) continue;
         const int line = 1 + int(std::count(s.begin(), s.begin() + long(start), '\n'));
         size_t j = i;
@@ -204,7 +206,7 @@ bool TextCollector::Collect(const std::string& contentDir, const std::string& ro
     }
     std::sort(code.begin(), code.end());
     for (const auto& f : code) {
-        if (!ReadFile(f, text) || text.find("N_(") == std::string::npos) continue;
+        if (!ReadFile(f, text) || text.find("_(") == std::string::npos) continue;
         CollectCode(text, fs::relative(f, root).string());
     }
     return true;

@@ -45,25 +45,6 @@ bool Write(const fs::path& p, const std::string& text, std::string& error) {
     return bool(f);
 }
 
-bool Build(const std::vector<ShownText>& texts, const PoFile& english, const PoFile& overrides, const fs::path& out,
-           std::string& error) {
-    std::error_code ec;
-    fs::create_directories(out, ec);
-    std::vector<std::string> ids;
-    for (const auto& t : texts) ids.push_back(t.id);
-    std::vector<std::string> converted;
-    if (!CatalogueBuilder::ToTraditional(ids, (out / "work").string(), converted, error)) return false;
-    PoFile traditional = CatalogueBuilder::Traditional(texts, converted, overrides);
-    fs::remove_all(out / "work", ec);
-    // The generated .po is for reading, not for the package: it goes beside it.
-    const fs::path review = out.parent_path() / (out.filename().string() + "-review");
-    fs::create_directories(review, ec);
-    return traditional.Save((review / "zh_TW.po").string(), error) &&
-           Write(out / "i18n_English.json", CatalogueBuilder::Compile(english, "English"), error) &&
-           Write(out / "i18n_ChineseTraditional.json", CatalogueBuilder::Compile(traditional, "ChineseTraditional"),
-                 error);
-}
-
 // en.po with every shown text: existing translations kept, references refreshed,
 // new texts appended untranslated, texts no longer shown left at the end.
 PoFile Merge(const std::vector<ShownText>& texts, const PoFile& english) {
@@ -133,11 +114,21 @@ int main(int argc, char** argv) {
         std::cout << "quarvel-i18n: " << texts.size() << " shown texts; quarvel.pot and en.po updated\n";
     }
     if (!out.empty() && cmd != "check") {
-        if (!Build(texts, english, overrides, out, error)) {
+        // The generated .po is for reading, not for the package: it goes beside it.
+        const fs::path outDir(out);
+        const fs::path review = outDir.parent_path() / (outDir.filename().string() + "-review");
+        CatalogueBuilder::Compiled c;
+        std::error_code ec;
+        fs::create_directories(outDir, ec);
+        fs::create_directories(review, ec);
+        if (!CatalogueBuilder::CompileAll(content, root, (outDir / "work").string(), c, error) ||
+            !c.traditionalPo.Save((review / "zh_TW.po").string(), error) ||
+            !Write(outDir / "i18n_English.json", c.english, error) ||
+            !Write(outDir / "i18n_ChineseTraditional.json", c.traditional, error)) {
             std::cerr << "quarvel-i18n: " << error << "\n";
             return 1;
         }
-        if (cmd == "update") std::cout << "quarvel-i18n: Traditional Chinese generated into " << out << "-review/zh_TW.po\n";
+        if (cmd == "update") std::cout << "quarvel-i18n: Traditional Chinese generated into " << review.string() << "/zh_TW.po\n";
     }
     const auto problems = CatalogueBuilder::Check(texts, english, overrides);
     if (cmd == "build") {
