@@ -3,12 +3,14 @@
 // built-in game-logic module and hands over to it, then runs the main loop.
 #include "GameMain/CommandLine.h"
 #include "GameMain/GamePaths.h"
+#include "GameMain/launcher/BuiltinResources.h"
 #include "GameMain/launcher/Launcher.h"
 #include "GameMain/QuitSignals.h"
 
 #include "Engine/app/Application.h"
 #include "Engine/app/Logger.h"
 #include "Framework/Framework.h"
+#include "Framework/i18n/Localization.h"
 #include "Framework/automation/ScriptRunner.h"
 #include "Framework/core/DataDirLock.h"
 #include "Framework/core/Log.h"
@@ -121,6 +123,10 @@ bool InitContent(const GameBase::LaunchOptions& o) {
     Framework::PlayMode mode = Framework::PlayMode::Offline;
     Framework::ParsePlayMode(o.Mode, mode);
     resources.SetPlayMode(mode);
+    // The launcher's windows are built in: served even when no package can be read.
+    GameMain::RegisterBuiltinResources();
+    resources.InstallAsAssetSource();
+    resources.InstallFrameHook();
     const auto candidates = ContentCandidates(o);
     const std::string dir = GameMain::GamePaths::FindContent(candidates);
     std::string error;
@@ -134,8 +140,6 @@ bool InitContent(const GameBase::LaunchOptions& o) {
         Engine::Logger::Write(Engine::LogLevel::Warning, "No content package: " + what);
         return true;
     }
-    resources.InstallAsAssetSource();
-    resources.InstallFrameHook();
     Engine::Application::Instance().SetWindowIcon("AppIcon");
     Engine::Logger::Write(Engine::LogLevel::Info, "Content package: " + dir);
     return true;
@@ -155,7 +159,7 @@ int Play(const ParsedCommandLine& cl) {
     switch (lock.Acquire(dataDir, error)) {
     case Framework::DataDirLock::Result::Locked: break;
     case Framework::DataDirLock::Result::HeldByOther: {
-        const std::string text = Framework::Log::Format("游戏已在运行，它正在使用数据文件夹{0}：本次启动退出", dataDir);
+        const std::string text = Framework::Log::Format(Framework::Tr(N_("游戏已在运行，它正在使用数据文件夹{0}：本次启动退出")), dataDir);
         std::fprintf(stderr, "quarvel: %s\n", text.c_str());
         // Started from a desktop icon nobody reads stderr.
         if (!o.Headless) Engine::Application::ShowErrorBox("Quarvel", text);

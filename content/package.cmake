@@ -46,26 +46,11 @@ if(TARGET quarvel-soundgen)
   list(APPEND _packer_deps quarvel_sounds ${_sounds_stamp})
 endif()
 
-if(TARGET quarvel-i18n)
-  # Language catalogues: English from i18n/en.po, Traditional Chinese generated
-  # from the source texts by OpenCC with i18n/zh_TW.override.po on top.
-  set(QUARVEL_I18N_OUT_DIR ${CMAKE_BINARY_DIR}/gen/i18n)
-  file(GLOB_RECURSE _i18n_code CONFIGURE_DEPENDS
-    ${PROJECT_SOURCE_DIR}/GameLogic/*.cpp ${PROJECT_SOURCE_DIR}/GameLogic/*.h
-    ${PROJECT_SOURCE_DIR}/GameMain/*.cpp ${PROJECT_SOURCE_DIR}/GameMain/*.h
-    ${PROJECT_SOURCE_DIR}/Framework/*.cpp ${PROJECT_SOURCE_DIR}/Framework/*.h)
-  file(GLOB _i18n_sources CONFIGURE_DEPENDS ${_src}/i18n/* ${_src}/tables/*.json ${_src}/ui/*.json ${_src}/prefabs/*.json
-    ${PROJECT_SOURCE_DIR}/tests/integration/fixture/*.json)
-  set(_i18n_outputs ${QUARVEL_I18N_OUT_DIR}/i18n_English.json ${QUARVEL_I18N_OUT_DIR}/i18n_ChineseTraditional.json)
-  add_custom_command(
-    OUTPUT ${_i18n_outputs}
-    COMMAND $<TARGET_FILE:quarvel-i18n> build --content ${_src} --root ${PROJECT_SOURCE_DIR} --out ${QUARVEL_I18N_OUT_DIR}
-    DEPENDS quarvel-i18n ${_i18n_sources} ${_i18n_code}
-    COMMENT "Compiling the language catalogues"
-    VERBATIM)
-  add_custom_target(quarvel_i18n ALL DEPENDS ${_i18n_outputs})
+if(TARGET quarvel_i18n)
+  # The language catalogues, compiled with the launcher's built-in resources
+  # (GameMain/launcher/builtin/builtin.cmake).
   list(APPEND _packer_args --extra ${QUARVEL_I18N_OUT_DIR})
-  list(APPEND _packer_deps quarvel_i18n ${_i18n_outputs})
+  list(APPEND _packer_deps quarvel_i18n ${QUARVEL_I18N_DEPENDS})
 endif()
 
 add_custom_command(

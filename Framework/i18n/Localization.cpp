@@ -1,5 +1,6 @@
 #include "Framework/i18n/Localization.h"
 
+#include "Engine/app/BuiltinAssets.h"
 #include "Framework/core/Log.h"
 #include "Framework/core/Utility.h"
 #include "Framework/resource/ResourceManager.h"
@@ -25,13 +26,19 @@ std::string Lower(std::string s) {
     return s;
 }
 
+// The content package's catalogue (an update may bring a newer one), else the copy
+// built into the executable, so the launcher speaks the language with no package.
 bool ReadFromPackage(const std::string& asset, std::string& text, std::string& error) {
     auto& resources = ResourceManager::Instance();
-    if (!resources.IsInitialised()) {
-        error = "no content package";
-        return false;
+    if (resources.IsInitialised() && resources.GetAssetInfo(asset) && resources.LoadText(asset, text, &error))
+        return true;
+    Engine::BuiltinAssets::Data d;
+    if (Engine::BuiltinAssets::Find("Launcher/" + asset, d)) {
+        text.assign(reinterpret_cast<const char*>(d.bytes), d.size);
+        return true;
     }
-    return resources.LoadText(asset, text, &error);
+    if (error.empty()) error = resources.IsInitialised() ? "not in the content package" : "no content package";
+    return false;
 }
 } // namespace
 

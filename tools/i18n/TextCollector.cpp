@@ -156,6 +156,21 @@ bool TextCollector::Collect(const std::string& contentDir, const std::string& ro
             if (!error.empty()) return false;
         }
     }
+    // Layouts kept outside the content (the launcher's built-in windows), by path from root.
+    const json layoutDirs = sources.value("layouts", json::array());
+    for (const auto& dir : layoutDirs) {
+        const fs::path d = fs::path(root) / dir.get<std::string>();
+        std::vector<fs::path> files;
+        if (fs::is_directory(d))
+            for (const auto& e : fs::directory_iterator(d))
+                if (e.path().extension() == ".json") files.push_back(e.path());
+        std::sort(files.begin(), files.end());
+        for (const auto& f : files) {
+            if (!ReadFile(f, text)) continue;
+            CollectLayout(text, dir.get<std::string>() + "/" + f.filename().string(), error);
+            if (!error.empty()) return false;
+        }
+    }
     // Table fields shown to the player.
     const json tables = sources.value("tables", json::object());
     for (const auto& [file, fields] : tables.items()) {
