@@ -147,7 +147,8 @@ protected:
                  const std::string& mode = "host") {
         WriteFile(data / "run.qs", script);
         Child game = Child::Start({GameBinary(), "--headless", "--seed", "3", "--data-dir", data / "", "--mode", mode,
-                                   "--server", server, "--account", "tester", "--level", "1004", "--script",
+                                   "--server", server, "--account", "tester", "--language", "ChineseSimplified", "--level", "1004",
+                                   "--script",
                                    data / "run.qs"},
                                   false);
         GameRun r;
@@ -296,7 +297,8 @@ TEST_F(UpdateEndToEnd, KillAtAnyMomentOfAnUpdateLeavesAStartThatPlays) {
     for (int i = 0; i < kills; ++i) {
         WriteFile(data / "run.qs", Press("Found update patch files", kConfirm) + Battle(kNewName));
         Child game = Child::Start({GameBinary(), "--headless", "--seed", "3", "--data-dir", data / "", "--mode", "host",
-                                   "--server", slow.Url(), "--account", "tester", "--level", "1004", "--script",
+                                   "--server", slow.Url(), "--account", "tester", "--language", "ChineseSimplified", "--level", "1004",
+                                   "--script",
                                    data / "run.qs"},
                                   false);
         std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(200, 6000)(rng)));
