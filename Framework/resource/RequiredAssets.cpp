@@ -14,8 +14,8 @@ std::vector<RequiredAsset> Build() {
     // The config tables the game reads at start (item_tbitem may be absent).
     add("table", {"common_tbbeing", "common_tbhandbook", "common_tblevel", "common_tbmap", "common_tbplanet",
                   "common_tbrace", "common_tbship", "common_tbskilltree", "common_tbskin", "const_tbglobalconst"});
-    // The launcher's progress window and message box.
-    add("layout", {"UILoadTip", "UILoadUpdate"});
+    // (The launcher's progress window and message box are built into the
+    // executable, so they work without any package: not package assets.)
     // Every window class the game registers, and the pages and widgets they load by name.
     add("layout", {"BattleOptionPopup", "BattleOverPopup", "BattleWindow", "GMWindow", "GameSettingPopup",
                    "GuideWindow", "HandBookWindow", "LoadingWindow", "LocalAdWindow", "LocalLoginWindow",

@@ -6,12 +6,14 @@ namespace GameMain {
 
 namespace {
 
+// A value outside the known ones is kept as it is: the decision takes it as no
+// update (a newer server may know more kinds than this app).
 template <class E>
-bool ReadEnum(const nlohmann::json& j, const char* key, int maxValue, E& out, std::string& error) {
+bool ReadEnum(const nlohmann::json& j, const char* key, E& out, std::string& error) {
     auto it = j.find(key);
     if (it == j.end()) return true;
-    if (!it->is_number_integer() || it->get<int64_t>() < 0 || it->get<int64_t>() > maxValue) {
-        error = std::string("update data: \"") + key + "\" is not an integer from 0 to " + std::to_string(maxValue);
+    if (!it->is_number_integer() || it->get<int64_t>() < -1000000 || it->get<int64_t>() > 1000000) {
+        error = std::string("update data: \"") + key + "\" is not an integer";
         return false;
     }
     out = static_cast<E>(it->get<int>());
@@ -39,8 +41,8 @@ bool UpdateData::Parse(const std::string& text, UpdateData& out, std::string& er
     }
     UpdateData d;
     if (!ReadText(j, "CurrentVersion", d.CurrentVersion, error) ||
-        !ReadEnum(j, "UpdateType", 2, d.Type, error) || !ReadEnum(j, "UpdateStyle", 2, d.Style, error) ||
-        !ReadEnum(j, "UpdateNotice", 2, d.Notice, error) || !ReadText(j, "HostServerURL", d.HostServerURL, error) ||
+        !ReadEnum(j, "UpdateType", d.Type, error) || !ReadEnum(j, "UpdateStyle", d.Style, error) ||
+        !ReadEnum(j, "UpdateNotice", d.Notice, error) || !ReadText(j, "HostServerURL", d.HostServerURL, error) ||
         !ReadText(j, "FallbackHostServerURL", d.FallbackHostServerURL, error))
         return false;
     out = std::move(d);
