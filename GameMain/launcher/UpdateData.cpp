@@ -12,11 +12,18 @@ template <class E>
 bool ReadEnum(const nlohmann::json& j, const char* key, E& out, std::string& error) {
     auto it = j.find(key);
     if (it == j.end()) return true;
-    if (!it->is_number_integer() || it->get<int64_t>() < -1000000 || it->get<int64_t>() > 1000000) {
+    if (!it->is_number_integer()) {
         error = std::string("update data: \"") + key + "\" is not an integer";
         return false;
     }
-    out = static_cast<E>(it->get<int>());
+    // Every update enum is None = 0, then 1 and 2; anything else would be a value
+    // the enum does not have.
+    const int64_t v = it->get<int64_t>();
+    if (v < 0 || v > 2) {
+        error = std::string("update data: \"") + key + "\" is " + std::to_string(v) + ", not 0, 1 or 2";
+        return false;
+    }
+    out = static_cast<E>(v);
     return true;
 }
 
