@@ -1,13 +1,15 @@
 #include "GameMain/launcher/UpdateData.h"
 
+#include "Framework/core/Log.h"
+
 #include <nlohmann/json.hpp>
 
 namespace GameMain {
 
 namespace {
 
-// A value outside the known ones is kept as it is: the decision takes it as no
-// update (a newer server may know more kinds than this app).
+// Only values the enums have (0, 1, 2) are read; Parse turns an unknown update
+// type into no update before this (a newer server may know more kinds of update).
 template <class E>
 bool ReadEnum(const nlohmann::json& j, const char* key, E& out, std::string& error) {
     auto it = j.find(key);
@@ -47,6 +49,13 @@ bool UpdateData::Parse(const std::string& text, UpdateData& out, std::string& er
         return false;
     }
     UpdateData d;
+    // A type newer than this launcher knows is no update it can take: it plays on
+    // with the content it has. A style or notice out of range is broken data.
+    if (auto it = j.find("UpdateType"); it != j.end() && it->is_number_integer() &&
+                                        (it->get<int64_t>() < 0 || it->get<int64_t>() > 2)) {
+        Framework::Log::Warning("Update data: unknown update type {0}; taken as no update", it->get<int64_t>());
+        j.erase("UpdateType");
+    }
     if (!ReadText(j, "CurrentVersion", d.CurrentVersion, error) ||
         !ReadEnum(j, "UpdateType", d.Type, error) || !ReadEnum(j, "UpdateStyle", d.Style, error) ||
         !ReadEnum(j, "UpdateNotice", d.Notice, error) || !ReadText(j, "HostServerURL", d.HostServerURL, error) ||
