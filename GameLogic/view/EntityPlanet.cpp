@@ -4,6 +4,7 @@
 #include "Engine/app/Random.h"
 #include "Engine/audio/Audio.h"
 #include "Engine/physics/CircleCollider2D.h"
+#include "Engine/render/Camera.h"
 #include "Engine/render/SpriteRenderer.h"
 #include "Engine/render/TextLabel.h"
 #include "Engine/scene/GameObject.h"
@@ -15,6 +16,7 @@
 #include "GameLogic/battle/Level.h"
 #include "GameLogic/battle/PlanetData.h"
 #include "GameLogic/view/InputHelper.h"
+#include "GameLogic/view/LevelCameraManager.h"
 #include "GameProto/Common/Planet.h"
 
 #include <algorithm>
@@ -130,7 +132,13 @@ void EntityPlanet::UpdateCrewCount() {
     const Engine::Vector3 c = GetTransform()->Position();
     const float dx = p.x - c.x, dy = p.y - c.y, dz = p.z - c.z;
     float inner = 0.f;
-    level->CacheLoadCrewNum = CrewCountFromDistance(dx * dx + dy * dy + dz * dz, Data->Size, Data->Population, &inner);
+    // By screen distance: the drag counts as the world distance it would span at the
+    // start zoom, so one drag picks one crew at every zoom (and near the middle of the
+    // planet, where a release calls the drag off, none).
+    const Engine::Camera* cam = Engine::Camera::Main();
+    const float k = cam ? LevelCameraManager::StartZoom / cam->OrthographicSize() : 1.f;
+    level->CacheLoadCrewNum =
+        CrewCountFromDistance((dx * dx + dy * dy) * k * k + dz * dz, Data->Size, Data->Population, &inner);
     if (InnerSelection) InnerSelection->GetTransform()->SetLocalScale(inner);
     if (level->CacheLoadCrewNum != previousCrewAmount) {
         previousCrewAmount = level->CacheLoadCrewNum;
