@@ -91,6 +91,13 @@ void EntityPlanet::OnShow(const std::vector<std::any>& userDatas) {
 void EntityPlanet::OnUpdate() {
     if (!Data) return;
     if (Data->State == PlanetState::SelectCrew) UpdateCrewCount();
+    if (Planet) Planet->GetTransform()->Rotate(kSpinSpeed * FrameTime());
+}
+
+void EntityPlanet::LateUpdate() {
+    // After the frame's timers and tasks, where factory births and landings change the
+    // counts: the frame drawn next shows the count of this frame, not the last one.
+    if (!IsInit() || !Data) return;
     if (ResourceNumLabel && m_LastResource != Data->MaxCapacity) {
         m_LastResource = Data->MaxCapacity;
         ResourceNumLabel->SetText(std::to_string(Data->MaxCapacity));
@@ -99,7 +106,6 @@ void EntityPlanet::OnUpdate() {
         m_LastPopulation = Data->Population;
         PapulationLabel->SetText(std::to_string(Data->Population));
     }
-    if (Planet) Planet->GetTransform()->Rotate(kSpinSpeed * FrameTime());
 }
 
 int EntityPlanet::CrewCountFromDistance(float sqrDistance, float size, int population, float* innerScale) {
@@ -128,7 +134,13 @@ void EntityPlanet::UpdateCrewCount() {
     if (InnerSelection) InnerSelection->GetTransform()->SetLocalScale(inner);
     if (level->CacheLoadCrewNum != previousCrewAmount) {
         previousCrewAmount = level->CacheLoadCrewNum;
-        Engine::Audio::Instance().Play(Engine::AudioType::Sound, "ui_addpeople", false, 0.3f);
+        // One tick per crew change would fill every channel on a fast drag: ticks are
+        // rate-limited and give way to launches, landings and fights.
+        Engine::SoundOptions tick;
+        tick.volume = 0.3f;
+        tick.priority = Engine::SoundPriority::Low;
+        tick.minGapSeconds = 0.06f;
+        Engine::Audio::Instance().Play(Engine::AudioType::Sound, "ui_addpeople", tick);
         if (IBattleUI* e = BattleUIEvents()) e->LoadCrewAmountChange(previousCrewAmount);
     }
 }

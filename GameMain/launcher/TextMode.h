@@ -19,8 +19,8 @@ struct TextMode {
     std::string Label_Net_Error = "网络异常，请重试";
     std::string Label_RemoteUrlisNull = "热更地址为空";
     std::string Label_RequestVersionIng = "正在向服务器请求版本信息中...";
-    std::string Label_App_id = "APPVer {0}";
-    std::string Label_Res_id = "ResVer {0}";
+    std::string Label_App_id = "游戏版本: {0}";
+    std::string Label_Res_id = "资源版本: {0}";
     std::string Label_Clear_Comfirm = "是否清理本地资源?(清理完成后会关闭游戏且重新下载最新资源)";
     std::string Label_Btn_Update = "确定";
     std::string Label_Btn_Ignore = "取消";

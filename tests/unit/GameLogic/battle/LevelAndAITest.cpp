@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <deque>
 
 using namespace BattleTest;
 
@@ -279,4 +281,55 @@ TEST(Opponent, WipedOutRaceKeepsCyclingHarmlessly) {
     for (int i = 0; i < 20; ++i) w.level->UpdateLevel(10.f);
     EXPECT_EQ(w.ai->LaunchCount(), 0);
     EXPECT_LT(w.ai->BehaviourCycleCooldown(), 0.01f);
+}
+
+namespace {
+// Failed cycles (too few beings) shrink the cooldown to 10 x 0.6^5 = 0.78 s, below the
+// length of one sequence; then the planet is filled so the next cycle decides.
+void ShrinkCooldownBelowASequence(AIWorld& w, Planet* p) {
+    Race* enemy = w.RaceById(2);
+    while (enemy->BeingList.size() > 3) enemy->BeingList.front()->Death();
+    while (w.ai->BehaviourCycleCooldown() > 1.f) w.level->UpdateLevel(w.ai->BehaviourCycleCooldown());
+    ASSERT_LT(w.ai->BehaviourCycleCooldown(), 1.f);
+    p->Data.MaxCapacity = 8;
+    Populate(w, p, enemy, 8);
+    w.ai->SetStrategyType(AIStrategyType::Aggressive);
+}
+int Count(const std::deque<SimpleAI::Operation>& q, SimpleAI::Operation op) {
+    return static_cast<int>(std::count(q.begin(), q.end(), op));
+}
+} // namespace
+
+TEST(Opponent, AShortCooldownNeverStartsADecisionInsideARunningSequence) {
+    AIWorld w;
+    Planet* p = w.PlanetAt(1);
+    ShrinkCooldownBelowASequence(w, p);
+    int decisions = 0;
+    Planet* previous = nullptr;
+    for (int frame = 0; frame < 60 * 4; ++frame) {
+        w.level->UpdateLevel(1.f / 60.f);
+        const auto& q = w.ai->OperationsQueue();
+        ASSERT_LE(Count(q, SimpleAI::Operation::SpawnShip) + Count(q, SimpleAI::Operation::LoadCrew) +
+                      Count(q, SimpleAI::Operation::LaunchShip), 3) << "frame " << frame << ": two sequences queued";
+        if (w.ai->CurSelectPlanet() && !previous) ++decisions;
+        previous = w.ai->CurSelectPlanet();
+    }
+    EXPECT_GE(w.ai->LaunchCount(), 1);
+    EXPECT_LE(w.ai->LaunchCount(), decisions);
+    EXPECT_FLOAT_EQ(w.ai->BehaviourCycleCooldown(), 10.f) << "a finished sequence restores the cooldown";
+}
+
+TEST(Opponent, ADroppedSequenceRestoresTheCooldown) {
+    AIWorld w;
+    Planet* p = w.PlanetAt(1);
+    ShrinkCooldownBelowASequence(w, p);
+    for (int i = 0; i < 60 && !w.ai->CurSelectPlanet(); ++i) w.level->UpdateLevel(1.f / 60.f);
+    ASSERT_EQ(w.ai->CurSelectPlanet(), p);
+    Being* intruder = w.RaceById(1)->BeingList.front();
+    w.PlanetAt(0)->RemoveBeing(intruder);
+    p->AddLandBeing(intruder);
+    for (int i = 0; i < 60 && w.ai->CurSelectPlanet(); ++i) w.level->UpdateLevel(1.f / 60.f);
+    ASSERT_EQ(w.ai->CurSelectPlanet(), nullptr);
+    EXPECT_EQ(w.ai->LaunchCount(), 0);
+    EXPECT_FLOAT_EQ(w.ai->BehaviourCycleCooldown(), 10.f);
 }

@@ -154,4 +154,21 @@ TEST_F(ViewPhysicsTest, PlanetFlagFollowsOwnerAndFight) {
     EXPECT_EQ(view->ResourceNumLabel->Text(), "30");
 }
 
+TEST_F(ViewPhysicsTest, PopulationLabelShowsABirthInTheFrameItHappens) {
+    PlanetData planet;
+    planet.UID = 2400;
+    planet.Population = 3;
+    Entities().ShowPlanet(planet, "PlanetEntity", {});
+    Step(3);
+    auto* view = static_cast<EntityPlanet*>(Entities().GetEntity(2400));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->PapulationLabel->Text(), "3");
+    // Factories breed from timers, which run after the views' update.
+    auto& app = Engine::Application::Instance();
+    const int birth = app.AddCallback(Engine::Phase::Timers, [&planet] { planet.Population = 4; });
+    Step();
+    app.RemoveCallback(birth);
+    EXPECT_EQ(view->PapulationLabel->Text(), "4") << "the frame just drawn showed the old count";
+}
+
 } // namespace

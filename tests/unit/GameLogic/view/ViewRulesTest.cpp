@@ -115,6 +115,12 @@ TEST(StarField, TilesCoverTheSizeWithOneMorePartialColumn) {
         const float r = std::fmod(go->GetTransform()->GetChild(i)->Rotation() + 360.f, 90.f);
         ASSERT_TRUE(r < 1e-3f || r > 90.f - 1e-3f) << "quarter turns only";
     }
+    // A restart builds again over the same object: the old tiles go, the new ones are
+    // laid out before the scale, exactly where the first ones were.
+    bg->GenerateTiles(4096, 4096, 256.f);
+    EXPECT_EQ(go->GetTransform()->ChildCount(), 16 * 16);
+    EXPECT_EQ(go->GetTransform()->LocalScale().x, 4.f);
+    EXPECT_NEAR(go->GetTransform()->GetChild(0)->Position().x, first.x, 1e-3f);
     bg->ClearExistingBackground();
     EXPECT_EQ(go->GetTransform()->ChildCount(), 0);
     EXPECT_EQ(go->GetTransform()->LocalScale().x, 1.f);

@@ -14,7 +14,9 @@
 #include "GameMain/launcher/LoadTipLogic.h"
 #include "GameMain/launcher/UIDefine.h"
 #include "GameMain/launcher/UpdateData.h"
+#include "GameMain/launcher/TextMode.h"
 #include "GameMain/launcher/UILoadMgr.h"
+#include "Framework/core/Log.h"
 #include "unit/GameMain/launcher/LauncherTestSupport.h"
 #include "support/LogCapture.h"
 
@@ -186,3 +188,10 @@ TEST_F(LaunchSettingsTest, StatusForAnUnknownWindowIsRefused) {
 }
 
 } // namespace
+
+TEST(TextModeTest, TheSplashVersionLinesReadLikeTheStartMenus) {
+    // The splash is a Chinese screen: its version lines match the start menu's wording.
+    const GameMain::TextMode t;
+    EXPECT_EQ(Framework::Log::Format(t.Label_App_id, "1.2.3"), "游戏版本: 1.2.3");
+    EXPECT_EQ(Framework::Log::Format(t.Label_Res_id, "7"), "资源版本: 7");
+}
