@@ -1,31 +1,29 @@
 #include "GameMain/launcher/UpdateData.h"
 
-#include "Framework/core/Log.h"
-
 #include <nlohmann/json.hpp>
 
 namespace GameMain {
 
 namespace {
 
-// Only values the enums have (0, 1, 2) are read; Parse turns an unknown update
-// type into no update before this (a newer server may know more kinds of update).
+// A value outside the known ones is not an unreadable answer (a newer server may
+// know more kinds than this app): it reads as None and marks the data unknown,
+// which the update decision takes as no update.
 template <class E>
-bool ReadEnum(const nlohmann::json& j, const char* key, E& out, std::string& error) {
+bool ReadEnum(const nlohmann::json& j, const char* key, int maxValue, E& out, bool& unknown, std::string& error) {
     auto it = j.find(key);
     if (it == j.end()) return true;
     if (!it->is_number_integer()) {
         error = std::string("update data: \"") + key + "\" is not an integer";
         return false;
     }
-    // Every update enum is None = 0, then 1 and 2; anything else would be a value
-    // the enum does not have.
     const int64_t v = it->get<int64_t>();
-    if (v < 0 || v > 2) {
-        error = std::string("update data: \"") + key + "\" is " + std::to_string(v) + ", not 0, 1 or 2";
-        return false;
+    if (v < 0 || v > maxValue) {
+        unknown = true;
+        out = static_cast<E>(0);
+        return true;
     }
-    out = static_cast<E>(v);
+    out = static_cast<E>(int(v));
     return true;
 }
 
@@ -49,16 +47,10 @@ bool UpdateData::Parse(const std::string& text, UpdateData& out, std::string& er
         return false;
     }
     UpdateData d;
-    // A type newer than this launcher knows is no update it can take: it plays on
-    // with the content it has. A style or notice out of range is broken data.
-    if (auto it = j.find("UpdateType"); it != j.end() && it->is_number_integer() &&
-                                        (it->get<int64_t>() < 0 || it->get<int64_t>() > 2)) {
-        Framework::Log::Warning("Update data: unknown update type {0}; taken as no update", it->get<int64_t>());
-        j.erase("UpdateType");
-    }
     if (!ReadText(j, "CurrentVersion", d.CurrentVersion, error) ||
-        !ReadEnum(j, "UpdateType", d.Type, error) || !ReadEnum(j, "UpdateStyle", d.Style, error) ||
-        !ReadEnum(j, "UpdateNotice", d.Notice, error) || !ReadText(j, "HostServerURL", d.HostServerURL, error) ||
+        !ReadEnum(j, "UpdateType", 2, d.Type, d.Unknown, error) ||
+        !ReadEnum(j, "UpdateStyle", 2, d.Style, d.Unknown, error) ||
+        !ReadEnum(j, "UpdateNotice", 2, d.Notice, d.Unknown, error) || !ReadText(j, "HostServerURL", d.HostServerURL, error) ||
         !ReadText(j, "FallbackHostServerURL", d.FallbackHostServerURL, error))
         return false;
     out = std::move(d);

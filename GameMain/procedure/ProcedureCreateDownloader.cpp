@@ -90,16 +90,16 @@ Framework::Task<> ProcedureCreateDownloader::RequestUpdateData() {
 void ProcedureCreateDownloader::CheckUpdate(const UpdateData& data) {
     const LoadText& t = LoadText::Instance();
     const std::string size = totalSizeMb + "MB";
+    if (data.Unknown) {
+        Log::Warning("Update data holds values this app does not know; taken as no update");
+        PlayDeviceContent();
+        return;
+    }
     switch (data.Type) {
     case UpdateType::ResourceUpdate:
         if (data.Style != UpdateStyle::Force && data.Style != UpdateStyle::Optional) {
             Log::Error("LoadMgr._CheckUpdate, style is error,code:{0}", UpdateStyleName(data.Style));
             Log::Warning("Update data asks for an update of no style; taken as no update");
-            PlayDeviceContent();
-            return;
-        }
-        if (data.Notice != UpdateNotice::None && data.Notice != UpdateNotice::Notice && data.Notice != UpdateNotice::NoNotice) {
-            Log::Warning("Update data has an unknown notice {0}; taken as no update", int(data.Notice));
             PlayDeviceContent();
             return;
         }
@@ -130,8 +130,7 @@ void ProcedureCreateDownloader::CheckUpdate(const UpdateData& data) {
         PlayDeviceContent();
         return;
     }
-    Log::Warning("Update data has an unknown update type {0}; taken as no update", int(data.Type));
-    PlayDeviceContent();
+    PlayDeviceContent();  // not reached: the data holds known values only
 }
 
 void ProcedureCreateDownloader::StartDownload() { Change<ProcedureDownloadFile>(); }
