@@ -40,7 +40,7 @@ bool TextRenderer::HasFont() {
         m_fontTried = true;
         IAssetSource* src = GetAssetSource();
         std::string error;
-        m_faceIndex = 1;
+        m_faceIndex = 0;
         m_builtin = false;
         if (!src || !src->ReadBytes(kFontAsset, m_fontBytes, &error)) {
             m_fontBytes.clear();

@@ -47,7 +47,7 @@ private:
     std::vector<uint8_t> m_fontBytes;
     bool m_fontTried = false;
     bool m_builtin = false;
-    int m_faceIndex = 1;  // the package font is a collection; its second face
+    int m_faceIndex = 0;  // the package font is a collection; face 1 is its monospaced cut
     std::unordered_map<int, TTF_Font*> m_fonts;
     std::unordered_map<std::string, Entry> m_entries;
     std::list<std::string> m_lru;  // front = most recent

@@ -41,18 +41,6 @@ const RequiredAsset* RequiredAssets::Find(const std::string& name) {
     return it != list.end() && it->name == name ? &*it : nullptr;
 }
 
-std::vector<ContentProblem> RequiredAssets::Missing(const std::vector<RequiredAsset>& present) {
-    std::vector<ContentProblem> problems;
-    for (const RequiredAsset& r : List()) {
-        auto it = std::find_if(present.begin(), present.end(), [&](const RequiredAsset& p) { return p.name == r.name; });
-        if (it == present.end())
-            problems.push_back({r.name, "", "required " + r.kind + " is missing from the package"});
-        else if (it->kind != r.kind)
-            problems.push_back({r.name, "", "required " + r.kind + " is packaged as kind \"" + it->kind + "\""});
-    }
-    return problems;
-}
-
 std::vector<ContentProblem> RequiredAssets::Missing(const Manifest& manifest) {
     std::vector<ContentProblem> problems;
     for (const RequiredAsset& r : List()) {

@@ -1,5 +1,7 @@
 #include "GameMain/procedure/ProcedureCreateDownloader.h"
 
+#include "Framework/i18n/Localization.h"
+
 #include "Framework/async/Async.h"
 #include "Framework/core/Log.h"
 #include "Framework/resource/Downloader.h"
@@ -24,7 +26,7 @@ using Style = LoadStyle::StyleEnum;
 void ProcedureCreateDownloader::OnEnter(ProcedureOwner& owner) {
     ProcedureBase::OnEnter(owner);
     Log::Info("创建补丁下载器");
-    UILoadMgr::Show(UIDefine::UILoadUpdate, "创建补丁下载器...");
+    UILoadMgr::Show(UIDefine::UILoadUpdate, N_("创建补丁下载器..."));
     CreateDownloader().Forget(m_lifetime);
 }
 
@@ -62,7 +64,7 @@ Framework::Task<> ProcedureCreateDownloader::RequestUpdateData() {
                                   &ProcedureBase::QuitApp);
         co_return;
     }
-    UILoadMgr::Show(UIDefine::UILoadUpdate, Log::Format(t.Label_Load_Checking, curTryCount));
+    UILoadMgr::Show(UIDefine::UILoadUpdate, Log::Format(Framework::Tr(t.Label_Load_Checking), curTryCount));
     const std::string url = LauncherSettings::Current().UpdateDataUrl;
     if (url.empty()) {
         Log::Error("LoadMgr.RequestVersion, remote url is empty or null");
@@ -88,16 +90,16 @@ Framework::Task<> ProcedureCreateDownloader::RequestUpdateData() {
 void ProcedureCreateDownloader::CheckUpdate(const UpdateData& data) {
     const LoadText& t = LoadText::Instance();
     const std::string size = totalSizeMb + "MB";
+    if (data.Unknown) {
+        Log::Warning("Update data holds values this app does not know; taken as no update");
+        PlayDeviceContent();
+        return;
+    }
     switch (data.Type) {
     case UpdateType::ResourceUpdate:
         if (data.Style != UpdateStyle::Force && data.Style != UpdateStyle::Optional) {
             Log::Error("LoadMgr._CheckUpdate, style is error,code:{0}", UpdateStyleName(data.Style));
             Log::Warning("Update data asks for an update of no style; taken as no update");
-            PlayDeviceContent();
-            return;
-        }
-        if (data.Notice != UpdateNotice::None && data.Notice != UpdateNotice::Notice && data.Notice != UpdateNotice::NoNotice) {
-            Log::Warning("Update data has an unknown notice {0}; taken as no update", int(data.Notice));
             PlayDeviceContent();
             return;
         }
@@ -107,12 +109,12 @@ void ProcedureCreateDownloader::CheckUpdate(const UpdateData& data) {
             return;
         }
         if (data.Style == UpdateStyle::Optional) {
-            UILoadTip::ShowMessageBox(Log::Format(t.Label_Load_Notice, size), MessageShowType::TwoButton,
+            UILoadTip::ShowMessageBox(Log::Format(Framework::Tr(t.Label_Load_Notice), size), MessageShowType::TwoButton,
                                       Style::Style_StartUpdate_Notice, [this] { StartDownload(); },
                                       [this] { PlayDeviceContent(); });
         } else {
             const std::string& text = LauncherSettings::Current().MobileData() ? t.Label_Load_Force_NO_WIFI : t.Label_Load_Force_WIFI;
-            UILoadTip::ShowMessageBox(Log::Format(text, size), MessageShowType::TwoButton, Style::Style_StartUpdate_Notice,
+            UILoadTip::ShowMessageBox(Log::Format(Framework::Tr(text), size), MessageShowType::TwoButton, Style::Style_StartUpdate_Notice,
                                       [this] { StartDownload(); }, &ProcedureBase::QuitApp);
         }
         return;
@@ -128,8 +130,7 @@ void ProcedureCreateDownloader::CheckUpdate(const UpdateData& data) {
         PlayDeviceContent();
         return;
     }
-    Log::Warning("Update data has an unknown update type {0}; taken as no update", int(data.Type));
-    PlayDeviceContent();
+    PlayDeviceContent();  // not reached: the data holds known values only
 }
 
 void ProcedureCreateDownloader::StartDownload() { Change<ProcedureDownloadFile>(); }

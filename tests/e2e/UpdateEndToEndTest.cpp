@@ -144,12 +144,13 @@ protected:
     // The game on this data folder: host mode against server, level 1004 after
     // login, driven by the script lines given.
     GameRun Game(const std::string& server, const std::string& script, double seconds = 150,
-                 const std::string& mode = "host") {
+                 const std::string& mode = "host", const std::string& updateUrl = {}) {
         WriteFile(data / "run.qs", script);
-        Child game = Child::Start({GameBinary(), "--headless", "--seed", "3", "--data-dir", data / "", "--mode", mode,
-                                   "--server", server, "--account", "tester", "--level", "1004", "--script",
-                                   data / "run.qs"},
-                                  false);
+        std::vector<std::string> args{GameBinary(), "--headless", "--seed", "3", "--data-dir", data / "", "--mode", mode,
+                                      "--server", server, "--account", "tester", "--language", "ChineseSimplified",
+                                      "--level", "1004", "--script", data / "run.qs"};
+        if (!updateUrl.empty()) args.insert(args.end(), {"--update-url", updateUrl});
+        Child game = Child::Start(args, false);
         GameRun r;
         r.code = game.Wait(seconds);
         r.log = ReadFile(data / "logs/quarvel.log");
@@ -210,6 +211,7 @@ TEST_F(UpdateEndToEnd, FaultsAreRefusedWhileThePreviousContentPlays) {
         std::function<void(LoopbackServer&)> fault;
         std::string script;     // until the battle starts
         const char* logged;
+        const char* updateData = nullptr;  // served as /update.json when given
     };
     auto withManifest = [this](std::function<void(Framework::Manifest&)> edit) {
         return [this, edit](LoopbackServer& s) {
@@ -254,6 +256,13 @@ TEST_F(UpdateEndToEnd, FaultsAreRefusedWhileThePreviousContentPlays) {
         {"500 bytes a second under a 1 GB length",
          [&](LoopbackServer& s) { Load(s, good); s.Trickle(table, 500, size_t(1) << 30); }, failedFile,
          "slower than 2000 bytes a second"},
+        {"optional update declined", [&](LoopbackServer& s) { Load(s, good); },
+         Press("检测到可选资源更新", "BgImage/Group/m_btnIgnore"), "Playing the content on the device: 0.1.0",
+         R"({"UpdateType":1,"UpdateStyle":2,"UpdateNotice":1})"},
+        {"update type None", [&](LoopbackServer& s) { Load(s, good); }, "", "announces no update",
+         R"({"UpdateType":0,"UpdateStyle":0,"UpdateNotice":0})"},
+        {"resource update of style None", [&](LoopbackServer& s) { Load(s, good); }, "", "taken as no update",
+         R"({"UpdateType":1,"UpdateStyle":0,"UpdateNotice":1})"},
     };
     for (const Case& c : cases) {
         fs::remove_all(data.path);
@@ -263,7 +272,9 @@ TEST_F(UpdateEndToEnd, FaultsAreRefusedWhileThePreviousContentPlays) {
                   "{\"Launcher.DownloadMinBytesPerSecond\": 2000, \"Launcher.DownloadRateWindowSeconds\": 1}");
         LoopbackServer hostile;
         c.fault(hostile);
-        const GameRun r = Game(hostile.Url(), c.script + Battle(kOldName));
+        if (c.updateData) hostile.Put("/update.json", c.updateData);
+        const GameRun r = Game(hostile.Url(), c.script + Battle(kOldName), 150, "host",
+                               c.updateData ? hostile.Url() + "/update.json" : std::string());
         EXPECT_EQ(r.code, 0) << c.what << "\n" << r.log;
         EXPECT_NE(r.log.find(c.logged), std::string::npos) << c.what;
         EXPECT_NE(Recorded(), "0.2.0\n") << c.what;
@@ -296,7 +307,8 @@ TEST_F(UpdateEndToEnd, KillAtAnyMomentOfAnUpdateLeavesAStartThatPlays) {
     for (int i = 0; i < kills; ++i) {
         WriteFile(data / "run.qs", Press("Found update patch files", kConfirm) + Battle(kNewName));
         Child game = Child::Start({GameBinary(), "--headless", "--seed", "3", "--data-dir", data / "", "--mode", "host",
-                                   "--server", slow.Url(), "--account", "tester", "--level", "1004", "--script",
+                                   "--server", slow.Url(), "--account", "tester", "--language", "ChineseSimplified", "--level", "1004",
+                                   "--script",
                                    data / "run.qs"},
                                   false);
         std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(200, 6000)(rng)));

@@ -3,7 +3,7 @@
 #include "Engine/app/Logger.h"
 #include "Engine/audio/Audio.h"
 #include "GameMain/launcher/Launcher.h"
-#include "GameMain/launcher/Localization.h"
+#include "Framework/i18n/Localization.h"
 #include "GameMain/launcher/StoreSdk.h"
 #include "Framework/settings/SettingsStore.h"
 #include "Framework/ui/RectTransform.h"
@@ -23,6 +23,8 @@
 #include <gtest/gtest.h>
 
 using namespace GameMain;
+using Framework::Language;
+using Framework::Localization;
 using Button = LoadTipLogic::Button;
 using Style = LoadStyle::StyleEnum;
 
@@ -93,8 +95,12 @@ TEST(UpdateDataTest, ReadsTheFieldsAndRefusesWrongTypes) {
     EXPECT_EQ(d.Style, UpdateStyle::Optional);
     EXPECT_EQ(d.Notice, UpdateNotice::Notice);
     EXPECT_EQ(d.HostServerURL, "http://h");
-    for (const char* bad : {"", "[]", "{", R"({"UpdateType":"1"})", R"({"UpdateStyle":7})", R"({"HostServerURL":3})"})
+    for (const char* bad : {"", "[]", "{", R"({"UpdateType":"1"})", R"({"HostServerURL":3})"})
         EXPECT_FALSE(UpdateData::Parse(bad, d, error)) << bad;
+    // A value this app does not know is readable, as None, and marked.
+    ASSERT_TRUE(UpdateData::Parse(R"({"UpdateType":1,"UpdateStyle":7})", d, error));
+    EXPECT_EQ(d.Style, UpdateStyle::None);
+    EXPECT_TRUE(d.Unknown);
 }
 
 TEST(SafeAreaTest, AnchorsAndReferenceFollowTheSafeArea) {

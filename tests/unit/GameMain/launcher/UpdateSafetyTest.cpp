@@ -70,7 +70,7 @@ TEST_F(UpdateSafetyTest, UpdatesNotTakenGoOnWithTheLastWholeContent) {
         {"optional update declined", 1, 2, 1, true, "Playing the content on the device: 1.5.0"},
         {"update type None", 0, 0, 0, false, "announces no update"},
         {"resource update of style None", 1, 0, 1, false, "taken as no update"},
-        {"unknown update type", 9, 1, 1, false, "unknown update type 9"},
+        {"unknown update type", 9, 1, 1, false, "values this app does not know"},
     };
     for (const Case& c : cases) {
         Framework::ProcedureManager::Instance().Shutdown();
