@@ -1,5 +1,8 @@
 #include "GameLogic/GameLogicModule.h"
 
+#include "Framework/core/ProcessPool.h"
+#include <cstdio>
+
 #include "Engine/app/Application.h"
 #include "GameBase/ModuleRegistry.h"
 #include "GameLogic/app/GameApp.h"
@@ -45,17 +48,24 @@ void RegisterGameLogicModule() {
 }
 
 int RunSimCommand(const SimRequest& r) {
-    SimOptions o;
-    o.Level = r.Level;
-    o.Runs = r.Runs;
-    o.Seed = r.Seed;
-    o.MaxSeconds = r.MaxSeconds;
-    o.Json = r.Json;
-    o.ContentDir = r.ContentDir;
-    o.ShotTimes = r.ShotTimes;
-    o.ShotPrefix = r.ShotPrefix;
-    if (!o.ShotTimes.empty() && o.ShotPrefix.empty()) o.ShotPrefix = "sim_" + std::to_string(o.Level);
-    return SimCommand::Run(o, std::cout, std::cerr);
+    std::vector<std::string> args;
+    if (r.Level) args.insert(args.end(), {"--level", std::to_string(r.Level)});
+    args.insert(args.end(), {"--runs", std::to_string(r.Runs)});
+    if (r.Seed) args.insert(args.end(), {"--seed", std::to_string(*r.Seed)});
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.17g", r.MaxSeconds);
+    args.insert(args.end(), {"--max-seconds", seconds});
+    if (r.Json) args.push_back("--json");
+    if (!r.ContentDir.empty()) args.insert(args.end(), {"--content", r.ContentDir});
+    for (double t : r.ShotTimes) {
+        char shot[32];
+        std::snprintf(shot, sizeof shot, "%.17g", t);
+        args.insert(args.end(), {"--shot", shot});
+    }
+    if (!r.ShotPrefix.empty()) args.insert(args.end(), {"--shot-prefix", r.ShotPrefix});
+    args.insert(args.end(), r.MoreArgs.begin(), r.MoreArgs.end());
+    // A sweep starts copies of this program as `quarvel sim ...`.
+    return SimCommand::Main(args, std::cout, std::cerr, {Framework::ProcessPool::SelfPath(), "sim"});
 }
 
 } // namespace GameLogic

@@ -28,6 +28,7 @@ struct SimRequest {
     std::string ContentDir;
     std::vector<double> ShotTimes;
     std::string ShotPrefix;  // "" with shots: "sim_<level>"
+    std::vector<std::string> MoreArgs;  // further sim words (--player, --sweep, ...), as typed
 };
 int RunSimCommand(const SimRequest& request);
 

@@ -63,6 +63,14 @@ bool OneOf(const std::string& v, std::initializer_list<const char*> choices) {
 
 using Setter = std::function<bool(ParsedCommandLine&, const std::string& value)>;
 
+// A sim option the sim command itself checks: kept as typed, in order.
+Setter PassOn(const char* word) {
+    return [word](ParsedCommandLine& o, const std::string& v) {
+        o.Sim.MoreArgs.insert(o.Sim.MoreArgs.end(), {word, v});
+        return !v.empty();
+    };
+}
+
 struct Option {
     const char* name;      // without the leading "--"
     bool takesValue;
@@ -166,6 +174,24 @@ const std::vector<Option>& Options() {
              return true;
          }},
         {"shot-prefix", true, kSim, "a file name prefix", [](auto& o, auto& v) { o.Sim.ShotPrefix = v; return !v.empty(); }},
+        {"player", true, kSim, "idle, opponent or greedy",
+         [](auto& o, auto& v) {
+             o.Sim.MoreArgs.insert(o.Sim.MoreArgs.end(), {"--player", v});
+             return OneOf(v, {"idle", "opponent", "greedy"});
+         }},
+        {"sweep", false, kSim, "",
+         [](auto& o, auto&) {
+             o.Sim.Sweep = true;
+             o.Sim.MoreArgs.push_back("--sweep");
+             return true;
+         }},
+        {"timeline", true, kSim, "a positive number of seconds", PassOn("--timeline")},
+        {"seeds", true, kSim, "a positive integer", PassOn("--seeds")},
+        {"jobs", true, kSim, "a positive integer", PassOn("--jobs")},
+        {"levels", true, kSim, "level ids separated by commas", PassOn("--levels")},
+        {"players", true, kSim, "strategies separated by commas", PassOn("--players")},
+        {"report", true, kSim, "a file", PassOn("--report")},
+        {"plot-seed", true, kSim, "a positive integer", PassOn("--plot-seed")},
         {"tables", true, kDump | kCheck, "a folder", [](auto& o, auto& v) { o.TablesDir = v; return !v.empty(); }},
         {"table", true, kDump, "a table name", [](auto& o, auto& v) { o.TableName = v; return !v.empty(); }},
     };
@@ -285,8 +311,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, ParsedCommandLine&
         error = "--window and --fullscreen exclude each other";
         return false;
     }
-    if (cmd == Command::Sim && !out.Sim.Level) {
-        error = "sim: --level ID is required";
+    if (cmd == Command::Sim && !out.Sim.Level && !out.Sim.Sweep) {
+        error = "sim: --level ID (or --sweep) is required";
         return false;
     }
     out.Cmd = cmd;
@@ -297,7 +323,9 @@ std::string CommandLine::Usage() {
     return
         "Usage: quarvel [OPTIONS]\n"
         "       quarvel sim --level ID [--runs N] [--seed N] [--max-seconds S] [--json]\n"
-        "                   [--shot S]... [--shot-prefix P]\n"
+        "                   [--shot S]... [--shot-prefix P] [--player idle|opponent|greedy] [--timeline S]\n"
+        "       quarvel sim --sweep [--seeds N] [--seed FIRST] [--max-seconds S] [--jobs N] [--levels A,B]\n"
+        "                   [--players P,Q] [--report FILE] [--plot-seed N] [--json]\n"
         "       quarvel config dump [--tables DIR] [--table NAME]\n"
         "       quarvel config check [--tables DIR]\n"
         "       quarvel content info|list|verify [--content DIR]\n"

@@ -21,6 +21,8 @@ struct SimArgs {
     bool Json = false;
     std::vector<double> ShotTimes;  // --shot S (repeatable): game seconds of the first run
     std::string ShotPrefix;         // --shot-prefix P: files P_<s>.png
+    bool Sweep = false;
+    std::vector<std::string> MoreArgs;  // strategy and sweep words, passed on as typed
 };
 
 struct ParsedCommandLine {

@@ -71,6 +71,7 @@ int RunSim(const ParsedCommandLine& cl) {
     r.Json = cl.Sim.Json;
     r.ShotTimes = cl.Sim.ShotTimes;
     r.ShotPrefix = cl.Sim.ShotPrefix;
+    r.MoreArgs = cl.Sim.MoreArgs;
     r.ContentDir = ToolContentDir(cl.Launch);
     return GameLogic::RunSimCommand(r);
 }

@@ -9,10 +9,18 @@
 #include "GameLogic/app/events/GameEvent.h"
 #include "GameLogic/battle/BattleConfig.h"
 #include "GameLogic/battle/BattleTypes.h"
+#include "GameLogic/sim/BalanceReport.h"
+#include "GameLogic/sim/ISimPlayer.h"
 #include "GameLogic/sim/SimRunner.h"
+#include "GameLogic/sim/SimSweep.h"
+#include "Framework/core/ProcessPool.h"
+#include "GameProto/Common/Level.h"
+#include "GameProto/Common/Race.h"
 #include "GameLogic/view/ViewModule.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <filesystem>
 #include <map>
 #include <ostream>
@@ -53,6 +61,28 @@ bool ParseInt(const std::string& s, long long& out) {
     char* end = nullptr;
     out = std::strtoll(s.c_str(), &end, 10);
     return !s.empty() && end && *end == '\0';
+}
+
+bool ParseWordList(const std::string& s, std::vector<std::string>& out) {
+    out.clear();
+    std::stringstream in(s);
+    for (std::string w; std::getline(in, w, ',');) {
+        if (w.empty()) return false;
+        out.push_back(w);
+    }
+    return !out.empty();
+}
+
+bool ParseLevelList(const std::string& s, std::vector<int>& out) {
+    std::vector<std::string> words;
+    if (!ParseWordList(s, words)) return false;
+    out.clear();
+    for (const std::string& w : words) {
+        long long n = 0;
+        if (!ParseInt(w, n)) return false;
+        out.push_back(static_cast<int>(n));
+    }
+    return true;
 }
 
 } // namespace
@@ -104,6 +134,11 @@ void SimCommand::StopEngine() {
 }
 
 int SimCommand::Run(const SimOptions& options, std::ostream& out, std::ostream& err) {
+    if (options.Sweep) return RunSweep(options, out, err);
+    if (!MakeSimPlayer(options.Player)) {
+        err << "quarvel: sim: unknown player strategy " << options.Player << "\n";
+        return 2;
+    }
     if (!StartEngine(options, err)) return 1;
     const uint64_t firstSeed = options.Seed.value_or(1);
     int code = 0;
@@ -120,7 +155,8 @@ int SimCommand::Run(const SimOptions& options, std::ostream& out, std::ostream& 
             for (double t : options.ShotTimes)
                 shots.push_back({t, options.ShotPrefix + "_" + std::to_string(static_cast<int>(t)) + ".png"});
         SimRunner runner;
-        SimResult r = runner.Run(options.Level, seed, options.MaxSeconds, shots);
+        runner.SetTimelineStep(options.TimelineStep);
+        SimResult r = runner.Run(options.Level, seed, options.MaxSeconds, shots, options.Player);
         out << (options.Json ? FormatSimJson(r) : FormatSimLine(r)) << "\n";
         out.flush();
         ++tally[r.Result];
@@ -136,8 +172,73 @@ int SimCommand::Run(const SimOptions& options, std::ostream& out, std::ostream& 
     return code;
 }
 
-int SimCommand::Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int SimCommand::RunSweep(const SimOptions& options, std::ostream& out, std::ostream& err) {
+    for (const std::string& p : options.Players)
+        if (!MakeSimPlayer(p)) {
+            err << "quarvel: sim: unknown player strategy " << p << "\n";
+            return 2;
+        }
+    if (!StartEngine(options, err)) return 1;
+    for (int level : options.Levels)
+        if (!BattleConfig::LevelRow(level)) {
+            err << "quarvel: sim: there is no level " << level << "\n";
+            StopEngine();
+            return 1;
+        }
+    SweepOptions so;
+    so.Levels = options.Levels;
+    so.Players = options.Players;
+    so.Seeds = options.Seeds;
+    so.FirstSeed = options.Seed.value_or(1);
+    so.MaxSeconds = options.MaxSeconds;
+    so.Jobs = options.Jobs;
+    so.PlotSeed = options.PlotSeed;
+    so.ContentDir = ContentDirOf(options);
+    so.SelfCommand = options.SelfCommand;
+    if (so.SelfCommand.empty()) so.SelfCommand = {Framework::ProcessPool::SelfPath()};
+    SweepData data;
+    const bool ran = SimSweep::Run(so, data, err);
+    BalanceReport::Names names;
+    std::map<int, std::string> raceNames, levelNames;
+    for (const SimResult& r : data.Runs)
+        for (auto& [id, n] : r.LaunchesPerRace)
+            if (!raceNames.count(id))
+                if (const auto* row = BattleConfig::RaceRow(id)) raceNames[id] = row->Name;
+    for (int level : data.Levels)
+        if (const auto* row = BattleConfig::LevelRow(level)) levelNames[level] = row->Des;
+    StopEngine();
+    if (!ran) return 1;
+    names.Race = [&raceNames](int id) { return raceNames.count(id) ? raceNames[id] : std::to_string(id); };
+    names.Level = [&levelNames](int id) { return levelNames.count(id) ? levelNames[id] : std::string(); };
+
+    std::ostringstream command;
+    command << "scripts/balance, i.e. quarvel sim --sweep --seeds " << so.Seeds << " --max-seconds " << so.MaxSeconds;
+    std::ofstream report(options.ReportPath, std::ios::binary | std::ios::trunc);
+    report << BalanceReport::Html(data, names, options.RegenerateCommand.empty() ? command.str() : options.RegenerateCommand);
+    report.close();
+    if (!report) {
+        err << "quarvel: sim: cannot write the report " << options.ReportPath << "\n";
+        return 1;
+    }
+    if (options.Json) out << SimSweep::ToJson(data) << "\n";
+    else {
+        for (const SweepCell& c : data.Cells)
+            out << "level=" << c.Level << " player=" << c.Player << " won=" << c.Won << " lost=" << c.Lost
+                << " timeout=" << c.Timeout << " errors=" << c.Errors << " median_win=" << c.MedianWin
+                << " median_loss=" << c.MedianLoss << "\n";
+        for (const SweepMiss& m : data.Misses) out << "miss level=" << m.Level << " player=" << m.Player << " " << m.What << "\n";
+    }
+    err << "sweep: " << data.Runs.size() << " runs in " << static_cast<int>(data.WallSeconds) << " s; report "
+        << options.ReportPath << "; " << data.Misses.size() << " target misses\n";
+    int errors = 0;
+    for (const SweepCell& c : data.Cells) errors += c.Errors;
+    return errors ? 1 : 0;
+}
+
+int SimCommand::Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                     const std::vector<std::string>& selfCommand) {
     SimOptions o;
+    o.SelfCommand = selfCommand;
     bool hasLevel = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -165,14 +266,31 @@ int SimCommand::Main(const std::vector<std::string>& args, std::ostream& out, st
             o.ShotTimes.push_back(std::strtod(v.c_str(), nullptr));
         } else if (a == "--shot-prefix" && value(v)) {
             o.ShotPrefix = v;
+        } else if (a == "--player" && value(v)) {
+            o.Player = v;
+        } else if (a == "--timeline" && value(v) && std::strtod(v.c_str(), nullptr) > 0.0) {
+            o.TimelineStep = std::strtod(v.c_str(), nullptr);
+        } else if (a == "--sweep") {
+            o.Sweep = true;
+        } else if (a == "--seeds" && value(v) && ParseInt(v, n) && n > 0) {
+            o.Seeds = static_cast<int>(n);
+        } else if (a == "--jobs" && value(v) && ParseInt(v, n) && n > 0) {
+            o.Jobs = static_cast<size_t>(n);
+        } else if (a == "--plot-seed" && value(v) && ParseInt(v, n) && n > 0) {
+            o.PlotSeed = static_cast<uint64_t>(n);
+        } else if (a == "--report" && value(v)) {
+            o.ReportPath = v;
+        } else if (a == "--levels" && value(v) && ParseLevelList(v, o.Levels)) {
+        } else if (a == "--players" && value(v) && ParseWordList(v, o.Players)) {
         } else {
             err << "quarvel: sim: bad option " << a << " (usage: sim --level ID [--runs N] [--seed N] "
-                << "[--max-seconds S] [--json] [--content DIR])\n";
+                << "[--max-seconds S] [--json] [--content DIR] [--player idle|opponent|greedy] [--timeline S], or "
+                << "sim --sweep [--seeds N] [--jobs N] [--levels A,B] [--players P,Q] [--report FILE] [--plot-seed N])\n";
             return 2;
         }
     }
-    if (!hasLevel) {
-        err << "quarvel: sim: --level ID is required\n";
+    if (!hasLevel && !o.Sweep) {
+        err << "quarvel: sim: --level ID (or --sweep) is required\n";
         return 2;
     }
     if (!o.ShotTimes.empty() && o.ShotPrefix.empty()) o.ShotPrefix = "sim_" + std::to_string(o.Level);

@@ -20,6 +20,22 @@ struct SimOptions {
     // Screenshots: at these game seconds of the first run, into ShotPrefix + "_<s>.png".
     std::vector<double> ShotTimes;
     std::string ShotPrefix;
+    std::string Player = "opponent";  // who plays the player's side (ISimPlayer names)
+    double TimelineStep = 0.0;        // > 0: JSON lines carry beings and planets every S seconds
+
+    // --sweep: every ordinary level (or Levels) over Seeds seeds from Seed for each
+    // strategy (or Players), each run its own process, at most Jobs at once (0: cores);
+    // writes the HTML report to ReportPath and, with Json, prints the figures.
+    bool Sweep = false;
+    int Seeds = 30;
+    size_t Jobs = 0;
+    std::vector<int> Levels;
+    std::vector<std::string> Players;
+    std::string ReportPath = "balance.html";
+    uint64_t PlotSeed = 0;
+    // The program (and leading words) that plays one sim; empty: this program as is.
+    std::vector<std::string> SelfCommand;
+    std::string RegenerateCommand;  // shown in the report; empty: the sweep's own options
 };
 
 class SimCommand {
@@ -28,14 +44,20 @@ public:
     // or the level cannot be used (message on err).
     static int Run(const SimOptions& options, std::ostream& out, std::ostream& err);
     // The same from the words after "sim" (--level ID [--runs N] [--seed N]
-    // [--max-seconds S] [--json] [--content DIR] [--shot S] [--shot-prefix P]);
-    // 2 on bad usage.
-    static int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+    // [--max-seconds S] [--json] [--content DIR] [--shot S] [--shot-prefix P]
+    // [--player P] [--timeline S], or --sweep [--seeds N] [--jobs N] [--levels A,B]
+    // [--players P,Q] [--report FILE] [--plot-seed N]); 2 on bad usage.
+    // `selfCommand`: how the sweep starts one sim (empty: this program with no leading word).
+    static int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                    const std::vector<std::string>& selfCommand = {});
 
     // The headless engine, framework, content package, battle types and views a run
     // needs (benchmarks drive SimRunner between these two). False with a message on err.
     static bool StartEngine(const SimOptions& options, std::ostream& err);
     static void StopEngine();
+
+private:
+    static int RunSweep(const SimOptions& options, std::ostream& out, std::ostream& err);
 };
 
 } // namespace GameLogic

@@ -18,6 +18,7 @@
 #include "GameLogic/battle/Planet.h"
 #include "GameLogic/battle/Race.h"
 #include "GameLogic/battle/ai/SimpleAI.h"
+#include "GameLogic/sim/ISimPlayer.h"
 #include "GameLogic/view/EntityManager.h"
 #include "GameProto/Common/Level.h"
 
@@ -69,9 +70,17 @@ std::string Seconds(double s) {
 
 } // namespace
 
-SimResult SimRunner::Run(int levelID, uint64_t seed, double maxSeconds, const std::vector<Shot>& shots) {
+SimResult SimRunner::Run(int levelID, uint64_t seed, double maxSeconds, const std::vector<Shot>& shots,
+                         const std::string& playerName) {
     SimResult result;
     result.Seed = seed;
+    result.Player = playerName;
+    std::unique_ptr<ISimPlayer> player = MakeSimPlayer(playerName);
+    if (!player) {
+        result.Result = "error";
+        result.Error = "no player strategy " + playerName;
+        return result;
+    }
     Engine::Application& app = Engine::Application::Instance();
     const GameConfig::Common::Level* row = BattleConfig::LevelRow(levelID);
     if (!app.IsRunning() || !row) {
@@ -109,7 +118,19 @@ SimResult SimRunner::Run(int levelID, uint64_t seed, double maxSeconds, const st
 
     bool built = false;
     bool started = false;
-    std::vector<std::unique_ptr<SimpleAI>> playerAI;
+    std::vector<int> raceOrder{Player::GetPlayerRaceCfgID()};
+    for (const auto& info : row->RaceList) raceOrder.push_back(info.RaceID);
+    auto sample = [&](double at) {
+        SimResult::Sample s;
+        s.Seconds = at;
+        for (int id : raceOrder) {
+            const Race* race = level->FindRace(id);
+            s.BeingsPlanets.emplace_back(race ? static_cast<int>(race->BeingList.size()) : 0,
+                                         race ? static_cast<int>(race->PlanetList.size()) : 0);
+        }
+        result.Timeline.push_back(std::move(s));
+    };
+    double nextSample = 0.0;
     int64_t frames = 0;
     double seconds = 0.0;
     size_t nextShot = 0;
@@ -123,16 +144,15 @@ SimResult SimRunner::Run(int levelID, uint64_t seed, double maxSeconds, const st
         if (!started) {
             started = true;
             level->SetAI();
-            // The player's side plays by the same opponent, through the same planet operations.
-            if (Race* player = level->FindRace(Player::GetPlayerRaceCfgID()))
-                playerAI.push_back(std::make_unique<SimpleAI>(player));
+            if (Race* race = level->FindRace(Player::GetPlayerRaceCfgID())) player->Start(*level, *race);
+        }
+        if (m_TimelineStep > 0.0 && seconds >= nextSample) {
+            sample(seconds);
+            nextSample += m_TimelineStep;
         }
         level->UpdateLevel();
-        for (auto& ai : playerAI) {
-            if (!outcome.empty()) break;
-            ai->StrategyUpdate();
-            if (ai->CurSelectPlanet() && ai->CurTargetPlanet()) ai->ExecuteBehavior();
-        }
+        // The player's side acts where the gameplay states run the player's input.
+        if (outcome.empty()) player->Update(*level);
         seconds += app.Time().deltaTime;
         result.PeakBeings = std::max(result.PeakBeings, static_cast<int>(level->BeingSet().Size()));
     });
@@ -155,19 +175,15 @@ SimResult SimRunner::Run(int levelID, uint64_t seed, double maxSeconds, const st
     }
     app.RemoveCallback(tick);
     for (int h : listeners) bus.RemoveEventListener(h);
+    if (built && m_TimelineStep > 0.0) sample(seconds);
 
     if (built) result.Result = outcome.empty() ? "timeout" : outcome;
     result.GameSeconds = seconds;
     result.Frames = frames;
     // Launches per race in the level's race order (the player's first).
-    std::vector<SimpleAI*> ais;
-    for (auto& ai : playerAI) ais.push_back(ai.get());
-    for (auto& ai : level->AIList()) ais.push_back(ai.get());
-    std::vector<int> raceOrder{Player::GetPlayerRaceCfgID()};
-    for (const auto& info : row->RaceList) raceOrder.push_back(info.RaceID);
     for (int id : raceOrder) {
-        int launches = 0;
-        for (SimpleAI* ai : ais)
+        int launches = id == raceOrder.front() ? player->Launches() : 0;
+        for (auto& ai : level->AIList())
             if (ai->GetRace() && ai->GetRace()->ConfigID == id) launches += ai->LaunchCount();
         result.LaunchesPerRace.emplace_back(id, launches);
         int planets = 0;
@@ -179,7 +195,7 @@ SimResult SimRunner::Run(int levelID, uint64_t seed, double maxSeconds, const st
     for (const auto& [uid, planet] : level->PlanetSet().Entries()) unowned += planet->Owner() ? 0 : 1;
     result.PlanetsPerRace.emplace_back(0, unowned);
 
-    playerAI.clear();
+    player.reset();
     level->OnLevelDestroy();
     Level::SetCurrent(nullptr);
     level.reset();
@@ -192,16 +208,30 @@ SimResult SimRunner::Run(int levelID, uint64_t seed, double maxSeconds, const st
 
 std::string FormatSimLine(const SimResult& r) {
     if (r.Result == "error") return "seed=" + std::to_string(r.Seed) + " result=error error=\"" + r.Error + "\"";
-    return "seed=" + std::to_string(r.Seed) + " result=" + r.Result + " seconds=" + Seconds(r.GameSeconds) +
+    return "seed=" + std::to_string(r.Seed) + (r.Player == "opponent" ? "" : " player=" + r.Player) + " result=" + r.Result + " seconds=" + Seconds(r.GameSeconds) +
            " launches=" + Pairs(r.LaunchesPerRace, false) + " peak_beings=" + std::to_string(r.PeakBeings) +
            " planets=" + Pairs(r.PlanetsPerRace, false);
 }
 
 std::string FormatSimJson(const SimResult& r) {
-    std::string s = "{\"seed\":" + std::to_string(r.Seed) + ",\"result\":\"" + r.Result + "\"";
+    std::string s = "{\"seed\":" + std::to_string(r.Seed) + ",\"player\":\"" + r.Player + "\",\"result\":\"" +
+                    r.Result + "\"";
     if (r.Result == "error") return s + ",\"error\":\"" + r.Error + "\"}";
-    return s + ",\"seconds\":" + Seconds(r.GameSeconds) + ",\"launches\":{" + Pairs(r.LaunchesPerRace, true) +
-           "},\"peak_beings\":" + std::to_string(r.PeakBeings) + ",\"planets\":{" + Pairs(r.PlanetsPerRace, true) + "}}";
+    s += ",\"seconds\":" + Seconds(r.GameSeconds) + ",\"launches\":{" + Pairs(r.LaunchesPerRace, true) +
+         "},\"peak_beings\":" + std::to_string(r.PeakBeings) + ",\"planets\":{" + Pairs(r.PlanetsPerRace, true) + "}";
+    if (!r.Timeline.empty()) {
+        // [seconds, beings of each race..., planets of each race...] per sample.
+        s += ",\"timeline\":[";
+        for (size_t i = 0; i < r.Timeline.size(); ++i) {
+            const SimResult::Sample& t = r.Timeline[i];
+            s += (i ? ",[" : "[") + Seconds(t.Seconds);
+            for (auto& bp : t.BeingsPlanets) s += "," + std::to_string(bp.first);
+            for (auto& bp : t.BeingsPlanets) s += "," + std::to_string(bp.second);
+            s += "]";
+        }
+        s += "]";
+    }
+    return s + "}";
 }
 
 } // namespace GameLogic

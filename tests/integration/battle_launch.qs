@@ -15,13 +15,13 @@ expect-planet-owner 0 player
 expect-planet-owner 3 none
 screenshot battle_hud.png
 
-# Crew: at the start zoom, 3.5 units from the centre of the home planet (13
-# beings) chooses 6 (the count goes by screen distance: the zoom is set first).
+# Crew: at the start zoom, 3.5 units from the centre of the home planet (16
+# beings) chooses 8 (the count goes by screen distance: the zoom is set first).
 camera-zoom 30
 press-planet 0
 move 0 -30.5
 wait-frames 3
-expect-text BattleWindow Root/m_textCrewNum "6"
+expect-text BattleWindow Root/m_textCrewNum "8"
 screenshot battle_crew.png
 release 0 -30.5
 wait-frames 3

@@ -62,6 +62,12 @@ TEST(CommandLine, DefaultsAndSubcommands) {
     EXPECT_EQ(sim.Sim.Seed, 7u);
     EXPECT_DOUBLE_EQ(sim.Sim.MaxSeconds, 60.5);
     EXPECT_TRUE(sim.Sim.Json);
+    // Strategy and sweep words go on to the sim command as typed, in order.
+    auto sweep = Parse({"sim", "--sweep", "--seeds", "4", "--player=greedy", "--levels", "1004,1005"});
+    EXPECT_EQ(sweep.Cmd, Command::Sim);
+    EXPECT_TRUE(sweep.Sim.Sweep);
+    EXPECT_EQ(sweep.Sim.MoreArgs,
+              (std::vector<std::string>{"--sweep", "--seeds", "4", "--player", "greedy", "--levels", "1004,1005"}));
 
     auto dump = Parse({"config", "dump", "--tables", "t", "--table=TbLevel"});
     EXPECT_EQ(dump.Cmd, Command::ConfigDump);
@@ -112,7 +118,8 @@ TEST(CommandLine, BadUsageGivesOneLineErrors) {
         {{"--headless=yes"}, "option '--headless' takes no value"},
         {{"--window", "540x960", "--fullscreen"}, "--window and --fullscreen exclude each other"},
         {{"--json"}, "option '--json' belongs to a subcommand"},
-        {{"sim"}, "sim: --level ID is required"},
+        {{"sim"}, "sim: --level ID (or --sweep) is required"},
+        {{"sim", "--level", "1", "--player", "lazy"}, "invalid value 'lazy' for --player: expected idle, opponent or greedy"},
         {{"sim", "--level", "1", "--runs", "0"}, "invalid value '0' for --runs: expected a positive integer"},
         {{"sim", "--level", "1", "--max-seconds", "nan"},
          "invalid value 'nan' for --max-seconds: expected a positive number of seconds"},

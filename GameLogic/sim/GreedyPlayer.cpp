@@ -1,0 +1,194 @@
+#include "GameLogic/sim/GreedyPlayer.h"
+
+#include "GameLogic/battle/BattleConfig.h"
+#include "GameLogic/battle/Being.h"
+#include "GameLogic/battle/Level.h"
+#include "GameLogic/battle/Planet.h"
+#include "GameLogic/battle/Race.h"
+#include "GameProto/Common/Race.h"
+#include "GameProto/Common/Ship.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace GameLogic {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr float kAimStepDegrees = 3.f;
+constexpr int kAimSteps = 15;       // up to 45 degrees off the direct line
+constexpr float kAimReach = 15.f;   // the finger's distance from the planet while aiming
+
+float Distance(const Planet& a, const Planet& b) {
+    const float dx = a.Data.Position.x - b.Data.Position.x, dy = a.Data.Position.y - b.Data.Position.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// Hit points of the beings on `planet` that are not of `race`, and the race's own count.
+void Strength(const Planet& planet, const Race* race, int& enemyHP, int& own) {
+    enemyHP = 0;
+    own = 0;
+    for (const auto& [r, beings] : planet.RaceBeingSet()) {
+        if (r == race) {
+            own += static_cast<int>(beings.size());
+            continue;
+        }
+        for (const Being* b : beings) enemyHP += std::max(1, b->Data.CurHP);
+    }
+}
+
+} // namespace
+
+int GreedyPlayer::KeepOn(const Planet& planet) {
+    // A pair keeps a planet breeding; one being holds a planet that can breed no more.
+    return planet.Owner() && planet.IsResourceEnough() ? 2 : 1;
+}
+
+GreedyPlayer::GreedyPlayer(std::unique_ptr<IFlightAim> aim) : m_Aim(std::move(aim)) {}
+
+void GreedyPlayer::Start(Level&, Race& race) { m_Race = &race; }
+
+FlightShip GreedyPlayer::ShipFor(const Planet& from) const {
+    FlightShip ship;
+    if (const auto* raceRow = BattleConfig::RaceRow(m_Race->ConfigID))
+        if (const auto* shipRow = BattleConfig::ShipRow(raceRow->ShipID)) {
+            ship.Speed = shipRow->MoveSpeed;
+            ship.LaunchRadius = from.Data.Size * from.Data.Radius + shipRow->Size;
+        }
+    return ship;
+}
+
+bool GreedyPlayer::FindAim(const Level& level, const Planet& from, const Planet& to, Vec2& direction) const {
+    const float dx = to.Data.Position.x - from.Data.Position.x, dy = to.Data.Position.y - from.Data.Position.y;
+    const float base = std::atan2(dy, dx);
+    const FlightShip ship = ShipFor(from);
+    for (int k = 0; k <= 2 * kAimSteps; ++k) {
+        // 0, +1, -1, +2, -2, ... steps off the direct line.
+        const int step = (k + 1) / 2 * (k % 2 ? 1 : -1);
+        const float a = base + static_cast<float>(step) * kAimStepDegrees * kPi / 180.f;
+        const Vec2 d{std::cos(a), std::sin(a)};
+        if (m_Aim->PredictLanding(level, from, d, ship) == &to) {
+            direction = d;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool GreedyPlayer::MakePlan(const Level& level, Plan& plan) const {
+    if (!m_Race || m_Race->IsRemoved()) return false;
+    std::vector<Planet*> sources;
+    for (Planet* p : m_Race->PlanetList)
+        if (p->Owner() == m_Race && !p->IsUnderAttack() && p->Data.Population - KeepOn(*p) >= 1) sources.push_back(p);
+    std::stable_sort(sources.begin(), sources.end(),
+                     [](const Planet* a, const Planet* b) { return a->Data.Population > b->Data.Population; });
+
+    struct Candidate {
+        Planet* planet;
+        float score;
+        int enemyHP;
+        int own;
+    };
+    for (Planet* source : sources) {
+        const int available = source->Data.Population - KeepOn(*source);
+        std::vector<Candidate> targets;
+        for (const auto& [uid, p] : level.PlanetSet().Entries()) {
+            Planet* planet = p.get();
+            if (planet == source || planet->Data.MaxCapacity <= 0) continue;
+            if (planet->Owner() == m_Race && !planet->IsUnderAttack()) continue;
+            int enemyHP = 0, own = 0;
+            Strength(*planet, m_Race, enemyHP, own);
+            const int need = enemyHP == 0 ? std::min(2, planet->Data.MaxCapacity) : std::max(1, enemyHP - own + 1);
+            if (available < need) continue;
+            targets.push_back({planet, static_cast<float>(enemyHP) + Distance(*source, *planet) * 0.05f, enemyHP, own});
+        }
+        std::stable_sort(targets.begin(), targets.end(),
+                         [](const Candidate& a, const Candidate& b) { return a.score < b.score; });
+        for (const Candidate& c : targets) {
+            Vec2 dir;
+            if (!FindAim(level, *source, *c.planet, dir)) continue;
+            plan.Source = source;
+            plan.Target = c.planet;
+            plan.Direction = dir;
+            // Owner's beings beyond the capacity are lost on landing: send no more than fit.
+            const int room = std::max(0, c.planet->Data.MaxCapacity - c.own);
+            plan.Crew = std::min(available, c.enemyHP + room);
+            if (plan.Crew <= 0) continue;
+            return true;
+        }
+    }
+    return false;
+}
+
+void GreedyPlayer::Reset(float wait) {
+    m_Step = Step::Decide;
+    m_Plan = {};
+    m_Wait = wait;
+}
+
+void GreedyPlayer::Update(Level& level) {
+    m_Pointer.Clear();
+    const float dt = level.FrameDeltaTime();
+    switch (m_Step) {
+    case Step::Decide: {
+        m_Wait -= dt;
+        if (m_Wait > 0.f) return;
+        Plan plan;
+        if (!MakePlan(level, plan)) {
+            m_Wait = 0.25f;
+            return;
+        }
+        // Press on the launch planet: the selection state's frame.
+        m_Pointer.Press(plan.Source->Data.UID, plan.Source->Data.Position);
+        level.SelectPlanet(nullptr);
+        level.LoadCrew(nullptr);
+        if (level.CurSelectedPlanet != plan.Source) {
+            Reset(0.25f);
+            return;
+        }
+        m_Plan = plan;
+        m_Step = Step::Release;
+        return;
+    }
+    case Step::Release: {
+        // Release with the crew the drag has chosen (the planet view reads it off the
+        // drag distance; here the strategy names it).
+        Planet* source = m_Plan.Source;
+        const int crew = std::min(m_Plan.Crew, source->Data.Population - KeepOn(*source));
+        // The finger lets go where the drag ended, out along the launch direction.
+        const Vec3 p = source->Data.Position;
+        m_Pointer.Release({p.x + m_Plan.Direction.x * kAimReach, p.y + m_Plan.Direction.y * kAimReach, 0.f});
+        level.CacheLoadCrewNum = std::max(0, crew);
+        bool loaded = false;
+        level.SelectPlanet(nullptr);
+        level.LoadCrew([&loaded] { loaded = true; });
+        if (!loaded) {
+            Reset(0.25f);
+            return;
+        }
+        m_Step = Step::Aim;
+        return;
+    }
+    case Step::Aim:
+    case Step::Launch: {
+        const Vec3 p = m_Plan.Source->Data.Position;
+        const Vec3 at{p.x + m_Plan.Direction.x * kAimReach, p.y + m_Plan.Direction.y * kAimReach, 0.f};
+        if (m_Step == Step::Aim) {
+            m_Pointer.Press(-1, at);
+            level.LaunchShip(nullptr, nullptr);
+            m_Step = Step::Launch;
+            return;
+        }
+        m_Pointer.Release(at);
+        bool launched = false;
+        level.LaunchShip([&launched] { launched = true; }, nullptr);
+        if (launched) ++m_Launches;
+        Reset(kDecisionInterval);
+        return;
+    }
+    }
+}
+
+} // namespace GameLogic

@@ -1,0 +1,56 @@
+#pragma once
+// GreedyPlayer: a simple strong player for measuring balance. About once a second it
+// takes its fullest planet that is not under attack, picks the weakest planet it can
+// take from there (fewest enemy hit points, then nearest; empty planets count as
+// weakest), aims with the flight prediction so the ship lands there, and sends a full
+// crew (all but two beings, so the planet keeps breeding, or all but one on a planet
+// out of resource; no more than the target can hold). It plays through the level's touch operations (press a planet, release with
+// the crew count, press and release to aim and launch) with a scripted pointer.
+// Owns the pointer and the aim; references the level's race.
+#include "GameLogic/battle/BattleVector.h"
+#include "GameLogic/sim/ISimPlayer.h"
+#include "GameLogic/sim/IFlightAim.h"
+#include "GameLogic/sim/SimPointer.h"
+
+#include <memory>
+
+namespace GameLogic {
+
+class Planet;
+
+class GreedyPlayer final : public ISimPlayer {
+public:
+    explicit GreedyPlayer(std::unique_ptr<IFlightAim> aim);
+    void Start(Level& level, Race& race) override;
+    void Update(Level& level) override;
+    int Launches() const override { return m_Launches; }
+
+    struct Plan {
+        Planet* Source = nullptr;
+        Planet* Target = nullptr;
+        int Crew = 0;
+        Vec2 Direction;
+    };
+    // The launch it would make now, if any (tests read it).
+    bool MakePlan(const Level& level, Plan& plan) const;
+
+    static constexpr float kDecisionInterval = 1.f;  // game seconds between launches
+    // Beings left on the launch planet: two while it can breed, else one.
+    static int KeepOn(const Planet& planet);
+
+private:
+    enum class Step { Decide, Release, Aim, Launch };
+    bool FindAim(const Level& level, const Planet& from, const Planet& to, Vec2& direction) const;
+    FlightShip ShipFor(const Planet& from) const;
+    void Reset(float wait);
+
+    std::unique_ptr<IFlightAim> m_Aim;
+    SimPointer m_Pointer;
+    Race* m_Race = nullptr;
+    Step m_Step = Step::Decide;
+    Plan m_Plan;
+    float m_Wait = 0.f;
+    int m_Launches = 0;
+};
+
+} // namespace GameLogic

@@ -1,0 +1,86 @@
+// The greedy sim strategy: what it sends where, and that it plays through the level's
+// touch operations (select, release with a crew, aim, launch).
+#include "../battle/BattleFixture.h"
+#include "GameLogic/battle/ShipData.h"
+#include "GameLogic/sim/GreedyPlayer.h"
+#include "GameLogic/sim/StraightFlightAim.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace BattleTest;
+
+namespace {
+
+// Player home at the origin (10 beings); an enemy home of `enemyStart` beings at
+// `enemyAt`; two empty planets: a small one (capacity 3) and a large one.
+Tables GreedyTables(MapPlanet enemyAt, int enemyStart, MapPlanet small, MapPlanet large) {
+    Tables t = StandardTables();
+    t.planets = {{1, 20, -1}, {2, 3, -1}, {3, 20, -1, 0.f, 0.f, 2.6f, 1.f}};
+    t.maps = {{1, {{0, 0, 1}, enemyAt, small, large}, 0}};
+    t.levels = {{100, 1, {{2, enemyStart}}, 10}};
+    return t;
+}
+
+struct Greedy {
+    explicit Greedy(World& w) : player(std::make_unique<StraightFlightAim>()) {
+        player.Start(*w.level, *w.RaceById(1));
+    }
+    GreedyPlayer player;
+};
+
+} // namespace
+
+TEST(GreedyPlayer, SendsAFullCrewFromTheFullestPlanetToTheWeakestNearest) {
+    World w(GreedyTables({30, 0, 1}, 4, {0, 12, 2}, {-25, 0, 1}));
+    Greedy g(w);
+    GreedyPlayer::Plan plan;
+    ASSERT_TRUE(g.player.MakePlan(*w.level, plan));
+    EXPECT_EQ(plan.Source, w.PlanetAt(0));
+    // Both empty planets are weaker than the enemy's 4; the small one is nearer, and
+    // it holds only 3 of the 8 the home could send.
+    EXPECT_EQ(plan.Target, w.PlanetAt(2));
+    EXPECT_EQ(plan.Crew, 3);
+    const StraightFlightAim aim;
+    EXPECT_EQ(aim.PredictLanding(*w.level, *plan.Source, plan.Direction, {}), plan.Target);
+}
+
+TEST(GreedyPlayer, SkipsTargetsNoAimReachesAndPlanetsTooStrong) {
+    // The small planet hides right behind a large enemy planet too strong to take: the
+    // large empty planet is the only launch left.
+    World w(GreedyTables({0, 10, 3}, 30, {0, 20, 2}, {-25, 0, 1}));
+    Greedy g(w);
+    GreedyPlayer::Plan plan;
+    ASSERT_TRUE(g.player.MakePlan(*w.level, plan));
+    EXPECT_EQ(plan.Target, w.PlanetAt(3));
+    EXPECT_EQ(plan.Crew, 8);
+}
+
+TEST(GreedyPlayer, LaunchesThroughTheTouchOperations) {
+    World w(GreedyTables({30, 0, 1}, 4, {0, 12, 2}, {-25, 0, 1}));
+    Greedy g(w);
+    Planet* home = w.PlanetAt(0);
+    GreedyPlayer::Plan plan;
+    ASSERT_TRUE(g.player.MakePlan(*w.level, plan));
+    const ShipData* launched = nullptr;
+    for (int frame = 0; frame < 10 && !launched; ++frame) {
+        w.Run(1.f / 60.f);
+        g.player.Update(*w.level);
+        for (const auto& [uid, ship] : w.level->ShipSet().Entries())
+            if (ship->Data().State == ShipState::Fly) launched = &ship->Data();
+    }
+    ASSERT_NE(launched, nullptr);
+    EXPECT_EQ(g.player.Launches(), 1);
+    EXPECT_EQ(home->Data.Population, 7);
+    EXPECT_EQ(w.level->CurSelectedPlanet, nullptr);
+    // The ship left from its aiming circle along the planned direction.
+    const float dx = launched->Position.x - home->Data.Position.x, dy = launched->Position.y - home->Data.Position.y;
+    const float len = std::sqrt(dx * dx + dy * dy);
+    EXPECT_NEAR(dx / len, plan.Direction.x, 1e-3f);
+    EXPECT_NEAR(dy / len, plan.Direction.y, 1e-3f);
+    // The next launch waits for the decision interval.
+    w.Run(0.5f);
+    g.player.Update(*w.level);
+    EXPECT_EQ(g.player.Launches(), 1);
+}
