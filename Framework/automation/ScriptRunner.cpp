@@ -131,6 +131,7 @@ bool ScriptRunner::StepFrame() {
     if (m_maxFrames >= 0 && m_frames >= m_maxFrames) return false;
     app.Step();
     ++m_frames;
+    app.WaitForNextFrame();
     return true;
 }
 
