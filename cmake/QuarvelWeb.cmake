@@ -9,6 +9,7 @@ endif()
 list(APPEND CMAKE_FIND_ROOT_PATH ${QUARVEL_WEB_PREFIX})
 list(APPEND CMAKE_PREFIX_PATH ${QUARVEL_WEB_PREFIX})
 list(APPEND CMAKE_MODULE_PATH ${QUARVEL_WEB_PREFIX}/cmake-shims)
+option(QUARVEL_WEB_DEBUG "Runtime assertions and function names in the browser build" OFF)
 set(QUARVEL_TESTS OFF CACHE BOOL "" FORCE)
 set(QUARVEL_BENCH OFF CACHE BOOL "" FORCE)
 
@@ -56,9 +57,12 @@ function(quarvel_web_executable target)
     -sMIN_WEBGL_VERSION=1 -sEXIT_RUNTIME=1
     -sASYNCIFY=1 "-sASYNCIFY_ONLY=@${CMAKE_CURRENT_BINARY_DIR}/web-asyncify.json"
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_BINARY_DIR}/web-library-funcs.json"
-    "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"callMain\"]"
+    "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"addRunDependency\",\"removeRunDependency\"]"
     "SHELL:--pre-js ${dir}/Framework/web/storage.js"
     "SHELL:--pre-js ${dir}/Engine/web/audio_unlock.js")
+  if(QUARVEL_WEB_DEBUG)
+    target_link_options(${target} PRIVATE -sASSERTIONS=2 --profiling-funcs)
+  endif()
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
     ${dir}/Framework/web/storage.js ${dir}/Engine/web/audio_unlock.js)
 endfunction()

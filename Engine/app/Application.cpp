@@ -93,6 +93,9 @@ bool Application::Init(const AppOptions& options) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+    // In the browser only the automation script's frame wait may suspend the program;
+    // SDL must not sleep inside its event pump or its delay (no effect elsewhere).
+    SDL_SetHint("SDL_EMSCRIPTEN_ASYNCIFY", "0");
 
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Logger::Write(LogLevel::Error, std::string("SDL init failed: ") + SDL_GetError());

@@ -35,7 +35,7 @@ bool DurableFile::WriteAtomic(const std::string& path, const std::string& text, 
         if (w <= 0) err = w < 0 ? errno : EIO;
         else done += size_t(w);
     }
-    if (!err && ::fsync(fd) != 0) err = errno;
+    if (!err && !SyncDescriptor(fd)) err = errno;
     if (::close(fd) != 0 && !err) err = errno;
     if (!err && ::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
     if (err) {

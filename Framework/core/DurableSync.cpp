@@ -18,6 +18,8 @@ bool SyncPath(const std::string& path, int flags) {
 
 } // namespace
 
+bool DurableFile::SyncDescriptor(int fd) { return ::fsync(fd) == 0; }
+
 bool DurableFile::SyncFile(const std::string& path) { return SyncPath(path, O_RDONLY); }
 
 bool DurableFile::SyncDir(const std::string& dir) { return SyncPath(dir, O_RDONLY | O_DIRECTORY); }

@@ -187,6 +187,10 @@ void ResourceManager::Update(float unscaledDeltaTime) {
             if (auto done = std::move(p->initDone)) done(ok, err);
             continue;
         }
+        if (IsWaitingForDownload(p->name)) {
+            m_pending.push_back(std::move(batch[i]));  // served once its file is in place
+            continue;
+        }
         LoadResult r;
         r.name = p->name;
         r.bytes = LoadInternal(p->name, r.error);
@@ -253,6 +257,10 @@ void ResourceManager::Reset() {
     m_builtinDir.clear();
     m_builtinManifest = Manifest();
     m_manifestPending = false;
+    m_hasPrevious = false;
+    m_previousManifest = Manifest();
+    m_previousDir.clear();
+    m_previousVersion.clear();
     m_initialised = false;
     m_verify = false;
     m_playMode = PlayMode::Offline;

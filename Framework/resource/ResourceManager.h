@@ -165,6 +165,16 @@ public:
     // Deletes everything downloaded (the device folder). The shipped package stays.
     bool ClearCacheFiles(std::string* error = nullptr);
 
+    // Content fetched while playing (web mode, or updating while playing): a load of
+    // an asset the running downloader still has to fetch waits for it, and so does one
+    // whose download failed until the update is retried or given up.
+    bool IsWaitingForDownload(const std::string& assetName) const;
+    // Gives up an update whose files are not all verified: the content that was in
+    // use before the manifest update is used again (in memory, and on the device when
+    // every one of its downloaded files still verifies). False when there is none.
+    bool FallBackToPreviousContent(std::string* error = nullptr);
+    bool HasPreviousContent() const { return m_hasPrevious; }
+
     // Back to the state of a fresh manager (tests, a re-initialised launcher).
     void Reset();
 
@@ -199,6 +209,10 @@ private:
     uint64_t m_manifestGeneration = 0;  // one more per manifest update
     std::unique_ptr<Downloader> m_downloader;
     std::vector<std::unique_ptr<Downloader>> m_retiredDownloaders;  // freed on the next Update
+    // The complete content in use before the pending manifest update.
+    bool m_hasPrevious = false;
+    Manifest m_previousManifest;
+    std::string m_previousDir, m_previousVersion;
 };
 
 } // namespace Framework

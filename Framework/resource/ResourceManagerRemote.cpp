@@ -149,6 +149,13 @@ Task<RemoteResult> ResourceManager::UpdatePackageManifestAsync(std::string versi
             m_builtinDir = m_dir;
             m_builtinManifest = m_manifest;
         }
+        if (!complete && m_initialised && !m_manifestPending) {
+            // What plays if this update is given up.
+            m_hasPrevious = true;
+            m_previousManifest = m_manifest;
+            m_previousDir = m_dir;
+            m_previousVersion = m_version;
+        }
         UnloadAll();
         m_manifest = std::move(m);
         m_dir = m_cacheDir;
@@ -228,6 +235,56 @@ void ResourceManager::RecordCompleteUpdate(uint64_t generation) {
     }
     m_manifestPending = false;
     Engine::Logger::Write(Engine::LogLevel::Info, "Content " + m_manifest.Version() + " is complete on the device");
+}
+
+bool ResourceManager::IsWaitingForDownload(const std::string& assetName) const {
+    if (!m_downloader || !m_manifestPending) return false;
+    const DownloaderStatus st = m_downloader->Status();
+    if (st != DownloaderStatus::Downloading && st != DownloaderStatus::Failed) return false;
+    for (const AssetInfo& a : m_downloader->Files())
+        if (a.name == assetName) return true;
+    return false;
+}
+
+bool ResourceManager::FallBackToPreviousContent(std::string* error) {
+    std::string err;
+    if (!m_manifestPending) err = "no update is pending";
+    else if (!m_hasPrevious) err = "there is no previous content to play";
+    if (!err.empty()) {
+        if (error) *error = err;
+        return false;
+    }
+    if (m_downloader) {
+        m_downloader->CancelDownload();
+        m_retiredDownloaders.push_back(std::move(m_downloader));
+    }
+    const std::string refused = m_version;
+    UnloadAll();
+    m_manifest = std::move(m_previousManifest);
+    m_dir = m_previousDir;
+    m_version = m_previousVersion;
+    m_manifestPending = false;
+    m_hasPrevious = false;
+    ++m_manifestGeneration;
+    // The device keeps vouching for the previous content only while all of it is there.
+    if (!m_cacheDir.empty() && m_dir == m_cacheDir) {
+        bool intact = true;
+        for (const AssetInfo& a : m_manifest.Assets()) {
+            bool fromDevice = false;
+            const std::string path = ResolvePath(a, fromDevice);
+            if (fromDevice && !Downloader::IsFileValid(path, a)) {
+                intact = false;
+                Engine::Logger::Write(Engine::LogLevel::Warning, "Previous content: " + a.name + " was replaced on the device");
+            }
+        }
+        std::string e;
+        if (intact && (!m_manifest.SaveFile(m_cacheDir + "/" + kManifestFile, e) ||
+                       !DurableFile::WriteAtomic(m_cacheDir + "/" + kVersionFile, m_version + "\n", e)))
+            Engine::Logger::Write(Engine::LogLevel::Error, "The previous content could not be recorded again: " + e);
+    }
+    Engine::Logger::Write(Engine::LogLevel::Info, "Playing the previous content " + m_version + "; the update to " +
+                                                      refused + " is given up");
+    return true;
 }
 
 bool ResourceManager::ClearCacheFiles(std::string* error) {

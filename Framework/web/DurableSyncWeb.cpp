@@ -6,6 +6,8 @@
 
 namespace Framework {
 
+bool DurableFile::SyncDescriptor(int) { return true; }
+
 bool DurableFile::SyncFile(const std::string&) { return true; }
 
 bool DurableFile::SyncDir(const std::string&) {

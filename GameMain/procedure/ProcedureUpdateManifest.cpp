@@ -34,12 +34,29 @@ Framework::Task<> ProcedureUpdateManifest::UpdateManifest() {
     }
     resources.SavePackageVersion();
     if (resources.GetPlayMode() == Framework::PlayMode::Web || resources.UpdatableWhilePlaying()) {
-        // Missing files arrive in the background; each becomes readable once verified.
-        resources.CreateResourceDownloader()->BeginDownload();
+        // Missing files arrive in the background; loads of them wait until they are verified.
+        Framework::Downloader* downloader = resources.CreateResourceDownloader();
+        downloader->OnDownloadErrorCallback = [this](const std::string& file, const std::string& error) {
+            OnBackgroundDownloadFailed(file, error);
+        };
+        downloader->BeginDownload();
         Change<ProcedurePreload>();
     } else {
         Change<ProcedureCreateDownloader>();
     }
+}
+
+void ProcedureUpdateManifest::OnBackgroundDownloadFailed(const std::string& file, const std::string& error) {
+    Log::Error("Failed to download file : {0} ({1})", file, error);
+    // The loads waiting for the update stay waiting until the player chooses. Confirm
+    // fetches the manifest again; cancel plays the content that was there before (a
+    // page has no app to quit, so that is the way on), or quits when there is none.
+    UILoadTip::ShowMessageBox("Failed to download file : " + file, MessageShowType::TwoButton,
+                              LoadStyle::StyleEnum::Style_Default, [this] { Change<ProcedureUpdateManifest>(); },
+                              [] {
+                                  auto& resources = Framework::ResourceManager::Instance();
+                                  if (!resources.FallBackToPreviousContent()) ProcedureBase::QuitApp();
+                              });
 }
 
 } // namespace GameMain

@@ -11,6 +11,13 @@ namespace Quarvel {
 
 namespace fs = std::filesystem;
 
+namespace {
+std::string ReadAll(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+} // namespace
+
 struct ContentServer::Impl {
     httplib::Server server;
     std::thread thread;
@@ -19,6 +26,19 @@ struct ContentServer::Impl {
 ContentServer::ContentServer(std::string root) : m_root(std::move(root)), m_impl(std::make_unique<Impl>()) {}
 
 ContentServer::~ContentServer() { Stop(); }
+
+std::string ContentServer::ContentType(const std::string& file) {
+    static const std::pair<const char*, const char*> kTypes[] = {
+        {".html", "text/html; charset=utf-8"}, {".js", "text/javascript"},      {".wasm", "application/wasm"},
+        {".json", "application/json"},         {".webmanifest", "application/manifest+json"},
+        {".png", "image/png"},                 {".svg", "image/svg+xml"},      {".css", "text/css"},
+        {".ttf", "font/ttf"},                  {".wav", "audio/wav"},          {".ogg", "audio/ogg"},
+        {".qs", "text/plain; charset=utf-8"},  {".txt", "text/plain; charset=utf-8"}};
+    const std::string ext = fs::path(file).extension().string();
+    for (const auto& [e, type] : kTypes)
+        if (ext == e) return type;
+    return "application/octet-stream";
+}
 
 std::string ContentServer::Resolve(const std::string& root, const std::string& requestPath) {
     std::error_code ec;
@@ -45,19 +65,30 @@ bool ContentServer::Start(const std::string& host, int port, std::string& error)
     }
     const std::string root = m_root;
     m_impl->server.Get(R"(/.*)", [root](const httplib::Request& req, httplib::Response& res) {
-        const std::string file = Resolve(root, req.path);
+        // A folder's index page (the web build's site is served from here too).
+        std::string path = req.path;
+        if (!path.empty() && path.back() == '/') path += "index.html";
+        const std::string file = Resolve(root, path);
         if (file.empty()) {
-            std::error_code e;
             const bool outside = req.path.find("..") != std::string::npos;
             res.status = outside ? 403 : 404;
-            (void)e;
             res.set_content(outside ? "forbidden\n" : "not found\n", "text/plain");
             return;
         }
-        std::ifstream in(file, std::ios::binary);
-        std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // Always revalidated: package.version and manifest.json must be current.
+        res.set_header("Cache-Control", "no-cache");
+        const std::string type = ContentType(file);
+        // Types the server does not compress itself are sent from a gzip file made
+        // beside them, when the client takes gzip and asks for the whole file.
+        const std::string gz = Resolve(root, path + ".gz");
+        const std::string accepts = req.get_header_value("Accept-Encoding");
+        if (!gz.empty() && !req.has_header("Range") && accepts.find("gzip") != std::string::npos) {
+            res.set_header("Content-Encoding", "gzip");
+            res.set_content(ReadAll(gz), type);
+            return;
+        }
         // cpp-httplib answers a Range header with 206 and the asked-for slice.
-        res.set_content(std::move(body), "application/octet-stream");
+        res.set_content(ReadAll(file), type);
     });
     m_host = host;
     if (port == 0) {

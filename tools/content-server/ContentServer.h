@@ -1,6 +1,7 @@
 #pragma once
 // ContentServer: serves the files of one folder over HTTP GET (with byte ranges),
-// for development and tests. Loopback unless told otherwise; a request for a path
+// for development and tests, and the web build's site (index page, content types,
+// gzip files made beside the big binary ones). Loopback unless told otherwise; a request for a path
 // outside the root (.., absolute, through a symbolic link) is refused with 403.
 // Owns its listening thread; cpp-httplib stays in the .cpp.
 #include <memory>
@@ -24,6 +25,8 @@ public:
     // The file a request path names inside root, or "" when it is not a regular
     // file inside root.
     static std::string Resolve(const std::string& root, const std::string& requestPath);
+    // The Content-Type for a file, by its extension.
+    static std::string ContentType(const std::string& file);
 
 private:
     struct Impl;
