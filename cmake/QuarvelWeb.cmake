@@ -51,13 +51,16 @@ function(quarvel_web_executable target)
     "Framework::ScriptRunner::*" "Engine::Application::WaitForNextFrame*")
   list(JOIN only "\",\"" only_joined)
   file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/web-asyncify.json "[\"${only_joined}\"]")
+  # The page's query entry (Framework/web/PageQueries.cpp) is named, so the linker keeps it.
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/web-exports.json "[\"_main\",\"_quarvel_query\"]")
   file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/web-library-funcs.json "[\"$autoResumeAudioContext\",\"$dynCall\"]")
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFETCH=1 -lidbfs.js -sFORCE_FILESYSTEM=1
     -sMIN_WEBGL_VERSION=1 -sEXIT_RUNTIME=1
     -sASYNCIFY=1 "-sASYNCIFY_ONLY=@${CMAKE_CURRENT_BINARY_DIR}/web-asyncify.json"
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_BINARY_DIR}/web-library-funcs.json"
-    "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"addRunDependency\",\"removeRunDependency\"]"
+    "-sEXPORTED_FUNCTIONS=@${CMAKE_CURRENT_BINARY_DIR}/web-exports.json"
+    "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"addRunDependency\",\"removeRunDependency\",\"ccall\"]"
     "SHELL:--pre-js ${dir}/Framework/web/storage.js"
     "SHELL:--pre-js ${dir}/Engine/web/audio_unlock.js")
   if(QUARVEL_WEB_DEBUG)

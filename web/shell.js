@@ -66,9 +66,15 @@
       showMessage("bad script name: " + script);
       return;
     }
-    args.push("--script", "/scripts/" + script.replace(/.*\//, ""));
+    args.push("--seed", "1", "--script", "/scripts/" + script.replace(/.*\//, ""));
   }
   if (params.get("log")) args.push("--log-level", params.get("log"));
+  // A few game options for development and benchmarks ("?level=1020&account=a"). Only
+  // these: a link must not point the game at another content server or data folder.
+  [["level", /^[0-9]{1,6}$/], ["account", /^[A-Za-z0-9_-]{1,32}$/]].forEach(function (o) {
+    var v = params.get(o[0]);
+    if (v !== null && o[1].test(v)) args.push("--" + o[0], v);
+  });
 
   // The launcher's own files (its windows, font and sprites) come with the page; the
   // game's content arrives through the content server, verified, and stays in IndexedDB.
@@ -96,6 +102,10 @@
     })];
     if (script) {
       jobs.push(fetchBytes("scripts/" + script).then(function (bytes) {
+        // A script's first line may carry its command-line options, as on the desktop.
+        var first = new TextDecoder().decode(bytes).split("\n")[0];
+        var m = /^#\s*options:\s*(.*)$/.exec(first);
+        if (m) m[1].trim().split(/\s+/).forEach(function (o) { if (o) Module.arguments.push(o); });
         FS.mkdirTree("/scripts");
         FS.writeFile("/scripts/" + script.replace(/.*\//, ""), new Uint8Array(bytes));
       }));
@@ -116,7 +126,12 @@
     quarvelOnExit: function (code) { console.log("quarvel: game ended with status " + code); },
     onExit: function (code) { console.log("quarvel: game ended with status " + code); },
     onAbort: function (what) { showMessage("游戏出错了，请刷新页面。 (" + what + ")"); },
-    quarvelStartedAt: started
+    quarvelStartedAt: started,
+    // The game's answer to a page query (see PageQueries): used by the browser tests.
+    quarvelQuery: function (what, a, b) {
+      return JSON.parse(window.Module.ccall("quarvel_query", "string", ["string", "string", "string"],
+                                            [what, a === undefined ? "" : String(a), b === undefined ? "" : String(b)]));
+    }
   };
   canvas.addEventListener("webglcontextlost", function (e) {
     e.preventDefault();

@@ -25,7 +25,9 @@ void OneFrame(void*) {
         return;
     }
     WebPage::RefreshSafeArea();
+    const double start = emscripten_get_now();
     app.Step();
+    WebPage::ReportFrame(emscripten_get_now() - start);
     ++g_loop.frames;
 }
 

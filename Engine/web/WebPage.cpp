@@ -26,6 +26,13 @@ EM_JS(void, quarvel_page_exit, (int code), {
     if (Module["quarvelOnExit"]) Module["quarvelOnExit"](code);
 });
 
+EM_JS(void, quarvel_page_frame, (double ms), {
+    var f = Module["quarvelFrames"] || (Module["quarvelFrames"] = { at: [], work: [] });
+    if (f.at.length < 10) f.at.push(performance.now());
+    f.work.push(ms);
+    if (f.work.length > 20000) f.work.splice(0, 10000);
+});
+
 Rect g_last{-1.f, -1.f, -1.f, -1.f};
 
 } // namespace
@@ -47,5 +54,7 @@ void WebPage::RefreshSafeArea() {
 }
 
 void WebPage::ReportExit(int exitCode) { quarvel_page_exit(exitCode); }
+
+void WebPage::ReportFrame(double workMs) { quarvel_page_frame(workMs); }
 
 } // namespace Engine

@@ -14,6 +14,9 @@ public:
     static void RefreshSafeArea();
     // Tells the page the game ended (the loop stopped) with this exit code.
     static void ReportExit(int exitCode);
+    // Tells the page a frame was stepped and how long its work took (ms): the page
+    // keeps the first frames' times and recent frame costs for the benchmarks.
+    static void ReportFrame(double workMs);
 };
 
 } // namespace Engine
