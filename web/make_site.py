@@ -18,7 +18,8 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TEXT_SOURCES = ["content", "GameLogic", "GameMain", "Framework", "Engine"]
 TEXT_EXT = (".json", ".po", ".cpp", ".h", ".txt", ".md")
 # Binary files the server sends as gzip files made here (it compresses text itself).
-GZIP_EXT = (".wasm", ".ttf", ".wav")
+GZIP_EXT = (".wasm", ".ttf", ".ttc", ".wav")
+MUSIC_BYTES = 256 * 1024  # sounds longer than this are music
 
 
 def sha256(path):
@@ -52,6 +53,12 @@ def subset_font(src, dst, work):
                    check=True)
 
 
+def encode_music(src, dst):
+    # A fixed stream serial number keeps the file (and its SHA-256) the same per build,
+    # so a returning player does not download unchanged music again.
+    subprocess.run(["oggenc", "-Q", "-q", "3", "--serial", "1", "-o", dst, src], check=True)
+
+
 def write_manifest(path, manifest):
     with open(path, "w", encoding="utf-8") as f:
         f.write(json.dumps(manifest, indent=2, ensure_ascii=False) + "\n")
@@ -74,6 +81,8 @@ def copy_package(package, out, names, replaced, tag_all):
             continue
         a = dict(a)
         src = replaced.get(a["name"], os.path.join(package, a["path"]))
+        if src.endswith(".ogg") and a["path"].endswith(".wav"):
+            a["path"] = a["path"][:-4] + ".ogg"
         dst = os.path.join(out, a["path"])
         os.makedirs(os.path.dirname(dst), exist_ok=True)
         shutil.copyfile(src, dst)
@@ -123,6 +132,12 @@ def main():
             if asset["kind"] == "font":
                 dst = os.path.join(work, os.path.basename(asset["path"]))
                 subset_font(os.path.join(a.package, asset["path"]), dst, work)
+                replaced[asset["name"]] = dst
+            elif asset["kind"] == "sound" and asset["path"].endswith(".wav") and asset["size"] > MUSIC_BYTES:
+                # Music as Ogg Vorbis (the browser build decodes it with stb_vorbis):
+                # a tenth of the WAV's bytes on the first visit.
+                dst = os.path.join(work, asset["name"] + ".ogg")
+                encode_music(os.path.join(a.package, asset["path"]), dst)
                 replaced[asset["name"]] = dst
         with open(os.path.join(web, "builtin-assets.txt"), encoding="utf-8") as f:
             builtin = {l.strip() for l in f if l.strip() and not l.startswith("#")}
