@@ -52,6 +52,9 @@ int RunSimCommand(const SimRequest& r) {
     o.MaxSeconds = r.MaxSeconds;
     o.Json = r.Json;
     o.ContentDir = r.ContentDir;
+    o.ShotTimes = r.ShotTimes;
+    o.ShotPrefix = r.ShotPrefix;
+    if (!o.ShotTimes.empty() && o.ShotPrefix.empty()) o.ShotPrefix = "sim_" + std::to_string(o.Level);
     return SimCommand::Run(o, std::cout, std::cerr);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace GameBase {
 class CodeModule;
@@ -25,6 +26,8 @@ struct SimRequest {
     double MaxSeconds = 900.0;
     bool Json = false;
     std::string ContentDir;
+    std::vector<double> ShotTimes;
+    std::string ShotPrefix;  // "" with shots: "sim_<level>"
 };
 int RunSimCommand(const SimRequest& request);
 

@@ -26,7 +26,8 @@ unsigned ScopeOf(Command c) {
     case Command::ConfigDump: return kDump;
     case Command::ConfigCheck: return kCheck;
     case Command::ContentInfo:
-    case Command::ContentList: return kContent;
+    case Command::ContentList:
+    case Command::ContentVerify: return kContent;
     default: return kPlay;
     }
 }
@@ -43,12 +44,14 @@ bool ParseU64(std::string_view text, uint64_t& out) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
-bool ParsePositiveDouble(const std::string& text, double& out) {
+bool ParseNumber(const std::string& text, double& out) {
     if (text.empty()) return false;
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
-    return end == text.c_str() + text.size() && std::isfinite(out) && out > 0.0;
+    return end == text.c_str() + text.size() && std::isfinite(out);
 }
+
+bool ParsePositiveDouble(const std::string& text, double& out) { return ParseNumber(text, out) && out > 0.0; }
 
 bool OneOf(const std::string& v, std::initializer_list<const char*> choices) {
     for (const char* c : choices)
@@ -132,6 +135,7 @@ const std::vector<Option>& Options() {
         {"log-level", true, kAll, "debug, info, warning, error or fatal",
          [](auto& o, auto& v) {
              o.Launch.LogLevel = v;
+             o.LogLevelGiven = true;
              return OneOf(v, {"debug", "info", "warning", "error", "fatal"});
          }},
         {"dev", false, kPlay, "", [](auto& o, auto&) { o.Launch.Dev = true; return true; }},
@@ -145,6 +149,14 @@ const std::vector<Option>& Options() {
         {"max-seconds", true, kSim, "a positive number of seconds",
          [](auto& o, auto& v) { return ParsePositiveDouble(v, o.Sim.MaxSeconds); }},
         {"json", false, kSim, "", [](auto& o, auto&) { o.Sim.Json = true; return true; }},
+        {"shot", true, kSim, "a number of game seconds, 0 or more",
+         [](auto& o, auto& v) {
+             double t = 0.0;
+             if (!ParseNumber(v, t) || t < 0.0) return false;
+             o.Sim.ShotTimes.push_back(t);
+             return true;
+         }},
+        {"shot-prefix", true, kSim, "a file name prefix", [](auto& o, auto& v) { o.Sim.ShotPrefix = v; return !v.empty(); }},
         {"tables", true, kDump | kCheck, "a folder", [](auto& o, auto& v) { o.TablesDir = v; return !v.empty(); }},
         {"table", true, kDump, "a table name", [](auto& o, auto& v) { o.TableName = v; return !v.empty(); }},
     };
@@ -164,6 +176,7 @@ const char* CommandName(Command c) {
     case Command::ConfigCheck: return "config check";
     case Command::ContentInfo: return "content info";
     case Command::ContentList: return "content list";
+    case Command::ContentVerify: return "content verify";
     default: return "";
     }
 }
@@ -186,9 +199,10 @@ bool ParseCommandWords(const std::vector<std::string>& args, Command& cmd, size_
         else if (config && sub == "check") cmd = Command::ConfigCheck;
         else if (!config && sub == "info") cmd = Command::ContentInfo;
         else if (!config && sub == "list") cmd = Command::ContentList;
+        else if (!config && sub == "verify") cmd = Command::ContentVerify;
         else {
             if (sub == "--help") { cmd = Command::Help; next = 2; return true; }
-            error = config ? "config: expected 'dump' or 'check'" : "content: expected 'info' or 'list'";
+            error = config ? "config: expected 'dump' or 'check'" : "content: expected 'info', 'list' or 'verify'";
             if (!sub.empty()) error += ", got '" + sub + "'";
             return false;
         }
@@ -274,9 +288,10 @@ std::string CommandLine::Usage() {
     return
         "Usage: quarvel [OPTIONS]\n"
         "       quarvel sim --level ID [--runs N] [--seed N] [--max-seconds S] [--json]\n"
+        "                   [--shot S]... [--shot-prefix P]\n"
         "       quarvel config dump [--tables DIR] [--table NAME]\n"
         "       quarvel config check [--tables DIR]\n"
-        "       quarvel content info|list [--content DIR]\n"
+        "       quarvel content info|list|verify [--content DIR]\n"
         "\n"
         "Options (--opt VALUE or --opt=VALUE):\n"
         "  --headless                 no window and no audio device; fixed 1/60 s frames\n"
@@ -297,15 +312,20 @@ std::string CommandLine::Usage() {
         "  --screenshot FILE          save the last rendered frame as PNG when the run ends\n"
         "  --window WxH | --fullscreen\n"
         "  --log-level debug|info|warning|error|fatal\n"
+        "                             console log level (default info; warning for sim)\n"
         "  --dev                      developer mode: F12 opens the developer window\n"
         "  --help | --version\n"
         "\n"
         "Tools:\n"
-        "  sim                        play a level headless with computer players on every side\n"
+        "  sim                        play a level headless with computer players on every side;\n"
+        "                             --shot S saves the first run at S game seconds as P_<S>.png\n"
+        "                             (P from --shot-prefix, default sim_<level>)\n"
         "  config dump                print the config tables as JSON (--tables DIR, --table NAME)\n"
         "  config check               check the config tables' content rules\n"
         "  content info               package folder, version, asset count and total size\n"
-        "  content list               every asset: name, kind, size, tags\n";
+        "  content list               every asset: name, kind, size, tags\n"
+        "  content verify             check the package folder before publishing: sizes, SHA-256,\n"
+        "                             required assets, duplicate paths, version; exit 1 on a problem\n";
 }
 
 std::string CommandLine::VersionLine(const std::string& version) { return "quarvel " + version; }

@@ -11,7 +11,7 @@
 
 namespace GameMain {
 
-enum class Command { Play, Help, Version, Sim, ConfigDump, ConfigCheck, ContentInfo, ContentList };
+enum class Command { Play, Help, Version, Sim, ConfigDump, ConfigCheck, ContentInfo, ContentList, ContentVerify };
 
 struct SimArgs {
     std::optional<int> Level;
@@ -19,6 +19,8 @@ struct SimArgs {
     std::optional<uint64_t> Seed;
     double MaxSeconds = 900.0;
     bool Json = false;
+    std::vector<double> ShotTimes;  // --shot S (repeatable): game seconds of the first run
+    std::string ShotPrefix;         // --shot-prefix P: files P_<s>.png
 };
 
 struct ParsedCommandLine {
@@ -27,6 +29,7 @@ struct ParsedCommandLine {
     SimArgs Sim;
     std::string TablesDir;  // config dump|check --tables
     std::string TableName;  // config dump --table
+    bool LogLevelGiven = false;
 };
 
 class CommandLine {

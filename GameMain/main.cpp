@@ -10,6 +10,9 @@
 #include "Engine/app/Logger.h"
 #include "Framework/Framework.h"
 #include "Framework/automation/ScriptRunner.h"
+#include "Framework/core/DataDirLock.h"
+#include "Framework/core/Log.h"
+#include "Framework/settings/SettingsStore.h"
 #include "Framework/resource/ContentCommands.h"
 #include "Framework/resource/ResourceManager.h"
 #include "GameBase/LaunchOptions.h"
@@ -31,6 +34,7 @@ using GameMain::Command;
 using GameMain::ParsedCommandLine;
 
 constexpr int kExitUsage = 2;
+constexpr int kExitBusy = 3;  // another game holds the data folder
 
 int UsageError(const std::string& message) {
     std::fprintf(stderr, "quarvel: %s\n", message.c_str());
@@ -63,6 +67,8 @@ int RunSim(const ParsedCommandLine& cl) {
     r.Seed = cl.Sim.Seed;
     r.MaxSeconds = cl.Sim.MaxSeconds;
     r.Json = cl.Sim.Json;
+    r.ShotTimes = cl.Sim.ShotTimes;
+    r.ShotPrefix = cl.Sim.ShotPrefix;
     r.ContentDir = ToolContentDir(cl.Launch);
     return GameLogic::RunSimCommand(r);
 }
@@ -95,6 +101,7 @@ int RunContent(const ParsedCommandLine& cl) {
         std::fprintf(stderr, "quarvel: no content package found (give --content DIR)\n");
         return 1;
     }
+    if (cl.Cmd == Command::ContentVerify) return Framework::ContentCommands::Verify(dir, std::cout, std::cerr);
     return cl.Cmd == Command::ContentInfo ? Framework::ContentCommands::Info(dir, std::cout, std::cerr)
                                           : Framework::ContentCommands::List(dir, std::cout, std::cerr);
 }
@@ -142,6 +149,22 @@ int Play(const ParsedCommandLine& cl) {
         std::fprintf(stderr, "quarvel: %s\n", error.c_str());
         return 1;
     }
+    // Before anything reads the profile or opens the log: a second game on this
+    // folder would save its stale copy over the first one's progress.
+    Framework::DataDirLock lock;
+    switch (lock.Acquire(dataDir, error)) {
+    case Framework::DataDirLock::Result::Locked: break;
+    case Framework::DataDirLock::Result::HeldByOther: {
+        const std::string text = Framework::Log::Format("游戏已在运行，它正在使用数据文件夹{0}：本次启动退出", dataDir);
+        std::fprintf(stderr, "quarvel: %s\n", text.c_str());
+        // Started from a desktop icon nobody reads stderr.
+        if (!o.Headless) Engine::Application::ShowErrorBox("Quarvel", text);
+        return kExitBusy;
+    }
+    case Framework::DataDirLock::Result::Error:
+        std::fprintf(stderr, "quarvel: %s\n", error.c_str());
+        return 1;
+    }
     GameBase::LaunchOptions resolved = o;
     resolved.DataDir = dataDir;
     resolved.AppVersion = QUARVEL_VERSION;
@@ -154,6 +177,7 @@ int Play(const ParsedCommandLine& cl) {
     std::unique_ptr<Framework::ScriptRunner> script;
     if (!o.Script.empty()) {
         script = std::make_unique<Framework::ScriptRunner>();
+        script->SetFailureShotDir(GameMain::GamePaths::LogDir(o.DataDir));
         if (!script->Load(o.Script, error)) {
             std::fprintf(stderr, "quarvel: script %s\n", error.c_str());
             return Framework::ScriptRunner::ExitBadScript;
@@ -206,6 +230,12 @@ int Play(const ParsedCommandLine& cl) {
     // saved); the singletons go after it.
     engine.Shutdown();
     GameBase::SingletonSystem::Release();
+    // The shutdown retried what was pending; a progress still not on disk is a failure.
+    auto& settings = Framework::SettingsStore::Instance();
+    if (settings.LastSaveFailed()) {
+        std::fprintf(stderr, "quarvel: the last save failed: %s\n", settings.LastSaveError().c_str());
+        if (code == 0) code = 1;
+    }
     Engine::Logger::Flush();
     return code;
 }
@@ -226,7 +256,9 @@ int main(int argc, char** argv) {
         std::puts(GameMain::CommandLine::VersionLine(QUARVEL_VERSION).c_str());
         return 0;
     case Command::Sim:
-        Engine::Logger::Init("", LevelOf(cl.Launch));
+        // Results go to stdout; the log (stderr) keeps to warnings unless asked, so a
+        // terminal shows the result lines alone.
+        Engine::Logger::Init("", cl.LogLevelGiven ? LevelOf(cl.Launch) : Engine::LogLevel::Warning);
         return RunSim(cl);
     case Command::ConfigDump:
     case Command::ConfigCheck:
@@ -234,6 +266,7 @@ int main(int argc, char** argv) {
         return RunConfig(cl);
     case Command::ContentInfo:
     case Command::ContentList:
+    case Command::ContentVerify:
         Engine::Logger::Init("", LevelOf(cl.Launch));
         return RunContent(cl);
     case Command::Play:

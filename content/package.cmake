@@ -13,7 +13,10 @@ set(_src ${CMAKE_CURRENT_LIST_DIR})
 file(GLOB_RECURSE _package_sources CONFIGURE_DEPENDS
   ${_src}/ui/* ${_src}/prefabs/* ${_src}/scenes/* ${_src}/anim/* ${_src}/audio/* ${_src}/art/*)
 
-set(_packer_args --out ${QUARVEL_PACKAGE_DIR} --version ${PROJECT_VERSION} --source ${_src})
+# The packer would compile the tables and synthesise the sounds itself (what it does
+# for a publisher, with the same code and the same result); the build keeps them as
+# steps of their own so an edit to a layout does not re-render every sound.
+set(_packer_args --out ${QUARVEL_PACKAGE_DIR} --version ${PROJECT_VERSION} --source ${_src} --no-tables --no-sounds)
 set(_packer_deps quarvel-packer ${_package_sources})
 if(TARGET quarvel_tables)
   # Tables are read by the launcher's preload, so they carry the PRELOAD tag.

@@ -353,6 +353,10 @@ void Application::Render(bool force) {
     if (!m_options.headless && !force) r.Present();
 }
 
+bool Application::ShowErrorBox(const std::string& title, const std::string& message) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+}
+
 bool Application::CaptureScreenshot(const std::string& path) {
     if (!m_initialised || !Renderer::Instance().IsReady()) {
         Logger::Write(LogLevel::Error, "Screenshot '" + path + "' failed: the engine is not running");

@@ -127,6 +127,10 @@ public:
     bool IsRenderingFrame() const;
     bool IsPaused() const;  // focus lost / minimised
 
+    // A system message box for what must be said before (or without) a window, such
+    // as a game that cannot start; works before Init. False when none can be shown.
+    static bool ShowErrorBox(const std::string& title, const std::string& message);
+
 private:
     Application() = default;
     void PollEvents();

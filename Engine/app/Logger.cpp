@@ -1,6 +1,6 @@
 #include "Engine/app/Logger.h"
 
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -53,14 +53,14 @@ spdlog::logger& Get() {
 
 } // namespace
 
-void Logger::Init(const std::string& filePath, LogLevel level) {
+void Logger::Init(const std::string& filePath, LogLevel level, size_t maxFileBytes, size_t keptFiles) {
     auto& s = State();
     s.level = level;
     std::vector<spdlog::sink_ptr> sinks;
     sinks.push_back(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
     if (!filePath.empty()) {
         try {
-            sinks.push_back(std::make_shared<spdlog::sinks::basic_file_sink_mt>(filePath, false));
+            sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(filePath, maxFileBytes, keptFiles));
         } catch (const std::exception& e) {
             // A log file we cannot open must not stop the game; say so on the console.
             fprintf(stderr, "cannot open log file %s: %s\n", filePath.c_str(), e.what());

@@ -2,6 +2,7 @@
 // The process-wide log sink shared by every layer (console + optional file).
 // Kept free of spdlog/fmt so that widely included headers stay light; the
 // Framework's Log adds the game's "{0}" formatting on top of this.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,12 @@ enum class LogLevel { Debug = 0, Info, Warning, Error, Fatal, Off };
 class Logger {
 public:
     // Console sink always; a file sink when filePath is not empty. Safe to call again.
-    static void Init(const std::string& filePath, LogLevel level);
+    // The file never grows past maxFileBytes: it then becomes "<stem>.1<ext>" (the
+    // older ones move up to "<stem>.<keptFiles><ext>", the oldest is dropped).
+    static constexpr size_t DefaultMaxFileBytes = 4u << 20;
+    static constexpr size_t DefaultKeptFiles = 3;
+    static void Init(const std::string& filePath, LogLevel level, size_t maxFileBytes = DefaultMaxFileBytes,
+                     size_t keptFiles = DefaultKeptFiles);
     static void SetLevel(LogLevel level);
     static LogLevel Level();
     static void Write(LogLevel level, std::string_view message);

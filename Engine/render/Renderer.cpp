@@ -12,6 +12,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 #include <algorithm>
 #include <cmath>
@@ -149,6 +154,62 @@ void Renderer::Present() {
     if (m_renderer) SDL_RenderPresent(m_renderer);
 }
 
+namespace {
+
+// SDL_image writes through buffered stdio and does not see a failed flush (a full
+// disk leaves a 0-byte file that was "saved"), so the PNG is made in memory and
+// written here, every write and the close checked.
+Sint64 SDLCALL GrowSize(SDL_RWops* rw) { return static_cast<Sint64>(static_cast<std::string*>(rw->hidden.unknown.data1)->size()); }
+Sint64 SDLCALL GrowSeek(SDL_RWops*, Sint64, int) { return -1; }
+size_t SDLCALL GrowRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+size_t SDLCALL GrowWrite(SDL_RWops* rw, const void* p, size_t size, size_t n) {
+    static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(p), size * n);
+    return n;
+}
+int SDLCALL GrowClose(SDL_RWops* rw) {
+    SDL_FreeRW(rw);
+    return 0;
+}
+
+bool EncodePng(SDL_Surface* surface, std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return false;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->size = GrowSize;
+    rw->seek = GrowSeek;
+    rw->read = GrowRead;
+    rw->write = GrowWrite;
+    rw->close = GrowClose;
+    rw->hidden.unknown.data1 = &out;
+    return IMG_SavePNG_RW(surface, rw, 1) == 0 && !out.empty();
+}
+
+bool WriteWholeFile(const std::string& path, const std::string& bytes, std::string& error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    int err = 0;
+    for (size_t done = 0; done < bytes.size() && !err;) {
+        const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) err = w < 0 ? errno : EIO;
+        else done += static_cast<size_t>(w);
+    }
+    if (::close(fd) != 0 && !err) err = errno;
+    if (err) {
+        // A partial picture is no picture.
+        struct stat st {};
+        if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+        error = std::strerror(err);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool Renderer::SaveScreenshot(const std::string& path) {
     if (!m_renderer) {
         Logger::Write(LogLevel::Error, "Screenshot '" + path + "' failed: no renderer");
@@ -168,7 +229,9 @@ bool Renderer::SaveScreenshot(const std::string& path) {
         uint32_t* px = static_cast<uint32_t*>(shot->pixels);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) px[y * (shot->pitch / 4) + x] |= 0xFF000000u;
-        ok = IMG_SavePNG(shot, path.c_str()) == 0;
+        std::string png, why;
+        ok = EncodePng(shot, png) && WriteWholeFile(path, png, why);
+        if (!ok && !why.empty()) SDL_SetError("%s", why.c_str());
     }
     if (!ok) Logger::Write(LogLevel::Error, "Screenshot '" + path + "' failed: " + SDL_GetError());
     else Logger::Write(LogLevel::Info, "Screenshot saved: " + path);

@@ -1,5 +1,6 @@
 #include "Framework/automation/ScriptParser.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -43,6 +44,24 @@ constexpr Shape kShapes[] = {
     {"screenshot", "W", ""},
     {"quit", "", ""},
 };
+
+// Numbers a command takes only within a range: a time scale of 1e30 would make
+// one frame's worth of game time too large to ever finish.
+struct Range {
+    const char* name;
+    size_t arg;
+    double lo, hi;
+};
+constexpr double kMaxSpeed = 100.0;
+constexpr Range kRanges[] = {
+    {"speed", 0, 0.0, kMaxSpeed},
+};
+
+std::string Num(double v) {
+    std::ostringstream ss;
+    ss << v;
+    return ss.str();
+}
 
 const Shape* FindShape(const std::string& name) {
     for (const Shape& s : kShapes)
@@ -106,6 +125,16 @@ bool CheckArgs(const Shape& shape, ScriptCommand& cmd, std::string& error) {
             return false;
         }
     }
+    for (const Range& r : kRanges) {
+        if (cmd.name != r.name || r.arg >= cmd.args.size()) continue;
+        const double v = std::strtod(cmd.args[r.arg].c_str(), nullptr);
+        if (!(v >= r.lo && v <= r.hi)) {
+            error = "'" + cmd.name + "' argument " + std::to_string(r.arg + 1) + " must lie between " +
+                    Num(r.lo) + " and " + Num(r.hi) + ", got " +
+                    cmd.args[r.arg];
+            return false;
+        }
+    }
     return true;
 }
 
@@ -115,12 +144,13 @@ bool ScriptParser::IsNumber(const std::string& word) {
     if (word.empty()) return false;
     const char* begin = word.c_str();
     char* end = nullptr;
-    std::strtod(begin, &end);
-    // Decimal only: no hex, inf or nan spellings.
+    const double v = std::strtod(begin, &end);
+    // Decimal only: no hex, inf or nan spellings, and nothing that overflows to inf.
     for (char c : word)
         if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E')) return false;
-    return end == begin + word.size();
+    return end == begin + word.size() && std::isfinite(v);
 }
+
 
 bool ScriptParser::Tokenize(std::string_view line, std::vector<std::string>& out, std::string& error) {
     out.clear();

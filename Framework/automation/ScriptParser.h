@@ -26,6 +26,7 @@ public:
     // A '#' outside quotes starts a comment. False on an unterminated text.
     static bool Tokenize(std::string_view line, std::vector<std::string>& out, std::string& error);
 
+    // A finite decimal number.
     static bool IsNumber(const std::string& word);
 };
 

@@ -112,7 +112,9 @@ void ScriptRunner::Fail(const ScriptCommand& cmd, const Outcome& outcome) {
     m_failure = m_scriptName + ":" + std::to_string(cmd.line) + ": " + cmd.source + "\n  expected: " +
                 outcome.expected + "\n  found:    " + outcome.found;
     const std::string stem = std::filesystem::path(m_scriptName).stem().string();
-    const std::string shot = OutputPath(stem + "-failed-line" + std::to_string(cmd.line) + ".png");
+    const std::string name = stem + "-failed-line" + std::to_string(cmd.line) + ".png";
+    const std::string shot =
+        m_failureShotDir.empty() ? OutputPath(name) : (std::filesystem::path(m_failureShotDir) / name).string();
     if (Engine::Application::Instance().CaptureScreenshot(shot)) m_failureShot = shot;
     *m_out << m_failure << "\n  screenshot: " << (m_failureShot.empty() ? "(none could be saved)" : m_failureShot)
            << std::endl;
@@ -167,7 +169,7 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) {
         return Outcome::Ok();
     }
     if (n == "speed") {
-        Engine::Application::Instance().SetTimeScale(float(Number(a[0])));
+        Engine::Application::Instance().SetTimeScale(float(Number(a[0])));  // range checked by the parser
         return Outcome::Ok();
     }
     if (n == "expect-window") {

@@ -3,7 +3,7 @@
 // parsed commands and a capture of every log line written while it exists, and
 // drives the game frame by frame through Engine::Application::Step while a command
 // waits. The first failed expectation prints the script line, what was expected and
-// what was found, saves a screenshot next to the script's output and makes Run
+// what was found, saves a screenshot (beside the log, in the game) and makes Run
 // return 1. Window queries go through IScriptUIQueries, planet queries through the
 // IScriptGameQueries the game registers; neither is owned here.
 #include "Engine/app/Logger.h"
@@ -44,6 +44,9 @@ public:
     // Folder for the failure screenshot and relative screenshot paths ("" = the
     // working directory).
     void SetOutputDir(const std::string& dir) { m_outputDir = dir; }
+    // Folder for the failure screenshot alone ("" = the output folder); the game puts
+    // it beside its log.
+    void SetFailureShotDir(const std::string& dir) { m_failureShotDir = dir; }
     // Whether Run asks the application to quit when it ends (default true; tests
     // that play several scripts in one process turn it off).
     void SetQuitWhenDone(bool quit) { m_quitWhenDone = quit; }
@@ -90,6 +93,7 @@ private:
     std::vector<ScriptCommand> m_commands;
     std::string m_scriptName;
     std::string m_outputDir;
+    std::string m_failureShotDir;
     std::ostream* m_out = nullptr;
     std::vector<std::string> m_logLines;
     int m_logListener = 0;

@@ -1,6 +1,7 @@
 #include "Framework/resource/ContentCommands.h"
 
 #include "Framework/resource/Manifest.h"
+#include "Framework/resource/PackageCheck.h"
 
 #include <ostream>
 
@@ -40,6 +41,24 @@ int ContentCommands::List(const std::string& dir, std::ostream& out, std::ostrea
         for (size_t i = 0; i < a.tags.size(); ++i) out << (i ? "," : "") << a.tags[i];
         out << "\n";
     }
+    return 0;
+}
+
+int ContentCommands::Verify(const std::string& dir, std::ostream& out, std::ostream& err) {
+    if (dir.empty()) {
+        err << "quarvel content: no content package folder (use --content DIR)\n";
+        return 1;
+    }
+    Manifest m;
+    const std::vector<ContentProblem> problems = PackageCheck::CheckFolder(dir, &m);
+    if (!problems.empty()) {
+        for (const ContentProblem& p : problems) out << p.Text() << "\n";
+        err << "quarvel content verify: " << dir << ": " << problems.size() << " problem" << (problems.size() == 1 ? "" : "s")
+            << "; do not publish this package\n";
+        return 1;
+    }
+    out << "OK: " << dir << " version " << m.Version() << ", " << m.Assets().size() << " assets, " << m.TotalSize()
+        << " bytes verified\n";
     return 0;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// ContentCommands: "quarvel content info" and "quarvel content list".
-// Each reads the package folder's manifest and prints to out; problems go to err.
-// Returns the process exit status (0 ok, 1 the package cannot be read).
+// ContentCommands: "quarvel content info", "quarvel content list" and
+// "quarvel content verify". Each reads the package folder's manifest and prints
+// to out; problems go to err (verify prints its findings to out).
+// Returns the process exit status (0 ok, 1 the package cannot be read or is broken).
 #include <iosfwd>
 #include <string>
 
@@ -13,6 +14,10 @@ public:
     static int Info(const std::string& dir, std::ostream& out, std::ostream& err);
     // One line per asset: name, kind, size, tags (comma separated, "-" for none).
     static int List(const std::string& dir, std::ostream& out, std::ostream& err);
+    // The folder as it would be published (PackageCheck::CheckFolder): one line
+    // per problem naming the asset, file and reason, then a count on err and 1;
+    // or one "OK: ..." line and 0.
+    static int Verify(const std::string& dir, std::ostream& out, std::ostream& err);
 };
 
 } // namespace Framework

@@ -1,5 +1,8 @@
 #include "Framework/resource/PackageBuilder.h"
 
+#include "Framework/resource/ContentVersion.h"
+#include "Framework/resource/PackageCheck.h"
+#include "Framework/resource/RequiredAssets.h"
 #include "Framework/resource/Sha256.h"
 
 #include <nlohmann/json.hpp>
@@ -26,6 +29,7 @@ struct PackageBuilder::Source {
     std::string extension;     // lower case, with dot
     std::vector<std::string> tags;
     int width = 0, height = 0; // SVG raster size override
+    const GeneratedAsset* generated = nullptr;  // bytes made by the caller, instead of file
 };
 
 namespace {
@@ -157,6 +161,17 @@ bool PackageBuilder::Collect(std::vector<Source>& out, std::string& error) const
         return true;
     };
     if (!extras(m_opt.extraDirs, false) || !extras(m_opt.preloadDirs, true)) return false;
+    for (const GeneratedAsset& g : m_opt.generated) {
+        Source s;
+        s.name = g.name;
+        s.file = g.origin.empty() ? "generated " + g.name + g.extension : g.origin;
+        s.top = "generated";
+        s.extension = Lower(g.extension);
+        s.tags = g.tags;
+        s.generated = &g;
+        if (!Manifest::IsValidName(s.name)) { error = s.file + ": \"" + s.name + "\" is not a valid asset name"; return false; }
+        out.push_back(std::move(s));
+    }
     if (!m_opt.fontPath.empty()) {
         std::error_code ec;
         if (!fs::is_regular_file(m_opt.fontPath, ec)) {
@@ -182,13 +197,43 @@ bool PackageBuilder::Collect(std::vector<Source>& out, std::string& error) const
     return true;
 }
 
-bool PackageBuilder::Emit(const Source& src, std::string& error) {
+std::string PackageBuilder::RelativePath(const Source& src) {
     const std::string kind = KindOf(src.top, src.extension);
     const std::string outExt = src.extension == ".svg" ? ".png" : src.extension;
     std::string folder = kind == "sprite" ? "sprites" : kind == "table" ? "tables" : kind == "font" ? "fonts"
                        : kind == "layout" ? "layouts" : kind == "prefab" ? "prefabs" : kind == "scene" ? "scenes"
                        : kind == "anim" ? "anim" : kind == "sound" ? "audio" : "data";
-    const std::string rel = folder + "/" + src.name + outExt;
+    return folder + "/" + src.name + outExt;
+}
+
+// The package as it would come out, checked before a file is written: no two
+// assets on one file, and (unless switched off) every asset the game needs.
+bool PackageBuilder::CheckPlan(const std::vector<Source>& sources, std::string& error) const {
+    Manifest plan;
+    std::map<std::string, const Source*> byName;
+    for (const Source& s : sources) {
+        AssetInfo a;
+        a.name = s.name;
+        a.path = RelativePath(s);
+        a.kind = KindOf(s.top, s.extension);
+        plan.Add(std::move(a));
+        byName[s.name] = &s;
+    }
+    std::vector<ContentProblem> problems = PackageCheck::DuplicatePaths(plan);
+    if (m_opt.requireComplete)
+        for (ContentProblem& p : RequiredAssets::Missing(plan)) {
+            // Say where an asset of the wrong kind came from.
+            if (auto it = byName.find(p.asset); it != byName.end()) p.path = it->second->file;
+            problems.push_back(std::move(p));
+        }
+    if (problems.empty()) return true;
+    error = "refusing to write an incomplete or clashing package:\n  " + JoinProblems(problems, "\n  ");
+    return false;
+}
+
+bool PackageBuilder::Emit(const Source& src, std::string& error) {
+    const std::string kind = KindOf(src.top, src.extension);
+    const std::string rel = RelativePath(src);
     const fs::path dst = fs::path(m_opt.outDir) / rel;
     const fs::path tmp = dst.string() + ".tmp";
     std::error_code ec;
@@ -208,6 +253,11 @@ bool PackageBuilder::Emit(const Source& src, std::string& error) {
             error = src.file + ": rsvg-convert " + (rc < 0 ? "could not be started (install librsvg2-bin)" : "failed with status " + std::to_string(rc));
             return false;
         }
+    } else if (src.generated) {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out.write(src.generated->bytes.data(), static_cast<std::streamsize>(src.generated->bytes.size()));
+        out.close();
+        if (!out) { fs::remove(tmp, ec); error = "cannot write " + tmp.string(); return false; }
     } else {
         fs::copy_file(src.file, tmp, fs::copy_options::overwrite_existing, ec);
         if (ec) { error = "cannot copy " + src.file + ": " + ec.message(); return false; }
@@ -236,8 +286,10 @@ bool PackageBuilder::Emit(const Source& src, std::string& error) {
 bool PackageBuilder::Build(std::string& error) {
     if (m_opt.outDir.empty()) { error = "no output folder given"; return false; }
     if (m_opt.version.empty()) { error = "no package version given"; return false; }
+    // The launcher refuses what breaks the grammar, so it is never published.
+    if (!ContentVersion::Validate(m_opt.version, &error)) return false;
     std::vector<Source> sources;
-    if (!Collect(sources, error)) return false;
+    if (!Collect(sources, error) || !CheckPlan(sources, error)) return false;
     std::error_code ec;
     fs::create_directories(m_opt.outDir, ec);
     if (ec) { error = "cannot create " + m_opt.outDir + ": " + ec.message(); return false; }

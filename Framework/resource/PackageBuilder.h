@@ -8,13 +8,26 @@
 // PNG by rsvg-convert at the size the SVG gives, or "width"/"height" from a
 // "<stem>.meta.json" sidecar, which may also give "tags". Notes (*.md) and
 // generator scripts (*.py, *.sh) are skipped. Every file stem is an asset name
-// and must be unique across the package.
+// and must be unique across the package. Assets made in memory by the caller
+// (compiled tables, synthesised sounds) come in as generated assets.
+// Nothing is written when the version breaks ContentVersion's grammar, two
+// assets would share a file, or (unless told otherwise) a RequiredAssets entry
+// is missing.
 #include "Framework/resource/Manifest.h"
 
 #include <string>
 #include <vector>
 
 namespace Framework {
+
+// An asset made by the caller, written as <name><extension>.
+struct GeneratedAsset {
+    std::string name;
+    std::string extension;          // with the dot: ".bytes", ".wav"
+    std::string bytes;
+    std::vector<std::string> tags;
+    std::string origin;             // what made it, for messages ("table source common_tblevel.json")
+};
 
 struct PackOptions {
     std::string outDir;
@@ -24,6 +37,10 @@ struct PackOptions {
     std::vector<std::string> preloadDirs;      // extra folders whose assets are tagged PRELOAD
     std::string fontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";  // empty: no font
     std::string rsvgConvert = "rsvg-convert";
+    std::vector<GeneratedAsset> generated;
+    // Refuse a package that lacks an asset the game needs (off only for tests
+    // and tools that build partial packages on purpose).
+    bool requireComplete = true;
 };
 
 class PackageBuilder {
@@ -41,7 +58,9 @@ public:
 private:
     struct Source;
     bool Collect(std::vector<Source>& out, std::string& error) const;
+    bool CheckPlan(const std::vector<Source>& sources, std::string& error) const;
     bool Emit(const Source& src, std::string& error);
+    static std::string RelativePath(const Source& src);
 
     PackOptions m_opt;
     Manifest m_manifest;

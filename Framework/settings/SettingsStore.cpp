@@ -7,15 +7,14 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -28,6 +27,11 @@ struct SettingsStore::Impl {
     // Set when a broken file could not be moved aside: saving would overwrite the
     // only copy of what the player had, so we refuse until Load succeeds again.
     bool saveBlocked = false;
+    int batchDepth = 0;
+    bool batchSaveWanted = false;
+    bool lastSaveFailed = false;
+    std::string lastError;
+    SaveListener saveListener;
 };
 
 SettingsStore& SettingsStore::Instance() {
@@ -52,20 +56,40 @@ std::string SettingsStore::FilePath() const { return m_impl->dir + "/" + FileNam
 
 namespace {
 
-bool ReadWhole(const std::string& path, std::string& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+// Regular files only, and at most maxBytes: a FIFO in the file's place must not
+// hang the start, nor a huge file take the memory. O_NONBLOCK keeps the open of a
+// FIFO from waiting for a writer.
+bool ReadWhole(const std::string& path, uint64_t maxBytes, std::string& out, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         error = std::strerror(errno);
         return false;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) {
-        error = "read error";
-        return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0;
+    if (!ok) error = std::strerror(errno);
+    else if (!S_ISREG(st.st_mode)) error = "not a regular file", ok = false;
+    else if (static_cast<uint64_t>(st.st_size) > maxBytes)
+        error = "larger than " + std::to_string(maxBytes) + " bytes", ok = false;
+    out.clear();
+    char buf[65536];
+    while (ok) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = std::strerror(errno);
+            ok = false;
+        } else if (n == 0) {
+            break;
+        } else if (out.size() + static_cast<size_t>(n) > maxBytes) {
+            error = "larger than " + std::to_string(maxBytes) + " bytes";  // grew while read
+            ok = false;
+        } else {
+            out.append(buf, static_cast<size_t>(n));
+        }
     }
-    out = ss.str();
-    return true;
+    ::close(fd);
+    return ok;
 }
 
 // Renames path to path.broken-<time>[-n]; falls back to a copy. Returns the new name
@@ -113,7 +137,7 @@ bool SettingsStore::Load(const std::string& dir) {
     if (!fs::exists(path, ec)) return true;  // first run
 
     std::string text, error;
-    bool ok = ReadWhole(path, text, error);
+    bool ok = ReadWhole(path, MaxFileBytes, text, error);
     if (ok) {
         // Values are written and copied recursively: a file nested deeper than any
         // profile would overflow the stack at the first save, so it counts as broken.
@@ -230,15 +254,31 @@ bool SettingsStore::HasPendingChanges() const { return m_impl->dirty; }
 
 bool SettingsStore::Save() {
     Impl& s = *m_impl;
+    if (s.batchDepth > 0) {
+        s.batchSaveWanted = true;
+        return true;
+    }
+    std::string error;
+    const bool ok = WriteFile(error);
+    s.lastSaveFailed = !ok;
+    s.lastError = ok ? std::string() : error;
+    if (!ok) Log::Error("Settings not saved: {0}", error);
+    // A copy: the listener may replace itself.
+    if (SaveListener listener = s.saveListener) listener(ok, error);
+    return ok;
+}
+
+bool SettingsStore::WriteFile(std::string& error) {
+    Impl& s = *m_impl;
     const std::string path = FilePath();
     if (s.saveBlocked) {
-        Log::Error("Settings not saved: {0} could not be moved aside earlier and would be lost", path);
+        error = path + " could not be moved aside earlier and would be lost";
         return false;
     }
     std::error_code ec;
     fs::create_directories(s.dir, ec);
     if (ec) {
-        Log::Error("Settings not saved: cannot create {0}: {1}", s.dir, ec.message());
+        error = "cannot create " + s.dir + ": " + ec.message();
         return false;
     }
     std::string text;
@@ -247,19 +287,28 @@ bool SettingsStore::Save() {
         // failing every later save.
         text = s.data.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
     } catch (const nlohmann::json::exception& e) {
-        Log::Error("Settings not saved: {0}", e.what());
+        error = e.what();
         return false;
     }
     text += '\n';
 
     // The temporary file is named per process: Load removes those of savers that died.
-    std::string error;
-    if (!DurableFile::WriteAtomic(path, text, error, ".tmp-" + std::to_string(::getpid()), 0600)) {
-        Log::Error("Settings not saved: {0}", error);
-        return false;
-    }
+    if (!DurableFile::WriteAtomic(path, text, error, ".tmp-" + std::to_string(::getpid()), 0600)) return false;
     s.dirty = false;
     return true;
+}
+
+bool SettingsStore::LastSaveFailed() const { return m_impl->lastSaveFailed; }
+const std::string& SettingsStore::LastSaveError() const { return m_impl->lastError; }
+void SettingsStore::SetSaveListener(SaveListener listener) { m_impl->saveListener = std::move(listener); }
+
+SettingsStore::SaveBatch::SaveBatch(SettingsStore& store) : m_store(store) { ++m_store.m_impl->batchDepth; }
+
+SettingsStore::SaveBatch::~SaveBatch() {
+    Impl& s = *m_store.m_impl;
+    if (--s.batchDepth > 0 || !s.batchSaveWanted) return;
+    s.batchSaveWanted = false;
+    m_store.Save();
 }
 
 nlohmann::json SettingsJson::Get(const SettingsStore& store, const std::string& key) {

@@ -4,6 +4,8 @@
 // or whole JSON documents (objects). Save() replaces the file atomically; a file that
 // cannot be read is moved aside (kept) and the store starts empty. JSON handling
 // stays in the .cpp; SettingsJson.h adds nlohmann::json access for those who want it.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,9 +24,12 @@ public:
     // $XDG_DATA_HOME/quarvel, else ~/.local/share/quarvel.
     static std::string DefaultDataDir();
     static constexpr const char* FileName = "settings.json";
+    // Far above any real profile; a larger file is refused rather than parsed.
+    static constexpr uint64_t MaxFileBytes = 8u << 20;
 
     // Reads dir/settings.json (dir empty: DefaultDataDir()). A missing file is an empty
-    // store. A file that cannot be read or parsed is renamed to
+    // store. A file that cannot be read or parsed, that is not a regular file (a FIFO,
+    // a folder) or that is larger than MaxFileBytes is renamed to
     // "settings.json.broken-<time>" next to it, an error is logged, and the store starts
     // empty; false is returned in that case only.
     bool Load(const std::string& dir = {});
@@ -54,14 +59,41 @@ public:
 
     // Writes the file now: temp file in the same folder, fsync, rename over the old one.
     // On failure the old file is untouched, an error is logged and false returned.
+    // Inside a batch (see SaveBatch) the write is put off to the batch's end and true
+    // is returned.
     bool Save();
     bool HasPendingChanges() const;
     bool SaveIfChanged() { return !HasPendingChanges() || Save(); }
+
+    // Whether the last write of the file failed, and why; a later successful write
+    // clears it. The changes stay pending, so the next Save() tries again.
+    bool LastSaveFailed() const;
+    const std::string& LastSaveError() const;
+    // Called after every attempted write (ok, and the error when not ok); one
+    // listener, empty to drop it.
+    using SaveListener = std::function<void(bool ok, const std::string& error)>;
+    void SetSaveListener(SaveListener listener);
+
+    // Groups the saves of one change made of several steps (a purchase: the money
+    // and what it bought) into one write at the end, so a kill between the steps
+    // cannot keep one without the other. Batches nest; the outermost one writes.
+    class SaveBatch {
+    public:
+        explicit SaveBatch(SettingsStore& store);
+        ~SaveBatch();
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+
+    private:
+        SettingsStore& m_store;
+    };
 
     struct Impl;
     Impl& GetImpl() const { return *m_impl; }
 
 private:
+    bool WriteFile(std::string& error);
+
     std::unique_ptr<Impl> m_impl;
 };
 

@@ -195,7 +195,13 @@ void TimerService::Update(float deltaTime, float unscaledDeltaTime) {
         Timer* t = &At(s);
         if (!t->removed && t->running) {
             t->left -= t->unscaled ? unscaledDeltaTime : deltaTime;
-            while (!t->removed && t->running && t->left <= kDueSlack) {
+            // One update's catch-up is bounded: a huge time step (a time scale of 1e30)
+            // would otherwise keep one frame busy forever, and past float precision
+            // left + time == left. The rest of the backlog is dropped.
+            const float mostBehind = -t->time * float(kMaxFiresPerUpdate - 1);
+            if (t->loop && t->time > 0.f && !(t->left >= mostBehind)) t->left = mostBehind;
+            int fired = 0;  // and a period below the due slack never catches up at all
+            while (!t->removed && t->running && t->left <= kDueSlack && fired++ < kMaxFiresPerUpdate) {
                 if (!t->loop) {
                     // One-shot: gone before its callback runs, so the callback may reuse
                     // the owner's id slot for a new timer.

@@ -45,7 +45,9 @@ public:
     size_t Count() const { return m_live; }
 
     // Advances every running timer; a loop timer that fell several periods behind
-    // fires once per period. Timers added during Update start counting next update.
+    // fires once per period, at most kMaxFiresPerUpdate times (the rest is dropped).
+    // Timers added during Update start counting next update.
+    static constexpr int kMaxFiresPerUpdate = 1000;
     void Update(float deltaTime, float unscaledDeltaTime);
 
 private:

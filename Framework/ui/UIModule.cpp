@@ -80,6 +80,13 @@ void UIModule::RegisterWindow(const std::string& name, WindowFactory factory, Wi
     m_classes[name] = WindowClass{std::move(factory), std::move(attribute)};
 }
 
+std::vector<std::string> UIModule::RegisteredWindows() const {
+    std::vector<std::string> names;
+    for (const auto& entry : m_classes) names.push_back(entry.first);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 const WindowAttribute* UIModule::GetAttribute(const std::string& name) const {
     auto it = m_classes.find(name);
     return it == m_classes.end() ? nullptr : &it->second.attribute;

@@ -55,6 +55,9 @@ public:
     }
     bool IsRegistered(const std::string& name) const { return m_classes.count(name) != 0; }
     const WindowAttribute* GetAttribute(const std::string& name) const;
+    // Names of every registered window class, sorted (the content checks hold
+    // the game's list of required layouts against it).
+    std::vector<std::string> RegisteredWindows() const;
 
     // Shows the window of class name with user data. A window of that class that
     // exists (shown or hidden) gets the new data, comes to the top of its layer and

@@ -1,6 +1,7 @@
 #include "GameLogic/app/GamePlayManager.h"
 
 #include "Framework/core/Log.h"
+#include "Framework/settings/SettingsStore.h"
 #include "GameLogic/battle/BattleConfig.h"
 #include "GameProto/Common/Level.h"
 
@@ -18,12 +19,34 @@ GamePlayManager::SessionHooks& GamePlayManager::Hooks() {
     return hooks;
 }
 
+void GamePlayManager::Tip(const std::string& text) {
+    if (Hooks().ShowTips) Hooks().ShowTips(text, "#DC2525", 56);
+}
+
+// A failed save is shown once until a save succeeds again; the changes stay pending
+// in the store, so the next change (or the exit) writes them.
+void GamePlayManager::WatchSaves() {
+    m_SaveFailureShown = false;
+    Framework::SettingsStore::Instance().SetSaveListener([this](bool ok, const std::string&) {
+        if (ok) {
+            m_SaveFailureShown = false;
+        } else if (!m_SaveFailureShown) {
+            m_SaveFailureShown = true;
+            Tip("存档保存失败，游戏进度暂未保存，将在下次变化时重试");
+        }
+    });
+}
+
 void GamePlayManager::GameLaunch() {
     m_Player = std::make_unique<Player>();
+    WatchSaves();
     auto afterScene = [this]() {
         if (Hooks().PlayMusic) Hooks().PlayMusic("music_menu");
         InitGameSystem();
         Run(Hooks().OpenStartMenu, "OpenStartMenu");
+        // The tips window is up now.
+        if (m_Player->SavesBlocked()) Tip("存档无法读取，也无法另存：本次游戏进度不会保存");
+        else if (!m_Player->KeptAsidePath().empty()) Tip("存档中有无法读取的内容，原存档已另存保留");
     };
     if (Hooks().LoadScene) Hooks().LoadScene("StartMenu", afterScene);
     else afterScene();
@@ -62,13 +85,35 @@ void GamePlayManager::StartNewGame() {
     else Framework::Log::Error("LevelManager.StartLevel: not installed in this build");
 }
 
+int32_t GamePlayManager::LevelToContinue(int32_t savedLevelID) {
+    const auto& levels = BattleConfig::Levels();
+    if (levels.empty()) return 0;
+    const GameConfig::Common::Level* after = nullptr;
+    for (const auto* row : levels) {
+        if (row->ID == savedLevelID) return savedLevelID;
+        // Progress runs along the rows, so the ones the player had won come before the
+        // saved id: the first row past it is the first one not yet won.
+        if (!after && row->ID > savedLevelID) after = row;
+    }
+    return after ? after->ID : levels.back()->ID;
+}
+
 void GamePlayManager::ContinueGame() {
     Framework::Log::Info("继续游戏");
+    const int32_t saved = m_Player->GetCurLevelID();
+    const int32_t level = LevelToContinue(saved);
+    if (level != saved && level != 0) {
+        Framework::Log::Warning("存档的当前关卡{0}不存在，改为从关卡{1}继续", saved, level);
+        m_Player->SetPlayerCurLevel(level);
+    }
     if (Hooks().StartLevel) Hooks().StartLevel(m_Player->GetCurLevelID());
     else Framework::Log::Error("LevelManager.StartLevel: not installed in this build");
 }
 
-void GamePlayManager::GameExit() { Run(Hooks().DestroyLevel, "LevelManager.DestroyLevel"); }
+void GamePlayManager::GameExit() {
+    Run(Hooks().DestroyLevel, "LevelManager.DestroyLevel");
+    Framework::SettingsStore::Instance().SetSaveListener(nullptr);
+}
 
 void GamePlayManager::AllocateReward(int32_t num, int32_t itemID) {
     (void)itemID;  // rewards are always money

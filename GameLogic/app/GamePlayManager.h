@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace GameLogic {
 
@@ -24,6 +25,8 @@ public:
         // The level manager's StartLevel (not awaited) and DestroyLevel.
         std::function<void(int32_t levelID)> StartLevel;
         std::function<void()> DestroyLevel;
+        // A floating tip (UITipsHelper.ShowTips): what went wrong with the profile.
+        std::function<void(const std::string& text, const std::string& color, int fontSize)> ShowTips;
     };
     static SessionHooks& Hooks();
 
@@ -37,6 +40,10 @@ public:
     void GameExit();
     void AllocateReward(int32_t num, int32_t itemID);
 
+    // The level ContinueGame starts: the profile's, or when no row has that id (the
+    // content changed) the first row after it by id, else the last row; 0 without rows.
+    static int32_t LevelToContinue(int32_t savedLevelID);
+
     Player* GetPlayer() const { return m_Player.get(); }
     // Replaces the profile (the launch does this; tests too).
     void SetPlayer(std::unique_ptr<Player> player) { m_Player = std::move(player); }
@@ -45,7 +52,11 @@ private:
     friend class GameBase::Singleton<GamePlayManager>;
     GamePlayManager() = default;
 
+    void WatchSaves();
+    void Tip(const std::string& text);
+
     std::unique_ptr<Player> m_Player;
+    bool m_SaveFailureShown = false;
 };
 
 } // namespace GameLogic

@@ -1,5 +1,8 @@
 #include "GameLogic/app/Player.h"
 
+#include "Framework/core/DurableFile.h"
+#include "Framework/core/Log.h"
+#include "Framework/core/Utility.h"
 #include "Framework/settings/SettingsStore.h"
 #include "GameLogic/app/events/ICommonLogic.h"
 #include "GameLogic/app/events/GameEvent.h"
@@ -7,6 +10,7 @@
 #include "GameLogic/battle/Race.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace GameLogic {
 
@@ -16,12 +20,48 @@ Player::Player() {
     LoadPlayerData();
 }
 
+namespace {
+int32_t Saturate(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+} // namespace
+
 void Player::LoadPlayerData() {
     auto& store = Framework::SettingsStore::Instance();
-    m_Data = store.HasKey(StoreKey) ? PlayerData::FromJson(store.GetJson(StoreKey)) : PlayerData{};
+    m_KeptAside.clear();
+    m_SavesBlocked = false;
+    if (!store.HasKey(StoreKey)) {
+        m_Data = PlayerData{};
+        return;
+    }
+    const std::string stored = store.GetJson(StoreKey);
+    std::vector<std::string> unreadable;
+    m_Data = PlayerData::FromJson(stored, &unreadable);
+    if (!unreadable.empty()) KeepAside(stored, unreadable);
+}
+
+void Player::KeepAside(const std::string& storedJson, const std::vector<std::string>& unreadable) {
+    std::string fields;
+    for (const std::string& name : unreadable) fields += (fields.empty() ? "" : ",") + (name.empty() ? "*" : name);
+    const std::string dir = Framework::SettingsStore::Instance().Directory();
+    const std::string base = dir + "/" + StoreKey + ".broken-" + Framework::Utility::TimestampForFileName();
+    std::string path = base + ".json";
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    for (int n = 1; std::filesystem::exists(path, ec) && n < 1000; ++n) path = base + "-" + std::to_string(n) + ".json";
+    std::string error;
+    if (Framework::DurableFile::WriteAtomic(path, storedJson + "\n", error, ".tmp", 0600)) {
+        m_KeptAside = path;
+        Framework::Log::Error("玩家数据字段{0}无法读取：原存档已另存为{1}", fields, path);
+    } else {
+        m_SavesBlocked = true;
+        Framework::Log::Error("玩家数据字段{0}无法读取，原存档也无法另存（{1}）：本次运行不保存玩家数据", fields, error);
+    }
 }
 
 void Player::SavePlayerData() {
+    if (m_SavesBlocked) {
+        Framework::Log::Warning("玩家数据未保存：无法读取的原存档不能被覆盖");
+        return;
+    }
     auto& store = Framework::SettingsStore::Instance();
     store.SetJson(StoreKey, m_Data.ToJson());
     store.Save();
@@ -46,14 +86,14 @@ void Player::SetCurShipSkinIndex(int32_t i) {
 
 void Player::GainMoney(int32_t changedValue) {
     const int32_t oldValue = m_Data.Money;
-    m_Data.Money = oldValue + changedValue;
+    m_Data.Money = Saturate(int64_t(oldValue) + changedValue);
     if (auto* e = GameEvent::Get<ICommonLogic>()) e->MoneyChanged(changedValue, oldValue);
     SavePlayerData();
 }
 
 void Player::CostMoney(int32_t costValue) {
     const int32_t oldValue = m_Data.Money;
-    m_Data.Money = std::max(oldValue - costValue, 0);
+    m_Data.Money = std::max(Saturate(int64_t(oldValue) - costValue), 0);
     if (auto* e = GameEvent::Get<ICommonLogic>()) e->MoneyChanged(costValue, oldValue);
     SavePlayerData();
 }

@@ -1,9 +1,13 @@
 #pragma once
 // Player: wraps the persisted profile (money, current level, chosen skins, bought
 // science) and saves it after every change; also answers which race is the player's.
+// A stored profile with a field it cannot read is first copied aside to a file of
+// its own, so that no default is ever saved over the only copy of it.
 #include "GameLogic/app/PlayerData.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace GameLogic {
 
@@ -40,13 +44,22 @@ public:
 
     const PlayerData& Data() const { return m_Data; }
 
+    // Where the last load kept an unreadable stored profile ("" when it was fine),
+    // and whether keeping it failed, in which case the profile is never saved.
+    const std::string& KeptAsidePath() const { return m_KeptAside; }
+    bool SavesBlocked() const { return m_SavesBlocked; }
+
     int32_t CurRoleSkinID = 100;
     int32_t CurShipSkinID = 1000;
 
     static constexpr const char* StoreKey = "Player";
 
 private:
+    void KeepAside(const std::string& storedJson, const std::vector<std::string>& unreadable);
+
     PlayerData m_Data;
+    std::string m_KeptAside;
+    bool m_SavesBlocked = false;
 };
 
 } // namespace GameLogic

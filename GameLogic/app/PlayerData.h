@@ -16,8 +16,11 @@ struct PlayerData {
     std::vector<int32_t> UnlockScience;
 
     std::string ToJson() const;
-    // Members that are missing or of the wrong type keep their defaults (logged).
-    static PlayerData FromJson(const std::string& jsonText);
+    // Missing members keep their defaults. Members of the wrong type (or out of the
+    // int32 range) keep them too, logged, and their names are added to unreadable
+    // ("" when the text is no JSON object at all), so the caller can keep the
+    // original aside before anything is saved over it.
+    static PlayerData FromJson(const std::string& jsonText, std::vector<std::string>* unreadable = nullptr);
     bool operator==(const PlayerData&) const = default;
 };
 

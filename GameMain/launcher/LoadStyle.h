@@ -20,7 +20,7 @@ public:
     struct Captions {
         std::string cancel, confirm, package;
     };
-    // The captions for a style; logs once that no style table exists.
+    // The captions for a style; notes once (debug) that no style table exists.
     static Captions CaptionsFor(StyleEnum style);
 };
 

@@ -1,17 +1,32 @@
 #pragma once
-// ContentServer: serves the files of one folder over HTTP GET (with byte ranges),
-// for development and tests, and the web build's site (index page, content types,
-// gzip files made beside the big binary ones). Loopback unless told otherwise; a request for a path
-// outside the root (.., absolute, through a symbolic link) is refused with 403.
-// Owns its listening thread; cpp-httplib stays in the .cpp.
+// ContentServer: serves the files of one folder over HTTP GET and HEAD (with byte
+// ranges), for development and tests. Loopback unless told otherwise; a request
+// for a path outside the root (.., or through a symbolic link out of it) is
+// refused with 403.
+//
+// One thread serves every connection from a poll loop, so a slow or stalled
+// client only holds its own connection, and each connection is bounded: its
+// request head must arrive within the header timeout, a connection that moves no
+// byte for the idle timeout is closed, connections beyond the limit are answered
+// 503 and closed, and a request with more ranges than the cap is answered 416.
+// Owns the listening socket, the connections and the thread.
 #include <memory>
 #include <string>
 
 namespace Quarvel {
 
+struct ServerLimits {
+    double headerTimeoutSeconds = 10.0;  // from a request's first byte to its blank line
+    double idleTimeoutSeconds = 15.0;    // no byte received or sent
+    int maxConnections = 64;
+    int maxRanges = 16;                  // byte ranges in one request
+    size_t maxHeadBytes = 16 * 1024;     // request line and headers
+    int maxRequestsPerConnection = 1000;
+};
+
 class ContentServer {
 public:
-    explicit ContentServer(std::string root);
+    explicit ContentServer(std::string root, ServerLimits limits = {});
     ~ContentServer();
     ContentServer(const ContentServer&) = delete;
     ContentServer& operator=(const ContentServer&) = delete;
@@ -25,8 +40,6 @@ public:
     // The file a request path names inside root, or "" when it is not a regular
     // file inside root.
     static std::string Resolve(const std::string& root, const std::string& requestPath);
-    // The Content-Type for a file, by its extension.
-    static std::string ContentType(const std::string& file);
 
 private:
     struct Impl;

@@ -17,7 +17,10 @@ int Usage(std::ostream& out, int code) {
     out << "usage: quarvel-content-server --root DIR [--host 127.0.0.1] [--port N]\n"
            "  --root DIR    the folder to serve (a package made by quarvel-packer)\n"
            "  --host ADDR   address to listen on (default 127.0.0.1, loopback only)\n"
-           "  --port N      port (default 0: any free port); the address is printed\n";
+           "  --port N      port (default 0: any free port); the address is printed\n"
+           "GET and HEAD with byte ranges. A request head must arrive within 10 s, a connection\n"
+           "idle for 15 s is closed, at most 64 connections are served (more are answered 503),\n"
+           "at most 16 ranges in one request (more: 416); paths out of the folder answer 403.\n";
     return code;
 }
 

@@ -1,24 +1,70 @@
-// quarvel-packer --out DIR --version V [--source DIR] [--extra DIR]... [--preload DIR]...
-//                [--font FILE | --no-font]
-// Builds a content package from the content sources; see Framework/resource/README.md.
+// quarvel-packer --out DIR --version V [--source DIR] [--tables DIR | --no-tables] [--sounds DIR | --no-sounds]
+//                [--extra DIR]... [--preload DIR]... [--font FILE | --no-font] [--jobs N]
+// Builds a complete content package from the content sources: the tables compiled
+// and checked by the table compiler, the sounds synthesised from their recipes, the
+// layouts, scenes, prefabs, animations, art and font. See Framework/resource/README.md.
+#include "Framework/resource/ContentVersion.h"
 #include "Framework/resource/PackageBuilder.h"
+#include "GameProto/TableCompiler.h"
+#include "tools/sound-gen/SoundGenerator.h"
 
-#include <cstring>
+#include <algorithm>
+#include <filesystem>
+#include <map>
 #include <iostream>
 #include <string>
+#include <thread>
 
 namespace {
 
 void Usage(std::ostream& out) {
-    out << "usage: quarvel-packer --out DIR --version V [--source DIR] [--extra DIR]... [--preload DIR]...\n"
-           "                      [--font FILE | --no-font]\n"
+    out << "usage: quarvel-packer --out DIR --version V [--source DIR] [--tables DIR | --no-tables]\n"
+           "                      [--sounds DIR | --no-sounds] [--extra DIR]... [--preload DIR]...\n"
+           "                      [--font FILE | --no-font] [--jobs N]\n"
            "  --out DIR       package folder to write (created if missing)\n"
-           "  --version V     package version written to manifest.json\n"
-           "  --source DIR    content sources (ui, prefabs, scenes, anim, audio, art); default ./content\n"
-           "  --extra DIR     folder of ready-made assets (e.g. the binary tables); repeatable\n"
+           "  --version V     package version: numbers and words joined by '.', optionally -pre\n"
+           "                  (0.2.0, 1.4.0-rc.1); at most 64 characters\n"
+           "  --source DIR    content sources (ui, prefabs, scenes, anim, audio, art, tables); default ./content\n"
+           "  --tables DIR    table sources (*.json) to compile and check; default SOURCE/tables\n"
+           "  --no-tables     compile no tables (give ready-made ones with --preload)\n"
+           "  --sounds DIR    sound recipes (*.json) to synthesise; default SOURCE/audio\n"
+           "  --no-sounds     synthesise no sounds (give ready-made ones with --extra)\n"
+           "  --extra DIR     folder of ready-made assets; repeatable\n"
            "  --preload DIR   like --extra, and its assets are tagged PRELOAD\n"
            "  --font FILE     the default font (asset font_default)\n"
-           "  --no-font       package no font\n";
+           "  --no-font       package no font file (then one must come with --extra as font_default)\n"
+           "  --jobs N        sounds synthesised at once (default: up to 4)\n"
+           "A package that lacks an asset the game needs, or whose version is not valid, is not written.\n";
+}
+
+namespace fs = std::filesystem;
+
+// Compiled tables, tagged PRELOAD: the launcher reads them before the game starts.
+bool AddTables(const std::string& dir, Framework::PackOptions& opt) {
+    std::map<std::string, std::vector<uint8_t>> binaries;
+    const auto problems = GameConfig::TableCompiler::Build(dir, binaries);
+    if (!problems.empty()) {
+        for (const auto& p : problems) std::cerr << "quarvel-packer: " << dir << "/" << p.ToString() << "\n";
+        std::cerr << "quarvel-packer: " << problems.size() << " table problem(s); nothing written\n";
+        return false;
+    }
+    for (auto& [name, bytes] : binaries)
+        opt.generated.push_back({name, ".bytes", std::string(bytes.begin(), bytes.end()), {"PRELOAD"}, dir + "/" + name + ".json"});
+    return true;
+}
+
+bool AddSounds(const std::string& dir, int jobs, Framework::PackOptions& opt) {
+    SoundGen::SoundGenerator::Options so;
+    so.sourceDir = dir;
+    so.jobs = jobs;
+    std::vector<SoundGen::SoundGenerator::Rendered> sounds;
+    std::string error;
+    if (!SoundGen::SoundGenerator::RenderAll(so, sounds, error)) {
+        std::cerr << "quarvel-packer: sound recipes in " << dir << ":\n" << error << "\nquarvel-packer: nothing written\n";
+        return false;
+    }
+    for (auto& s : sounds) opt.generated.push_back({s.name, ".wav", std::move(s.wav), {}, "sound recipe " + s.name + " in " + dir});
+    return true;
 }
 
 } // namespace
@@ -26,6 +72,9 @@ void Usage(std::ostream& out) {
 int main(int argc, char** argv) {
     Framework::PackOptions opt;
     opt.sourceDir = "content";
+    std::string tablesDir, soundsDir;
+    bool noTables = false, noSounds = false;
+    int jobs = int(std::min(4u, std::max(1u, std::thread::hardware_concurrency())));
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&](std::string& dst) {
@@ -41,10 +90,19 @@ int main(int argc, char** argv) {
         else if (a == "--out") { if (!value(opt.outDir)) return 2; }
         else if (a == "--version") { if (!value(opt.version)) return 2; }
         else if (a == "--source") { if (!value(opt.sourceDir)) return 2; }
+        else if (a == "--tables") { if (!value(tablesDir)) return 2; }
+        else if (a == "--no-tables") { noTables = true; }
+        else if (a == "--sounds") { if (!value(soundsDir)) return 2; }
+        else if (a == "--no-sounds") { noSounds = true; }
         else if (a == "--extra") { if (!value(v)) return 2; opt.extraDirs.push_back(v); }
         else if (a == "--preload") { if (!value(v)) return 2; opt.preloadDirs.push_back(v); }
         else if (a == "--font") { if (!value(opt.fontPath)) return 2; }
         else if (a == "--no-font") { opt.fontPath.clear(); }
+        else if (a == "--jobs") {
+            if (!value(v)) return 2;
+            try { jobs = std::stoi(v); } catch (...) { jobs = 0; }
+            if (jobs < 1 || jobs > 64) { std::cerr << "quarvel-packer: --jobs must be 1..64\n"; return 2; }
+        }
         else {
             std::cerr << "quarvel-packer: unknown option " << a << " (see --help)\n";
             return 2;
@@ -54,8 +112,36 @@ int main(int argc, char** argv) {
         std::cerr << "quarvel-packer: --out and --version are required (see --help)\n";
         return 2;
     }
-    Framework::PackageBuilder builder(opt);
+    if ((noTables && !tablesDir.empty()) || (noSounds && !soundsDir.empty())) {
+        std::cerr << "quarvel-packer: --tables/--sounds and --no-tables/--no-sounds exclude each other\n";
+        return 2;
+    }
+    // Before any work: a version the launcher would refuse is never published.
     std::string error;
+    if (!Framework::ContentVersion::Validate(opt.version, &error)) {
+        std::cerr << "quarvel-packer: " << error << "\n";
+        return 1;
+    }
+    std::error_code ec;
+    // An explicit folder must be there; a default one that is not is left to the
+    // completeness check, which names what is then missing.
+    auto folder = [&](const std::string& given, const char* sub, std::string& dir) {
+        dir = given.empty() ? (fs::path(opt.sourceDir) / sub).string() : given;
+        if (fs::is_directory(dir, ec)) return true;
+        if (!given.empty()) std::cerr << "quarvel-packer: " << sub << " folder " << dir << " does not exist\n";
+        dir.clear();
+        return given.empty();
+    };
+    std::string dir;
+    if (!noTables) {
+        if (!folder(tablesDir, "tables", dir)) return 1;
+        if (!dir.empty() && !AddTables(dir, opt)) return 1;
+    }
+    if (!noSounds) {
+        if (!folder(soundsDir, "audio", dir)) return 1;
+        if (!dir.empty() && !AddSounds(dir, jobs, opt)) return 1;
+    }
+    Framework::PackageBuilder builder(opt);
     if (!builder.Build(error)) {
         std::cerr << "quarvel-packer: " << error << "\n";
         return 1;

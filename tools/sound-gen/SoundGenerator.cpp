@@ -50,8 +50,8 @@ std::string SoundGenerator::RenderWav(const SoundRecipe& recipe, LevelReport* le
     return WavFile::Encode(WavFile::Quantise(samples), recipe.sampleRate);
 }
 
-bool SoundGenerator::Run(const Options& options, std::vector<GeneratedSound>& report, std::string& error) {
-    std::vector<SoundRecipe> recipes;
+bool SoundGenerator::Render(const Options& options, std::vector<SoundRecipe>& recipes, std::vector<std::string>& wavs,
+                            std::vector<LevelReport>& levels, std::string& error) {
     std::vector<std::string> problems;
     if (!RecipeReader::ReadFolder(options.sourceDir, recipes, problems)) {
         error.clear();
@@ -69,9 +69,8 @@ bool SoundGenerator::Run(const Options& options, std::vector<GeneratedSound>& re
         });
     }
 
-    // Render everything before touching the output folder.
-    std::vector<std::string> wavs(recipes.size());
-    std::vector<LevelReport> levels(recipes.size());
+    wavs.assign(recipes.size(), {});
+    levels.assign(recipes.size(), {});
     std::atomic<size_t> next{0};
     auto work = [&] {
         for (size_t i = next++; i < recipes.size(); i = next++) wavs[i] = RenderWav(recipes[i], &levels[i]);
@@ -81,6 +80,25 @@ bool SoundGenerator::Run(const Options& options, std::vector<GeneratedSound>& re
     for (size_t t = 1; t < jobs; ++t) threads.emplace_back(work);
     work();
     for (std::thread& t : threads) t.join();
+    return true;
+}
+
+bool SoundGenerator::RenderAll(const Options& options, std::vector<Rendered>& out, std::string& error) {
+    std::vector<SoundRecipe> recipes;
+    std::vector<std::string> wavs;
+    std::vector<LevelReport> levels;
+    if (!Render(options, recipes, wavs, levels, error)) return false;
+    out.clear();
+    for (size_t i = 0; i < recipes.size(); ++i) out.push_back({recipes[i].name, std::move(wavs[i])});
+    return true;
+}
+
+bool SoundGenerator::Run(const Options& options, std::vector<GeneratedSound>& report, std::string& error) {
+    // Render everything before touching the output folder.
+    std::vector<SoundRecipe> recipes;
+    std::vector<std::string> wavs;
+    std::vector<LevelReport> levels;
+    if (!Render(options, recipes, wavs, levels, error)) return false;
 
     std::error_code ec;
     fs::create_directories(options.outDir, ec);

@@ -40,6 +40,18 @@ public:
     // Returns false with a message (recipe problems one per line) when nothing
     // could be generated or a file could not be written.
     static bool Run(const Options& options, std::vector<GeneratedSound>& report, std::string& error);
+
+    // Every sound of the recipe folder rendered in memory (outDir is not used),
+    // for the packer. Same checks and bytes as Run.
+    struct Rendered {
+        std::string name;
+        std::string wav;
+    };
+    static bool RenderAll(const Options& options, std::vector<Rendered>& out, std::string& error);
+
+private:
+    static bool Render(const Options& options, std::vector<SoundRecipe>& recipes, std::vector<std::string>& wavs,
+                       std::vector<LevelReport>& levels, std::string& error);
 };
 
 } // namespace SoundGen

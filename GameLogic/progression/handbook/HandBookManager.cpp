@@ -131,9 +131,13 @@ bool HandBookManager::BuyHandBookItem(const HandBookData& request) {
         Sound("ui_back");
         return false;
     }
-    player->CostMoney(data->Cost);
-    data->IsLock = false;
-    SaveData(*data);
+    {
+        // One write for the crystals and the entry: a kill between two would keep one.
+        Framework::SettingsStore::SaveBatch batch(Framework::SettingsStore::Instance());
+        player->CostMoney(data->Cost);
+        data->IsLock = false;
+        SaveData(*data);
+    }
     // Copy: a listener may rebuild the handbook while the events go out.
     const HandBookData bought = *data;
     if (ICommonLogic* logic = GameEvent::Get<ICommonLogic>()) {

@@ -1,6 +1,7 @@
 #include "GameLogic/progression/science/ScienceTreeManager.h"
 
 #include "Framework/core/Log.h"
+#include "Framework/settings/SettingsStore.h"
 #include "GameBase/CodeTypes.h"
 #include "GameLogic/app/GamePlayManager.h"
 #include "GameProto/Common/SkillTree.h"
@@ -97,8 +98,12 @@ bool ScienceTreeManager::BuyScience(int32_t cfgID) {
         return false;
     }
     node->State = ScienceItemState::Unlock;
-    player->CostMoney(node->Cost());
-    player->UnlockScience(cfgID);
+    {
+        // One write for the crystals and the node: a kill between two would keep one.
+        Framework::SettingsStore::SaveBatch batch(Framework::SettingsStore::Instance());
+        player->CostMoney(node->Cost());
+        player->UnlockScience(cfgID);
+    }
     UpdateAllState();
     Tip("科技升级成功", kGreen, 68);
     return true;

@@ -56,6 +56,9 @@ TEST(ScriptParserTest, BadLinesNameTheLine) {
         {"press 0x10 3\n", "1: 'press' argument 1 is not a number: 0x10"},
         {"\n\nexpect-log \"open\n", "3: unterminated text"},
         {"expect-setting Player\n", "1: 'expect-setting' needs 3 arguments"},
+        {"speed 1e30\n", "1: 'speed' argument 1 must lie between 0 and 100, got 1e30"},
+        {"speed -1\n", "1: 'speed' argument 1 must lie between 0 and 100, got -1"},
+        {"wait 1e999\n", "1: 'wait' argument 1 is not a number: 1e999"},
     };
     for (const Case& c : cases) {
         std::vector<ScriptCommand> cmds;

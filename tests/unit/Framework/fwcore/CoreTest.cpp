@@ -1,10 +1,15 @@
 #include "Framework/core/Color.h"
+#include "Framework/core/DataDirLock.h"
 #include "Framework/core/Log.h"
 #include "Framework/core/Random.h"
 #include "Framework/core/Utility.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
 
 namespace FwCoreTest {
 struct Sample {};
@@ -91,4 +96,21 @@ TEST(Random, PickIsSeededAndEmptyListGivesNull) {
     Random::Seed(42);
     Engine::Random::Value();
     EXPECT_EQ(draw(), first);
+}
+
+// One game per data folder: the lock is exclusive even within one process, and
+// free again once released.
+TEST(DataDirLock, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
+    const auto dir = std::filesystem::temp_directory_path() / ("quarvel-lock-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::string error;
+    Framework::DataDirLock first, second;
+    EXPECT_EQ(first.Acquire(dir.string(), error), Framework::DataDirLock::Result::Locked) << error;
+    EXPECT_EQ(second.Acquire(dir.string(), error), Framework::DataDirLock::Result::HeldByOther);
+    first.Release();
+    EXPECT_EQ(second.Acquire(dir.string(), error), Framework::DataDirLock::Result::Locked) << error;
+    Framework::DataDirLock missing;
+    EXPECT_EQ(missing.Acquire((dir / "no" / "such").string(), error), Framework::DataDirLock::Result::Error);
+    EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
+    std::filesystem::remove_all(dir);
 }

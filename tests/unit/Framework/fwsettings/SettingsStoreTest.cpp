@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -180,3 +181,82 @@ TEST(SettingsStore, LoadRemovesTemporariesOfKilledSavesOnly) {
 }
 
 } // namespace
+
+// What is in the file's place decides: a FIFO must not hang the start (a blocking
+// open would wait for a writer forever), a huge file must not be read whole, and
+// either is kept aside like any unreadable file.
+TEST(SettingsStore, NotARegularFileOrTooLargeIsKeptAsideWithoutReadingIt) {
+    struct Case {
+        const char* what;
+        void (*make)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"folder", [](const std::string& p) { fs::create_directory(p); }},
+        {"too large", [](const std::string& p) {
+             Spit(p, "{\"Money\": 1}");
+             fs::resize_file(p, SettingsStore::MaxFileBytes + 1);  // sparse: costs no disk
+         }},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        c.make(dir.File());
+        SettingsStore s;
+        LogCapture log;
+        EXPECT_FALSE(s.Load(dir.path.string())) << c.what;
+        EXPECT_TRUE(s.Keys().empty()) << c.what;
+        EXPECT_TRUE(log.Contains("cannot be read")) << c.what;
+        auto entries = dir.Entries();
+        ASSERT_EQ(entries.size(), 1u) << c.what;
+        EXPECT_EQ(entries[0].rfind("settings.json.broken-", 0), 0u) << c.what;
+        s.SetInt("Money", 1);
+        EXPECT_TRUE(s.Save()) << c.what;
+        EXPECT_EQ(fs::file_size(dir.File()) < 100u, true) << c.what;
+    }
+}
+
+// A failed write is remembered (the game's exit status and its tip read it) and
+// retried by the next Save; a batch writes once at its end.
+TEST(SettingsStore, FailedSaveIsReportedAndRetriedAndABatchWritesOnce) {
+    TempDir dir;
+    const fs::path blocker = dir.path / "blocker";
+    Spit(blocker.string(), "");  // a file where the data folder should go
+    SettingsStore s;
+    s.Load((blocker / "data").string());
+    std::vector<bool> results;
+    s.SetSaveListener([&](bool ok, const std::string&) { results.push_back(ok); });
+
+    s.SetInt("Money", 5);
+    EXPECT_FALSE(s.Save());
+    EXPECT_TRUE(s.LastSaveFailed());
+    EXPECT_NE(s.LastSaveError().find("cannot create"), std::string::npos) << s.LastSaveError();
+    EXPECT_TRUE(s.HasPendingChanges());
+
+    fs::remove(blocker);
+    s.SetInt("Money", 6);
+    EXPECT_TRUE(s.Save());
+    EXPECT_FALSE(s.LastSaveFailed());
+    EXPECT_EQ(results, (std::vector<bool>{false, true}));
+
+    results.clear();
+    {
+        SettingsStore::SaveBatch outer(s);
+        s.SetInt("Money", 7);
+        EXPECT_TRUE(s.Save());
+        {
+            SettingsStore::SaveBatch inner(s);
+            s.SetBool("Bought", true);
+            s.Save();
+        }
+        EXPECT_TRUE(results.empty()) << "nothing written before the outer batch ends";
+    }
+    EXPECT_EQ(results, (std::vector<bool>{true}));
+    SettingsStore reread;
+    ASSERT_TRUE(reread.Load((blocker / "data").string()));
+    EXPECT_EQ(reread.GetInt("Money"), 7);
+    EXPECT_TRUE(reread.GetBool("Bought"));
+
+    results.clear();
+    { SettingsStore::SaveBatch unused(s); }
+    EXPECT_TRUE(results.empty()) << "a batch without a save writes nothing";
+}

@@ -55,6 +55,13 @@ TEST(TimerService, RepeatingCatchesUpAndGameTimeFollowsTheScale) {
     EXPECT_EQ(real, 4);
     t.Update(1.5f, 0.f);  // one long frame: three periods, three ticks
     EXPECT_EQ(game, 7);
+
+    // A time scale of 1e30: past float precision left + period == left, and even a
+    // precise count would be 1e28 ticks. One update does bounded work, then goes on.
+    t.Update(1e30f / 60.f, 0.f);
+    EXPECT_EQ(game, 7 + TimerService::kMaxFiresPerUpdate);
+    t.Update(0.5f, 0.f);
+    EXPECT_EQ(game, 8 + TimerService::kMaxFiresPerUpdate) << "the timer keeps its period afterwards";
 }
 
 TEST(TimerService, StopResumeOwnerAndTimersAddedDuringUpdate) {

@@ -116,6 +116,7 @@ TEST(ContentArt, TheSourceTreePacks) {
     o.version = "test";
     o.sourceDir = SourceRoot() + "/content";
     o.fontPath.clear();
+    o.requireComplete = false;  // the art alone, without tables and font
     Framework::PackageBuilder builder(o);
     std::string err;
     ASSERT_TRUE(builder.Build(err)) << err;

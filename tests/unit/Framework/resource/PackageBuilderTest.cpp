@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 using Framework::Manifest;
@@ -21,6 +22,7 @@ PackOptions Options(const TempDir& src, const TempDir& out) {
     o.version = "1.0.0";
     o.sourceDir = src.path.string();
     o.fontPath.clear();
+    o.requireComplete = false;  // small packages of their own, not the game's
     return o;
 }
 
@@ -135,4 +137,84 @@ TEST(ContentCommands, InfoAndListDescribeThePackage) {
     EXPECT_EQ(Framework::ContentCommands::Info(src / "nowhere", o, e), 1);
     EXPECT_EQ(o.str(), "");
     EXPECT_NE(e.str().find("cannot open"), std::string::npos);
+}
+
+TEST(ContentCommands, VerifySaysOkForTheShippedPackageAndNamesEachBrokenFile) {
+    std::ostringstream o, e;
+    EXPECT_EQ(Framework::ContentCommands::Verify(QUARVEL_TEST_CONTENT, o, e), 0) << o.str() << e.str();
+    EXPECT_EQ(o.str().rfind("OK: " + std::string(QUARVEL_TEST_CONTENT) + " version ", 0), 0u) << o.str();
+    const std::string ok = o.str();
+    EXPECT_EQ(std::count(ok.begin(), ok.end(), '\n'), 1) << ok;
+
+    // A partial package of its own: everything the game needs is missing, and two
+    // files were changed after packing.
+    TempDir src, out;
+    src.Write("ui/W.json", "{}");
+    src.Write("anim/A.json", "{\"x\":1}");
+    std::string err;
+    ASSERT_TRUE(PackageBuilder(Options(src, out)).Build(err)) << err;
+    out.Write("layouts/W.json", "{ }");
+    out.Write("anim/A.json", "{\"x\":2}");
+    o.str("");
+    e.str("");
+    EXPECT_EQ(Framework::ContentCommands::Verify(out.path.string(), o, e), 1);
+    const std::string text = o.str();
+    EXPECT_NE(text.find("asset W (layouts/W.json): size is 3 bytes, the manifest says 2\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("asset A (anim/A.json): SHA-256 is "), std::string::npos) << text;
+    EXPECT_NE(text.find("asset common_tblevel: required table is missing from the package\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("OK"), std::string::npos) << text;
+    EXPECT_NE(e.str().find("problem"), std::string::npos) << e.str();
+
+    o.str("");
+    EXPECT_EQ(Framework::ContentCommands::Verify(src / "nowhere", o, e), 1);
+    EXPECT_NE(o.str().find("manifest.json: manifest: cannot open"), std::string::npos) << o.str();
+}
+
+TEST(PackageBuilder, RefusesAnIncompletePackageOrABadVersionAndKeepsTheOldOne) {
+    TempDir src, out;
+    src.Write("ui/W.json", "{}");
+    out.Write("manifest.json", "old");
+    PackOptions o = Options(src, out);
+    o.requireComplete = true;
+    std::string err;
+    EXPECT_FALSE(PackageBuilder(o).Build(err));
+    for (const char* name : {"common_tblevel", "font_default", "StartMenu", "UILoadUpdate", "BattleWindow"})
+        EXPECT_NE(err.find("asset " + std::string(name) + ": required"), std::string::npos) << name << "\n" << err;
+    EXPECT_EQ(out.Read("manifest.json"), "old");
+    EXPECT_FALSE(std::filesystem::exists(out / "layouts"));
+
+    o.requireComplete = false;
+    for (const char* bad : {"1.0 beta", "../../x", "1.0\n2.0"}) {
+        o.version = bad;
+        EXPECT_FALSE(PackageBuilder(o).Build(err)) << bad;
+        EXPECT_NE(err.find("version \""), std::string::npos) << err;
+        EXPECT_EQ(out.Read("manifest.json"), "old");
+    }
+    o.version = std::string(80, '1');
+    EXPECT_FALSE(PackageBuilder(o).Build(err));
+    EXPECT_NE(err.find("80 characters"), std::string::npos) << err;
+}
+
+TEST(PackageBuilder, GeneratedAssetsAreWrittenWithTheirTagsAndCountAsSources) {
+    TempDir src, out;
+    src.Write("ui/common_tbmap.json", "{}");
+    PackOptions o = Options(src, out);
+    o.generated.push_back({"common_tblevel", ".bytes", std::string("\x00\x01", 2), {"PRELOAD"}, "tables/common_tblevel.json"});
+    o.generated.push_back({"sfx_land", ".wav", "RIFF", {}, "recipe sfx_land"});
+    std::string err;
+    PackageBuilder b(o);
+    ASSERT_TRUE(b.Build(err)) << err;
+    const auto* t = b.Result().Find("common_tblevel");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->kind, "table");
+    EXPECT_EQ(t->path, "tables/common_tblevel.bytes");
+    EXPECT_EQ(t->tags, std::vector<std::string>{"PRELOAD"});
+    EXPECT_EQ(out.Read("tables/common_tblevel.bytes"), std::string("\x00\x01", 2));
+    EXPECT_EQ(b.Result().Find("sfx_land")->kind, "sound");
+
+    // A generated asset named like a source file is a clash naming both.
+    o.generated.push_back({"common_tbmap", ".bytes", "x", {}, "tables/common_tbmap.json"});
+    EXPECT_FALSE(PackageBuilder(o).Build(err));
+    EXPECT_NE(err.find("tables/common_tbmap.json"), std::string::npos) << err;
+    EXPECT_NE(err.find("ui/common_tbmap.json"), std::string::npos) << err;
 }

@@ -24,6 +24,7 @@ protected:
         opt.sourceDir = src.path.string();
         opt.preloadDirs = {src / "tables"};
         opt.fontPath.clear();
+        opt.requireComplete = false;  // a few assets of its own, not the game's
         Framework::PackageBuilder builder(opt);
         std::string err;
         ASSERT_TRUE(builder.Build(err)) << err;

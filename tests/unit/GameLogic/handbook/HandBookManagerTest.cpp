@@ -180,3 +180,21 @@ TEST_F(HandBook, PurchasesAndLevelUnlocksSurviveARestart) {
     EXPECT_TRUE(book.GetData(3)->IsLock);
     EXPECT_FALSE(book.GetData(21)->IsLock);
 }
+
+// Each write of the file holds all of a purchase or none of it.
+TEST_F(HandBook, APurchaseIsOneWriteHoldingTheMoneyAndTheEntry) {
+    auto& book = Book({{2, HandBookType::SKIN, 600}});
+    PlayerRef().GainMoney(700);
+    std::vector<std::pair<std::string, bool>> written;  // money and lock flag of each write
+    Store().SetSaveListener([&](bool ok, const std::string&) {
+        Framework::SettingsStore disk;
+        disk.Load(dir.string());
+        written.push_back({ok ? disk.GetJson(GameLogic::Player::StoreKey) : "failed",
+                           disk.GetBool(GameLogic::HandBookManager::LockKey(2), true)});
+    });
+    ASSERT_TRUE(book.BuyHandBookItem(*book.GetData(2)));
+    Store().SetSaveListener(nullptr);
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_NE(written[0].first.find("\"Money\":100"), std::string::npos) << written[0].first;
+    EXPECT_FALSE(written[0].second);
+}

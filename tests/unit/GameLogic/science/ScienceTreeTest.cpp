@@ -154,3 +154,22 @@ TEST_F(ScienceTree, PurchaseDuringALevelWaitsForTheNextRace) {
     BattleTest::World next;
     EXPECT_FLOAT_EQ(next.RaceById(1)->BeingList.front()->Data.Speed, 35.f);
 }
+
+// Each write of the file holds all of a purchase or none of it: a kill between a
+// write of the money and one of the node lost the crystals.
+TEST_F(ScienceTree, APurchaseIsOneWriteHoldingTheMoneyAndTheNode) {
+    auto& tree = Tree(Chain());
+    PlayerRef().GainMoney(150);
+    auto& store = Framework::SettingsStore::Instance();
+    std::vector<std::string> written;  // the profile as each write left it on disk
+    store.SetSaveListener([&](bool ok, const std::string&) {
+        Framework::SettingsStore disk;
+        disk.Load(dir.string());
+        written.push_back(ok ? disk.GetJson(GameLogic::Player::StoreKey) : "failed");
+    });
+    ASSERT_TRUE(tree.BuyScience(1));
+    store.SetSaveListener(nullptr);
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_NE(written[0].find("\"Money\":50"), std::string::npos) << written[0];
+    EXPECT_NE(written[0].find("\"UnlockScience\":[1]"), std::string::npos) << written[0];
+}

@@ -14,9 +14,12 @@
 #include "GameProto/ConfigSystem.h"
 #include "GameProto/ConfigWriter.h"
 
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 using namespace GameLogic;
 
@@ -50,6 +53,17 @@ struct SessionTest : ::testing::Test {
     int handle = 0;
     std::vector<std::pair<int, int>> money;
 };
+
+void SetLevels(std::initializer_list<int> ids) {
+    GameConfig::ConfigWriter w;
+    w.WriteSize(static_cast<int32_t>(ids.size()));
+    for (int id : ids) {
+        w.WriteInt(id); w.WriteString("L"); w.WriteString("D"); w.WriteInt(1); w.WriteInt(1); w.WriteFloat(1); w.WriteFloat(20);
+        w.WriteInt(1); w.WriteInt(0); w.WriteInt(0); w.WriteSize(0); w.WriteInt(0); w.WriteString("");
+    }
+    GameConfig::ConfigBuffer buf(w.Take());
+    GameConfig::ConfigSystem::Instance().Tables().SetTbLevel(std::make_unique<GameConfig::Common::TbLevel>(buf));
+}
 
 } // namespace
 
@@ -94,23 +108,95 @@ TEST_F(SessionTest, SameSkinIndexDoesNotSaveAgain) {
     EXPECT_FALSE(store.HasKey(Player::StoreKey));
 }
 
-TEST_F(SessionTest, ABrokenStoredProfileKeepsWhatItCanRead) {
-    Framework::SettingsStore::Instance().SetJson(Player::StoreKey, R"({"isNew":false,"Money":"lots","CurLevelID":5})");
+// A field of the wrong type must not turn into its default and be saved over the
+// only copy: the stored profile is kept aside byte for byte first.
+TEST_F(SessionTest, AnUnreadableProfileIsKeptAsideBeforeAnythingIsSavedOverIt) {
+    const std::string stored = R"({"CurLevelID":5,"Money":12.5,"UnlockScience":[1,"x"],"isNew":false})";
+    auto& store = Framework::SettingsStore::Instance();
+    store.SetJson(Player::StoreKey, stored);
+    store.Save();
     Player p;
     EXPECT_FALSE(p.IsNewPlayer());
+    EXPECT_EQ(p.GetCurLevelID(), 5);  // what could be read is kept
     EXPECT_EQ(p.GetMoney(), 0);
-    EXPECT_EQ(p.GetCurLevelID(), 5);
+    ASSERT_FALSE(p.KeptAsidePath().empty());
+    EXPECT_EQ(std::filesystem::path(p.KeptAsidePath()).parent_path(), dir);
+    std::ifstream in(p.KeptAsidePath());
+    std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, stored + "\n");
+    p.GainMoney(3);  // now saving is safe
+
+    // A whole number written as a float is read; no copy is made.
+    store.SetJson(Player::StoreKey, R"({"Money":120.0})");
+    Player q;
+    EXPECT_EQ(q.GetMoney(), 120);
+    EXPECT_TRUE(q.KeptAsidePath().empty());
+}
+
+TEST_F(SessionTest, AProfileThatCannotBeKeptAsideIsNeverSavedOver) {
+    const auto blocker = dir / "blocker";
+    std::ofstream(blocker.string()) << "";  // a file where the data folder should be
+    auto& store = Framework::SettingsStore::Instance();
+    store.Load((blocker / "data").string());
+    const std::string stored = R"({"Money":"lots"})";
+    store.SetJson(Player::StoreKey, stored);
+    Player p;
+    EXPECT_TRUE(p.SavesBlocked());
+    std::filesystem::remove(blocker);  // saves would work now, but not over it
+    p.GainMoney(10);
+    EXPECT_EQ(store.GetJson(Player::StoreKey), stored);
+}
+
+TEST_F(SessionTest, MoneySaturatesInsteadOfOverflowing) {
+    struct Case {
+        int32_t start, gain, cost, want;
+    };
+    const Case cases[] = {
+        {INT32_MAX - 5, 10, 0, INT32_MAX},
+        {INT32_MAX, INT32_MAX, 0, INT32_MAX},
+        {INT32_MIN + 5, -10, 0, INT32_MIN},  // a negative gain (developer window)
+        {10, 0, INT32_MIN, INT32_MAX},       // 10 - INT32_MIN
+        {10, 0, INT32_MAX, 0},
+        {-5, 0, INT32_MAX, 0},
+    };
+    for (const Case& c : cases) {
+        Framework::SettingsStore::Instance().SetJson(Player::StoreKey, "{\"Money\":" + std::to_string(c.start) + "}");
+        Player p;
+        if (c.gain) p.GainMoney(c.gain);
+        if (c.cost) p.CostMoney(c.cost);
+        EXPECT_EQ(p.GetMoney(), c.want) << c.start << " + " << c.gain << " - " << c.cost;
+    }
+}
+
+// The game's exit status reads the store's last result; the player gets one tip
+// per run of failures, and the next change tries again.
+TEST_F(SessionTest, AFailedSaveTipsOnceAndTheNextChangeRetries) {
+    const auto blocker = dir / "blocker";
+    std::ofstream(blocker.string()) << "";
+    auto& store = Framework::SettingsStore::Instance();
+    store.Load((blocker / "data").string());
+    std::vector<std::string> tips;
+    GamePlayManager::Hooks().ShowTips = [&](const std::string& text, const std::string&, int) { tips.push_back(text); };
+    auto& gm = GamePlayManager::Instance();
+    gm.GameLaunch();
+    Player& p = *gm.GetPlayer();
+    p.GainMoney(30);
+    p.GainMoney(5);
+    EXPECT_EQ(tips.size(), 1u);
+    EXPECT_TRUE(store.LastSaveFailed());
+    std::filesystem::remove(blocker);
+    p.SetPlayerCurLevel(1002);
+    EXPECT_FALSE(store.LastSaveFailed());
+    store.Load((blocker / "data").string());
+    EXPECT_EQ(Player().GetMoney(), 35);
+    EXPECT_EQ(tips.size(), 1u);
+    gm.GameExit();
+    GamePlayManager::Hooks().ShowTips = nullptr;
+    gm.SetPlayer(nullptr);
 }
 
 TEST_F(SessionTest, FreshInstallStartsTheFirstLevelAndSavesFirst) {
-    GameConfig::ConfigWriter w;
-    w.WriteSize(2);
-    for (int id : {42, 43}) {
-        w.WriteInt(id); w.WriteString("L"); w.WriteString("D"); w.WriteInt(1); w.WriteInt(1); w.WriteFloat(1); w.WriteFloat(20);
-        w.WriteInt(1); w.WriteInt(0); w.WriteInt(0); w.WriteSize(0); w.WriteInt(0); w.WriteString("");
-    }
-    GameConfig::ConfigBuffer buf(w.Take());
-    GameConfig::ConfigSystem::Instance().Tables().SetTbLevel(std::make_unique<GameConfig::Common::TbLevel>(buf));
+    SetLevels({42, 43});
     auto& gm = GamePlayManager::Instance();
     gm.SetPlayer(std::make_unique<Player>());
     int started = -1;
@@ -130,6 +216,27 @@ TEST_F(SessionTest, FreshInstallStartsTheFirstLevelAndSavesFirst) {
     EXPECT_TRUE(money.empty());
     gm.AllocateReward(10, 1);
     EXPECT_EQ(gm.GetPlayer()->GetMoney(), 10);
+    GamePlayManager::Hooks().StartLevel = nullptr;
+    gm.SetPlayer(nullptr);
+}
+
+// Content that dropped the saved level: continue at the first level not yet won.
+TEST_F(SessionTest, ASavedLevelThatNoLongerExistsFallsBackToTheNextExistingOne) {
+    SetLevels({42, 43, 45});
+    const std::pair<int, int> cases[] = {{43, 43}, {44, 45}, {10, 42}, {0, 42}, {99, 45}};
+    for (auto [saved, want] : cases) EXPECT_EQ(GamePlayManager::LevelToContinue(saved), want) << saved;
+
+    Framework::SettingsStore::Instance().SetJson(Player::StoreKey, R"({"isNew":false,"CurLevelID":44})");
+    auto& gm = GamePlayManager::Instance();
+    gm.SetPlayer(std::make_unique<Player>());
+    int started = -1;
+    GamePlayManager::Hooks().StartLevel = [&](int32_t id) { started = id; };
+    LogCapture log;
+    gm.GameStart();
+    EXPECT_EQ(started, 45);
+    EXPECT_TRUE(log.Contains("44")) << "the fallback is logged";
+    Framework::SettingsStore::Instance().Load(dir.string());
+    EXPECT_EQ(Player().GetCurLevelID(), 45);
     GamePlayManager::Hooks().StartLevel = nullptr;
     gm.SetPlayer(nullptr);
 }

@@ -70,6 +70,8 @@ TEST(CommandLine, DefaultsAndSubcommands) {
     EXPECT_EQ(Parse({"config", "check"}).Cmd, Command::ConfigCheck);
     EXPECT_EQ(Parse({"content", "info", "--content", "p"}).Launch.ContentDir, "p");
     EXPECT_EQ(Parse({"content", "list"}).Cmd, Command::ContentList);
+    EXPECT_EQ(Parse({"content", "verify"}).Cmd, Command::ContentVerify);
+    EXPECT_EQ(Parse({"content", "verify", "--content=p"}).Launch.ContentDir, "p");
     EXPECT_EQ(Parse({"--fullscreen"}).Launch.Fullscreen, true);
 }
 
@@ -81,7 +83,8 @@ TEST(CommandLine, HelpAndVersionWinOverOtherOptions) {
     for (const char* opt : {"--headless", "--data-dir", "--content", "--mode", "--server", "--update-url", "--seed",
                             "--script", "--level", "--account", "--compliance", "--ad-result", "--frames",
                             "--screenshot", "--window", "--fullscreen", "--log-level", "--dev", "--help", "--version",
-                            "sim", "config dump", "config check", "content info", "content list"})
+                            "sim", "config dump", "config check", "content info", "content list",
+                            "content verify"})
         EXPECT_NE(usage.find(opt), std::string::npos) << opt;
 }
 
@@ -117,7 +120,7 @@ TEST(CommandLine, BadUsageGivesOneLineErrors) {
         {{"config"}, "config: expected 'dump' or 'check'"},
         {{"config", "show"}, "config: expected 'dump' or 'check', got 'show'"},
         {{"config", "check", "--table", "TbLevel"}, "option '--table' is not an option of 'config check'"},
-        {{"content", "size"}, "content: expected 'info' or 'list', got 'size'"},
+        {{"content", "size"}, "content: expected 'info', 'list' or 'verify', got 'size'"},
     };
     for (const auto& c : cases) {
         ParsedCommandLine out;

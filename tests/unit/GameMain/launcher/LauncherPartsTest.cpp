@@ -16,12 +16,21 @@
 #include "GameMain/launcher/UpdateData.h"
 #include "GameMain/launcher/UILoadMgr.h"
 #include "unit/GameMain/launcher/LauncherTestSupport.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
 using namespace GameMain;
 using Button = LoadTipLogic::Button;
 using Style = LoadStyle::StyleEnum;
+
+// Every normal start has no style table: that is no error to report.
+TEST(LoadStyleTest, NoStyleTableIsNotAnError) {
+    LogCapture log;
+    const auto captions = LoadStyle::CaptionsFor(Style::Style_Retry);
+    EXPECT_FALSE(captions.confirm.empty());
+    for (const auto& line : log.lines) EXPECT_LT(line.level, Engine::LogLevel::Warning) << line.text;
+}
 
 TEST(LoadTipLogicTest, ButtonsFollowTheLayoutAndActionsCloseTheBox) {
     LoadTipLogic tip;

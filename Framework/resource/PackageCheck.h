@@ -1,0 +1,38 @@
+#pragma once
+// PackageCheck: the rules a whole content package must meet, for the packer
+// (before it writes), "quarvel content verify" (a folder about to be published)
+// and the launcher (a manifest from a server). Holds no state.
+//
+// A manifest is whole when its version follows ContentVersion, it lists every
+// RequiredAssets entry with the right kind, and no two assets can land on the
+// same file. Duplicate names never reach a parsed Manifest: Manifest::Parse
+// refuses them, naming both paths.
+#include "Framework/resource/ContentProblem.h"
+#include "Framework/resource/Manifest.h"
+
+#include <string>
+#include <vector>
+
+namespace Framework {
+
+class PackageCheck {
+public:
+    // Paths two assets would share on a device: the same path (also when they
+    // differ only in letter case, as they would on Windows or macOS), a file
+    // where another asset needs a folder, a path the package's own files use
+    // (manifest.json, package.version), or one that is another asset's download
+    // or write temporary (<path>.part, <path>.tmp). One problem per clash,
+    // naming both assets.
+    static std::vector<ContentProblem> DuplicatePaths(const Manifest& manifest);
+
+    // Version grammar, required assets and duplicate paths; empty when whole.
+    static std::vector<ContentProblem> CheckManifest(const Manifest& manifest);
+
+    // A package folder as it would be served: manifest.json parses and is whole
+    // (above), every listed file is a regular file inside the folder with the
+    // manifest's size and SHA-256, and package.version holds the manifest's
+    // version. Fills manifest when it could be read.
+    static std::vector<ContentProblem> CheckFolder(const std::string& dir, Manifest* manifest = nullptr);
+};
+
+} // namespace Framework

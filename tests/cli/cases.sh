@@ -1,0 +1,98 @@
+#!/bin/sh
+# cases.sh CASE QUARVEL PACKAGE SOURCE: one check of the executable; exit 0 when it holds.
+case_name=$1; quarvel=$2; package=$3; source=$4
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/quarvel-cli.XXXXXX") || exit 1
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL ($case_name): $*" >&2; for f in "$tmp"/*.err "$tmp"/*.out; do [ -f "$f" ] && { echo "--- $f" >&2; tail -n 20 "$f" >&2; }; done; exit 1; }
+play() {  # data dir, extra options...: a short headless run
+  d=$1; shift
+  "$quarvel" --headless --seed 1 --data-dir "$d" --content "$package" "$@"
+}
+
+case "$case_name" in
+second_instance)
+  # Another game holds the data folder: this one says so and leaves it alone.
+  mkdir -p "$tmp/data"
+  flock "$tmp/data/quarvel.lock" "$quarvel" --headless --data-dir "$tmp/data" --content "$package" --frames 5 \
+    >"$tmp/run.out" 2>"$tmp/run.err"
+  rc=$?
+  [ $rc -eq 3 ] || fail "exit status $rc, expected 3"
+  grep -q "$tmp/data" "$tmp/run.err" || fail "the message does not name the folder"
+  [ ! -e "$tmp/data/settings.json" ] && [ ! -e "$tmp/data/logs" ] || fail "the second game touched the folder"
+  # Tools keep no profile and take no lock.
+  flock "$tmp/data/quarvel.lock" "$quarvel" content info --content "$package" >"$tmp/info.out" 2>"$tmp/info.err" ||
+    fail "content info refused while a game runs"
+  # Once the first game is gone the folder is free again.
+  play "$tmp/data" --frames 5 >"$tmp/again.out" 2>"$tmp/again.err" || fail "a lone game did not start"
+  ;;
+failed_save_exit)
+  # A folder where this process's temporary save file should go: every save fails.
+  # exec keeps the shell's pid, so the name is known in advance.
+  mkdir -p "$tmp/data"
+  sh -c 'mkdir -p "$1/settings.json.tmp-$$/x" && exec "$2" --headless --seed 1 --data-dir "$1" --content "$3" \
+           --account tester --frames 300' sh "$tmp/data" "$quarvel" "$package" >"$tmp/run.out" 2>"$tmp/run.err"
+  rc=$?
+  [ $rc -ne 0 ] || fail "the run exited 0 although its saves failed"
+  grep -q "the last save failed" "$tmp/run.err" || fail "no word of the failed save"
+  ;;
+script_failure_shot)
+  # The failure screenshot lands beside the log in the data folder, its path printed.
+  printf 'wait-frames 2\nexpect-window NoSuchWindow open\n' >"$tmp/fails.qs"
+  mkdir -p "$tmp/cwd" "$tmp/data"
+  (cd "$tmp/cwd" && play "$tmp/data" --script "$tmp/fails.qs" >"$tmp/run.out" 2>"$tmp/run.err")
+  rc=$?
+  [ $rc -eq 1 ] || fail "exit status $rc, expected 1"
+  shot="$tmp/data/logs/fails-failed-line2.png"
+  [ -s "$shot" ] || fail "no screenshot at $shot"
+  [ -z "$(ls -A "$tmp/cwd")" ] || fail "files left in the working folder: $(ls "$tmp/cwd")"
+  grep -q "screenshot: $shot" "$tmp/run.err" || fail "the path is not printed"
+  ;;
+screenshot_unwritable)
+  # A full disk: the script command and the option both fail the run.
+  [ -w /dev/full ] || { echo "no /dev/full here: skipped"; exit 0; }
+  printf 'wait-frames 2\nscreenshot /dev/full\n' >"$tmp/full.qs"
+  play "$tmp/data1" --script "$tmp/full.qs" >"$tmp/script.out" 2>"$tmp/script.err"
+  rc=$?
+  [ $rc -eq 1 ] || fail "script: exit status $rc, expected 1"
+  grep -q "Screenshot saved: /dev/full" "$tmp/script.err" && fail "script: a failed screenshot was logged as saved"
+  play "$tmp/data2" --frames 3 --screenshot /dev/full >"$tmp/option.out" 2>"$tmp/option.err"
+  rc=$?
+  [ $rc -ne 0 ] || fail "--screenshot: exit status 0"
+  ;;
+script_speed_range)
+  # Refused before the first frame, instead of a frame that never ends.
+  printf 'speed 1e30\nwait 1\n' >"$tmp/fast.qs"
+  play "$tmp/data" --script "$tmp/fast.qs" --frames 10 >"$tmp/run.out" 2>"$tmp/run.err"
+  rc=$?
+  [ $rc -eq 2 ] || fail "exit status $rc, expected 2 (bad script)"
+  grep -q "'speed' argument 1 must lie between" "$tmp/run.err" || fail "no reason given"
+  ;;
+sim_streams_and_shots)
+  # stdout holds the result lines alone; --shot is an option of the sim.
+  "$quarvel" sim --level 1004 --max-seconds 3 --runs 2 --content "$package" --shot 1 --shot-prefix "$tmp/s" \
+    >"$tmp/sim.out" 2>"$tmp/sim.err" || fail "sim failed"
+  [ "$(wc -l <"$tmp/sim.out")" -eq 2 ] || fail "expected 2 result lines on stdout"
+  grep -qv '^seed=[0-9]* result=' "$tmp/sim.out" && fail "stdout holds more than result lines"
+  grep -q '\[info\]' "$tmp/sim.err" && fail "info lines without --log-level"
+  [ -s "$tmp/s_1.png" ] || fail "no screenshot at 1 s"
+  "$quarvel" sim --level 1004 --max-seconds 1 --content "$package" --log-level info >"$tmp/info.out" 2>"$tmp/info.err" ||
+    fail "sim --log-level info failed"
+  grep -q '\[info\]' "$tmp/info.err" || fail "--log-level info shows no info lines on stderr"
+  grep -qv '^seed=' "$tmp/info.out" && fail "log lines on stdout"
+  "$quarvel" sim --level 1004 --shot -1 >"$tmp/bad.out" 2>"$tmp/bad.err" && fail "--shot -1 accepted"
+  ;;
+bench_fresh_clone)
+  # A checkout without build/: the bench script must get past its configure step.
+  # A stand-in cmake records the call and stops the script there.
+  mkdir -p "$tmp/clone/scripts" "$tmp/bin"
+  cp "$source/scripts/bench" "$tmp/clone/scripts/bench"
+  printf '#!/bin/sh\necho "stand-in cmake $*"\nexit 1\n' >"$tmp/bin/cmake"
+  chmod +x "$tmp/bin/cmake"
+  PATH="$tmp/bin:$PATH" bash "$tmp/clone/scripts/bench" >"$tmp/bench.out" 2>"$tmp/bench.err"
+  grep -q "stand-in cmake -S" "$tmp/bench.err" || fail "cmake was never reached"
+  ;;
+*)
+  fail "unknown case"
+  ;;
+esac
+echo "ok: $case_name"

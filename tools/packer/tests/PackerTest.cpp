@@ -1,0 +1,130 @@
+// quarvel-packer as a publisher runs it: the real binary, from a source checkout.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Tmp {
+    fs::path path;
+    Tmp() {
+        std::string t = (fs::temp_directory_path() / "quarvel-packer-XXXXXX").string();
+        path = mkdtemp(t.data());
+    }
+    ~Tmp() { std::error_code ec; fs::remove_all(path, ec); }
+};
+
+std::string Read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct Result {
+    int status = -1;
+    std::string out, err;
+};
+
+// Runs exe in cwd with args (no shell), output captured.
+Result RunTool(const char* exe, const std::vector<std::string>& args, const std::string& cwd = QUARVEL_TEST_SOURCE) {
+    Tmp logs;
+    const std::string outFile = (logs.path / "out").string(), errFile = (logs.path / "err").string();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(cwd.c_str()) != 0) _exit(127);
+        dup2(open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
+        dup2(open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+        std::vector<char*> argv{const_cast<char*>(exe)};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(exe, argv.data());
+        _exit(127);
+    }
+    Result r;
+    int st = 0;
+    waitpid(pid, &st, 0);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    r.out = Read(outFile);
+    r.err = Read(errFile);
+    return r;
+}
+
+Result Pack(const std::vector<std::string>& args) { return RunTool(QUARVEL_PACKER, args); }
+
+} // namespace
+
+TEST(Packer, DefaultsMakeTheSamePackageAsTheBuild) {
+    Tmp out;
+    const Result r = Pack({"--out", (out.path / "pkg").string(), "--version", QUARVEL_PROJECT_VERSION});
+    ASSERT_EQ(r.status, 0) << r.err;
+    // Same assets, kinds, paths, tags, sizes and SHA-256: the same manifest bytes.
+    EXPECT_EQ(Read(out.path / "pkg/manifest.json"), Read(fs::path(QUARVEL_TEST_CONTENT) / "manifest.json"));
+    EXPECT_EQ(Read(out.path / "pkg/package.version"), std::string(QUARVEL_PROJECT_VERSION) + "\n");
+}
+
+TEST(Packer, RefusesToWriteAnIncompleteOrBadlyVersionedPackage) {
+    Tmp out;
+    const std::string dir = (out.path / "pkg").string();
+    const struct {
+        std::vector<std::string> args;
+        std::vector<std::string> named;
+    } cases[] = {
+        {{"--no-tables"}, {"asset common_tblevel: required table is missing", "asset const_tbglobalconst:"}},
+        {{"--no-font"}, {"asset font_default: required font is missing"}},
+        {{"--version", "1.0 beta"}, {"version \"1.0 beta\": a space"}},
+        {{"--version", "../../x"}, {"version \"../../x\""}},
+        {{"--version", std::string(80, '9')}, {"80 characters"}},
+        {{"--version", "1.0\n2.0"}, {"version \"1.0\\n2.0\": a line break"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"--out", dir};
+        if (c.args[0] != "--version") args.insert(args.end(), {"--version", "1.0.0"});
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Result r = Pack(args);
+        EXPECT_EQ(r.status, 1) << c.args[0];
+        for (const std::string& n : c.named) EXPECT_NE(r.err.find(n), std::string::npos) << n << "\n" << r.err;
+        EXPECT_FALSE(fs::exists(dir)) << c.args[0] << ": something was written";
+    }
+}
+
+TEST(Packer, ATableProblemNamesFileAndRowAndWritesNothing) {
+    Tmp work;
+    fs::copy(fs::path(QUARVEL_TEST_SOURCE) / "content/tables", work.path / "tables");
+    // A level table cut off in the middle, as a failed copy would leave it.
+    const fs::path level = work.path / "tables/common_tblevel.json";
+    const std::string text = Read(level);
+    std::ofstream(level, std::ios::binary | std::ios::trunc) << text.substr(0, text.size() / 2);
+    const std::string dir = (work.path / "pkg").string();
+    Result r = Pack({"--out", dir, "--version", "1.0.0", "--tables", (work.path / "tables").string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("common_tblevel.json"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(dir));
+
+    r = Pack({"--out", dir, "--version", "1.0.0", "--tables", (work.path / "nowhere").string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("nowhere does not exist"), std::string::npos) << r.err;
+}
+
+TEST(Packer, WhatItWritesVerifiesAndATamperedFileIsNamed) {
+    Tmp out;
+    const std::string dir = (out.path / "pkg").string();
+    ASSERT_EQ(Pack({"--out", dir, "--version", "2.0.0"}).status, 0);
+    Result v = RunTool(QUARVEL_GAME, {"content", "verify", "--content", dir});
+    EXPECT_EQ(v.status, 0) << v.out << v.err;
+    EXPECT_EQ(v.out.rfind("OK: " + dir + " version 2.0.0, ", 0), 0u) << v.out;
+
+    std::ofstream(out.path / "pkg/tables/common_tbmap.bytes", std::ios::binary | std::ios::app) << "x";
+    v = RunTool(QUARVEL_GAME, {"content", "verify", "--content=" + dir});
+    EXPECT_EQ(v.status, 1);
+    EXPECT_NE(v.out.find("asset common_tbmap (tables/common_tbmap.bytes): size is "), std::string::npos) << v.out;
+    EXPECT_NE(v.err.find("1 problem"), std::string::npos) << v.err;
+}
