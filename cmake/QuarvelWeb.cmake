@@ -47,8 +47,9 @@ function(quarvel_web_executable target)
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
   # Only the automation script's call chain is made resumable (it waits for animation
   # frames while it steps the game); everything else runs as plain code.
-  set(only "main" "__main_argc_argv" "__original_main" "(anonymous namespace)::Play*"
-    "Framework::ScriptRunner::*" "Engine::Application::WaitForNextFrame*")
+  set(only "main" "Framework::ScriptRunner::*" "Engine::Application::WaitForNextFrame*")
+  # That chain is noexcept (ScriptRunner.h): calls that may throw go through the
+  # exception trampolines in JS, which a suspended program cannot pass.
   list(JOIN only "\",\"" only_joined)
   file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/web-asyncify.json "[\"${only_joined}\"]")
   # The page's query entry (Framework/web/PageQueries.cpp) is named, so the linker keeps it.
@@ -62,10 +63,12 @@ function(quarvel_web_executable target)
     "-sEXPORTED_FUNCTIONS=@${CMAKE_CURRENT_BINARY_DIR}/web-exports.json"
     "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"addRunDependency\",\"removeRunDependency\",\"ccall\"]"
     "SHELL:--pre-js ${dir}/Framework/web/storage.js"
-    "SHELL:--pre-js ${dir}/Engine/web/audio_unlock.js")
+    "SHELL:--pre-js ${dir}/Engine/web/audio_unlock.js"
+    "SHELL:--js-library ${dir}/Engine/web/frame_wait.js"
+    "-sASYNCIFY_IMPORTS=[\"quarvel_next_animation_frame\"]")
   if(QUARVEL_WEB_DEBUG)
     target_link_options(${target} PRIVATE -sASSERTIONS=2 --profiling-funcs)
   endif()
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-    ${dir}/Framework/web/storage.js ${dir}/Engine/web/audio_unlock.js)
+    ${dir}/Framework/web/storage.js ${dir}/Engine/web/audio_unlock.js ${dir}/Engine/web/frame_wait.js)
 endfunction()

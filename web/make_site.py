@@ -17,8 +17,8 @@ import argparse, gzip, hashlib, json, os, re, shutil, subprocess, sys, tempfile
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TEXT_SOURCES = ["content", "GameLogic", "GameMain", "Framework", "Engine"]
 TEXT_EXT = (".json", ".po", ".cpp", ".h", ".txt", ".md")
-# Binary files the server sends as gzip files made here (it compresses text itself).
-GZIP_EXT = (".wasm", ".ttf", ".ttc", ".wav")
+# Already compressed: no gzip file beside them.
+PACKED_EXT = (".png", ".ogg", ".gz")
 MUSIC_BYTES = 256 * 1024  # sounds longer than this are music
 
 
@@ -65,11 +65,16 @@ def write_manifest(path, manifest):
 
 
 def gzip_beside(path):
+    """Writes path.gz for the content server to send to clients that take gzip, when
+    that saves a tenth or more."""
+    if path.endswith(PACKED_EXT):
+        return
     with open(path, "rb") as f:
         data = f.read()
-    with open(path + ".gz", "wb") as out:
-        with gzip.GzipFile(fileobj=out, mode="wb", compresslevel=9, mtime=0, filename="") as g:
-            g.write(data)
+    packed = gzip.compress(data, compresslevel=9, mtime=0)
+    if len(packed) <= len(data) * 0.9:
+        with open(path + ".gz", "wb") as out:
+            out.write(packed)
 
 
 def copy_package(package, out, names, replaced, tag_all):
@@ -91,10 +96,10 @@ def copy_package(package, out, names, replaced, tag_all):
         if tag_all:
             a["tags"] = sorted(set(a.get("tags", [])) | {"PRELOAD"})
         assets.append(a)
-        if dst.endswith(GZIP_EXT):
-            gzip_beside(dst)
+        gzip_beside(dst)
     manifest["assets"] = assets
     write_manifest(os.path.join(out, "manifest.json"), manifest)
+    gzip_beside(os.path.join(out, "manifest.json"))
     with open(os.path.join(out, "package.version"), "w") as f:
         f.write(manifest["version"] + "\n")
     return manifest
@@ -115,13 +120,14 @@ def main():
     web = os.path.join(ROOT, "web")
     for name in ("index.html", "shell.js", "manifest.webmanifest"):
         shutil.copyfile(os.path.join(web, name), os.path.join(out, name))
+        gzip_beside(os.path.join(out, name))
     icon = os.path.join(ROOT, "content", "art", "icons", "AppIcon.svg")
     for size in (192, 512):
         subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o",
                         os.path.join(out, "icon-%d.png" % size), icon], check=True)
     for name in ("quarvel.js", "quarvel.wasm"):
         shutil.copyfile(os.path.join(a.program, name), os.path.join(out, name))
-    gzip_beside(os.path.join(out, "quarvel.wasm"))
+        gzip_beside(os.path.join(out, name))
 
     with open(os.path.join(a.package, "manifest.json"), encoding="utf-8") as f:
         source = json.load(f)

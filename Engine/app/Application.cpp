@@ -322,7 +322,7 @@ void Application::PollEvents() {
 
 void Application::AdvanceClock() {
     double real;
-    if (m_options.headless) {
+    if (m_options.headless || m_options.fixedFrameTime) {
         real = m_time.fixedDeltaTime;
     } else {
         uint64_t now = SDL_GetPerformanceCounter();

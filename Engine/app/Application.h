@@ -65,6 +65,9 @@ struct AppOptions {
     std::string title = "Quarvel";
     uint64_t seed = 0;    // 0: seed from the clock
     bool hasSeed = false;
+    // Every frame advances the clock by the fixed 1/60 s, as headless frames do, with a
+    // window too: a scripted run then plays the same whatever the machine's speed.
+    bool fixedFrameTime = false;
 };
 
 class Application {
@@ -81,7 +84,7 @@ public:
     // For callers that step frames themselves (automation scripts): lets the platform
     // present the frame and deliver input before the next Step. Nothing on the desktop;
     // in the browser it waits for the next animation frame.
-    void WaitForNextFrame();
+    void WaitForNextFrame() noexcept;
     void Quit(int exitCode = 0);
     bool IsQuitting() const { return m_quitting; }
     int ExitCode() const { return m_exitCode; }

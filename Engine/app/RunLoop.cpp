@@ -21,6 +21,6 @@ int Application::Run(int64_t maxFrames) {
     return m_exitCode;
 }
 
-void Application::WaitForNextFrame() {}
+void Application::WaitForNextFrame() noexcept {}
 
 } // namespace Engine

@@ -6,6 +6,11 @@
 
 #include <emscripten.h>
 
+// Resolves on the next animation frame (Engine/web/frame_wait.js). Only the automation
+// script's call chain is made resumable for it (see the link options), so normal play
+// pays nothing.
+extern "C" void quarvel_next_animation_frame() noexcept;
+
 namespace Engine {
 
 namespace {
@@ -31,12 +36,6 @@ void OneFrame(void*) {
     ++g_loop.frames;
 }
 
-// Resolves on the next animation frame. Only the automation script's call chain is
-// made resumable for this (see the link options), so normal play pays nothing.
-EM_ASYNC_JS(void, quarvel_next_animation_frame, (), {
-    await new Promise(function(resolve) { requestAnimationFrame(function() { resolve(); }); });
-});
-
 } // namespace
 
 int Application::Run(int64_t maxFrames) {
@@ -48,7 +47,7 @@ int Application::Run(int64_t maxFrames) {
     return m_exitCode;  // not reached
 }
 
-void Application::WaitForNextFrame() {
+void Application::WaitForNextFrame() noexcept {
     quarvel_next_animation_frame();
     WebPage::RefreshSafeArea();
 }

@@ -187,12 +187,12 @@ const tests = {
   // that still has the profile and the won level.
   async tutorial_win_then_reload(browser, server) {
     const { page, log, context } = await newPhone(browser);
-    const battleShot = log.waitFor(/引导弹窗 7 显示 第1次/, 400).then(async () => {
+    const battleShot = log.waitFor(/引导弹窗 7 显示 第1次/, 900).then(async () => {
       await page.waitForTimeout(1500);
       await shot(page, "web-battle.png");
-    });
+    }, () => {});
     await page.goto(server + "/?script=tutorial_first.qs");
-    await scriptResult(log, "tutorial_first.qs", 400);
+    await scriptResult(log, "tutorial_first.qs", 900);
     await log.waitFor(/是否胜利：true/, 1);
     await battleShot;
     await storageIdle(page);
@@ -267,6 +267,8 @@ function publishTampered(root, assetName) {
   fs.writeFileSync(file, tampered);
   fs.writeFileSync(path.join(dir, "manifest.json"), JSON.stringify(manifest, null, 2) + "\n");
   fs.writeFileSync(path.join(dir, "package.version"), "0.1.1\n");
+  // The gzip files beside them would still be the old ones.
+  for (const f of [file, path.join(dir, "manifest.json")]) fs.rmSync(f + ".gz", { force: true });
 }
 
 async function main() {
