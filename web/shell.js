@@ -129,6 +129,7 @@
     quarvelStartedAt: started,
     // The game's answer to a page query (see PageQueries): used by the browser tests.
     quarvelQuery: function (what, a, b) {
+      if (!window.Module.calledRun) return { ok: false, error: "not started" };
       return JSON.parse(window.Module.ccall("quarvel_query", "string", ["string", "string", "string"],
                                             [what, a === undefined ? "" : String(a), b === undefined ? "" : String(b)]));
     }
