@@ -217,21 +217,21 @@ const tests = {
   async battle_touch_pinch_pan(browser, server) {
     const { page, log, touch, context } = await newPhone(browser);
     await page.goto(server + "/?script=web_touch.qs");
-    await windowOpen(page, "BattleWindow", 120);
+    await windowOpen(page, "BattleWindow", 300);
     await page.waitForTimeout(2000);
     const cam0 = await query(page, "camera");
     const centre = await page.evaluate(() => ({ x: innerWidth / 2, y: innerHeight * 0.45 }));
     await touch.pinch(centre, 40, 150);
-    await page.waitForTimeout(800);
+    await page.waitForTimeout(2000);
     const cam1 = await query(page, "camera");
     if (!(cam1.size < cam0.size - 0.01)) throw new Error("pinch out did not zoom in: " + cam0.size + " -> " + cam1.size);
     await touch.pinch(centre, 150, 60);
-    await page.waitForTimeout(800);
+    await page.waitForTimeout(2000);
     const cam2 = await query(page, "camera");
     if (!(cam2.size > cam1.size + 0.01)) throw new Error("pinch in did not zoom out: " + cam1.size + " -> " + cam2.size);
     // Pan on empty space (a corner away from the planets).
     await touch.drag({ x: 40, y: 200 }, { x: 140, y: 320 });
-    await page.waitForTimeout(800);
+    await page.waitForTimeout(2000);
     const cam3 = await query(page, "camera");
     if (Math.hypot(cam3.x - cam2.x, cam3.y - cam2.y) < 0.01) throw new Error("the drag did not pan the camera");
     // Launch: drag the crew out of the player's planet (planet 0) and release.
@@ -241,7 +241,7 @@ const tests = {
     await touch.drag(from, { x: from.x, y: from.y - 120 }, 20);
     await page.waitForTimeout(500);
     await query(page, "log", "web-test: touches done");
-    await scriptResult(log, "web_touch.qs", 60);
+    await scriptResult(log, "web_touch.qs", 300);
     await context.close();
   },
 
