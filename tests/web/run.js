@@ -219,6 +219,7 @@ const tests = {
     await page.goto(server + "/?script=web_touch.qs");
     await windowOpen(page, "BattleWindow", 300);
     await page.waitForTimeout(2000);
+    await shot(page, "web-battle.png");
     const cam0 = await query(page, "camera");
     const centre = await page.evaluate(() => ({ x: innerWidth / 2, y: innerHeight * 0.45 }));
     await touch.pinch(centre, 40, 150);
