@@ -23,8 +23,9 @@ fs.mkdirSync(outDir, { recursive: true });
 
 // Run only when named with --only, until they pass in the browser: the tutorial script's
 // first ship does not land on the planet it is aimed at (the desktop run of the same
-// script passes), and after the refused update the box's cancel button is never
-// reported visible (the refusal itself, its box and its log line, are there).
+// script passes), and after the refused update the message box window is open but its
+// layout's objects are never there while the launcher's preload waits (the refusal
+// itself, with its box request and log line, is there).
 const KNOWN_FAILING = ["tutorial_win_then_reload", "tampered_content_refused"];
 
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
