@@ -325,7 +325,10 @@ std::string CommandLine::Usage() {
         "  content info               package folder, version, asset count and total size\n"
         "  content list               every asset: name, kind, size, tags\n"
         "  content verify             check the package folder before publishing: sizes, SHA-256,\n"
-        "                             required assets, duplicate paths, version; exit 1 on a problem\n";
+        "                             required assets, duplicate paths, version; exit 1 on a problem\n"
+        "\n"
+        "Exit status: 0 done; 1 failed (a script's expectation, a screenshot, the last save);\n"
+        "2 bad usage or script; 3 another game is running on the same data folder.\n";
 }
 
 std::string CommandLine::VersionLine(const std::string& version) { return "quarvel " + version; }

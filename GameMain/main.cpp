@@ -3,6 +3,7 @@
 // built-in game-logic module and hands over to it, then runs the main loop.
 #include "GameMain/CommandLine.h"
 #include "GameMain/GamePaths.h"
+#include "GameMain/launcher/BuiltinResources.h"
 #include "GameMain/launcher/Launcher.h"
 #include "GameMain/QuitSignals.h"
 
@@ -121,6 +122,10 @@ bool InitContent(const GameBase::LaunchOptions& o) {
     Framework::PlayMode mode = Framework::PlayMode::Offline;
     Framework::ParsePlayMode(o.Mode, mode);
     resources.SetPlayMode(mode);
+    // The launcher's windows are built in: served even when no package can be read.
+    GameMain::RegisterBuiltinResources();
+    resources.InstallAsAssetSource();
+    resources.InstallFrameHook();
     const auto candidates = ContentCandidates(o);
     const std::string dir = GameMain::GamePaths::FindContent(candidates);
     std::string error;
@@ -134,8 +139,6 @@ bool InitContent(const GameBase::LaunchOptions& o) {
         Engine::Logger::Write(Engine::LogLevel::Warning, "No content package: " + what);
         return true;
     }
-    resources.InstallAsAssetSource();
-    resources.InstallFrameHook();
     Engine::Application::Instance().SetWindowIcon("AppIcon");
     Engine::Logger::Write(Engine::LogLevel::Info, "Content package: " + dir);
     return true;

@@ -100,10 +100,28 @@ void Animator::Apply() {
         Color c = s.hasColor ? s.color : sr->GetColor();
         if (s.hasAlpha) c.a = s.alpha;
         sr->SetColor(c);
-    } else if (auto* target = go->GetComponent<IAnimColorTarget>()) {
-        Color c = s.hasColor ? s.color : target->AnimColor();
-        if (s.hasAlpha) c.a = s.alpha;
-        target->SetAnimColor(c);
+        return;
+    }
+    std::vector<IAnimColorTarget*> targets;
+    go->GetComponents<IAnimColorTarget>(targets);
+    IAnimColorTarget* group = nullptr;
+    IAnimColorTarget* graphic = nullptr;
+    for (IAnimColorTarget* target : targets) {
+        if (target->FadesSubtree()) {
+            if (!group) group = target;
+        } else if (!graphic) {
+            graphic = target;
+        }
+    }
+    if (group && s.hasAlpha) {
+        Color c = group->AnimColor();
+        c.a = s.alpha;
+        group->SetAnimColor(c);
+    }
+    if (graphic && (s.hasColor || (s.hasAlpha && !group))) {
+        Color c = s.hasColor ? s.color : graphic->AnimColor();
+        if (s.hasAlpha && !group) c.a = s.alpha;
+        graphic->SetAnimColor(c);
     }
 }
 

@@ -22,12 +22,15 @@ namespace Engine {
 
 class AnimationClip;
 
-// A colour an Animator can drive besides a SpriteRenderer's.
+// A colour an Animator can drive besides a SpriteRenderer's. A target that fades a
+// whole subtree (a UI group) takes the alpha track, so children fade with the object;
+// the colour track still goes to the object's own graphic.
 class IAnimColorTarget {
 public:
     virtual ~IAnimColorTarget() = default;
     virtual Color AnimColor() const = 0;
     virtual void SetAnimColor(const Color& c) = 0;
+    virtual bool FadesSubtree() const { return false; }
 };
 
 class Animator : public Component {

@@ -8,12 +8,15 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
 namespace Engine {
 namespace {
 
+// Enough for the busiest battle: launches, landings, rate-limited fights and ticks, and
+// the interface's sounds on top, with room to spare.
 constexpr int kChannels = 32;
 
 int ToMixVolume(float v) { return static_cast<int>(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
@@ -31,8 +34,31 @@ struct Audio::Impl {
     std::array<bool, 3> enabled{true, true, true};
 
     std::unordered_map<std::string, Mix_Chunk*> chunks;
-    struct Channel { AudioType type = AudioType::Sound; float volume = 1.f; Mix_Chunk* chunk = nullptr; };
+    struct Channel {
+        AudioType type = AudioType::Sound;
+        float volume = 1.f;
+        Mix_Chunk* chunk = nullptr;
+        SoundPriority priority = SoundPriority::Normal;
+        double started = 0.0;
+    };
     std::array<Channel, kChannels> channels{};
+    std::unordered_map<std::string, double> lastStart;  // by asset, for the rate limits
+    std::function<double()> clock;
+
+    double Now() const { return clock ? clock() : static_cast<double>(SDL_GetTicks()) / 1000.0; }
+
+    // The playing channel of lowest priority below `priority` (oldest first), or -1.
+    int ChannelToTake(SoundPriority priority) const {
+        int best = -1;
+        for (int ch = 0; ch < kChannels; ++ch) {
+            const Channel& c = channels[ch];
+            if (c.priority >= priority || !Mix_Playing(ch)) continue;
+            if (best < 0 || c.priority < channels[best].priority ||
+                (c.priority == channels[best].priority && c.started < channels[best].started))
+                best = ch;
+        }
+        return best;
+    }
 
     Mix_Music* music = nullptr;
     std::vector<uint8_t> musicBytes;  // Mix_Music streams from these
@@ -145,6 +171,7 @@ void Audio::Shutdown() {
     for (auto& [name, chunk] : im.chunks) Mix_FreeChunk(chunk);
     im.chunks.clear();
     im.channels = {};
+    im.lastStart.clear();
     Mix_CloseAudio();
     Mix_Quit();
     if (im.sdlAudioInited) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -207,24 +234,50 @@ const std::string& Audio::CurrentMusic() const {
 }
 
 int Audio::Play(AudioType type, const std::string& assetName, bool loop, float volume) {
+    SoundOptions options;
+    options.loop = loop;
+    options.volume = volume;
+    return Play(type, assetName, options);
+}
+
+int Audio::Play(AudioType type, const std::string& assetName, const SoundOptions& options) {
     Impl& im = *m_impl;
-    if (type == AudioType::Music) return PlayMusic(assetName, loop) ? 0 : -1;
+    if (type == AudioType::Music) return PlayMusic(assetName, options.loop) ? 0 : -1;
     if (!im.open) {
         LogError("Audio: device not open, cannot play '" + assetName + "'");
         return -1;
     }
     if (!im.enabled[static_cast<size_t>(type)]) return -1;
+    const double now = im.Now();
+    if (options.minGapSeconds > 0.f) {
+        auto last = im.lastStart.find(assetName);
+        if (last != im.lastStart.end() && now - last->second < options.minGapSeconds) return -1;
+    }
     Mix_Chunk* chunk = im.Chunk(assetName);
     if (!chunk) return -1;
-    int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    int ch = Mix_PlayChannel(-1, chunk, options.loop ? -1 : 0);
+    if (ch < 0) {
+        const int taken = im.ChannelToTake(options.priority);
+        if (taken >= 0) {
+            Mix_HaltChannel(taken);
+            ch = Mix_PlayChannel(taken, chunk, options.loop ? -1 : 0);
+        }
+    }
     if (ch < 0 || ch >= kChannels) {
-        Logger::Write(LogLevel::Warning, "Audio: no free channel for '" + assetName + "'");
+        // A dropped low-priority sound is routine (the next tick comes soon); anything else is worth a word.
+        Logger::Write(options.priority == SoundPriority::Low ? LogLevel::Debug : LogLevel::Warning,
+                      "Audio: no free channel for '" + assetName + "'");
         return -1;
     }
-    im.channels[ch] = Impl::Channel{type, std::clamp(volume, 0.f, 1.f), chunk};
+    im.lastStart[assetName] = now;
+    im.channels[ch] = Impl::Channel{type, std::clamp(options.volume, 0.f, 1.f), chunk, options.priority, now};
     im.ApplyChannelVolume(ch);
     return ch;
 }
+
+int Audio::ChannelCount() const { return m_impl->open ? Mix_AllocateChannels(-1) : 0; }
+
+void Audio::SetClock(std::function<double()> seconds) { m_impl->clock = std::move(seconds); }
 
 void Audio::StopChannel(int channel, float fadeOutSeconds) {
     if (!m_impl->open || channel < 0 || channel >= kChannels) return;

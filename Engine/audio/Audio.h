@@ -13,12 +13,26 @@
 //
 // A missing or undecodable asset is logged once per call and nothing plays.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace Engine {
 
 enum class AudioType { Music = 0, Sound = 1, UISound = 2, Count = 3 };
+
+// Who gives way when every channel is busy: a sound may take the channel of a playing
+// sound of lower priority (the oldest of them). Ticks are Low, ordinary effects Normal.
+enum class SoundPriority { Low = 0, Normal = 1, High = 2 };
+
+struct SoundOptions {
+    bool loop = false;
+    float volume = 1.f;
+    SoundPriority priority = SoundPriority::Normal;
+    // A sound played again sooner than this after its last start (same asset, real time)
+    // is skipped: repeating sounds (a tick per drag step) cannot flood the channels.
+    float minGapSeconds = 0.f;
+};
 
 class Audio {
 public:
@@ -42,6 +56,10 @@ public:
     // Returns the channel, or -1 when nothing plays (missing asset, kind
     // disabled, no free channel, device closed).
     int Play(AudioType type, const std::string& assetName, bool loop = false, float volume = 1.f);
+    int Play(AudioType type, const std::string& assetName, const SoundOptions& options);
+    int ChannelCount() const;
+    // Seconds of real time for the rate limits (default: SDL's clock); tests set their own.
+    void SetClock(std::function<double()> seconds);
     void StopChannel(int channel, float fadeOutSeconds = 0.f);
     int PlayingSoundCount() const;
 

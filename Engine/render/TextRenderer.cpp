@@ -1,6 +1,7 @@
 #include "Engine/render/TextRenderer.h"
 
 #include "Engine/app/AssetSource.h"
+#include "Engine/app/BuiltinAssets.h"
 #include "Engine/app/Logger.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/render/Texture.h"
@@ -11,6 +12,22 @@
 namespace Engine {
 namespace {
 constexpr const char* kFontAsset = "font_default";
+// Built into the executable: the launcher's glyphs, for when the package has no font.
+constexpr const char* kBuiltinFont = "Launcher/font";
+} // namespace
+
+bool TextRenderer::UseBuiltinFont() {
+    BuiltinAssets::Data d;
+    if (!BuiltinAssets::Find(kBuiltinFont, d) || !d.size) return false;
+    m_fontBytes.assign(d.bytes, d.bytes + d.size);
+    m_faceIndex = 0;
+    m_builtin = true;
+    Logger::Write(LogLevel::Warning, "Texts use the built-in launcher font until a content package has one");
+    return true;
+}
+
+void TextRenderer::OnContentChanged() {
+    if (m_builtin || (m_fontTried && m_fontBytes.empty())) Clear();
 }
 
 TextRenderer& TextRenderer::Instance() {
@@ -23,10 +40,13 @@ bool TextRenderer::HasFont() {
         m_fontTried = true;
         IAssetSource* src = GetAssetSource();
         std::string error;
+        m_faceIndex = 0;
+        m_builtin = false;
         if (!src || !src->ReadBytes(kFontAsset, m_fontBytes, &error)) {
-            Logger::Write(LogLevel::Error, std::string("Font '") + kFontAsset + "' missing" +
-                                               (error.empty() ? "" : ": " + error) + "; texts are not drawn");
             m_fontBytes.clear();
+            if (!UseBuiltinFont())
+                Logger::Write(LogLevel::Error, std::string("Font '") + kFontAsset + "' missing" +
+                                                   (error.empty() ? "" : ": " + error) + "; texts are not drawn");
         }
     }
     return !m_fontBytes.empty();
@@ -42,10 +62,14 @@ TTF_Font* TextRenderer::Font(int size) {
     }
     // The bytes outlive the font (kept in m_fontBytes until Clear).
     SDL_RWops* rw = SDL_RWFromConstMem(m_fontBytes.data(), static_cast<int>(m_fontBytes.size()));
-    TTF_Font* f = rw ? TTF_OpenFontIndexRW(rw, 1, size, 0) : nullptr;
+    TTF_Font* f = rw ? TTF_OpenFontIndexRW(rw, 1, size, m_faceIndex) : nullptr;
     if (!f) {
-        Logger::Write(LogLevel::Error, std::string("Font '") + kFontAsset + "' cannot be opened: " + TTF_GetError());
+        Logger::Write(LogLevel::Error, std::string("Font '") + (m_builtin ? kBuiltinFont : kFontAsset) +
+                                           "' cannot be opened: " + TTF_GetError());
         m_fontBytes.clear();  // do not retry every frame
+        for (auto& [s, open] : m_fonts) TTF_CloseFont(open);
+        m_fonts.clear();
+        if (!m_builtin && UseBuiltinFont()) return Font(size);
         return nullptr;
     }
     m_fonts[size] = f;
@@ -104,6 +128,7 @@ void TextRenderer::Clear() {
     m_fonts.clear();
     m_fontBytes.clear();
     m_fontTried = false;
+    m_builtin = false;
 }
 
 } // namespace Engine

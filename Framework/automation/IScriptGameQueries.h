@@ -16,6 +16,25 @@ public:
     virtual bool GetPlanetCentre(int index, Engine::Vector2& centre, std::string& error) = 0;
     // The planet's owner as a script writes it: "player", "none" or the race id.
     virtual bool GetPlanetOwner(int index, std::string& owner, std::string& error) = 0;
+    // Whether the opening view holds: the player's home planet and its two nearest
+    // planets fully on screen and clear of the HUD. False with what is wrong.
+    virtual bool CheckOpeningView(std::string& error) {
+        error = "not answered by this game";
+        return false;
+    }
+    // Sets the battle camera's size (scripts that drag crew by world distance).
+    virtual bool SetCameraZoom(float size, std::string& error) {
+        (void)size;
+        error = "not answered by this game";
+        return false;
+    }
+    // The index of the planet the player's aimed ship is predicted to land on
+    // (-1: no landing). False with a reason when no ship is aimed.
+    virtual bool GetAimTarget(int& index, std::string& error) {
+        index = -1;
+        error = "not answered by this game";
+        return false;
+    }
 };
 
 } // namespace Framework

@@ -41,6 +41,9 @@ constexpr Shape kShapes[] = {
     {"expect-log", "T", ""},
     {"expect-setting", "WWR", ""},
     {"expect-planet-owner", "NW", ""},
+    {"expect-opening-view", "", ""},
+    {"expect-aim-target", "N", ""},
+    {"camera-zoom", "N", ""},
     {"screenshot", "W", ""},
     {"quit", "", ""},
 };

@@ -188,6 +188,27 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) noexcept {
     }
     if (n == "expect-setting") return ExpectSetting(a[0], a[1], a[2]);
     if (n == "expect-planet-owner") return ExpectPlanetOwner(static_cast<int>(Number(a[0])), a[1]);
+    if (n == "camera-zoom") {
+        IScriptGameQueries* game = g_gameQueries;
+        std::string error;
+        if (!game) return Outcome::Bad("the camera zoomed to " + a[0], "no game queries registered");
+        if (!game->SetCameraZoom(float(Number(a[0])), error)) return Outcome::Bad("the camera zoomed to " + a[0], error);
+        if (!StepFrame()) return Outcome::Bad("the game running", "the game ended");
+        return Outcome::Ok();
+    }
+    if (n == "expect-opening-view" || n == "expect-aim-target") {
+        IScriptGameQueries* game = g_gameQueries;
+        const std::string want = n == "expect-opening-view" ? std::string("home and its two nearest planets clear of the HUD")
+                                                            : "the aimed ship to land on planet " + a[0];
+        if (!game) return Outcome::Bad(want, "no game queries registered");
+        std::string error;
+        if (n == "expect-opening-view") return game->CheckOpeningView(error) ? Outcome::Ok() : Outcome::Bad(want, error);
+        int index = -1;
+        if (!game->GetAimTarget(index, error)) return Outcome::Bad(want, error);
+        if (index != static_cast<int>(Number(a[0])))
+            return Outcome::Bad(want, index < 0 ? std::string("no landing") : "planet " + std::to_string(index));
+        return Outcome::Ok();
+    }
     if (n == "screenshot") return Screenshot(a[0]);
     if (n == "quit") {
         m_quitByScript = true;

@@ -8,7 +8,10 @@
 // then synced and renamed over "<path>": a kill at any moment leaves either the
 // old file or the verified new one, never a half-written asset. A corrupt or broken transfer
 // is retried (alternating host and fallback server) before the file is reported
-// as failed; a failure stops the download.
+// as failed; a failure stops the download. Each attempt is held to DownloadGuard's
+// limits (size, deadline, minimum rate), checked by the worker as bytes arrive and
+// by Update() on the main loop while none do.
+#include "Framework/resource/DownloadGuard.h"
 #include "Framework/resource/Manifest.h"
 
 #include <atomic>
@@ -28,6 +31,11 @@ struct DownloaderOptions {
     std::string targetDir;             // the device's content folder
     int attemptsPerFile = 3;
     float stallTimeoutSeconds = 30.f;  // no byte for this long: the attempt fails
+    DownloadLimits limits;
+    // Runs on the main loop in BeginDownload, before any file is touched (the
+    // resource manager saves the new manifest there). False fails the download
+    // with the error given.
+    std::function<bool(std::string& error)> onBegin;
     // Runs on the main loop from Update() once every file is verified and in place,
     // before OnDownloadOverCallback (the resource manager records the finished
     // update there). Not run on failure or cancel.
@@ -53,6 +61,8 @@ public:
     DownloaderStatus Status() const { return m_status; }
     bool IsDone() const { return m_status == DownloaderStatus::Succeeded || m_status == DownloaderStatus::Failed || m_status == DownloaderStatus::Cancelled; }
     const std::vector<AssetInfo>& Files() const { return m_files; }
+    // True while the file of this asset is still to come (queued or in flight).
+    bool IsWaitingFor(const std::string& assetName) const;
 
     ErrorCallback OnDownloadErrorCallback;
     ProgressCallback OnDownloadProgressCallback;
@@ -68,10 +78,15 @@ public:
     static std::string SafeJoin(const std::string& dir, const std::string& relativePath);
     // True when the file exists with the size and SHA-256 the manifest lists.
     static bool IsFileValid(const std::string& path, const AssetInfo& info);
+    // Free bytes on the disk that holds dir (or its nearest existing parent).
+    static uint64_t AvailableBytes(const std::string& dir);
 
 private:
     void Run();
     bool FetchOne(const AssetInfo& info, std::string& error);
+    void Fail(const std::string& file, const std::string& error);
+    // Stops the attempt in flight when it broke a limit (both threads call it).
+    void Watch(uint64_t fileBytes);
 
     std::vector<AssetInfo> m_files;
     DownloaderOptions m_options;
@@ -80,6 +95,9 @@ private:
 
     std::thread m_thread;
     std::atomic<bool> m_cancel{false};
+    std::atomic<bool> m_abortAttempt{false};  // the transport's cancel flag: m_cancel or a broken limit
+    DownloadGuard m_guard;
+    std::atomic<int> m_current{-1};           // index of the file in flight
     std::atomic<bool> m_finished{false};
     std::atomic<int> m_doneCount{0};
     std::atomic<uint64_t> m_doneBytes{0};  // of finished files

@@ -34,6 +34,8 @@ struct FileSink {
     const std::function<void(uint64_t)>* progress = nullptr;
     bool restarted = false;      // the server ignored the range
     bool writeFailed = false;
+    bool tooLarge = false;
+    uint64_t maxBytes = UINT64_MAX;
     CURL* curl = nullptr;
     bool checkedStatus = false;
 };
@@ -56,6 +58,10 @@ size_t WriteFile(char* data, size_t size, size_t count, void* user) {
     long status = 0;
     curl_easy_getinfo(sink->curl, CURLINFO_RESPONSE_CODE, &status);
     if (status < 200 || status >= 300) return n;
+    if (sink->bytes + n > sink->maxBytes) {
+        sink->tooLarge = true;
+        return 0;  // aborts before a byte past the limit is written
+    }
     if (std::fwrite(data, 1, n, sink->file) != n) {
         sink->writeFailed = true;
         return 0;
@@ -115,6 +121,7 @@ HttpResult HttpClient::GetText(const std::string& url, const HttpOptions& option
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &r.status);
     curl_easy_cleanup(c);
     r.ok = code == CURLE_OK && r.status >= 200 && r.status < 300;
+    r.tooLarge = sink.tooLarge;
     if (sink.tooLarge) r.error = "GET " + url + ": the answer is larger than " + std::to_string(options.maxBytes) + " bytes";
     else if (!r.ok) r.error = Describe(url, code, r.status, detail);
     if (!r.ok) r.body.clear();
@@ -141,6 +148,7 @@ HttpResult HttpClient::DownloadToFile(const std::string& url, const std::string&
     sink.file = f;
     sink.bytes = resumeFrom;
     sink.progress = &progress;
+    sink.maxBytes = options.maxBytes;
     sink.curl = c;
     char detail[CURL_ERROR_SIZE] = {0};
     CommonOptions(c, url, options);
@@ -155,8 +163,10 @@ HttpResult HttpClient::DownloadToFile(const std::string& url, const std::string&
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &r.status);
     curl_easy_cleanup(c);
     const bool closed = std::fclose(f) == 0;
-    r.ok = code == CURLE_OK && r.status >= 200 && r.status < 300 && closed && !sink.writeFailed;
-    if (sink.writeFailed || !closed) r.error = "cannot write " + path;
+    r.ok = code == CURLE_OK && r.status >= 200 && r.status < 300 && closed && !sink.writeFailed && !sink.tooLarge;
+    r.tooLarge = sink.tooLarge;
+    if (sink.tooLarge) r.error = "GET " + url + ": the answer is larger than " + std::to_string(options.maxBytes) + " bytes";
+    else if (sink.writeFailed || !closed) r.error = "cannot write " + path;
     else if (!r.ok) r.error = Describe(url, code, r.status, detail);
     // A range answer that restarted the file leaves stale bytes past the new end.
     if (r.ok && sink.restarted) {

@@ -14,13 +14,16 @@ struct HttpResult {
     long status = 0;      // HTTP status, 0 when no answer came
     std::string body;     // GetText only
     std::string error;    // one line naming the URL when !ok
+    bool tooLarge = false;  // stopped for passing maxBytes
 };
 
 struct HttpOptions {
     // Whole-transfer limit for a text GET; for a file, the connect limit and the
     // longest stall (no byte received) tolerated.
     float timeoutSeconds = 60.f;
-    uint64_t maxBytes = 64ull << 20;  // a text answer larger than this is refused
+    // A text answer larger than this is refused; a file download stops (failed)
+    // as soon as the file would grow past it.
+    uint64_t maxBytes = 64ull << 20;
     const std::atomic<bool>* cancel = nullptr;  // set from another thread to abort
 };
 

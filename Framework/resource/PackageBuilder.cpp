@@ -1,5 +1,6 @@
 #include "Framework/resource/PackageBuilder.h"
 
+#include "Framework/core/DurableFile.h"
 #include "Framework/resource/ContentVersion.h"
 #include "Framework/resource/PackageCheck.h"
 #include "Framework/resource/RequiredAssets.h"
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 extern char** environ;
@@ -299,29 +301,64 @@ bool PackageBuilder::Build(std::string& error) {
     for (const Source& s : sources)
         if (!Emit(s, error)) return false;
 
-    // Remove files the previous build listed and this one does not, and only those:
-    // the output folder may hold things that are not ours.
-    const std::string manifestPath = (fs::path(m_opt.outDir) / "manifest.json").string();
+    return Finish(m_opt.outDir, m_manifest, error);
+}
+
+// Removes what the folder's previous manifest listed and this one does not (and
+// only that: the folder may hold things that are not ours), then writes the
+// manifest and package.version, each atomically.
+bool PackageBuilder::Finish(const std::string& outDir, const Manifest& manifest, std::string& error) {
+    const std::string manifestPath = (fs::path(outDir) / "manifest.json").string();
+    std::set<std::string> paths;
+    for (const AssetInfo& a : manifest.Assets()) paths.insert(a.path);
     Manifest old;
     std::string ignored;
+    std::error_code ec;
     if (Manifest::LoadFile(manifestPath, old, ignored)) {
-        for (const AssetInfo& a : old.Assets()) {
-            const AssetInfo* now = m_manifest.Find(a.name);
-            if ((!now || now->path != a.path) && Manifest::IsSafeRelativePath(a.path)) fs::remove(fs::path(m_opt.outDir) / a.path, ec);
+        for (const AssetInfo& a : old.Assets())
+            if (!paths.count(a.path) && Manifest::IsSafeRelativePath(a.path)) fs::remove(fs::path(outDir) / a.path, ec);
+    }
+    if (!manifest.SaveFile(manifestPath, error)) return false;
+    // The version alone, for the launcher's version request to a content server.
+    return DurableFile::WriteAtomic((fs::path(outDir) / "package.version").string(), manifest.Version() + "\n", error);
+}
+
+bool PackageBuilder::Republish(const std::string& fromDir, const std::string& outDir, const std::string& version,
+                               Manifest& result, std::string& error) {
+    if (outDir.empty()) { error = "no output folder given"; return false; }
+    if (!ContentVersion::Validate(version, &error)) return false;
+    Manifest from;
+    const std::vector<ContentProblem> problems = PackageCheck::CheckFolder(fromDir, &from);
+    if (!problems.empty()) {
+        error = fromDir + " is not a whole package, so it is not published again:\n  " + JoinProblems(problems, "\n  ");
+        return false;
+    }
+    if (!ContentVersion::IsOlder(from.Version(), version)) {
+        error = "version " + version + " is not newer than " + from.Version() + " of " + fromDir +
+                ": devices that have " + from.Version() + " would refuse it";
+        return false;
+    }
+    std::error_code ec;
+    if (fs::exists(outDir, ec) && fs::equivalent(fromDir, outDir, ec)) {
+        error = "--out must be another folder than " + fromDir;
+        return false;
+    }
+    for (const AssetInfo& a : from.Assets()) {
+        const fs::path src = fs::path(fromDir) / a.path, dst = fs::path(outDir) / a.path;
+        if (SameContent(src, dst)) continue;
+        const fs::path tmp = dst.string() + ".tmp";
+        fs::create_directories(dst.parent_path(), ec);
+        if (!ec) fs::copy_file(src, tmp, fs::copy_options::overwrite_existing, ec);
+        if (!ec) fs::rename(tmp, dst, ec);
+        if (ec) {
+            fs::remove(tmp, ec);
+            error = "cannot write " + dst.string() + ": " + ec.message();
+            return false;
         }
     }
-    if (!m_manifest.SaveFile(manifestPath, error)) return false;
-    // The version alone, for the launcher's version request to a content server.
-    const fs::path versionPath = fs::path(m_opt.outDir) / "package.version";
-    const fs::path tmp = versionPath.string() + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << m_opt.version << "\n";
-        if (!out.flush()) { error = "cannot write " + tmp.string(); return false; }
-    }
-    fs::rename(tmp, versionPath, ec);
-    if (ec) { error = "cannot write " + versionPath.string() + ": " + ec.message(); return false; }
-    return true;
+    result = from;
+    result.SetVersion(version);
+    return Finish(outDir, result, error);
 }
 
 } // namespace Framework

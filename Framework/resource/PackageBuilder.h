@@ -52,6 +52,12 @@ public:
     bool Build(std::string& error);
     const Manifest& Result() const { return m_manifest; }
 
+    // Publishes the whole package in fromDir again under a newer version, byte for
+    // byte (a rollback: the content of a version that worked, with a number devices
+    // will take). Refused unless fromDir passes PackageCheck::CheckFolder.
+    static bool Republish(const std::string& fromDir, const std::string& outDir, const std::string& version,
+                          Manifest& result, std::string& error);
+
     // Kind and package sub-folder from the source folder and extension.
     static std::string KindOf(const std::string& topFolder, const std::string& extension);
 
@@ -61,6 +67,7 @@ private:
     bool CheckPlan(const std::vector<Source>& sources, std::string& error) const;
     bool Emit(const Source& src, std::string& error);
     static std::string RelativePath(const Source& src);
+    static bool Finish(const std::string& outDir, const Manifest& manifest, std::string& error);
 
     PackOptions m_opt;
     Manifest m_manifest;

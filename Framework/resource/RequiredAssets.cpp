@@ -14,8 +14,8 @@ std::vector<RequiredAsset> Build() {
     // The config tables the game reads at start (item_tbitem may be absent).
     add("table", {"common_tbbeing", "common_tbhandbook", "common_tblevel", "common_tbmap", "common_tbplanet",
                   "common_tbrace", "common_tbship", "common_tbskilltree", "common_tbskin", "const_tbglobalconst"});
-    // The launcher's progress window and message box.
-    add("layout", {"UILoadTip", "UILoadUpdate"});
+    // (The launcher's progress window and message box are built into the
+    // executable, so they work without any package: not package assets.)
     // Every window class the game registers, and the pages and widgets they load by name.
     add("layout", {"BattleOptionPopup", "BattleOverPopup", "BattleWindow", "GMWindow", "GameSettingPopup",
                    "GuideWindow", "HandBookWindow", "LoadingWindow", "LocalAdWindow", "LocalLoginWindow",
@@ -39,18 +39,6 @@ const RequiredAsset* RequiredAssets::Find(const std::string& name) {
     auto it = std::lower_bound(list.begin(), list.end(), name,
                                [](const RequiredAsset& a, const std::string& n) { return a.name < n; });
     return it != list.end() && it->name == name ? &*it : nullptr;
-}
-
-std::vector<ContentProblem> RequiredAssets::Missing(const std::vector<RequiredAsset>& present) {
-    std::vector<ContentProblem> problems;
-    for (const RequiredAsset& r : List()) {
-        auto it = std::find_if(present.begin(), present.end(), [&](const RequiredAsset& p) { return p.name == r.name; });
-        if (it == present.end())
-            problems.push_back({r.name, "", "required " + r.kind + " is missing from the package"});
-        else if (it->kind != r.kind)
-            problems.push_back({r.name, "", "required " + r.kind + " is packaged as kind \"" + it->kind + "\""});
-    }
-    return problems;
 }
 
 std::vector<ContentProblem> RequiredAssets::Missing(const Manifest& manifest) {

@@ -29,8 +29,6 @@ public:
 
     // One problem per required asset the manifest lacks or lists with another kind.
     static std::vector<ContentProblem> Missing(const Manifest& manifest);
-    // The same for a plain list of (name, kind) pairs, for a package not written yet.
-    static std::vector<ContentProblem> Missing(const std::vector<RequiredAsset>& present);
 };
 
 } // namespace Framework

@@ -1,6 +1,8 @@
 #include "Framework/resource/ResourceManager.h"
 
+#include "Engine/app/BuiltinAssets.h"
 #include "Engine/app/Logger.h"
+#include "Engine/render/TextRenderer.h"
 #include "Framework/resource/Downloader.h"
 #include "Framework/resource/Sha256.h"
 
@@ -68,6 +70,9 @@ bool ResourceManager::InitPackage(const std::string& dir, std::string* error) {
     m_version = m_manifest.Version();
     m_initialised = true;
     m_manifestPending = false;
+    m_hasPrevious = false;
+    m_pendingSaved = false;
+    Engine::TextRenderer::Instance().OnContentChanged();
     return true;
 }
 
@@ -97,6 +102,11 @@ std::string ResourceManager::ResolvePath(const AssetInfo& info, bool& fromDevice
 bool ResourceManager::ReadFromDisk(const AssetInfo& info, std::vector<uint8_t>& out, std::string& error) const {
     bool fromDevice = false;
     const std::string path = ResolvePath(info, fromDevice);
+    return ReadFile(path, info, m_verify || fromDevice, out, error);
+}
+
+bool ResourceManager::ReadFile(const std::string& path, const AssetInfo& info, bool verify, std::vector<uint8_t>& out,
+                               std::string& error) const {
     std::unique_ptr<FILE, FileClose> f(std::fopen(path.c_str(), "rb"));
     if (!f) { error = "asset \"" + info.name + "\": cannot open " + path; return false; }
     // Compare sizes before allocating: the manifest may come from a server, and a
@@ -110,7 +120,7 @@ bool ResourceManager::ReadFromDisk(const AssetInfo& info, std::vector<uint8_t>& 
     std::vector<uint8_t> data(size_t(info.size));
     const size_t got = data.empty() ? 0 : std::fread(data.data(), 1, data.size(), f.get());
     if (got != data.size()) { error = "asset \"" + info.name + "\": read error in " + path; return false; }
-    if ((m_verify || fromDevice) && Sha256::Hex(data.data(), data.size()) != info.sha256) {
+    if (verify && Sha256::Hex(data.data(), data.size()) != info.sha256) {
         error = "asset \"" + info.name + "\": " + path + " does not match its SHA-256 in the manifest";
         return false;
     }
@@ -124,7 +134,16 @@ const std::vector<uint8_t>* ResourceManager::LoadInternal(const std::string& nam
     const AssetInfo* info = m_manifest.Find(name);
     if (!info) { error = "asset \"" + name + "\" is not in the content package"; return nullptr; }
     auto data = std::make_unique<std::vector<uint8_t>>();
-    if (!ReadFromDisk(*info, *data, error)) return nullptr;
+    if (!ReadFromDisk(*info, *data, error)) {
+        // An update still arriving: the last whole copy serves until the new one is verified.
+        if (!m_manifestPending || !ReadPrevious(name, *data)) return nullptr;
+        Engine::Logger::Write(Engine::LogLevel::Warning, "asset \"" + name + "\" of " + m_manifest.Version() +
+                                                             " is not on the device yet; its previous copy is used");
+        m_cachedBytes += data->size();
+        auto* raw = data.get();
+        m_cache.emplace(name, std::move(data));
+        return raw;
+    }
     m_cachedBytes += data->size();
     auto* raw = data.get();
     m_cache.emplace(name, std::move(data));
@@ -187,8 +206,8 @@ void ResourceManager::Update(float unscaledDeltaTime) {
             if (auto done = std::move(p->initDone)) done(ok, err);
             continue;
         }
-        if (IsWaitingForDownload(p->name)) {
-            m_pending.push_back(std::move(batch[i]));  // served once its file is in place
+        if (IsArriving(p->name)) {
+            m_pending.push_back(std::move(batch[i]));  // asked again next frame
             continue;
         }
         LoadResult r;
@@ -226,25 +245,32 @@ std::vector<const AssetInfo*> ResourceManager::GetAssetInfosByTag(const std::str
 void ResourceManager::InstallAsAssetSource() { Engine::SetAssetSource(this); }
 
 bool ResourceManager::ReadBytes(const std::string& assetName, std::vector<uint8_t>& out, std::string* error) {
+    Engine::BuiltinAssets::Data builtin;
+    if (Engine::BuiltinAssets::Find(assetName, builtin)) {
+        out.assign(builtin.bytes, builtin.bytes + builtin.size);
+        return true;
+    }
     if (auto it = m_cache.find(assetName); it != m_cache.end()) { out = *it->second; return true; }
     std::string err;
     const AssetInfo* info = m_initialised ? m_manifest.Find(assetName) : nullptr;
     if (!m_initialised) err = "asset \"" + assetName + "\": no content package is initialised";
     else if (!info) err = "asset \"" + assetName + "\" is not in the content package";
     if (info && ReadFromDisk(*info, out, err)) return true;
+    if (info && m_manifestPending && ReadPrevious(assetName, out)) return true;
     if (error) *error = err;
     return false;
 }
 
 bool ResourceManager::Exists(const std::string& assetName) const {
-    return m_initialised && m_manifest.Find(assetName) != nullptr;
+    return Engine::BuiltinAssets::Has(assetName) || (m_initialised && m_manifest.Find(assetName) != nullptr);
 }
 
 void ResourceManager::Reset() {
     if (Engine::GetAssetSource() == this) Engine::SetAssetSource(nullptr);
     m_pending.clear();
     if (m_serving)
-        for (auto& p : *m_serving) { p->cancelled = true; p->callback = nullptr; p->initDone = nullptr; }
+        for (auto& p : *m_serving)
+            if (p) { p->cancelled = true; p->callback = nullptr; p->initDone = nullptr; }
     UnloadAll();
     m_manifest = Manifest();
     m_dir.clear();
@@ -258,9 +284,11 @@ void ResourceManager::Reset() {
     m_builtinManifest = Manifest();
     m_manifestPending = false;
     m_hasPrevious = false;
-    m_previousManifest = Manifest();
-    m_previousDir.clear();
-    m_previousVersion.clear();
+    m_pendingSaved = false;
+    m_previous = Content();
+    m_rules = ContentRules();
+    m_freeSpace = nullptr;
+    m_limits = DownloadLimits();
     m_initialised = false;
     m_verify = false;
     m_playMode = PlayMode::Offline;

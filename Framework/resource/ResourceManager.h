@@ -10,6 +10,7 @@
 // interface; their download side lives with the Downloader.
 #include "Engine/app/AssetSource.h"
 #include "Framework/async/Task.h"
+#include "Framework/resource/DownloadGuard.h"
 #include "Framework/resource/Manifest.h"
 
 #include <cstdint>
@@ -44,6 +45,18 @@ struct RemoteResult {
     bool ok = false;
     std::string value;
     std::string error;
+    bool refused = false;  // the server answered, but with content the game must not take
+};
+
+// What the game asks of a package before it plays it, beyond a well-formed
+// manifest: the assets it cannot start without, no two assets on one path, and
+// how versions order (an update never goes back). Set by the game; empty
+// functions accept everything.
+struct ContentRules {
+    // "" when the manifest is fit to play, else the reason (naming the asset).
+    std::function<std::string(const Manifest&)> check;
+    // <0, 0, >0 as a is older than, the same as or newer than b.
+    std::function<int(const std::string& a, const std::string& b)> compareVersions;
 };
 
 class ResourceManager final : public Engine::IAssetSource {
@@ -158,6 +171,26 @@ public:
     // Assets of the manifest in use that are neither in the device folder (valid)
     // nor unchanged in the shipped package.
     std::vector<AssetInfo> MissingFiles() const;
+
+    void SetContentRules(ContentRules rules) { m_rules = std::move(rules); }
+    const ContentRules& Rules() const { return m_rules; }
+    // The version of the last content that is whole on the device (the one in use,
+    // or the one a pending update would replace).
+    const std::string& InstalledVersion() const {
+        return m_hasPrevious ? m_previous.manifest.Version() : m_manifest.Version();
+    }
+    // True when version is older than InstalledVersion() by the rules' order.
+    bool IsOlderThanInstalled(const std::string& version) const;
+    // Drops an update whose files are not all verified and goes back to the last
+    // content that is whole on the device: the one in use before it while nothing
+    // was written yet, else the shipped package. No-op without a pending update.
+    void RevertToWholeContent();
+    // Free bytes on the disk of the device content folder.
+    uint64_t AvailableSpace() const;
+    // Tests: what the disk reports as free.
+    void SetFreeSpaceProbe(std::function<uint64_t(const std::string& dir)> probe) { m_freeSpace = std::move(probe); }
+    // Limits every file transfer of the next downloaders keeps (tests shorten them).
+    void SetDownloadLimits(const DownloadLimits& limits) { m_limits = limits; }
     // A downloader for MissingFiles() from the configured servers into the device
     // folder; replaces (and stops) the previous one. Update() drives it.
     Downloader* CreateResourceDownloader(int attemptsPerFile = 3, float stallTimeoutSeconds = 30.f);
@@ -165,28 +198,27 @@ public:
     // Deletes everything downloaded (the device folder). The shipped package stays.
     bool ClearCacheFiles(std::string* error = nullptr);
 
-    // Content fetched while playing (web mode, or updating while playing): a load of
-    // an asset the running downloader still has to fetch waits for it, and so does one
-    // whose download failed until the update is retried or given up.
-    bool IsWaitingForDownload(const std::string& assetName) const;
-    // Gives up an update whose files are not all verified: the content that was in
-    // use before the manifest update is used again (in memory, and on the device when
-    // every one of its downloaded files still verifies). False when there is none.
-    bool FallBackToPreviousContent(std::string* error = nullptr);
-    bool HasPreviousContent() const { return m_hasPrevious; }
-
     // Back to the state of a fresh manager (tests, a re-initialised launcher).
     void Reset();
 
 private:
     struct Pending;
     bool ReadFromDisk(const AssetInfo& info, std::vector<uint8_t>& out, std::string& error) const;
+    bool ReadFile(const std::string& path, const AssetInfo& info, bool verify, std::vector<uint8_t>& out,
+                  std::string& error) const;
     // The file that holds the asset; fromDevice when it is a downloaded file.
     std::string ResolvePath(const AssetInfo& info, bool& fromDevice) const;
     const std::vector<uint8_t>* LoadInternal(const std::string& name, std::string& error);
     // Writes package.version for the updated manifest once its files are all in
     // place; generation names the manifest update the caller saw.
     void RecordCompleteUpdate(uint64_t generation);
+    // Saves the pending manifest in the device folder (dropping the old record
+    // first), the moment its first file is about to be written.
+    bool SavePendingManifest(std::string& error);
+    // A whole copy of the asset from the content in use before the pending update.
+    bool ReadPrevious(const std::string& name, std::vector<uint8_t>& out) const;
+    // The downloader still has this asset to fetch: an async load waits for it.
+    bool IsArriving(const std::string& name) const;
 
     PlayMode m_playMode = PlayMode::Offline;
     bool m_initialised = false;
@@ -207,12 +239,18 @@ private:
     Manifest m_builtinManifest;
     bool m_manifestPending = false;    // updated manifest whose files are not all verified yet
     uint64_t m_manifestGeneration = 0;  // one more per manifest update
+    struct Content {
+        Manifest manifest;
+        std::string dir;
+    };
+    Content m_previous;                 // whole content in use before the pending update
+    bool m_hasPrevious = false;
+    bool m_pendingSaved = false;        // the pending manifest is on disk (files may follow)
+    ContentRules m_rules;
+    std::function<uint64_t(const std::string&)> m_freeSpace;
+    DownloadLimits m_limits;
     std::unique_ptr<Downloader> m_downloader;
     std::vector<std::unique_ptr<Downloader>> m_retiredDownloaders;  // freed on the next Update
-    // The complete content in use before the pending manifest update.
-    bool m_hasPrevious = false;
-    Manifest m_previousManifest;
-    std::string m_previousDir, m_previousVersion;
 };
 
 } // namespace Framework

@@ -4,7 +4,9 @@
 #include "Framework/resource/ResourceManager.h"
 
 #include "Engine/app/Logger.h"
+#include "Framework/resource/ContentVersion.h"
 #include "Framework/resource/Downloader.h"
+#include "Framework/resource/PackageCheck.h"
 #include "Framework/core/DurableFile.h"
 #include "Framework/resource/WebRequest.h"
 
@@ -27,14 +29,6 @@ std::string Trim(const std::string& s) {
     while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
     while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
     return s.substr(b, e - b);
-}
-
-// A version is shown and used in file names: short, plain characters only.
-bool IsValidVersion(const std::string& v) {
-    if (v.empty() || v.size() > 64) return false;
-    for (char c : v)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '_') return false;
-    return true;
 }
 
 std::vector<std::string> Servers(const std::string& host, const std::string& fallback) {
@@ -66,6 +60,14 @@ bool ResourceManager::InitRemotePackage(const std::string& builtinDir, std::stri
         Engine::Logger::Write(Engine::LogLevel::Warning, "Ignoring the downloaded manifest " + path + ": " + err);
         return true;
     }
+    if (m_rules.check) {
+        const std::string why = m_rules.check(updated);
+        if (!why.empty()) {
+            Engine::Logger::Write(Engine::LogLevel::Warning, "Ignoring the downloaded content " + updated.Version() +
+                                                                 ": " + why + "; playing the shipped " + m_version);
+            return true;
+        }
+    }
     if (RecordedVersion(m_cacheDir) != updated.Version()) {
         // An update stopped before its last file was verified; it resumes with the
         // next manifest update.
@@ -95,8 +97,9 @@ Task<RemoteResult> ResourceManager::RequestPackageVersionAsync(float timeoutSeco
             continue;
         }
         const std::string v = Trim(h.body);
-        if (!IsValidVersion(v)) {
-            r.error = "the content server " + server + " sent no valid package version";
+        std::string why;
+        if (!ContentVersion::Validate(v, &why)) {
+            r.error = "the content server " + server + " sent no valid package version: " + why;
             continue;
         }
         r.ok = true;
@@ -135,33 +138,49 @@ Task<RemoteResult> ResourceManager::UpdatePackageManifestAsync(std::string versi
             r.error = "the manifest from " + server + " is version " + m.Version() + ", not " + version;
             continue;
         }
-        std::error_code ec;
-        fs::create_directories(m_cacheDir, ec);
+        // Two assets on one file would overwrite each other on every update.
+        if (auto clashes = PackageCheck::DuplicatePaths(m); !clashes.empty()) {
+            r.error = "the manifest from " + server + " is refused: " + JoinProblems(clashes, "; ");
+            r.refused = true;
+            continue;
+        }
+        if (m_rules.check) {
+            const std::string why = m_rules.check(m);
+            if (!why.empty()) {
+                r.error = "the manifest from " + server + " is refused: " + why;
+                r.refused = true;
+                continue;
+            }
+        }
+        if (IsOlderThanInstalled(version)) {
+            // A rollback is published as a newer version number, never as an older one.
+            r.error = "the content server offers " + version + ", older than the installed " + InstalledVersion();
+            r.refused = true;
+            co_return r;
+        }
         const std::string manifestPath = m_cacheDir + "/" + kManifestFile;
         // The same manifest already vouched for (a start after a finished update)
-        // stays as it is; any other first loses the record, then is saved.
+        // stays as it is. Any other is kept in memory only: the device folder keeps
+        // its whole content until the first file of the new one is written.
         const bool complete = RecordedVersion(m_cacheDir) == version && DurableFile::ReadAll(manifestPath) == m.ToJson();
-        if (!complete && (!DurableFile::Remove(m_cacheDir + "/" + kVersionFile, err) || !m.SaveFile(manifestPath, err))) {
-            r.error = err;
-            co_return r;  // a local problem: another server would not help
-        }
         if (m_builtinDir.empty()) {
             m_builtinDir = m_dir;
             m_builtinManifest = m_manifest;
         }
-        if (!complete && m_initialised && !m_manifestPending) {
-            // What plays if this update is given up.
+        if (!complete && (!m_manifestPending || m_pendingSaved)) {
+            // What to go back to: the content in use, unless a saved pending
+            // manifest has already replaced its record (then only the shipped one is whole).
+            m_previous = m_manifestPending ? Content{m_builtinManifest, m_builtinDir} : Content{m_manifest, m_dir};
             m_hasPrevious = true;
-            m_previousManifest = m_manifest;
-            m_previousDir = m_dir;
-            m_previousVersion = m_version;
         }
+        if (complete) m_hasPrevious = false;
         UnloadAll();
         m_manifest = std::move(m);
         m_dir = m_cacheDir;
         m_version = version;
         m_initialised = true;
         m_manifestPending = !complete;
+        m_pendingSaved = false;
         ++m_manifestGeneration;
         r.ok = true;
         r.error.clear();
@@ -179,7 +198,7 @@ bool ResourceManager::SavePackageVersion(std::string* error) {
     else {
         std::error_code ec;
         fs::create_directories(m_cacheDir, ec);
-        DurableFile::WriteAtomic(m_cacheDir + "/" + kVersionFile, m_version + "\n", err);
+        DurableFile::WriteAtomic(m_cacheDir + "/" + kVersionFile, m_manifest.Version() + "\n", err);
     }
     if (err.empty()) return true;
     Engine::Logger::Write(Engine::LogLevel::Error, err);
@@ -208,7 +227,15 @@ Downloader* ResourceManager::CreateResourceDownloader(int attemptsPerFile, float
     o.targetDir = m_cacheDir;
     o.attemptsPerFile = attemptsPerFile;
     o.stallTimeoutSeconds = stallTimeoutSeconds;
+    o.limits = m_limits;
     o.onAllVerified = [this, generation = m_manifestGeneration] { RecordCompleteUpdate(generation); };
+    o.onBegin = [this, generation = m_manifestGeneration](std::string& error) {
+        if (generation != m_manifestGeneration) {
+            error = "the content to download changed before the download began";
+            return false;
+        }
+        return SavePendingManifest(error);
+    };
     std::vector<AssetInfo> missing = MissingFiles();
     if (missing.empty()) RecordCompleteUpdate(m_manifestGeneration);
     if (m_downloader) m_retiredDownloaders.push_back(std::move(m_downloader));
@@ -216,8 +243,74 @@ Downloader* ResourceManager::CreateResourceDownloader(int attemptsPerFile, float
     return m_downloader.get();
 }
 
+bool ResourceManager::SavePendingManifest(std::string& error) {
+    if (!m_manifestPending || m_pendingSaved) return true;
+    std::error_code ec;
+    fs::create_directories(m_cacheDir, ec);
+    // The old record goes first: from here on the device folder's files may change.
+    if (!DurableFile::Remove(m_cacheDir + "/" + kVersionFile, error) ||
+        !m_manifest.SaveFile(m_cacheDir + "/" + kManifestFile, error))
+        return false;
+    m_pendingSaved = true;
+    return true;
+}
+
+bool ResourceManager::IsOlderThanInstalled(const std::string& version) const {
+    return m_rules.compareVersions && !InstalledVersion().empty() &&
+           m_rules.compareVersions(version, InstalledVersion()) < 0;
+}
+
+void ResourceManager::RevertToWholeContent() {
+    if (!m_manifestPending) return;
+    if (m_downloader) {
+        m_downloader->CancelDownload();
+        m_retiredDownloaders.push_back(std::move(m_downloader));
+    }
+    const std::string dropped = m_manifest.Version();
+    Content back = m_hasPrevious && !m_pendingSaved ? m_previous : Content{m_builtinManifest, m_builtinDir};
+    UnloadAll();
+    m_manifest = std::move(back.manifest);
+    m_dir = std::move(back.dir);
+    m_version = m_manifest.Version();
+    m_manifestPending = false;
+    m_hasPrevious = false;
+    m_pendingSaved = false;
+    m_previous = Content();
+    ++m_manifestGeneration;
+    Engine::Logger::Write(Engine::LogLevel::Warning, "Content " + dropped + " is not complete on the device; playing " +
+                                                         m_version + " (" + m_dir + ")");
+}
+
+uint64_t ResourceManager::AvailableSpace() const {
+    return m_freeSpace ? m_freeSpace(m_cacheDir) : Downloader::AvailableBytes(m_cacheDir);
+}
+
+bool ResourceManager::IsArriving(const std::string& name) const {
+    return m_manifestPending && m_downloader && m_downloader->IsWaitingFor(name);
+}
+
+bool ResourceManager::ReadPrevious(const std::string& name, std::vector<uint8_t>& out) const {
+    const bool saved = m_pendingSaved || !m_hasPrevious;
+    const Manifest& manifest = saved ? m_builtinManifest : m_previous.manifest;
+    const std::string& dir = saved ? m_builtinDir : m_previous.dir;
+    const AssetInfo* info = dir.empty() ? nullptr : manifest.Find(name);
+    if (!info) return false;
+    std::string error;
+    // An asset unchanged from the shipped package lives there; only that folder
+    // is trusted without hashing.
+    const AssetInfo* shipped = m_builtinManifest.Find(name);
+    if (shipped && shipped->sha256 == info->sha256 && shipped->size == info->size && !m_builtinDir.empty())
+        return ReadFile(m_builtinDir + "/" + shipped->path, *shipped, m_verify, out, error);
+    return ReadFile(dir + "/" + info->path, *info, dir != m_builtinDir || m_verify, out, error);
+}
+
 void ResourceManager::RecordCompleteUpdate(uint64_t generation) {
     if (!m_manifestPending || generation != m_manifestGeneration) return;
+    std::string saveError;
+    if (!SavePendingManifest(saveError)) {
+        Engine::Logger::Write(Engine::LogLevel::Error, "Content " + m_manifest.Version() + " cannot be recorded: " + saveError);
+        return;
+    }
     // The downloaded files' renames reach the disk before the record vouching for them.
     std::set<std::string> dirs;
     for (const AssetInfo& a : m_manifest.Assets()) {
@@ -234,57 +327,10 @@ void ResourceManager::RecordCompleteUpdate(uint64_t generation) {
         return;
     }
     m_manifestPending = false;
-    Engine::Logger::Write(Engine::LogLevel::Info, "Content " + m_manifest.Version() + " is complete on the device");
-}
-
-bool ResourceManager::IsWaitingForDownload(const std::string& assetName) const {
-    if (!m_downloader || !m_manifestPending) return false;
-    const DownloaderStatus st = m_downloader->Status();
-    if (st != DownloaderStatus::Downloading && st != DownloaderStatus::Failed) return false;
-    for (const AssetInfo& a : m_downloader->Files())
-        if (a.name == assetName) return true;
-    return false;
-}
-
-bool ResourceManager::FallBackToPreviousContent(std::string* error) {
-    std::string err;
-    if (!m_manifestPending) err = "no update is pending";
-    else if (!m_hasPrevious) err = "there is no previous content to play";
-    if (!err.empty()) {
-        if (error) *error = err;
-        return false;
-    }
-    if (m_downloader) {
-        m_downloader->CancelDownload();
-        m_retiredDownloaders.push_back(std::move(m_downloader));
-    }
-    const std::string refused = m_version;
-    UnloadAll();
-    m_manifest = std::move(m_previousManifest);
-    m_dir = m_previousDir;
-    m_version = m_previousVersion;
-    m_manifestPending = false;
     m_hasPrevious = false;
-    ++m_manifestGeneration;
-    // The device keeps vouching for the previous content only while all of it is there.
-    if (!m_cacheDir.empty() && m_dir == m_cacheDir) {
-        bool intact = true;
-        for (const AssetInfo& a : m_manifest.Assets()) {
-            bool fromDevice = false;
-            const std::string path = ResolvePath(a, fromDevice);
-            if (fromDevice && !Downloader::IsFileValid(path, a)) {
-                intact = false;
-                Engine::Logger::Write(Engine::LogLevel::Warning, "Previous content: " + a.name + " was replaced on the device");
-            }
-        }
-        std::string e;
-        if (intact && (!m_manifest.SaveFile(m_cacheDir + "/" + kManifestFile, e) ||
-                       !DurableFile::WriteAtomic(m_cacheDir + "/" + kVersionFile, m_version + "\n", e)))
-            Engine::Logger::Write(Engine::LogLevel::Error, "The previous content could not be recorded again: " + e);
-    }
-    Engine::Logger::Write(Engine::LogLevel::Info, "Playing the previous content " + m_version + "; the update to " +
-                                                      refused + " is given up");
-    return true;
+    m_pendingSaved = false;
+    m_previous = Content();
+    Engine::Logger::Write(Engine::LogLevel::Info, "Content " + m_manifest.Version() + " is complete on the device");
 }
 
 bool ResourceManager::ClearCacheFiles(std::string* error) {

@@ -1,12 +1,14 @@
 #pragma once
 // CanvasGroup: fades and disables a whole subtree: alpha multiplies every graphic
 // below; interactable false stops its controls; blocksRaycasts false lets the
-// pointer pass through to what lies beneath.
+// pointer pass through to what lies beneath. An Animator's alpha track drives its
+// alpha, so a whole panel can fade from an animation state.
+#include "Engine/anim/Animator.h"
 #include "Engine/scene/Component.h"
 
 namespace Framework {
 
-class CanvasGroup : public Engine::Component {
+class CanvasGroup : public Engine::Component, public Engine::IAnimColorTarget {
 public:
     std::string TypeName() const override { return "CanvasGroup"; }
     void Deserialize(const Engine::Properties& fields) override;
@@ -18,6 +20,9 @@ public:
     bool ignoreParentGroups = false;
 
     float GetAlpha() const { return alpha; }
+    Engine::Color AnimColor() const override { return {1.f, 1.f, 1.f, alpha}; }
+    void SetAnimColor(const Engine::Color& c) override { SetAlpha(c.a); }
+    bool FadesSubtree() const override { return true; }
     void SetAlpha(float a) { alpha = a < 0.f ? 0.f : (a > 1.f ? 1.f : a); }
 
     // Product of the groups from go up to the root (stopping at ignoreParentGroups);

@@ -2,6 +2,7 @@
 
 #include "Engine/scene/GameObject.h"
 #include "Framework/ui/CanvasGroup.h"
+#include "Framework/ui/Graphic.h"
 #include "Framework/ui/InputField.h"
 #include "Framework/ui/RectMask2D.h"
 #include "Framework/ui/RectTransform.h"
@@ -30,7 +31,12 @@ bool UIQuery::IsVisible(const Engine::GameObject* go) {
     if (!go || go->IsDestroyed() || !go->ActiveInHierarchy()) return false;
     UIWindow* w = WindowOf(go);
     if (w && !w->IsShowing()) return false;
-    if (CanvasGroup::EffectiveAlpha(go) <= 0.f) return false;
+    // A graphic drawn at next to no alpha (a red dot switched off is 0.01) shows nothing;
+    // a clear one that takes pointer hits is a hit area and counts as there.
+    float alpha = CanvasGroup::EffectiveAlpha(go);
+    if (alpha <= 0.f) return false;
+    if (const auto* g = go->GetComponent<Graphic>(); g && !g->raycastTarget) alpha *= g->color.a * g->tint.a;
+    if (alpha < kMinVisibleAlpha) return false;
     RectTransform* rt = RectTransform::Of(const_cast<Engine::GameObject*>(go));
     Engine::Vector2 c = rt->ScreenCenter();
     Engine::Vector2 size = rt->Size();

@@ -31,7 +31,11 @@ public:
     static Engine::GameObject* FindElement(const std::string& windowName, const std::string& path);
     static UIElementInfo Query(const std::string& windowName, const std::string& path);
     // Visible to the player: active in the hierarchy, in a showing window, every
-    // CanvasGroup above with alpha > 0, and its centre inside every clip above.
+    // drawn at an alpha of at least kMinVisibleAlpha (the CanvasGroups above times its
+    // own graphic, unless that graphic is a hit area), and its centre inside every
+    // clip above.
+    // Below this alpha (its groups times its own graphic) an element counts as hidden.
+    static constexpr float kMinVisibleAlpha = 0.05f;
     static bool IsVisible(const Engine::GameObject* go);
 };
 

@@ -37,6 +37,7 @@ struct Transfer {
 struct State {
     size_t next = 0;  // first file not started
     std::vector<Transfer> inFlight;
+    std::vector<bool> done;  // per file: verified and in place
 };
 
 // Per downloader; the class's layout is shared with the desktop build.
@@ -98,10 +99,31 @@ bool Downloader::IsFileValid(const std::string& path, const AssetInfo& info) {
     return Sha256::FileHex(path, hex, error) && hex == info.sha256;
 }
 
+uint64_t Downloader::AvailableBytes(const std::string&) {
+    return UINT64_MAX;  // the browser's storage quota is not known up front
+}
+
+bool Downloader::IsWaitingFor(const std::string& assetName) const {
+    if (m_status != DownloaderStatus::Downloading && m_status != DownloaderStatus::None) return false;
+    if (m_finished.load()) return false;
+    auto it = States().find(this);
+    for (size_t i = 0; i < m_files.size(); ++i)
+        if (m_files[i].name == assetName) return it == States().end() || !it->second.done[i];
+    return false;
+}
+
 void Downloader::BeginDownload() {
     if (m_status != DownloaderStatus::None) return;
     m_status = DownloaderStatus::Downloading;
-    States()[this];
+    std::string error;
+    if (m_options.onBegin && !m_options.onBegin(error)) {
+        m_failed = true;
+        m_failedFile = "manifest.json";
+        m_failedError = error;
+        m_finished.store(true);
+        return;
+    }
+    States()[this].done.assign(m_files.size(), false);
     if (m_files.empty()) m_finished.store(true);
 }
 
@@ -191,6 +213,7 @@ void Downloader::Run() {
         }
         m_doneBytes.fetch_add(info.size);
         m_doneCount.fetch_add(1);
+        st.done[t.file] = true;
         st.inFlight.erase(st.inFlight.begin() + long(i));
     }
     m_fileBytes.store(moving);

@@ -19,6 +19,10 @@ GamePlayManager::SessionHooks& GamePlayManager::Hooks() {
     return hooks;
 }
 
+namespace {
+constexpr const char* kSaveFailedTip = "存档失败，下次变化时会重试";
+} // namespace
+
 void GamePlayManager::Tip(const std::string& text) {
     if (Hooks().ShowTips) Hooks().ShowTips(text, "#DC2525", 56);
 }
@@ -32,7 +36,7 @@ void GamePlayManager::WatchSaves() {
             m_SaveFailureShown = false;
         } else if (!m_SaveFailureShown) {
             m_SaveFailureShown = true;
-            Tip("存档保存失败，游戏进度暂未保存，将在下次变化时重试");
+            Tip(kSaveFailedTip);
         }
     });
 }
@@ -44,9 +48,13 @@ void GamePlayManager::GameLaunch() {
         if (Hooks().PlayMusic) Hooks().PlayMusic("music_menu");
         InitGameSystem();
         Run(Hooks().OpenStartMenu, "OpenStartMenu");
-        // The tips window is up now.
-        if (m_Player->SavesBlocked()) Tip("存档无法读取，也无法另存：本次游戏进度不会保存");
-        else if (!m_Player->KeptAsidePath().empty()) Tip("存档中有无法读取的内容，原存档已另存保留");
+        // The tips window is up now; a save may already have failed (the login's).
+        if (m_Player->SavesBlocked()) Tip("存档无法读取，本次进度不会保存");
+        else if (!m_Player->KeptAsidePath().empty()) Tip("存档有误，原存档已另存保留");
+        if (Framework::SettingsStore::Instance().LastSaveFailed() && !m_SaveFailureShown) {
+            m_SaveFailureShown = true;
+            Tip(kSaveFailedTip);
+        }
     };
     if (Hooks().LoadScene) Hooks().LoadScene("StartMenu", afterScene);
     else afterScene();

@@ -43,6 +43,10 @@ public:
     // hit a planet view: its planet UID. False otherwise.
     virtual bool GetMouseClickDown2DPlanet(int& planetUID) = 0;
     virtual Vec3 GetPointerWorldPosition() = 0;  // z = 0
+    // The back action this frame: Esc, the right mouse button or the system back.
+    virtual bool GetBackDown() { return false; }
+    // The primary pointer is over the user interface (a tap there is not the battle's).
+    virtual bool IsPointerOverUI() { return false; }
 };
 
 } // namespace GameLogic

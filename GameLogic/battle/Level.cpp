@@ -348,9 +348,46 @@ void Level::SelectPlanet(const std::function<void()>& onSelected) {
     if (onSelected) onSelected();
 }
 
+bool Level::TakeBack() {
+    IBattleInput* input = BattleServices::Input();
+    if (!input || !input->GetBackDown()) return false;
+    const Engine::Application& app = Engine::Application::Instance();
+    m_BackUsedFrame = app.IsRunning() ? app.Time().frameCount : m_BackUsedFrame + 1;
+    return true;
+}
+
+bool Level::IsPointerOverPlanet(const Planet& planet) const {
+    IBattleInput* input = BattleServices::Input();
+    if (!input) return false;
+    const Vec3 p = input->GetPointerWorldPosition();
+    const float dx = p.x - planet.Data.Position.x, dy = p.y - planet.Data.Position.y;
+    const float r = planet.Data.Size * planet.Data.Radius;
+    return dx * dx + dy * dy <= r * r;
+}
+
+void Level::CancelSelection() {
+    IsAim = false;
+    CacheLoadCrewNum = 0;
+    Planet* planet = CurSelectedPlanet;
+    CurSelectedPlanet = nullptr;
+    if (auto* e = BattleUIEvents()) e->LoadCrewAmountChange(-1);
+    if (!planet) return;
+    Framework::Log::Info("取消出兵，星球 {0}", planet->Data.UID);
+    // Only the player's own aimed ship: the crew never left the planet.
+    if (Ship* ship = planet->CurrentShip(); ship && ship->IsAlive() && Player::IsPlayerRace(ship->GetRace()->ConfigID))
+        planet->CancelCurrentShip();
+    planet->OnPlanetUnSelected();
+}
+
 void Level::LoadCrew(const std::function<void()>& onLoadComplete) {
     IBattleInput* input = BattleServices::Input();
-    if (!input || !input->GetPointerUp()) return;
+    if (!input) return;
+    if (CurSelectedPlanet && (!CurSelectedPlanet->IsPlayerPlanet() || TakeBack())) {
+        CancelSelection();
+        return;
+    }
+    if (!input->GetPointerUp()) return;
+    // Back over the middle of the planet the view reports no crew: called off.
     if (CurSelectedPlanet && CacheLoadCrewNum > 0) {
         if (auto* e = ActorEvents()) e->LoadCrewCompelet();
         if (auto* e = BattleUIEvents()) e->LoadCrewAmountChange(-1);
@@ -360,23 +397,41 @@ void Level::LoadCrew(const std::function<void()>& onLoadComplete) {
         if (onLoadComplete) onLoadComplete();
         return;
     }
-    if (auto* e = BattleUIEvents()) e->LoadCrewAmountChange(-1);
-    if (CurSelectedPlanet) CurSelectedPlanet->OnPlanetUnSelected();
-    CurSelectedPlanet = nullptr;
+    CancelSelection();
 }
 
-void Level::LaunchShip(const std::function<void()>& onLaunchComplete) {
+void Level::LaunchShip(const std::function<void()>& onLaunchComplete, const std::function<void()>& onCancel) {
     IBattleInput* input = BattleServices::Input();
-    if (!input || !CurSelectedPlanet) return;
-    if (input->GetPointerDown()) {
-        IsAim = true;
-        CurSelectedPlanet->AimLaunchDir();
-    } else if (IsAim) {
-        CurSelectedPlanet->AimLaunchDir();
+    Planet* from = CurSelectedPlanet;
+    if (!input || !from) return;
+    const Ship* ship = from->CurrentShip();
+    const bool gone = !from->IsPlayerPlanet() || !ship || !ship->IsAlive() || ship->Data().State != ShipState::Aim;
+    if (gone || TakeBack()) {
+        CancelSelection();
+        if (onCancel) onCancel();
+        return;
     }
-    if (input->GetPointerUp()) {
+    if (input->GetPointerDown() && !input->IsPointerOverUI()) {
+        if (IsPointerOverPlanet(*from)) {
+            // Pressing the source planet is the start of a new move from it.
+            CancelSelection();
+            if (IsPlanerCanSelect(from->Data.UID)) OnPlanetIsSelected(from->Data.UID);
+            if (onCancel) onCancel();
+            return;
+        }
+        IsAim = true;
+        from->AimLaunchDir();
+    } else if (IsAim) {
+        from->AimLaunchDir();
+    }
+    if (input->GetPointerUp() && IsAim) {
         IsAim = false;
-        CurSelectedPlanet->LaunchShip();
+        if (IsPointerOverPlanet(*from)) {
+            CancelSelection();
+            if (onCancel) onCancel();
+            return;
+        }
+        from->LaunchShip();
         CurSelectedPlanet = nullptr;
         if (onLaunchComplete) onLaunchComplete();
     }

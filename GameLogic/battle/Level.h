@@ -77,10 +77,20 @@ public:
     void OnShipIsLand(int32_t shipUID, int32_t planetUID);
     void OnBeingIsCollide(int32_t beingUID, int32_t otherBeingUID);
 
-    // Per-frame input operations.
+    // Per-frame input operations. A crew drag released back over the middle of its
+    // planet (no crew counted there), the back
+    // action (Esc, right button, the system back) or the planet changing hands
+    // cancels: the crew stays, an aimed ship goes, the selection ends (onCancel).
+    // A launch takes a tap outside the source planet; pressing the source planet
+    // instead cancels and starts a new crew drag there.
     void SelectPlanet(const std::function<void()>& onSelected);
     void LoadCrew(const std::function<void()>& onLoadComplete);
-    void LaunchShip(const std::function<void()>& onLaunchComplete);
+    void LaunchShip(const std::function<void()>& onLaunchComplete, const std::function<void()>& onCancel);
+    void CancelSelection();
+    // The pointer is over this planet's body (the area a tap selects it by).
+    bool IsPointerOverPlanet(const Planet& planet) const;
+    // The frame whose back action the battle used (the HUD leaves that one alone).
+    uint64_t BackUsedFrame() const { return m_BackUsedFrame; }
 
     bool IsPlanerCanSelect(int32_t uid) const;
     void OnPlanetIsSelected(int32_t uid);
@@ -137,6 +147,7 @@ private:
     void SubscribeEvents();
     void UnsubscribeEvents();
     template <class Pred> Planet* NearestWhere(Vec3 position, Pred pred) const;
+    bool TakeBack();  // the back action this frame, marked as used
 
     static inline Level* s_Current = nullptr;
 
@@ -150,6 +161,7 @@ private:
     Framework::Fsm<Level>* m_FSM = nullptr;  // owned by the state-machine service
     std::vector<std::unique_ptr<SimpleAI>> m_AIList;
     UidMap<Planet> m_PlanetSet;
+    uint64_t m_BackUsedFrame = 0;
     std::vector<std::pair<int32_t, std::unique_ptr<Race>>> m_RaceSet;  // insertion order
     UidMap<Being> m_BeingSet;
     UidMap<Ship> m_ShipSet;

@@ -164,6 +164,9 @@ void Planet::UpdateBattleState() {
 }
 
 void Planet::SetOwner(Race* owner) {
+    // A ship aimed here by the race that lost the planet leaves with it (its crew
+    // never boarded): left alone it would stand here and count for that race forever.
+    if (m_CurrentShip && (!m_CurrentShip->IsAlive() || m_CurrentShip->GetRace() != owner)) CancelCurrentShip();
     m_Owner = owner;
     Data.TargetColor = owner ? owner->Color : RGBA{};
     if (auto* e = ActorEvents()) {
@@ -233,12 +236,14 @@ void Planet::OnPlanetSelectComplete() { Data.State = PlanetState::Normal; }
 
 void Planet::SpawnShip() {
     if (!m_Owner) return;
+    CancelCurrentShip();  // one aimed ship per planet: an earlier one would be orphaned
     m_CurrentShip = m_Owner->CreateShip(this);
     if (m_CurrentShip) m_CurrentShip->RotateShipWithMouse();
 }
 
 void Planet::SpawnShipAndRotation(Vec2 direction) {
     if (!m_Owner) return;
+    CancelCurrentShip();
     m_CurrentShip = m_Owner->CreateShip(this);
     if (m_CurrentShip) m_CurrentShip->RotateShip(direction);
 }
@@ -286,6 +291,8 @@ void Planet::CancelCurrentShip() {
     Ship* ship = m_CurrentShip;
     m_CurrentShip = nullptr;
     if (!ship || !ship->IsAlive() || ship->Data().State != ShipState::Aim) return;
+    // A pooled ship object may live again at another planet: only this planet's goes.
+    if (!(ship->Data().PlanetPosition == Data.Position)) return;
     const int32_t uid = ship->Data().UID;
     ship->RemoveShip();
     if (IBattleEntities* entities = BattleServices::Entities()) entities->HideEntity(uid);

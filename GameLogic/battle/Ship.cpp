@@ -10,6 +10,7 @@
 #include "GameLogic/battle/Level.h"
 #include "GameLogic/battle/Planet.h"
 #include "GameLogic/battle/Race.h"
+#include "GameLogic/battle/ShipFlight.h"
 #include "GameProto/Common/Ship.h"
 
 #include <cmath>
@@ -61,8 +62,7 @@ void Ship::RotateShipWithMouse() {
 void Ship::RotateShip(Vec2 direction) {
     m_Data->Position = {m_Data->PlanetPosition.x + direction.x * m_Data->RotateRadius,
                         m_Data->PlanetPosition.y + direction.y * m_Data->RotateRadius, m_Data->PlanetPosition.z};
-    const float heading = std::atan2(-direction.y, -direction.x) * 180.f / 3.14159265358979f + 90.f;
-    m_Data->Rotation = Quat::FromZDegrees(heading);
+    m_Data->Rotation = Quat::FromZDegrees(ShipFlight::HeadingOf(direction));
 }
 
 void Ship::Launch() {

@@ -34,7 +34,7 @@ void RegisterCommonUITypes() {
 
     auto& hooks = GamePlayManager::Hooks();
     hooks.TipsInit = [] { UITipsHelper::Init(); };
-    hooks.ShowTips = UITipsHelper::ShowTips;
+    hooks.ShowTips = UITipsHelper::ShowTipsWhenReady;
     hooks.RedNoteLoad = [] { RedNoteMgr::Instance().LoadRedNoteData(); };
     if (!BattleUIHooks::ShowRewardTips) BattleUIHooks::ShowRewardTips = UITipsHelper::ShowRewardTips;
     if (!CommonUISeams::LoadLevel)

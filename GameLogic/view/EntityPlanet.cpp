@@ -4,6 +4,7 @@
 #include "Engine/app/Random.h"
 #include "Engine/audio/Audio.h"
 #include "Engine/physics/CircleCollider2D.h"
+#include "Engine/render/Camera.h"
 #include "Engine/render/SpriteRenderer.h"
 #include "Engine/render/TextLabel.h"
 #include "Engine/scene/GameObject.h"
@@ -15,6 +16,7 @@
 #include "GameLogic/battle/Level.h"
 #include "GameLogic/battle/PlanetData.h"
 #include "GameLogic/view/InputHelper.h"
+#include "GameLogic/view/LevelCameraManager.h"
 #include "GameProto/Common/Planet.h"
 
 #include <algorithm>
@@ -91,6 +93,13 @@ void EntityPlanet::OnShow(const std::vector<std::any>& userDatas) {
 void EntityPlanet::OnUpdate() {
     if (!Data) return;
     if (Data->State == PlanetState::SelectCrew) UpdateCrewCount();
+    if (Planet) Planet->GetTransform()->Rotate(kSpinSpeed * FrameTime());
+}
+
+void EntityPlanet::LateUpdate() {
+    // After the frame's timers and tasks, where factory births and landings change the
+    // counts: the frame drawn next shows the count of this frame, not the last one.
+    if (!IsInit() || !Data) return;
     if (ResourceNumLabel && m_LastResource != Data->MaxCapacity) {
         m_LastResource = Data->MaxCapacity;
         ResourceNumLabel->SetText(std::to_string(Data->MaxCapacity));
@@ -99,7 +108,6 @@ void EntityPlanet::OnUpdate() {
         m_LastPopulation = Data->Population;
         PapulationLabel->SetText(std::to_string(Data->Population));
     }
-    if (Planet) Planet->GetTransform()->Rotate(kSpinSpeed * FrameTime());
 }
 
 int EntityPlanet::CrewCountFromDistance(float sqrDistance, float size, int population, float* innerScale) {
@@ -124,11 +132,23 @@ void EntityPlanet::UpdateCrewCount() {
     const Engine::Vector3 c = GetTransform()->Position();
     const float dx = p.x - c.x, dy = p.y - c.y, dz = p.z - c.z;
     float inner = 0.f;
-    level->CacheLoadCrewNum = CrewCountFromDistance(dx * dx + dy * dy + dz * dz, Data->Size, Data->Population, &inner);
+    // By screen distance: the drag counts as the world distance it would span at the
+    // start zoom, so one drag picks one crew at every zoom (and near the middle of the
+    // planet, where a release calls the drag off, none).
+    const Engine::Camera* cam = Engine::Camera::Main();
+    const float k = cam ? LevelCameraManager::StartZoom / cam->OrthographicSize() : 1.f;
+    level->CacheLoadCrewNum =
+        CrewCountFromDistance((dx * dx + dy * dy) * k * k + dz * dz, Data->Size, Data->Population, &inner);
     if (InnerSelection) InnerSelection->GetTransform()->SetLocalScale(inner);
     if (level->CacheLoadCrewNum != previousCrewAmount) {
         previousCrewAmount = level->CacheLoadCrewNum;
-        Engine::Audio::Instance().Play(Engine::AudioType::Sound, "ui_addpeople", false, 0.3f);
+        // One tick per crew change would fill every channel on a fast drag: ticks are
+        // rate-limited and give way to launches, landings and fights.
+        Engine::SoundOptions tick;
+        tick.volume = 0.3f;
+        tick.priority = Engine::SoundPriority::Low;
+        tick.minGapSeconds = 0.06f;
+        Engine::Audio::Instance().Play(Engine::AudioType::Sound, "ui_addpeople", tick);
         if (IBattleUI* e = BattleUIEvents()) e->LoadCrewAmountChange(previousCrewAmount);
     }
 }

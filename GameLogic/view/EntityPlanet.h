@@ -30,6 +30,7 @@ public:
 
     void OnShow(const std::vector<std::any>& userDatas) override;  // [0]: PlanetData*
     void OnUpdate() override;
+    void LateUpdate() override;
     void OnHide() override;
 
     // The crew count for a squared pointer distance `sqrDistance` from the centre:

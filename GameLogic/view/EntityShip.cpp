@@ -2,7 +2,6 @@
 
 #include "Engine/anim/ParticleEmitter.h"
 #include "Engine/physics/CircleCollider2D.h"
-#include "Engine/physics/Collision2D.h"
 #include "Engine/physics/RigidBody2D.h"
 #include "Engine/render/SpriteRenderer.h"
 #include "Engine/scene/GameObject.h"
@@ -11,21 +10,12 @@
 #include "GameLogic/app/events/IActorLogic_Event.h"
 #include "GameLogic/battle/BattleSenders.h"
 #include "GameLogic/battle/Level.h"
-#include "GameLogic/battle/Planet.h"
 #include "GameLogic/battle/ShipData.h"
 #include "GameLogic/view/EntityManager.h"
-#include "GameLogic/view/EntityPlanet.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace GameLogic {
-
-namespace {
-constexpr float kPi = 3.14159265358979f;
-constexpr float kDegToRad = kPi / 180.f;
-float AngleOf(float x, float y) { return std::atan2(y, x) / kDegToRad; }
-} // namespace
 
 EntityShip::EntityShip(const EntityShip& o) : Entity(o), m_Paths(o.m_Paths) {}
 
@@ -72,13 +62,16 @@ void EntityShip::Listen(bool on) {
 
 void EntityShip::OnShipLaunch(int uid) {
     if (uid != UID || !m_Data) return;
-    if (RigidBody) RigidBody->SetBodyType(Engine::RigidbodyType2D::Dynamic);
-    if (Collider) Collider->SetEnabled(true);
+    // The flight is the logic's (ShipFlight), stepped here: the body only carries the
+    // collider along, so nothing but the flight moves the ship.
+    if (RigidBody) {
+        RigidBody->SetBodyType(Engine::RigidbodyType2D::Kinematic);
+        RigidBody->SetVelocity({0.f, 0.f});
+    }
     if (JetEffect) JetEffect->SetActive(true);
-    // One push along the nose (local up), applied during the next physics step.
-    const float angle = GetTransform()->Rotation() * kDegToRad + kPi / 2.f;
-    const float force = m_Data->Speed * kThrustFactor;
-    if (RigidBody) RigidBody->AddForce({std::cos(angle) * force, std::sin(angle) * force});
+    m_Flight = ShipFlight::LaunchState(*m_Data);
+    m_FlightClock = 0.f;
+    m_Flying = true;
 }
 
 void EntityShip::OnUpdate() {
@@ -95,59 +88,26 @@ void EntityShip::OnUpdate() {
 
 // ---- flight -----------------------------------------------------------------------
 
-float EntityShip::DeltaAngle(float a, float b) {
-    float d = std::fmod(b - a, 360.f);
-    if (d > 180.f) d -= 360.f;
-    if (d < -180.f) d += 360.f;
-    return d;
-}
-
-bool EntityShip::Steer(Flight& flight, const Gravity& gravity, float speed, float gravityModify, float dt) {
-    if (!gravity.hasPlanet) return false;
-    const float px = gravity.planetPosition.x - flight.position.x;
-    const float py = gravity.planetPosition.y - flight.position.y;
-    const float a = AngleOf(px, py);
-    const bool lost = std::sqrt(flight.position.x * flight.position.x + flight.position.y * flight.position.y) >
-                      gravity.levelRange;
-    if (!lost) {
-        // Inside the level: only a planet in range and ahead of the ship pulls.
-        const float v2 = flight.velocity.x * flight.velocity.x + flight.velocity.y * flight.velocity.y;
-        if (v2 < 1e-10f) return false;
-        if (px * px + py * py > gravity.gravityRange) return false;
-        if (std::fabs(DeltaAngle(AngleOf(flight.velocity.x, flight.velocity.y), a)) > 120.f) return false;
-    }
-    const float t1 = std::clamp(gravityModify * dt, 0.f, 1.f);
-    const float t2 = std::clamp(dt * 0.25f, 0.f, 1.f);
-    flight.rotation += (DeltaAngle(flight.rotation, a) - 90.f) * t1;
-    const float len = std::sqrt(px * px + py * py);
-    const float ux = len > 0.00001f ? px / len : 0.f, uy = len > 0.00001f ? py / len : 0.f;
-    flight.velocity.x += (ux * speed - flight.velocity.x) * t2;
-    flight.velocity.y += (uy * speed - flight.velocity.y) * t2;
-    return true;
-}
-
 void EntityShip::FlyUpdate() {
-    Engine::Transform* t = GetTransform();
+    if (!m_Flying) return;
     Level* level = Level::Current();
-    if (RigidBody && level && !level->PlanetSet().Empty()) {
-        const Engine::Vector3 pos = t->Position();
-        const Engine::Vector2 vel = RigidBody->Velocity();
-        Flight flight{{pos.x, pos.y}, {vel.x, vel.y}, t->Rotation()};
-        Gravity gravity;
-        if (const Planet* nearest = level->GetNearestPlanet({pos.x, pos.y, 0.f})) {
-            gravity.hasPlanet = true;
-            gravity.planetPosition = {nearest->Data.Position.x, nearest->Data.Position.y};
-            gravity.gravityRange = nearest->Data.GravityRange;
-        }
-        gravity.levelRange = level->LevelRange();
-        if (Steer(flight, gravity, m_Data->Speed, m_Data->GravityModify, FrameTime())) {
-            t->SetRotation(flight.rotation);
-            RigidBody->SetVelocity({flight.velocity.x, flight.velocity.y});
-        }
+    if (level) m_World.Fill(*level);
+    else m_World.Planets.clear();
+    // Whole fixed steps of game time, as the prediction takes them.
+    m_FlightClock += FrameTime();
+    int32_t landed = ShipFlight::kNoPlanet;
+    int steps = 0;
+    while (m_FlightClock >= ShipFlight::kStep && landed == ShipFlight::kNoPlanet && steps < kMaxStepsPerFrame) {
+        m_FlightClock -= ShipFlight::kStep;
+        landed = ShipFlight::Step(m_Flight, m_World, m_Data->Speed, m_Data->GravityModify, ShipFlight::kStep);
+        ++steps;
     }
-    const Engine::Vector3 p = t->Position();
-    m_Data->Position = {p.x, p.y, p.z};
-    m_Data->Rotation = Quat::FromZDegrees(t->Rotation());
+    if (steps == kMaxStepsPerFrame) m_FlightClock = std::min(m_FlightClock, ShipFlight::kStep);
+    Engine::Transform* t = GetTransform();
+    t->SetPositionAndRotation({m_Flight.Position.x, m_Flight.Position.y, m_Data->Position.z}, m_Flight.Rotation);
+    m_Data->Position = {m_Flight.Position.x, m_Flight.Position.y, m_Data->Position.z};
+    m_Data->Rotation = Quat::FromZDegrees(m_Flight.Rotation);
+    if (landed != ShipFlight::kNoPlanet) Touchdown(landed);
 }
 
 void EntityShip::LandUpdate() {
@@ -164,13 +124,10 @@ void EntityShip::LandUpdate() {
     if (alpha <= 0.01f) EntityManager::Instance().HideEntity(UID);
 }
 
-void EntityShip::OnCollisionEnter2D(Engine::Collision2D& collision) {
-    if (!m_Data || m_Data->State != ShipState::Fly || !collision.gameObject) return;
-    EntityPlanet* planet = collision.gameObject->GetComponentInParent<EntityPlanet>();
-    if (!planet) return;
+void EntityShip::Touchdown(int32_t planetUID) {
+    m_Flying = false;
     if (RigidBody) RigidBody->SetBodyType(Engine::RigidbodyType2D::Static);
-    if (Collider) Collider->SetEnabled(false);
-    if (IActorLogic* e = ActorEvents()) e->ShipIsLand(UID, planet->UID);
+    if (IActorLogic* e = ActorEvents()) e->ShipIsLand(UID, planetUID);
     // Touch-down: a flash and a ring of sparks (children of the prefab, if present).
     for (const char* name : {"LandFlash", "LandBurst"})
         if (Engine::Transform* fx = GetTransform()->Find(name))
@@ -179,23 +136,10 @@ void EntityShip::OnCollisionEnter2D(Engine::Collision2D& collision) {
 
 // ---- pause and hide ---------------------------------------------------------------
 
-void EntityShip::Pause() {
-    Entity::Pause();
-    if (RigidBody && RigidBody->IsDynamic()) {
-        const Engine::Vector2 v = RigidBody->Velocity();
-        CacheVelocity = {v.x, v.y, 0.f};
-        RigidBody->SetVelocity({0.f, 0.f});
-    }
-}
-
-void EntityShip::Resume() {
-    Entity::Resume();
-    if (RigidBody && RigidBody->IsDynamic()) RigidBody->SetVelocity({CacheVelocity.x, CacheVelocity.y});
-}
-
 void EntityShip::OnHide() {
     if (Collider) Collider->SetEnabled(false);
     m_Data = nullptr;
+    m_Flying = false;
     Listen(false);
 }
 

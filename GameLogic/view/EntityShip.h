@@ -1,18 +1,17 @@
 #pragma once
-// EntityShip: a ship's view. Follows the logic while it is aimed, flies with the
-// 2D physics once launched (thrust along its nose, bent toward the planets whose
-// gravity range it enters), reports the touch of a planet as a landing and then
-// fades out and hides itself. Reads, never owns, the ShipData (the level keeps a
-// landed ship's record alive for the fade).
-#include "Engine/math/Vector.h"
+// EntityShip: a ship's view. Follows the logic while it is aimed, once launched
+// flies in the fixed steps of ShipFlight (the same steps the aim preview predicts
+// with), reports the touch of a planet as a landing and then fades out and hides
+// itself. A paused view does not step, so a paused ship holds still. Reads, never
+// owns, the ShipData (the level keeps a landed ship's record alive for the fade).
 #include "GameLogic/battle/BattleVector.h"
+#include "GameLogic/battle/ShipFlight.h"
 #include "GameLogic/view/Entity.h"
 
 namespace Engine {
 class CircleCollider2D;
 class RigidBody2D;
 class SpriteRenderer;
-struct Collision2D;
 }
 
 namespace GameLogic {
@@ -31,36 +30,19 @@ public:
     void OnShow(const std::vector<std::any>& userDatas) override;  // [0]: ShipData*
     void OnUpdate() override;
     void OnHide() override;
-    void Pause() override;
-    void Resume() override;
 
-    void OnCollisionEnter2D(Engine::Collision2D& collision) override;
-
-    // One frame of flight steering, free of the engine so it can be checked alone.
-    struct Flight {
-        Vec2 position;
-        Vec2 velocity;
-        float rotation = 0.f;  // degrees about z
-    };
-    struct Gravity {
-        bool hasPlanet = false;  // the nearest planet exists
-        Vec2 planetPosition;
-        float gravityRange = 0.f;  // compared with the squared distance
-        float levelRange = 0.f;
-    };
-    // Returns true when the ship was steered this frame.
-    static bool Steer(Flight& flight, const Gravity& gravity, float speed, float gravityModify, float dt);
-    // Signed difference b - a wrapped to [-180, 180] degrees.
-    static float DeltaAngle(float a, float b);
+    // The flight as it stands (valid while flying).
+    const FlightState& Flight() const { return m_Flight; }
+    bool IsFlying() const { return m_Flying; }
 
     Engine::SpriteRenderer* SpriteView = nullptr;
     Engine::RigidBody2D* RigidBody = nullptr;
     Engine::CircleCollider2D* Collider = nullptr;
     Engine::GameObject* JetEffect = nullptr;
     ShipData* m_Data = nullptr;
-    Engine::Vector3 CacheVelocity;
 
-    static constexpr float kThrustFactor = 30.f;
+    // Bounds the catch-up of one long frame (as the engine bounds its fixed steps).
+    static constexpr int kMaxStepsPerFrame = 32;
 
 protected:
     void Awake() override;
@@ -71,11 +53,16 @@ private:
     void OnShipLaunch(int uid);
     void FlyUpdate();
     void LandUpdate();
+    void Touchdown(int32_t planetUID);
     void Listen(bool on);
     struct Paths {
         std::string spriteView = "Sprite", jet = "Jet";
     } m_Paths;
     int m_Listener = 0;
+    FlightState m_Flight;
+    FlightWorld m_World;     // refilled each frame, storage kept
+    float m_FlightClock = 0.f;  // game time not yet flown, under one step
+    bool m_Flying = false;
 };
 
 } // namespace GameLogic

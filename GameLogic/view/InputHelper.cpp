@@ -31,6 +31,8 @@ public:
         const Engine::Vector3 p = InputHelper::PointerWorldPosition();
         return {p.x, p.y, 0.f};
     }
+    bool GetBackDown() override { return InputHelper::BackDown(); }
+    bool IsPointerOverUI() override { return InputHelper::Frame().OverUI; }
 };
 
 Engine::Vector3 ScreenToWorld(Engine::Camera* cam, Engine::Vector2 screen, float depth) {
@@ -38,6 +40,11 @@ Engine::Vector3 ScreenToWorld(Engine::Camera* cam, Engine::Vector2 screen, float
 }
 
 } // namespace
+
+bool InputHelper::BackDown() {
+    return Engine::Input::GetKeyDown("Escape") || Engine::Input::GetKeyDown("AC Back") ||
+           Engine::Input::GetMouseButtonDown(1);
+}
 
 IBattleInput& InputHelper::Battle() {
     static BattlePointer pointer;

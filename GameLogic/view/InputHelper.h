@@ -61,6 +61,9 @@ public:
     static const FrameInfo& Frame();
     static int RefreshCount() { return s_Refreshes; }  // how many times the record was rebuilt
 
+    // The back action this frame: Esc, the system back (Android) or the right button.
+    static bool BackDown();
+
     // The battle rules' pointer over this helper (installed by InstallViews).
     static IBattleInput& Battle();
 

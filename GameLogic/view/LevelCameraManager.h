@@ -1,16 +1,23 @@
 #pragma once
-// LevelCameraManager: the battle camera. One finger pans (clamped to the level's
-// camera range), two fingers zoom; on desktop the mouse wheel zooms within the same
-// bounds and a mouse drag pans like one finger. Also the scripted moves (the opening
-// sweep to the home planet, tutorial moves). Drives the main camera and its child
-// "EntityCamera", which always share one size.
-// Owns no scene object: the cameras are found through handles at use.
+// LevelCameraManager: the battle camera. One finger pans so that the world point
+// under it stays under it (the camera kept within the level's camera range), two
+// fingers zoom by the ratio of their distances about their midpoint; on desktop
+// the mouse wheel zooms about the pointer within the same bounds and a mouse drag
+// pans like one finger. Also the scripted moves: the opening sweep, which frames
+// the home planet and its two nearest planets in the part of the screen the HUD
+// leaves free (the HUD reports what it covers through HudCover), and the tutorial
+// moves. Drives the main camera and its child "EntityCamera", which always share
+// one size. Owns no scene object: the cameras are found through handles at use.
 #include "Engine/anim/Sequence.h"
+#include "Engine/math/Rect.h"
 #include "Engine/math/Vector.h"
 #include "Engine/scene/Object.h"
 #include "GameBase/BehaviourSingleton.h"
 
+#include <cmath>
+
 #include <functional>
+#include <vector>
 
 namespace Engine {
 class Camera;
@@ -28,9 +35,10 @@ public:
     static constexpr float m_CameraMoveFactor = 4.f;
     static constexpr float m_CameraZoomFactor = 4.f;
     static constexpr float m_ZoomSpeed = 200.f;
-    // Size change per wheel notch on desktop (the scroll-axis speed is far too fast
+    // Size ratio per wheel notch on desktop (the scroll-axis speed is far too fast
     // for a wheel that reports whole notches).
-    static constexpr float kWheelZoomStep = 4.f;
+    static constexpr float kWheelZoomRatio = 0.88f;
+    static constexpr float kOpeningTime = 1.f;
 
     void OnCreate() override;
     void OnUpdate() override;
@@ -41,10 +49,30 @@ public:
     void MoveCameraToTarget(Engine::Vector3 pos, std::function<void()> callback);
     // Returned for the caller to append to its own sequence.
     Engine::Sequence MoveCameraToTarget(Engine::Vector3 pos, float time);
-    bool IsZoom() const { return m_CurrentZoom != StartZoom; }
+    // The opening sweep: to the pose that frames the home planet and its two nearest
+    // planets clear of the HUD. Without a HUD report yet it starts at once when a
+    // callback waits for it, and otherwise waits for the report.
+    void MoveCameraToOpening(std::function<void()> callback);
+    struct Pose {
+        Engine::Vector3 position;
+        float zoom = StartZoom;
+        bool fits = false;
+    };
+    Pose OpeningPose() const;
+    // The screen rectangles (pixels, y down) the battle HUD covers; set by the HUD
+    // while it is open.
+    std::function<std::vector<Engine::Rect>()> HudCover;
+    const void* HudCoverOwner = nullptr;
+    std::vector<Engine::Rect> HudRects() const { return HudCover ? HudCover() : std::vector<Engine::Rect>{}; }
+
+    // Zoomed away from the size of the last scripted pose (a tutorial step asks).
+    bool IsZoom() const { return std::fabs(m_CurrentZoom - m_RestZoom) > 1e-3f; }
     Engine::Tween ZoomCamera(float targetZoom, float time);
     Engine::Tween MainCameraForces(float time);
     Engine::Tween EntityCameraForces(float time);
+
+    // Sets the size at once (within the bounds), the position kept, as a scripted pose.
+    void SetZoom(float size);
 
     void CameraMoveWithTouch();
     void CameraZoomWithTouch();
@@ -64,7 +92,14 @@ private:
     LevelCameraManager() = default;
     bool Active() const;
 
+    // The world point under a screen point with the camera at pos and size zoom.
+    Engine::Vector2 WorldAt(Engine::Vector2 screen, Engine::Vector2 pos, float zoom) const;
+    // The camera position that puts world under screen at size zoom, kept in range.
+    Engine::Vector2 PlaceUnder(Engine::Vector2 world, Engine::Vector2 screen, float zoom, bool* clamped = nullptr) const;
+    void StartOpeningSweep();
+
     float m_TargetZoom = StartZoom;
+    float m_RestZoom = StartZoom;
     float m_CurrentZoom = StartZoom;
     Engine::Vector3 m_MoveTargetPos{0.f, 0.f, -10.f};
     bool isDragging = false;
@@ -73,6 +108,10 @@ private:
     Engine::Vector3 initialMousePosition;
     Engine::Vector3 initialTouchPosition;
     bool m_WheelActive = false;  // a wheel zoom is easing toward m_TargetZoom
+    Engine::Vector2 m_WheelWorld, m_WheelScreen;  // the point kept under the pointer while it eases
+    bool m_Pinching = false;     // two fingers were down last frame
+    bool m_OpeningPending = false;
+    std::function<void()> m_OpeningDone;
 };
 
 } // namespace GameLogic

@@ -66,6 +66,9 @@ void LevelMapBGRandom::GenerateTiles(int width, int height, float spriteSize) {
         if (BGUnitList.empty()) Framework::Log::Error("星空背景没有可用的图块");
         return;
     }
+    // A restart or the next level builds over the same object: start from no tiles and
+    // scale 1, or tiles pile up and the new ones land in the already scaled parent.
+    ClearExistingBackground();
     for (int y = 0; y < height; y += step) {
         for (int x = 0; x < width; x += step) {
             const std::string* sprite = Framework::Random::RandomPick(BGUnitList);

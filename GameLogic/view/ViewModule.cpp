@@ -4,6 +4,7 @@
 #include "Engine/scene/ComponentRegistry.h"
 #include "GameLogic/battle/BattleServices.h"
 #include "GameLogic/battle/Level.h"
+#include "GameLogic/view/AimPreview.h"
 #include "GameLogic/view/EntityBeing.h"
 #include "GameLogic/view/EntityFactory.h"
 #include "GameLogic/view/EntityManager.h"
@@ -38,6 +39,7 @@ void InstallViews(Engine::Application& app) {
         bg->GenerateRandomStarBackground(level.ConfigID, 256.f);
     };
     BattleServices::LaunchCamera = [] { LevelCameraManager::Instance().Launch(); };
+    AimPreview::Instance();  // ticked from now on: draws while the player's ship is aimed
 }
 
 void UninstallViews() {

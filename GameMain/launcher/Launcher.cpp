@@ -4,6 +4,8 @@
 #include "Framework/fsm/ProcedureManager.h"
 #include "GameMain/adapt/AutoReferenceResolution.h"
 #include "GameMain/adapt/SafeArea.h"
+#include "Framework/resource/ContentVersion.h"
+#include "Framework/resource/RequiredAssets.h"
 #include "Framework/resource/ResourceManager.h"
 #include "Framework/settings/SettingsStore.h"
 #include "GameMain/launcher/LauncherSettings.h"
@@ -33,6 +35,23 @@ void Launcher::Configure(const GameBase::LaunchOptions& options, const std::stri
     resources.SetFallbackHostServerURL(s.FallbackHostServerURL);
     resources.SetUpdatableWhilePlaying(s.UpdatableWhilePlaying);
     resources.SetCacheDir(s.DeviceContentDir);
+    // What the game needs of any content it plays, and no update to an older version.
+    Framework::ContentRules rules;
+    rules.check = [](const Framework::Manifest& m) {
+        return Framework::JoinProblems(Framework::RequiredAssets::Missing(m), "; ");
+    };
+    rules.compareVersions = &Framework::ContentVersion::Compare;
+    resources.SetContentRules(rules);
+    // The transfer limits; stored values exist for tests of slow networks.
+    Framework::DownloadLimits limits;
+    auto stored = [&store](const char* key, double fallback, double least) {
+        const double v = store.GetFloat(key, float(fallback));
+        return v >= least ? v : fallback;
+    };
+    limits.minBytesPerSecond = stored("Launcher.DownloadMinBytesPerSecond", limits.minBytesPerSecond, 1.0);
+    limits.rateWindowSeconds = stored("Launcher.DownloadRateWindowSeconds", limits.rateWindowSeconds, 0.1);
+    limits.deadlineGraceSeconds = stored("Launcher.DownloadDeadlineGraceSeconds", limits.deadlineGraceSeconds, 0.1);
+    resources.SetDownloadLimits(limits);
 }
 
 void Launcher::RegisterComponents() {

@@ -9,8 +9,15 @@ void LoadTipLogic::Show(const std::string& desc, MessageShowType showType, LoadS
     m_style = style;
     m_onOk = std::move(onOk);
     m_onCancel = std::move(onCancel);
+    m_onPackage = nullptr;
+    m_packageCaption.clear();
     m_open = true;
     ++m_generation;
+}
+
+void LoadTipLogic::SetPackageButton(Action onPackage, std::string caption) {
+    m_onPackage = std::move(onPackage);
+    m_packageCaption = std::move(caption);
 }
 
 bool LoadTipLogic::ButtonVisible(Button b) const {
@@ -25,7 +32,7 @@ bool LoadTipLogic::ButtonVisible(Button b) const {
 bool LoadTipLogic::Press(Button b) {
     if (!m_open || !ButtonVisible(b)) return false;
     // A copy: the action may show another dialog, which replaces these.
-    Action action = b == Button::Cancel ? m_onCancel : m_onOk;
+    Action action = b == Button::Cancel ? m_onCancel : (b == Button::Package && m_onPackage ? m_onPackage : m_onOk);
     if (!action) {
         m_text = EmptyActionText;
         return true;

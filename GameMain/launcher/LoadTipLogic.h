@@ -19,6 +19,10 @@ public:
     static constexpr const char* EmptyActionText = "<color=#BA3026>该按钮不应该存在</color>";
 
     void Show(const std::string& desc, MessageShowType showType, LoadStyle::StyleEnum style, Action onOk, Action onCancel);
+    // A third button with its own action and caption (ThreeButton layout); without
+    // one the package button runs the confirm action.
+    void SetPackageButton(Action onPackage, std::string caption);
+    const std::string& PackageCaption() const { return m_packageCaption; }
     void Close() { m_open = false; }
 
     bool IsOpen() const { return m_open; }
@@ -33,7 +37,8 @@ public:
 
 private:
     std::string m_text;
-    Action m_onOk, m_onCancel;
+    Action m_onOk, m_onCancel, m_onPackage;
+    std::string m_packageCaption;
     MessageShowType m_showType = MessageShowType::OneButton;
     LoadStyle::StyleEnum m_style = LoadStyle::StyleEnum::Style_Default;
     bool m_open = false;

@@ -19,12 +19,16 @@ struct TextMode {
     std::string Label_Net_Error = "网络异常，请重试";
     std::string Label_RemoteUrlisNull = "热更地址为空";
     std::string Label_RequestVersionIng = "正在向服务器请求版本信息中...";
-    std::string Label_App_id = "APPVer {0}";
-    std::string Label_Res_id = "ResVer {0}";
+    std::string Label_App_id = "游戏版本: {0}";
+    std::string Label_Res_id = "资源版本: {0}";
     std::string Label_Clear_Comfirm = "是否清理本地资源?(清理完成后会关闭游戏且重新下载最新资源)";
     std::string Label_Btn_Update = "确定";
     std::string Label_Btn_Ignore = "取消";
     std::string Label_Btn_Package = "更新";
+    // The launcher's own additions: playing the content already on the device.
+    std::string Label_Btn_PlayLocal = "进入游戏";
+    std::string Label_Content_Refused = "服务器上的新版本内容有误，已保留本机内容。点击确认继续游戏";
+    std::string Label_No_Space = "设备存储空间不足：更新需要{0}MB，当前可用{1}MB。\n请清理空间后点击确认重试";
 };
 
 } // namespace GameMain

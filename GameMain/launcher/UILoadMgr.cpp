@@ -53,9 +53,10 @@ void UILoadMgr::Initialize() {
     State& s = S();
     if (s.initialized) return;
     s.initialized = true;
-    // Built-in layouts: they come with the app, not with downloaded content.
-    s.windows[UIDefine::UILoadUpdate] = Attribute(true, "UILoadUpdate");
-    s.windows[UIDefine::UILoadTip] = Attribute(false, "UILoadTip");
+    // Built into the executable (RegisterBuiltinResources), never read from a
+    // content package: the box must work when the package is missing or broken.
+    s.windows[UIDefine::UILoadUpdate] = Attribute(true, "Launcher/UILoadUpdate");
+    s.windows[UIDefine::UILoadTip] = Attribute(false, "Launcher/UILoadTip");
     if (s.useWindows) RegisterWindows();
     Show(UIDefine::UILoadUpdate);
 }

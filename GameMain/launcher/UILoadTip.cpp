@@ -22,6 +22,16 @@ void UILoadTip::ShowMessageBox(const std::string& desc, MessageShowType showtype
                         std::any(style)});
 }
 
+void UILoadTip::ShowMessageBox(const std::string& desc, LoadStyle::StyleEnum style, std::function<void()> onOk,
+                               std::function<void()> onCancel, const std::string& thirdCaption,
+                               std::function<void()> onThird) {
+    UILoadMgr::Tip().Show(desc, MessageShowType::ThreeButton, style, onOk, onCancel);
+    UILoadMgr::Tip().SetPackageButton(std::move(onThird), thirdCaption);
+    Framework::Log::Info("Launcher message: {0}", desc);
+    UILoadMgr::ShowTip({std::any(desc), std::any(std::move(onOk)), std::any(std::move(onCancel)),
+                        std::any(MessageShowType::ThreeButton), std::any(style)});
+}
+
 void UILoadTip::Press(LoadTipLogic::Button button) {
     LoadTipLogic& tip = UILoadMgr::Tip();
     if (!tip.Press(button)) return;
@@ -71,6 +81,9 @@ void UILoadTip::Present() {
         const bool alone = !tip.ButtonVisible(LoadTipLogic::Button::Cancel);
         rect->SetAnchoredPosition({alone ? 0.f : 200.f, rect->AnchoredPosition().y});
     }
+    if (m_btnPackage)
+        if (auto* t = FindChildComponent<Framework::Text>(m_btnPackage->GetGameObject()->GetTransform(), "Text"))
+            t->SetText(tip.PackageCaption().empty() ? LoadStyle::CaptionsFor(tip.Style()).package : tip.PackageCaption());
     if (m_textInfo) m_textInfo->SetText(tip.Text());
 }
 

@@ -22,6 +22,10 @@ public:
     // Shows the box with this dialog (replacing an open one's text and actions).
     static void ShowMessageBox(const std::string& desc, MessageShowType showtype, LoadStyle::StyleEnum style,
                                std::function<void()> onOk, std::function<void()> onCancel = {});
+    // Three buttons: confirm, cancel and a third one with its own caption and action.
+    static void ShowMessageBox(const std::string& desc, LoadStyle::StyleEnum style, std::function<void()> onOk,
+                               std::function<void()> onCancel, const std::string& thirdCaption,
+                               std::function<void()> onThird);
     // A button press, for the window's buttons, scripts and tests alike.
     static void Press(LoadTipLogic::Button button);
 

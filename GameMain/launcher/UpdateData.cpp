@@ -6,15 +6,24 @@ namespace GameMain {
 
 namespace {
 
+// A value outside the known ones is not an unreadable answer (a newer server may
+// know more kinds than this app): it reads as None and marks the data unknown,
+// which the update decision takes as no update.
 template <class E>
-bool ReadEnum(const nlohmann::json& j, const char* key, int maxValue, E& out, std::string& error) {
+bool ReadEnum(const nlohmann::json& j, const char* key, int maxValue, E& out, bool& unknown, std::string& error) {
     auto it = j.find(key);
     if (it == j.end()) return true;
-    if (!it->is_number_integer() || it->get<int64_t>() < 0 || it->get<int64_t>() > maxValue) {
-        error = std::string("update data: \"") + key + "\" is not an integer from 0 to " + std::to_string(maxValue);
+    if (!it->is_number_integer()) {
+        error = std::string("update data: \"") + key + "\" is not an integer";
         return false;
     }
-    out = static_cast<E>(it->get<int>());
+    const int64_t v = it->get<int64_t>();
+    if (v < 0 || v > maxValue) {
+        unknown = true;
+        out = static_cast<E>(0);
+        return true;
+    }
+    out = static_cast<E>(int(v));
     return true;
 }
 
@@ -39,8 +48,9 @@ bool UpdateData::Parse(const std::string& text, UpdateData& out, std::string& er
     }
     UpdateData d;
     if (!ReadText(j, "CurrentVersion", d.CurrentVersion, error) ||
-        !ReadEnum(j, "UpdateType", 2, d.Type, error) || !ReadEnum(j, "UpdateStyle", 2, d.Style, error) ||
-        !ReadEnum(j, "UpdateNotice", 2, d.Notice, error) || !ReadText(j, "HostServerURL", d.HostServerURL, error) ||
+        !ReadEnum(j, "UpdateType", 2, d.Type, d.Unknown, error) ||
+        !ReadEnum(j, "UpdateStyle", 2, d.Style, d.Unknown, error) ||
+        !ReadEnum(j, "UpdateNotice", 2, d.Notice, d.Unknown, error) || !ReadText(j, "HostServerURL", d.HostServerURL, error) ||
         !ReadText(j, "FallbackHostServerURL", d.FallbackHostServerURL, error))
         return false;
     out = std::move(d);

@@ -1,7 +1,7 @@
 #pragma once
 // UpdateData: the remote update data, a JSON object whose keys are the field names.
 // Parsing is strict about types (a wrong type is an unreadable answer) and lenient
-// about missing keys (they keep their defaults).
+// about missing keys (they keep their defaults) and unknown values (Unknown).
 #include "GameMain/launcher/LauncherTypes.h"
 
 #include <string>
@@ -15,6 +15,8 @@ struct UpdateData {
     UpdateNotice Notice = UpdateNotice::None;  // key "UpdateNotice"
     std::string HostServerURL;
     std::string FallbackHostServerURL;
+    // An enumeration held a value this app does not know (it reads as None).
+    bool Unknown = false;
 
     static bool Parse(const std::string& text, UpdateData& out, std::string& error);
 };

@@ -1,6 +1,14 @@
 #include "GameMain/procedure/ProcedureBase.h"
 
+#include "Framework/core/Log.h"
+#include "Framework/event/EventBus.h"
+#include "Framework/resource/ResourceManager.h"
 #include "GameMain/launcher/LauncherSettings.h"
+#include "GameMain/launcher/LoadText.h"
+#include "GameMain/launcher/UILoadTip.h"
+#include "GameMain/launcher/UILoadUpdate.h"
+#include "GameMain/procedure/ProcedureLoadAssembly.h"
+#include "GameMain/procedure/ProcedurePreload.h"
 
 namespace GameMain {
 
@@ -8,6 +16,25 @@ void ProcedureBase::QuitApp() { LauncherSettings::Current().Quit(1); }
 
 std::string ProcedureBase::ReasonText(const std::string& prefix, const std::string& error) {
     return prefix + " \n \n <color=#FF0000>原因" + error + "</color>";
+}
+
+void ProcedureBase::PlayDeviceContent() {
+    auto& resources = Framework::ResourceManager::Instance();
+    resources.RevertToWholeContent();
+    resources.SetPackageVersion(resources.GetManifest().Version());
+    Framework::Log::Info("Playing the content on the device: {0}", resources.PackageVersion());
+    Framework::EventBus::Instance().Send(Framework::EventBus::Intern(UILoadUpdate::RefreshVersionEvent));
+    if (resources.GetPlayMode() == Framework::PlayMode::Web || resources.UpdatableWhilePlaying()) Change<ProcedurePreload>();
+    else Change<ProcedureLoadAssembly>();
+}
+
+void ProcedureBase::ShowRetryBox(const std::string& text, LoadStyle::StyleEnum style, std::function<void()> onRetry) {
+    if (!Framework::ResourceManager::Instance().IsInitialised()) {
+        UILoadTip::ShowMessageBox(text, MessageShowType::TwoButton, style, std::move(onRetry), &ProcedureBase::QuitApp);
+        return;
+    }
+    UILoadTip::ShowMessageBox(text, style, std::move(onRetry), &ProcedureBase::QuitApp,
+                              LoadText::Instance().Label_Btn_PlayLocal, [this] { PlayDeviceContent(); });
 }
 
 } // namespace GameMain

@@ -6,6 +6,9 @@
 #include "Framework/async/LifetimeToken.h"
 #include "Framework/fsm/ProcedureBase.h"
 #include "Framework/fsm/ProcedureManager.h"
+#include "GameMain/launcher/LoadStyle.h"
+
+#include <functional>
 
 #include <string>
 
@@ -31,6 +34,14 @@ protected:
     static void QuitApp();
     // "<prefix> \n \n <color=#FF0000>原因<error></color>"
     static std::string ReasonText(const std::string& prefix, const std::string& error);
+
+    // Goes on with the last content that is whole on the device: an update whose
+    // files are not all verified is dropped first. Web mode (and updating while
+    // playing) preloads; otherwise the game logic is loaded at once.
+    void PlayDeviceContent();
+    // A retry box (confirm retries, cancel quits) that also offers to play the
+    // content on the device when there is whole content to play.
+    void ShowRetryBox(const std::string& text, LoadStyle::StyleEnum style, std::function<void()> onRetry);
 
     Framework::LifetimeToken m_lifetime;
     ProcedureOwner* m_owner = nullptr;

@@ -39,6 +39,7 @@ Framework::Task<> ProcedureCreateDownloader::CreateDownloader() {
     totalDownloadCount = downloader->TotalDownloadCount();
     Log::Info("Found total {0} files that need download ！", totalDownloadCount);
     totalSizeMb = LoadProgressText::SizeMb(downloader->TotalDownloadBytes());
+    if (!CheckFreeSpace()) co_return;
     if (LauncherSettings::Current().EnableUpdateData) {
         co_await RequestUpdateData();
         co_return;
@@ -87,10 +88,17 @@ Framework::Task<> ProcedureCreateDownloader::RequestUpdateData() {
 void ProcedureCreateDownloader::CheckUpdate(const UpdateData& data) {
     const LoadText& t = LoadText::Instance();
     const std::string size = totalSizeMb + "MB";
+    if (data.Unknown) {
+        Log::Warning("Update data holds values this app does not know; taken as no update");
+        PlayDeviceContent();
+        return;
+    }
     switch (data.Type) {
     case UpdateType::ResourceUpdate:
-        if (data.Style == UpdateStyle::None) {
+        if (data.Style != UpdateStyle::Force && data.Style != UpdateStyle::Optional) {
             Log::Error("LoadMgr._CheckUpdate, style is error,code:{0}", UpdateStyleName(data.Style));
+            Log::Warning("Update data asks for an update of no style; taken as no update");
+            PlayDeviceContent();
             return;
         }
         // No notice given: the files are missing, so fetch them without asking.
@@ -101,7 +109,7 @@ void ProcedureCreateDownloader::CheckUpdate(const UpdateData& data) {
         if (data.Style == UpdateStyle::Optional) {
             UILoadTip::ShowMessageBox(Log::Format(t.Label_Load_Notice, size), MessageShowType::TwoButton,
                                       Style::Style_StartUpdate_Notice, [this] { StartDownload(); },
-                                      [this] { Change<ProcedureLoadAssembly>(); });
+                                      [this] { PlayDeviceContent(); });
         } else {
             const std::string& text = LauncherSettings::Current().MobileData() ? t.Label_Load_Force_NO_WIFI : t.Label_Load_Force_WIFI;
             UILoadTip::ShowMessageBox(Log::Format(text, size), MessageShowType::TwoButton, Style::Style_StartUpdate_Notice,
@@ -117,11 +125,25 @@ void ProcedureCreateDownloader::CheckUpdate(const UpdateData& data) {
     case UpdateType::None:
         // The update data asks for no update: play what the device has.
         Log::Info("Update data announces no update; the download is skipped");
-        Change<ProcedureLoadAssembly>();
+        PlayDeviceContent();
         return;
     }
+    PlayDeviceContent();  // not reached: the data holds known values only
 }
 
 void ProcedureCreateDownloader::StartDownload() { Change<ProcedureDownloadFile>(); }
+
+bool ProcedureCreateDownloader::CheckFreeSpace() {
+    // The files land beside the old ones before the old ones go: room for all of
+    // them, plus a margin for the manifest and the disk's own needs.
+    constexpr uint64_t kMargin = 4ull << 20;
+    const uint64_t needed = downloader->TotalDownloadBytes() + kMargin;
+    const uint64_t free = Framework::ResourceManager::Instance().AvailableSpace();
+    if (free >= needed) return true;
+    Log::Warning("Not enough room for the update: {0} bytes needed, {1} free", needed, free);
+    ShowRetryBox(Log::Format(LoadText::Instance().Label_No_Space, LoadProgressText::SizeMb(needed), LoadProgressText::Mb(free)),
+                 Style::Style_Retry, [this] { Change<ProcedureCreateDownloader>(); });
+    return false;
+}
 
 } // namespace GameMain

@@ -29,6 +29,8 @@ private:
     Framework::Task<> RequestUpdateData();
     void CheckUpdate(const UpdateData& data);
     void StartDownload();
+    // False (and a box) when the device has no room for the download.
+    bool CheckFreeSpace();
 
     Framework::Downloader* downloader = nullptr;
     int totalDownloadCount = 0;

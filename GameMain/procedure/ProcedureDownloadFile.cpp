@@ -12,6 +12,8 @@
 #include "GameMain/procedure/ProcedureCreateDownloader.h"
 #include "GameMain/procedure/ProcedureDownloadOver.h"
 
+#include <chrono>
+
 namespace GameMain {
 
 using Framework::Log;
@@ -31,9 +33,8 @@ void ProcedureDownloadFile::OnEnter(ProcedureOwner& owner) {
     }
     d->OnDownloadErrorCallback = [this](const std::string& fileName, const std::string& error) {
         Log::Error("Download of {0} failed: {1}", fileName, error);
-        UILoadTip::ShowMessageBox("Failed to download file : " + fileName, MessageShowType::TwoButton,
-                                  LoadStyle::StyleEnum::Style_Default, [this] { Change<ProcedureCreateDownloader>(); },
-                                  &ProcedureBase::QuitApp);
+        ShowRetryBox("Failed to download file : " + fileName, LoadStyle::StyleEnum::Style_Default,
+                     [this] { Change<ProcedureCreateDownloader>(); });
     };
     d->OnDownloadProgressCallback = [this, d](int totalCount, int currentCount, uint64_t totalBytes, uint64_t currentBytes) {
         const float frame = Engine::Application::Instance().Time().unscaledDeltaTime;
@@ -71,7 +72,14 @@ std::string ProcedureDownloadFile::ProgressText(int totalCount, int currentCount
     const std::string line2 = Log::Format("已更新大小 {0}MB/{1}MB", LoadProgressText::Mb(currentBytes), LoadProgressText::Mb(totalBytes));
     const std::string line3 = Log::Format("当前网速 {0}/s，剩余时间 {1}", LoadProgressText::LengthText(int64_t(speed)),
                                           LoadProgressText::RemainingTime(totalBytes, currentBytes, speed));
-    Log::Info("{0} {1} {2}", line1, line2, line3);
+    // The status follows every report; the log at most once a second (and the last one).
+    const auto now = std::chrono::steady_clock::now();
+    const bool last = currentCount >= totalCount;
+    if (last || !m_loggedOnce || now - m_lastLog >= std::chrono::seconds(1)) {
+        m_loggedOnce = true;
+        m_lastLog = now;
+        Log::Info("{0} {1} {2}", line1, line2, line3);
+    }
     return line1 + "\n" + line2 + "\n" + line3;
 }
 

@@ -3,6 +3,7 @@
 // progress lines (count and percent, size, speed and time left).
 #include "GameMain/procedure/ProcedureBase.h"
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -23,6 +24,8 @@ private:
     float lastUpdateDownloadedSize = 0.f;
     float totalSpeed = 0.f;
     int speedSampleCount = 0;
+    std::chrono::steady_clock::time_point m_lastLog;
+    bool m_loggedOnce = false;
 };
 
 } // namespace GameMain

@@ -4,6 +4,7 @@
 #include "Framework/core/Log.h"
 #include "Framework/resource/Downloader.h"
 #include "Framework/resource/ResourceManager.h"
+#include "GameMain/launcher/LoadText.h"
 #include "GameMain/launcher/UIDefine.h"
 #include "GameMain/launcher/UILoadMgr.h"
 #include "GameMain/launcher/UILoadTip.h"
@@ -25,11 +26,19 @@ Framework::Task<> ProcedureUpdateManifest::UpdateManifest() {
     co_await Framework::Async::Delay(0.5f, true);
     auto& resources = Framework::ResourceManager::Instance();
     Framework::RemoteResult r = co_await resources.UpdatePackageManifestAsync(resources.PackageVersion(), 60.f);
+    if (!r.ok && r.refused) {
+        // Bad content from the server: a retry would fetch the same. Keep what plays.
+        Log::Error("The new content is refused: {0}", r.error);
+        resources.SetPackageVersion(resources.GetManifest().Version());
+        UILoadTip::ShowMessageBox(ReasonText(GameMain::LoadText::Instance().Label_Content_Refused, r.error),
+                                  MessageShowType::TwoButton, LoadStyle::StyleEnum::Style_Default,
+                                  [this] { PlayDeviceContent(); }, &ProcedureBase::QuitApp);
+        co_return;
+    }
     if (!r.ok) {
         Log::Error(r.error);
-        UILoadTip::ShowMessageBox(ReasonText("用户尝试更新清单失败！点击确认重试", r.error), MessageShowType::TwoButton,
-                                  LoadStyle::StyleEnum::Style_Retry, [this] { Change<ProcedureUpdateManifest>(); },
-                                  &ProcedureBase::QuitApp);
+        ShowRetryBox(ReasonText("用户尝试更新清单失败！点击确认重试", r.error), LoadStyle::StyleEnum::Style_Retry,
+                     [this] { Change<ProcedureUpdateManifest>(); });
         co_return;
     }
     resources.SavePackageVersion();
@@ -48,15 +57,12 @@ Framework::Task<> ProcedureUpdateManifest::UpdateManifest() {
 
 void ProcedureUpdateManifest::OnBackgroundDownloadFailed(const std::string& file, const std::string& error) {
     Log::Error("Failed to download file : {0} ({1})", file, error);
-    // The loads waiting for the update stay waiting until the player chooses. Confirm
-    // fetches the manifest again; cancel plays the content that was there before (a
-    // page has no app to quit, so that is the way on), or quits when there is none.
+    // Nothing of the refused update is used: the last whole content plays on, and the
+    // box offers to fetch the update again.
+    Framework::ResourceManager::Instance().RevertToWholeContent();
     UILoadTip::ShowMessageBox("Failed to download file : " + file, MessageShowType::TwoButton,
                               LoadStyle::StyleEnum::Style_Default, [this] { Change<ProcedureUpdateManifest>(); },
-                              [] {
-                                  auto& resources = Framework::ResourceManager::Instance();
-                                  if (!resources.FallBackToPreviousContent()) ProcedureBase::QuitApp();
-                              });
+                              &ProcedureBase::QuitApp);
 }
 
 } // namespace GameMain

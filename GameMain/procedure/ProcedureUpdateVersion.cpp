@@ -37,6 +37,14 @@ Framework::Task<> ProcedureUpdateVersion::RequestVersion() {
     co_await Framework::Async::Delay(0.5f, true);
     auto& resources = Framework::ResourceManager::Instance();
     Framework::RemoteResult r = co_await resources.RequestPackageVersionAsync(60.f);
+    if (r.ok && resources.IsOlderThanInstalled(r.value)) {
+        // A server moved back (or an attack): never replace content by an older version.
+        Log::Warning("The content server offers version {0}, older than the installed {1}: the update is refused, "
+                     "{1} is played",
+                     r.value, resources.InstalledVersion());
+        PlayDeviceContent();
+        co_return;
+    }
     if (r.ok) {
         const std::string old = resources.PackageVersion();
         resources.SetPackageVersion(r.value);
@@ -45,9 +53,8 @@ Framework::Task<> ProcedureUpdateVersion::RequestVersion() {
         co_return;
     }
     Log::Error(r.error);
-    UILoadTip::ShowMessageBox(ReasonText("用户尝试更新静态版本失败！点击确认重试", r.error), MessageShowType::TwoButton,
-                              LoadStyle::StyleEnum::Style_Retry, [this] { Change<ProcedureUpdateVersion>(); },
-                              &ProcedureBase::QuitApp);
+    ShowRetryBox(ReasonText("用户尝试更新静态版本失败！点击确认重试", r.error), LoadStyle::StyleEnum::Style_Retry,
+                 [this] { Change<ProcedureUpdateVersion>(); });
 }
 
 } // namespace GameMain

@@ -411,10 +411,15 @@ def ui():
     # 9-slice: keep 24 px borders; the centre stretches.
     write("ui", "Ui_Panel", 96, 96, '<rect x="2" y="2" width="92" height="92" rx="20" fill="url(#pg)" fill-opacity="0.94" '
           'stroke="#5fa8ff" stroke-width="4"/><rect x="10" y="8" width="76" height="14" rx="7" fill="#ffffff" fill-opacity="0.08"/>', panel_defs)
+    # A white rounded fill (9-slice, 24 px) to tint: sits inside a Ui_Panel frame without
+    # its corners showing past the frame's rounding.
+    write("ui", "Ui_Fill_Round", 96, 96, '<rect x="0" y="0" width="96" height="96" rx="16" fill="#ffffff"/>')
     # Disabled: a grey body, since tinting the blue one only darkens the blue.
-    for state, top, bottom, dy, edge in (("Normal", "#4fc3ff", "#1f6fd0", 0, "#0a2a5a"),
-                                         ("Pressed", "#2f8fd0", "#17489a", 4, "#0a2a5a"),
-                                         ("Disabled", "#b4bccb", "#6e7689", 0, "#2e3442")):
+    # Deep enough that white captions keep 4.5:1 against the body's middle colour,
+    # also under the game's light tints (green, yellow, violet).
+    for state, top, bottom, dy, edge in (("Normal", "#2f8fe0", "#1450a8", 0, "#0a2a5a"),
+                                         ("Pressed", "#1f70b8", "#0f3a80", 4, "#0a2a5a"),
+                                         ("Disabled", "#8a93a5", "#4e5668", 0, "#2e3442")):
         defs = (f'<linearGradient id="bt" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{top}"/>'
                 f'<stop offset="1" stop-color="{bottom}"/></linearGradient>')
         body = (f'<rect x="4" y="10" width="232" height="82" rx="30" fill="{edge}"/>'
@@ -443,6 +448,10 @@ def ui():
                 f'<path d="M32 6 A18 18 0 0 1 44 38 L42 46 L22 46 L20 38 A18 18 0 0 1 32 6 Z" fill="#ffe14a" fill-opacity="{0.35 + glow * 0.65:.2f}" stroke="#8a6a00" stroke-width="3"/>'
                 '<rect x="22" y="48" width="20" height="10" rx="3" fill="#9aa7b5" stroke="#4a5668" stroke-width="2"/>')
         write("icons", f"Icon_Bulb_{i}", 64, 64, body)
+    # The unlit bulb: a panel not bound to an enemy slot shows no slot's marker.
+    write("icons", "Icon_Bulb_0", 64, 64,
+          '<path d="M32 6 A18 18 0 0 1 44 38 L42 46 L22 46 L20 38 A18 18 0 0 1 32 6 Z" fill="#6e7689" fill-opacity="0.6" stroke="#3a4150" stroke-width="3"/>'
+          '<rect x="22" y="48" width="20" height="10" rx="3" fill="#9aa7b5" stroke="#4a5668" stroke-width="2"/>')
     write("icons", "Icon_LockPlanet", 96, 96,
           '<circle cx="48" cy="48" r="40" fill="#2a3350" stroke="#6a7aa0" stroke-width="4"/>'
           '<path d="M34 44 L34 34 A14 14 0 0 1 62 34 L62 44" fill="none" stroke="#d8e0f0" stroke-width="7"/>'

@@ -28,11 +28,15 @@ second_instance)
 failed_save_exit)
   # A folder where this process's temporary save file should go: every save fails.
   # exec keeps the shell's pid, so the name is known in advance.
+  # The login saves the account; the script itself passes.
   mkdir -p "$tmp/data"
+  printf 'wait-window StartMenuWindow 60\nquit\n' >"$tmp/menu.qs"
   sh -c 'mkdir -p "$1/settings.json.tmp-$$/x" && exec "$2" --headless --seed 1 --data-dir "$1" --content "$3" \
-           --account tester --frames 300' sh "$tmp/data" "$quarvel" "$package" >"$tmp/run.out" 2>"$tmp/run.err"
+           --account tester --script "$4"' sh "$tmp/data" "$quarvel" "$package" "$tmp/menu.qs" \
+    >"$tmp/run.out" 2>"$tmp/run.err"
   rc=$?
-  [ $rc -ne 0 ] || fail "the run exited 0 although its saves failed"
+  grep -q "Script .* passed" "$tmp/run.err" || fail "the script did not reach the start menu"
+  [ $rc -eq 1 ] || fail "exit status $rc although its saves failed, expected 1"
   grep -q "the last save failed" "$tmp/run.err" || fail "no word of the failed save"
   ;;
 script_failure_shot)

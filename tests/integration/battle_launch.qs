@@ -15,7 +15,9 @@ expect-planet-owner 0 player
 expect-planet-owner 3 none
 screenshot battle_hud.png
 
-# Crew: 3.5 units from the centre of the home planet (13 beings) chooses 6.
+# Crew: at the start zoom, 3.5 units from the centre of the home planet (13
+# beings) chooses 6 (the count goes by screen distance: the zoom is set first).
+camera-zoom 30
 press-planet 0
 move 0 -30.5
 wait-frames 3
@@ -25,8 +27,16 @@ release 0 -30.5
 wait-frames 3
 expect-text BattleWindow Root/m_textCrewNum ""
 
-# Aim at planet 3 and let go: the ship is on its way, the planet still neutral.
-tap-planet 3
+# Aim at planet 3 (the preview says it lands there) and let go: the ship is on
+# its way, the planet still neutral.
+press-planet 3
+wait-frames 2
+expect-aim-target 3
+# Out a little to see the whole path and the ringed target.
+camera-zoom 45
+screenshot battle_aim.png
+camera-zoom 30
+release 18 -12
 wait 0.6
 expect-planet-owner 3 none
 screenshot battle_flight.png
@@ -39,14 +49,38 @@ drag 4 -44 -5 -55 1
 wait 1
 screenshot battle_landed.png
 
-# Pause and resume with the HUD buttons.
+# A crew loaded, then called off with Esc: the crew stays, no popup opens.
+drag-planet 0 0 3.5 0.3
+wait-frames 3
+expect-aim-target 6
+key Escape
+wait-frames 3
+expect-log "取消出兵"
+expect-window BattleOptionPopup closed
+
+# Pause and resume with the HUD buttons: a paused battle is dimmed and says so.
 click BattleWindow Root/Top/m_btnPause
 wait-frames 3
 expect-visible BattleWindow Root/Top/m_btnPause false
 expect-visible BattleWindow Root/Top/m_btnResume true
+expect-visible BattleWindow Root/m_goPaused true
+expect-text BattleWindow Root/m_goPaused/m_textPaused "已暂停"
+screenshot battle_paused.png
 click BattleWindow Root/Top/m_btnResume
 wait-frames 3
 expect-visible BattleWindow Root/Top/m_btnPause true
+expect-visible BattleWindow Root/m_goPaused false
+
+# Esc opens the option popup (a pause) and closes it again.
+key Escape
+wait-window BattleOptionPopup 5
+wait-frames 3
+expect-visible BattleWindow Root/m_goPaused true
+screenshot battle_option_esc.png
+key Escape
+wait-closed BattleOptionPopup 5
+wait-frames 3
+expect-visible BattleWindow Root/m_goPaused false
 
 # The option popup pauses; its close button resumes, its home button leaves.
 click BattleWindow Root/Bottom/m_btnOption

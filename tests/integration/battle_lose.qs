@@ -22,7 +22,11 @@ wait-window BattleOverPopup 30
 expect-visible BattleOverPopup Root/m_goLoseContent true
 expect-visible BattleOverPopup Root/m_btnRestart true
 expect-visible BattleOverPopup Root/m_btnGoNext false
+# The whole race is gone: the popup says so, as the HUD's population of 0 does.
+expect-text BattleWindow Root/Bottom/Main/Beings/m_tmpBeingsNum "0"
+expect-text BattleOverPopup Root/m_goLoseContent/Sub "你的种族已被消灭"
 expect-planet-owner 1 2
+wait 0.5
 screenshot lose_result.png
 click BattleOverPopup Root/m_btnRestart
 wait-closed BattleOverPopup 5

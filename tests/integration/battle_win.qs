@@ -22,6 +22,7 @@ expect-planet-owner 1 player
 expect-visible BattleOverPopup Root/m_goWinContent true
 expect-visible BattleOverPopup Root/m_btnGoNext true
 expect-visible BattleOverPopup Root/m_btnRestart false
+expect-visible BattleOverPopup Root/RewardTitle true
 expect-text BattleOverPopup "Root/m_tfRewardRoot/m_itemReward(0)/IconBg/m_tmpNum" "x30"
 expect-text BattleOverPopup Root/TopColumn/Frame/Money/Icon/m_tmpMoney "30"
 expect-setting Player /Money 30

@@ -9,7 +9,8 @@ expect-text StartMenuWindow Root/TopColumn/Frame/Money/Icon/m_tmpMoney "0"
 expect-log "当前资源版本: "
 expect-visible StartMenuWindow Root/m_tmpGameVersion true
 expect-visible StartMenuWindow Root/m_tmpPackageVersion true
-expect-visible StartMenuWindow Root/RightColumn/m_btnHandbook/m_redPoint true
+# A fresh profile has nothing new in the handbook yet: no dot is drawn, and none is reported.
+expect-visible StartMenuWindow Root/RightColumn/m_btnHandbook/m_redPoint false
 # A new player owns one ship: the strip cannot move either way.
 expect-visible StartMenuWindow Root/m_btnShipSwitchLeft false
 expect-visible StartMenuWindow Root/m_btnShipSwitchRight false

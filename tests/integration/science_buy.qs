@@ -48,7 +48,7 @@ wait-frames 2
 expect-visible ScienceWindow "Root/Window/SkillTreeView/Viewport/m_tfContent/m_itemSkillTree(0, 1)/m_goRoot/m_goSelectedFrame" false
 expect-visible ScienceWindow Root/Window/m_btnBuy true
 expect-text ScienceWindow Root/Window/m_btnBuy/m_tmpCost "100"
-expect-text ScienceWindow Root/Window/m_tmpDescript "激素调控：我族生命的繁衍冷却时间变化-0.5秒。"
+expect-text ScienceWindow Root/Window/m_tmpDescript "激素调控：我族生命的繁衍冷却时间缩短0.5秒。"
 screenshot science-selected.png
 click ScienceWindow Root/Window/m_btnBuy
 wait-frames 3

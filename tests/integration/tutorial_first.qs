@@ -26,6 +26,7 @@ screenshot first_breed_typed.png
 click GuideWindow Root/m_goDescriptPopup/Mask/m_rectPopup/m_btnSure
 wait-log "引导弹窗 3 显示 第1次" 5
 wait 3
+screenshot first_marks_spotlight.png
 click GuideWindow Root/m_goDescriptPopup/Mask/m_rectPopup/m_btnSure
 
 # Drag a crew out: the lesson and its hint come first.

@@ -18,6 +18,8 @@ wait-log "新手引导：镜头操作开放" 1
 # Our whole crew onto the enemy planet above: a contested planet, then a fight,
 # each lesson stopping play and locking the camera.
 wait 1
+# Crew drags are world distances at the start zoom.
+camera-zoom 30
 drag-planet 0 8 0 0.6
 wait-frames 3
 tap-planet 1
@@ -59,7 +61,10 @@ click GuideWindow Root/m_goDescriptPopup/Mask/m_rectPopup/m_btnSure
 wait 3
 drag-planet 3 3.2 0 0.6
 wait-frames 3
-tap-planet 0
+press-planet 0
+wait-frames 2
+expect-aim-target 0
+release 0 -14
 wait-window BattleOverPopup 30
 expect-log "是否胜利：true"
 screenshot second_result.png

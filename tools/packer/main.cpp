@@ -1,5 +1,7 @@
 // quarvel-packer --out DIR --version V [--source DIR] [--tables DIR | --no-tables] [--sounds DIR | --no-sounds]
 //                [--extra DIR]... [--preload DIR]... [--font FILE | --no-font] [--jobs N]
+// quarvel-packer --out DIR --version V --from PACKAGE
+//                (a published package again under a newer version: a rollback)
 // Builds a complete content package from the content sources: the tables compiled
 // and checked by the table compiler, the sounds synthesised from their recipes, the
 // layouts, scenes, prefabs, animations, art and font. See Framework/resource/README.md.
@@ -21,6 +23,7 @@ void Usage(std::ostream& out) {
     out << "usage: quarvel-packer --out DIR --version V [--source DIR] [--tables DIR | --no-tables]\n"
            "                      [--sounds DIR | --no-sounds] [--extra DIR]... [--preload DIR]...\n"
            "                      [--font FILE | --no-font] [--jobs N]\n"
+           "       quarvel-packer --out DIR --version V --from PACKAGE\n"
            "  --out DIR       package folder to write (created if missing)\n"
            "  --version V     package version: numbers and words joined by '.', optionally -pre\n"
            "                  (0.2.0, 1.4.0-rc.1); at most 64 characters\n"
@@ -34,6 +37,8 @@ void Usage(std::ostream& out) {
            "  --font FILE     the default font (asset font_default)\n"
            "  --no-font       package no font file (then one must come with --extra as font_default)\n"
            "  --jobs N        sounds synthesised at once (default: up to 4)\n"
+           "  --from PACKAGE  publish a whole, verified package folder again, byte for byte, under the\n"
+           "                  newer version V (to roll back: the content that worked, a number devices take)\n"
            "A package that lacks an asset the game needs, or whose version is not valid, is not written.\n";
 }
 
@@ -73,7 +78,8 @@ int main(int argc, char** argv) {
     Framework::PackOptions opt;
     opt.sourceDir = "content";
     std::string tablesDir, soundsDir;
-    bool noTables = false, noSounds = false;
+    std::string fromDir;
+    bool noTables = false, noSounds = false, sourceOptions = false;
     int jobs = int(std::min(4u, std::max(1u, std::thread::hardware_concurrency())));
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -86,7 +92,9 @@ int main(int argc, char** argv) {
             return true;
         };
         std::string v;
+        sourceOptions = sourceOptions || (a != "--out" && a != "--version" && a != "--from");
         if (a == "--help" || a == "-h") { Usage(std::cout); return 0; }
+        else if (a == "--from") { if (!value(fromDir)) return 2; }
         else if (a == "--out") { if (!value(opt.outDir)) return 2; }
         else if (a == "--version") { if (!value(opt.version)) return 2; }
         else if (a == "--source") { if (!value(opt.sourceDir)) return 2; }
@@ -121,6 +129,20 @@ int main(int argc, char** argv) {
     if (!Framework::ContentVersion::Validate(opt.version, &error)) {
         std::cerr << "quarvel-packer: " << error << "\n";
         return 1;
+    }
+    if (!fromDir.empty()) {
+        if (sourceOptions) {
+            std::cerr << "quarvel-packer: --from takes only --out and --version (see --help)\n";
+            return 2;
+        }
+        Framework::Manifest m;
+        if (!Framework::PackageBuilder::Republish(fromDir, opt.outDir, opt.version, m, error)) {
+            std::cerr << "quarvel-packer: " << error << "\n";
+            return 1;
+        }
+        std::cout << "quarvel-packer: " << opt.outDir << " version " << m.Version() << " (the content of " << fromDir
+                  << "), " << m.Assets().size() << " assets, " << m.TotalSize() << " bytes\n";
+        return 0;
     }
     std::error_code ec;
     // An explicit folder must be there; a default one that is not is left to the

@@ -23,6 +23,9 @@ float SimpleAI::FrameTime() const {
 void SimpleAI::StrategyUpdate() {
     m_BehaviourCycleTimer += FrameTime();
     if (m_BehaviourCycleTimer < m_BehaviourCycleCooldown) return;
+    // A cooldown shortened below the length of a sequence must not start a new decision
+    // over the running one: it waits until the launch (or the drop) has cleared the planets.
+    if (m_CurSelectPlanet && m_CurTargetPlanet) return;
     m_BehaviourCycleTimer = 0.f;
     HandleAIStrategy();
     if (m_CurSelectPlanet && m_CurTargetPlanet) CreateOperationsQueue();
@@ -63,6 +66,8 @@ void SimpleAI::AbandonSequence() {
     m_CurTargetPlanet = nullptr;
     m_IsOperationInProgress = false;
     m_OperationTimer = 0.f;
+    // The dropped queue held the Finish that restores the cooldown: restore it here.
+    Operation_Finish();
 }
 
 void SimpleAI::ExecuteBehavior() {

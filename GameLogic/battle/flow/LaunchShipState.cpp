@@ -7,7 +7,8 @@ namespace GameLogic {
 void LaunchShipState::OnUpdate(Framework::Fsm<Level>& fsm, float elapseSeconds, float realElapseSeconds) {
     GamePlay_Run::OnUpdate(fsm, elapseSeconds, realElapseSeconds);
     if (!IsCurrent()) return;
-    Owner->LaunchShip([this]() { ChangeTo("GameLogic.SelectPlanetState"); });
+    Owner->LaunchShip([this]() { ChangeTo("GameLogic.SelectPlanetState"); },
+                      [this]() { ChangeTo("GameLogic.SelectPlanetState"); });
 }
 
 } // namespace GameLogic

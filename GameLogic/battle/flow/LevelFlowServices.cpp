@@ -51,6 +51,7 @@ bool LevelFlowServices::IsSceneLoaded(const std::string& name) {
 void LevelFlowServices::Reset() {
     SetCameraEnable = nullptr;
     MoveCameraToTarget = nullptr;
+    MoveCameraToOpening = nullptr;
     CheckLevelUnlock = nullptr;
     ShowWindowHook = nullptr;
     CloseWindowHook = nullptr;

@@ -19,6 +19,9 @@ public:
     static inline std::function<void(bool enable)> SetCameraEnable;
     // Moves the camera to a world position; `arrived` runs once it is there.
     static inline std::function<void(Vec3 target, std::function<void()> arrived)> MoveCameraToTarget;
+    // The opening sweep: frames the home planet and its neighbours clear of the HUD;
+    // `arrived` runs once it is there. Without it the camera goes to the home planet.
+    static inline std::function<void(std::function<void()> arrived)> MoveCameraToOpening;
     // HandBookManager.CheckLevelUnlock for one kind (HandBookType value).
     static inline std::function<void(int handBookType)> CheckLevelUnlock;
 

@@ -69,6 +69,10 @@ void InstallLevelFlow() {
         LevelFlowServices::MoveCameraToTarget = [](Vec3 target, std::function<void()> arrived) {
             LevelCameraManager::Instance().MoveCameraToTarget(Engine::Vector3{target.x, target.y, target.z}, std::move(arrived));
         };
+    if (!LevelFlowServices::MoveCameraToOpening)
+        LevelFlowServices::MoveCameraToOpening = [](std::function<void()> arrived) {
+            LevelCameraManager::Instance().MoveCameraToOpening(std::move(arrived));
+        };
     if (!BattleUIHooks::ShowRewardTips)
         BattleUIHooks::ShowRewardTips = [](const std::string& icon, int num, const std::string& color, int size) {
             UITipsHelper::ShowRewardTips(icon, num, color, size);

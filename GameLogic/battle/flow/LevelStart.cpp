@@ -16,6 +16,8 @@ void LevelStart::OnEnter(Framework::Fsm<Level>& fsm) {
     if (LevelFlowServices::SetCameraEnable) LevelFlowServices::SetCameraEnable(false);
 
     if (Owner->IsGuideLevel()) {
+        // The lessons take over at once; the view still opens on home and its neighbours.
+        if (LevelFlowServices::MoveCameraToOpening) LevelFlowServices::MoveCameraToOpening(nullptr);
         const GameConfig::Common::Level* row = BattleConfig::LevelRow(Owner->ConfigID);
         const std::string guide = row ? row->GuideStart : std::string();
         if (!ChangeTo("GameLogic." + guide)) Framework::Log::Warning("切换状态出错，状态名='{0}'", guide);
@@ -50,7 +52,8 @@ void LevelStart::OnTimerFired() {
         if (!Level::IsLive(levelSerial) || entry != m_EnterSerial) return;
         OnCameraArrived();
     };
-    if (home && LevelFlowServices::MoveCameraToTarget) LevelFlowServices::MoveCameraToTarget(home->Data.Position, arrived);
+    if (home && LevelFlowServices::MoveCameraToOpening) LevelFlowServices::MoveCameraToOpening(arrived);
+    else if (home && LevelFlowServices::MoveCameraToTarget) LevelFlowServices::MoveCameraToTarget(home->Data.Position, arrived);
     else arrived();
 }
 

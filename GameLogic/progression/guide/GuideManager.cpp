@@ -1,8 +1,8 @@
 #include "GameLogic/progression/guide/GuideManager.h"
 
 #include "Framework/core/Log.h"
-#include "Framework/event/EventBus.h"
-#include "GameLogic/app/events/ICommonUI_Event.h"
+#include "GameLogic/app/events/GameEvent.h"
+#include "GameLogic/app/events/ICommonUI.h"
 #include "GameLogic/battle/flow/LevelFlowServices.h"
 #include "GameLogic/view/LevelCameraManager.h"
 
@@ -50,7 +50,8 @@ GuideManager::GuideManager() {
         GuidePopupParam p;
         p.MaskScale = 2.f;
         p.MaskPos = {0.f, 20.f};
-        p.TipsPos = {0.f, 560.f};
+        // High enough that the bubble leaves the new planet's flag, which it talks about, in view.
+        p.TipsPos = {0.f, 780.f};
         p.TipsPivot = {0.5f, 1.f};
         p.IsForces = true;
         p.TipsContent = "很好! \n我们现在占领了一颗新的星球。\n新的星球上会升起我们种族的旗帜。";
@@ -103,7 +104,7 @@ void GuideManager::ShowGuideTipsPopup(GuideTarget target, const GuidePopupParam*
         m_PendingParam = *param;
         LevelFlowServices::ShowWindow("GuideWindow");
     }
-    Framework::EventBus::Instance().Send(ICommonUI_Event::ShowGuideTips, target, *param);
+    if (ICommonUI* ui = GameEvent::Get<ICommonUI>()) ui->ShowGuideTips(target, *param);
 }
 
 bool GuideManager::TakePendingPopup(GuideTarget& target, GuidePopupParam& param) {
@@ -115,11 +116,11 @@ bool GuideManager::TakePendingPopup(GuideTarget& target, GuidePopupParam& param)
 }
 
 void GuideManager::LaunchGuideEffect(bool isShow) {
-    Framework::EventBus::Instance().Send(ICommonUI_Event::GuideLaunchEffect, isShow);
+    if (ICommonUI* ui = GameEvent::Get<ICommonUI>()) ui->GuideLaunchEffect(isShow);
 }
 
 void GuideManager::CamreGuideEffect(bool isShow) {
-    Framework::EventBus::Instance().Send(ICommonUI_Event::GuideCameraEffect, isShow);
+    if (ICommonUI* ui = GameEvent::Get<ICommonUI>()) ui->GuideCameraEffect(isShow);
 }
 
 bool GuideManager::IsCameraZoom() {

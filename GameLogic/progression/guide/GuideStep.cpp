@@ -55,10 +55,12 @@ void GuideStep::FinishLevel(bool isWin) {
 
 void GuideStep::PlayerAct(bool& stateFlag, const std::function<void()>& onLaunched) {
     if (stateFlag) {
-        Owner->LaunchShip([&stateFlag, &onLaunched]() {
-            stateFlag = false;
-            if (onLaunched) onLaunched();
-        });
+        Owner->LaunchShip(
+            [&stateFlag, &onLaunched]() {
+                stateFlag = false;
+                if (onLaunched) onLaunched();
+            },
+            [&stateFlag]() { stateFlag = false; });
         return;
     }
     Owner->SelectPlanet(nullptr);

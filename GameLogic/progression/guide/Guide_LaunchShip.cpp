@@ -19,7 +19,8 @@ void Guide_LaunchShip::OnCloseGuideTips(GuideTarget target) {
 void Guide_LaunchShip::OnUpdate(Framework::Fsm<Level>& fsm, float elapseSeconds, float realElapseSeconds) {
     (void)fsm, (void)elapseSeconds, (void)realElapseSeconds;
     if (!m_IsCanInput) return;
-    Owner->LaunchShip([this]() { m_IsCanInput = false; });
+    // Called off: back to the crew lesson, which takes the player through it again.
+    Owner->LaunchShip([this]() { m_IsCanInput = false; }, [this]() { ChangeTo("GameLogic.Guide_LoadCrew"); });
 }
 
 void Guide_LaunchShip::OnShipIsLand(int shipUID, int planetUID) {

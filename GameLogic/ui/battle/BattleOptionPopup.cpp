@@ -1,5 +1,6 @@
 #include "GameLogic/ui/battle/BattleOptionPopup.h"
 
+#include "Engine/input/Input.h"
 #include "Framework/async/Async.h"
 #include "Framework/ui/UIWidget.h"
 #include "Framework/core/Log.h"
@@ -32,6 +33,11 @@ void BattleOptionPopup::OnCreate() {
     if (IsGuideLevel()) return;
     Framework::Log::Debug("关卡暂停");
     if (auto* e = GameEvent::Get<ICommonLogic>()) e->LevelPause();
+}
+
+void BattleOptionPopup::OnUpdate() {
+    if (Engine::Input::GetKeyDown("Escape") || Engine::Input::GetKeyDown("AC Back"))
+        OnButton(Action::Close).Forget(Lifetime());
 }
 
 Framework::Task<> BattleOptionPopup::OnButton(Action action) {

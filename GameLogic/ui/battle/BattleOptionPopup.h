@@ -19,6 +19,7 @@ public:
 protected:
     void ScriptGenerator() override;
     void OnCreate() override;
+    void OnUpdate() override;  // Esc or the system back closes it, as its close button does
 
 private:
     Framework::Task<> OnButton(Action action);

@@ -9,6 +9,9 @@
 #include "GameLogic/app/GameConst.h"
 #include "GameLogic/app/GamePlayManager.h"
 #include "GameLogic/app/events/ICommonLogic_Event.h"
+#include "GameLogic/app/Player.h"
+#include "GameLogic/battle/Level.h"
+#include "GameLogic/battle/Race.h"
 #include "GameLogic/battle/flow/LevelManager.h"
 #include "GameLogic/ui/battle/BattleUITypes.h"
 #include "GameLogic/ui/battle/RewardItem.h"
@@ -35,6 +38,8 @@ void BattleOverPopup::ScriptGenerator() {
     m_btnBuyMoney = FindChildComponent<Framework::Button>("Root/TopColumn/Frame/Money/m_btnBuyMoney");
     m_goLoseContent = ObjectAt(*this, "Root/m_goLoseContent");
     m_goWinContent = ObjectAt(*this, "Root/m_goWinContent");
+    m_tmpLoseReason = FindChildComponent<Framework::Text>("Root/m_goLoseContent/Sub");
+    m_goRewardTitle = ObjectAt(*this, "Root/RewardTitle");
     m_tfRewardRoot = FindChild("Root/m_tfRewardRoot");
     m_itemReward = ObjectAt(*this, "Root/m_tfRewardRoot/m_itemReward");
     m_btnGoHome = FindChildComponent<Framework::Button>("Root/m_btnGoHome");
@@ -65,6 +70,8 @@ void BattleOverPopup::OnCreate() {
     SetShown(m_btnScience, !won);
     SetShown(m_btnGoNext, won && !last);
     SetShown(m_btnGoHome, true);
+    SetShown(m_goRewardTitle, reward != 0);  // no heading over an empty row
+    if (!won && m_tmpLoseReason) m_tmpLoseReason->SetText(LoseReason());
 
     if (m_itemReward) m_itemReward->SetActive(false);  // the template itself is never shown
     if (reward != 0) {
@@ -83,6 +90,14 @@ void BattleOverPopup::OnCreate() {
 }
 
 void BattleOverPopup::OnRefresh() { RefreshMoney(); }
+
+std::string BattleOverPopup::LoseReason() {
+    // The level is lost at one being or none: say which, so the text agrees with the HUD.
+    const Level* level = Level::Current();
+    const Race* race = level ? level->FindRace(Player::GetPlayerRaceCfgID()) : nullptr;
+    const size_t left = race ? race->BeingList.size() : 0;
+    return left >= 1 ? "你的种族只剩最后一个了" : "你的种族已被消灭";
+}
 
 void BattleOverPopup::RefreshMoney() {
     const Player* player = GamePlayManager::Instance().GetPlayer();

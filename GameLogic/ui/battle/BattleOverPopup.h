@@ -5,6 +5,7 @@
 #include "Framework/ui/UIWindow.h"
 
 #include <cstdint>
+#include <string>
 
 namespace Framework {
 class Button;
@@ -32,6 +33,7 @@ protected:
 
 private:
     void RefreshMoney();
+    static std::string LoseReason();
     Framework::Task<> OnLevelButton(Action action);
     Framework::Task<> ShowAfterFrame(const char* window);
 
@@ -39,6 +41,8 @@ private:
     Framework::Button* m_btnBuyMoney = nullptr;
     Engine::GameObject* m_goLoseContent = nullptr;
     Engine::GameObject* m_goWinContent = nullptr;
+    Framework::Text* m_tmpLoseReason = nullptr;
+    Engine::GameObject* m_goRewardTitle = nullptr;
     Engine::Transform* m_tfRewardRoot = nullptr;
     Engine::GameObject* m_itemReward = nullptr;
     Framework::Button* m_btnGoHome = nullptr;

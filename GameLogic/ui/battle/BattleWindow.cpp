@@ -19,6 +19,7 @@
 #include "GameLogic/battle/Level.h"
 #include "GameLogic/battle/Race.h"
 #include "GameLogic/ui/battle/EnemyStatUIItem.h"
+#include "GameLogic/view/LevelCameraManager.h"
 #include "GameProto/Common/Level.h"
 #include "GameProto/Common/Skin.h"
 
@@ -38,6 +39,7 @@ void BattleWindow::ScriptGenerator() {
     m_btnOption = FindChildComponent<Framework::Button>("Root/Bottom/m_btnOption");
     m_btnSpeed = FindChildComponent<Framework::Button>("Root/Bottom/m_btnSpeed");
     m_textCrewNum = FindChildComponent<Framework::Text>("Root/m_textCrewNum");
+    if (Engine::Transform* t = FindChild("Root/m_goPaused")) m_goPaused = t->GetGameObject();
 
     if (m_btnPause) m_btnPause->onClick.AddListener([this] { OnClickPauseBtn(); });
     if (m_btnResume) m_btnResume->onClick.AddListener([this] { OnClickResumeBtn(); });
@@ -83,9 +85,31 @@ void BattleWindow::OnCreate() {
         }
     }
     if (m_tmpLevelInfo && level) m_tmpLevelInfo->SetText(level->Name);
+    LevelCameraManager& camera = LevelCameraManager::Instance();
+    camera.HudCover = [this] { return HudScreenRects(); };
+    camera.HudCoverOwner = this;
+}
+
+std::vector<Engine::Rect> BattleWindow::HudScreenRects() const {
+    std::vector<Engine::Rect> out;
+    auto add = [&out](Engine::GameObject* go) {
+        if (!go || !go->ActiveInHierarchy()) return;
+        if (Framework::RectTransform* rect = Framework::RectTransform::Of(go)) out.push_back(rect->ScreenRect());
+    };
+    if (Engine::Transform* t = FindChild("Root/Top")) add(t->GetGameObject());
+    if (Engine::Transform* t = FindChild("Root/Bottom/Main")) add(t->GetGameObject());
+    if (m_btnSpeed) add(m_btnSpeed->GetGameObject());
+    if (m_btnOption) add(m_btnOption->GetGameObject());
+    for (const EnemyStatUIItem* item : m_EnemyItems) add(item->gameObject());
+    return out;
 }
 
 void BattleWindow::OnDestroy() {
+    LevelCameraManager& camera = LevelCameraManager::Instance();
+    if (camera.HudCoverOwner == this) {
+        camera.HudCover = nullptr;
+        camera.HudCoverOwner = nullptr;
+    }
     // A window closed while the speed button is held must not leave the game fast.
     if (m_SpeedHeld) OnSpeedUp();
 }
@@ -135,11 +159,33 @@ Framework::Task<> BattleWindow::SendAfterFrame(int eventId) {
     else events->LevelResume();
 }
 
-void BattleWindow::OnClickOptionBtn() { ShowOptionAfterFrame().Forget(Lifetime()); }
+void BattleWindow::OnClickOptionBtn() {
+    if (m_OptionAsked) return;
+    m_OptionAsked = true;
+    ShowOptionAfterFrame().Forget(Lifetime());
+}
 
 Framework::Task<> BattleWindow::ShowOptionAfterFrame() {
     co_await Framework::Async::NextFrame();
-    Framework::UIModule::Instance().ShowUI("BattleOptionPopup");
+    m_OptionAsked = false;
+    if (!Framework::UIModule::Instance().HasWindow("BattleOptionPopup"))
+        Framework::UIModule::Instance().ShowUI("BattleOptionPopup");
+}
+
+void BattleWindow::OnUpdate() {
+    const Level* level = Level::Current();
+    if (m_goPaused) {
+        const bool paused = level && level->IsPaused();
+        if (m_goPaused->ActiveSelf() != paused) m_goPaused->SetActive(paused);
+    }
+    if (!level || !(Engine::Input::GetKeyDown("Escape") || Engine::Input::GetKeyDown("AC Back"))) return;
+    // The battle's own use comes first: a crew drag or an aimed ship is called off.
+    const uint64_t frame = Engine::Application::Instance().Time().frameCount;
+    if (level->HasSelectedPlanet() || level->BackUsedFrame() == frame) return;
+    Framework::UIModule& ui = Framework::UIModule::Instance();
+    // The popup closes itself on the same key; over the result nothing opens.
+    if (ui.HasWindow("BattleOptionPopup") || ui.HasWindow("BattleOverPopup")) return;
+    OnClickOptionBtn();
 }
 
 void BattleWindow::OnSpeedDown() {

@@ -4,6 +4,7 @@
 // being counts, one EnemyStatUIItem per enemy race and the crew number that follows
 // the finger while a crew is dragged out. Owns its enemy panels (as widgets) and
 // whether it holds the game at four times speed.
+#include "Engine/math/Rect.h"
 #include "Framework/ui/UIWindow.h"
 
 #include <vector>
@@ -26,12 +27,18 @@ public:
     static constexpr float CrewNumOffset = 60.f;
 
     const std::vector<EnemyStatUIItem*>& EnemyItems() const { return m_EnemyItems; }
+    // The screen rectangles (pixels, y down) of the HUD over the battle: top bar,
+    // bottom panel, its buttons and the enemy panels. The battle camera frames around them.
+    std::vector<Engine::Rect> HudScreenRects() const;
 
 protected:
     void ScriptGenerator() override;
     void RegisterEvent() override;
     void OnCreate() override;
     void OnDestroy() override;
+    // Esc (or the system back) opens the option popup, which pauses, when the
+    // battle itself did not use it; a paused level shows the dimmed overlay.
+    void OnUpdate() override;
 
 private:
     void OnLoadCrewAmountChange(int curVal);
@@ -56,6 +63,8 @@ private:
     Framework::Button* m_btnOption = nullptr;
     Framework::Button* m_btnSpeed = nullptr;
     Framework::Text* m_textCrewNum = nullptr;
+    Engine::GameObject* m_goPaused = nullptr;
+    bool m_OptionAsked = false;  // the popup is on its way (it opens a frame later)
 
     std::vector<EnemyStatUIItem*> m_EnemyItems;
     bool m_SpeedHeld = false;

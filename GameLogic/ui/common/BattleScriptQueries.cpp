@@ -3,7 +3,14 @@
 #include "GameLogic/battle/Level.h"
 #include "GameLogic/battle/Planet.h"
 #include "GameLogic/battle/Race.h"
+#include "GameLogic/battle/Ship.h"
+#include "GameLogic/battle/ShipFlight.h"
 #include "GameLogic/battle/flow/LevelManager.h"
+#include "GameLogic/view/CameraFraming.h"
+#include "GameLogic/view/LevelCameraManager.h"
+#include "Engine/render/Camera.h"
+#include "Engine/render/Screen.h"
+#include "Engine/scene/Transform.h"
 
 namespace GameLogic {
 
@@ -24,7 +31,57 @@ const Planet* PlanetAt(int index, std::string& error) {
     return entries[static_cast<size_t>(index)].second.get();
 }
 
+Level* RunningLevel() { return LevelManager::HasInstance() ? LevelManager::Instance().CurLevel() : nullptr; }
+
 } // namespace
+
+bool BattleScriptQueries::CheckOpeningView(std::string& error) {
+    const Level* level = RunningLevel();
+    Engine::Camera* camera = Engine::Camera::Main();
+    if (!level || !camera) {
+        error = level ? "no camera" : "no level is running";
+        return false;
+    }
+    const std::vector<CameraFraming::Circle> circles = CameraFraming::OpeningCircles(*level);
+    if (circles.size() < 3) {
+        error = "the level has no home planet with two neighbours";
+        return false;
+    }
+    const std::vector<Engine::Rect> hud = LevelCameraManager::Instance().HudRects();
+    if (hud.empty()) {
+        error = "the HUD reports nothing";
+        return false;
+    }
+    const Engine::Vector3 at = camera->GetTransform()->Position();
+    return CameraFraming::AllClear(circles, {at.x, at.y}, camera->OrthographicSize(),
+                                   static_cast<float>(Engine::Screen::Width()),
+                                   static_cast<float>(Engine::Screen::Height()), hud, &error);
+}
+
+bool BattleScriptQueries::SetCameraZoom(float size, std::string& error) {
+    if (!RunningLevel()) {
+        error = "no level is running";
+        return false;
+    }
+    LevelCameraManager::Instance().SetZoom(size);
+    return true;
+}
+
+bool BattleScriptQueries::GetAimTarget(int& index, std::string& error) {
+    index = -1;
+    Level* level = RunningLevel();
+    Planet* from = level ? level->CurSelectedPlanet : nullptr;
+    Ship* ship = from ? from->CurrentShip() : nullptr;
+    if (!ship || !ship->IsAlive() || ship->Data().State != ShipState::Aim) {
+        error = "no ship is aimed";
+        return false;
+    }
+    const FlightPrediction p = ShipFlight::Predict(*level, ship->Data());
+    const auto& entries = level->PlanetSet().Entries();
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (p.Lands() && entries[i].first == p.LandPlanetUID) index = static_cast<int>(i);
+    return true;
+}
 
 bool BattleScriptQueries::GetPlanetCentre(int index, Engine::Vector2& centre, std::string& error) {
     const Planet* planet = PlanetAt(index, error);

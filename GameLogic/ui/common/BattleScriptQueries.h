@@ -1,6 +1,7 @@
 #pragma once
 // BattleScriptQueries: answers the automation scripts' planet questions from the
-// running level (planets in creation order, their centres and owners).
+// running level (planets in creation order, their centres and owners, the aimed
+// ship's predicted landing) and whether the camera shows the opening planets.
 #include "Framework/automation/IScriptGameQueries.h"
 
 namespace GameLogic {
@@ -9,6 +10,10 @@ class BattleScriptQueries : public Framework::IScriptGameQueries {
 public:
     bool GetPlanetCentre(int index, Engine::Vector2& centre, std::string& error) override;
     bool GetPlanetOwner(int index, std::string& owner, std::string& error) override;
+    // Through the main camera as it stands and the HUD's rectangles as it reports them.
+    bool CheckOpeningView(std::string& error) override;
+    bool GetAimTarget(int& index, std::string& error) override;
+    bool SetCameraZoom(float size, std::string& error) override;
 };
 
 } // namespace GameLogic

@@ -28,6 +28,12 @@ void UITipsWidget::ScriptGenerator() {
 
 void UITipsWidget::OnDestroy() { m_Sequence.Kill(); }
 
+void UITipsWidget::Finish() {
+    m_Sequence.Kill();
+    ResetGroups();
+    if (Engine::GameObject* go = gameObject()) PoolManager::Instance().PushSceneObject(go);
+}
+
 void UITipsWidget::ResetGroups() {
     if (m_canvasGroupTextTips) m_canvasGroupTextTips->SetAlpha(0.f);
     if (m_canvasGroupItemTips) m_canvasGroupItemTips->SetAlpha(0.f);

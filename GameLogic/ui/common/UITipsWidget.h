@@ -25,6 +25,8 @@ public:
     void ShowTextTips(const std::string& info, const std::string& color, int fontsize);
     void ShowItemTips(const std::string& icon, int num, const std::string& color, int fontsize);
     bool IsRunning() const { return m_Sequence.IsValid(); }
+    // Stops the tip now and gives its object back to the pool.
+    void Finish();
 
 protected:
     void ScriptGenerator() override;

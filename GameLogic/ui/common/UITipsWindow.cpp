@@ -53,4 +53,9 @@ int UITipsWindow::RunningTipCount() const {
     return n;
 }
 
+void UITipsWindow::ClearTips() {
+    for (const auto& w : ChildWidgets())
+        if (auto* tip = dynamic_cast<UITipsWidget*>(w.get()); tip && tip->gameObject() && tip->IsRunning()) tip->Finish();
+}
+
 } // namespace GameLogic

@@ -19,6 +19,7 @@ public:
     void OnShowItemTips(const std::string& icon, int num, const std::string& color, int fontsize);
     // Tips on screen now (for tests and scripts).
     int RunningTipCount() const;
+    void ClearTips();
 
 protected:
     void ScriptGenerator() override;

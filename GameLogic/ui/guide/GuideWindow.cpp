@@ -8,6 +8,8 @@
 #include "Framework/ui/Image.h"
 #include "Framework/ui/RectTransform.h"
 #include "Framework/ui/Text.h"
+#include "GameLogic/app/events/GameEvent.h"
+#include "GameLogic/app/events/ICommonUI.h"
 #include "GameLogic/app/events/ICommonUI_Event.h"
 #include "GameLogic/progression/guide/GuideManager.h"
 #include "GameLogic/ui/behaviours/SafeAreaUtils.h"
@@ -149,7 +151,7 @@ void GuideWindow::HideGuideTips() {
     const GuideTarget closed = m_CurGuideTarget;
     m_CurGuideTarget = GuideTarget::None;
     Framework::Log::Info("引导弹窗 {0} 关闭", static_cast<int>(closed));
-    Framework::EventBus::Instance().Send(ICommonUI_Event::CloseGuideTips, closed);
+    if (ICommonUI* ui = GameEvent::Get<ICommonUI>()) ui->CloseGuideTips(closed);
 }
 
 Framework::Task<> GuideWindow::OnClickSure() {

@@ -9,6 +9,8 @@
 #include "Framework/ui/Text.h"
 #include "Framework/ui/UIModule.h"
 #include "GameLogic/progression/science/ScienceTreeManager.h"
+#include "GameLogic/ui/behaviours/TouchButtonAni.h"
+#include "GameLogic/ui/common/UITipsHelper.h"
 #include "GameLogic/ui/science/ScienceLineItem.h"
 #include "GameLogic/ui/science/ScienceTreeItem.h"
 #include "GameProto/Common/SkillTree.h"
@@ -32,11 +34,12 @@ void SetShown(Framework::Button* b, bool shown) {
 void Tip(const char* text) {
     if (auto& show = ScienceTreeManager::Hooks().ShowTips) show(text, "#ffffff", 68);
 }
-// Des with the node's parameters as {0}, {1}, ...; a text that does not format is
-// shown as it stands.
+// Des with the sizes of the node's parameters as {0}, {1}, ...: the text says the
+// direction in words ("缩短{0}秒", "提高{0}"), as a player reads it, so a -0.5 shows
+// as 0.5 and never as "变化-0.5". A text that does not format is shown as it stands.
 std::string Describe(const GameConfig::Common::SkillTree& row) {
     fmt::dynamic_format_arg_store<fmt::format_context> args;
-    for (float p : row.Effect.EffectParams) args.push_back(p);
+    for (float p : row.Effect.EffectParams) args.push_back(std::fabs(p));
     try {
         return fmt::vformat(row.Des, args);
     } catch (const std::exception& e) {
@@ -188,7 +191,13 @@ void ScienceWindow::RefreshDescript() {
 }
 
 Framework::Task<> ScienceWindow::OnClickCloseBtn() {
-    co_await Framework::Async::NextFrame();
+    // Lets the button's press animation play before the window goes, as the other windows do.
+    const auto* ani = m_btnClose ? m_btnClose->GetGameObject()->GetComponent<TouchButtonAni>() : nullptr;
+    if (ani)
+        co_await Framework::Async::Delay(ani->Duration);
+    else
+        co_await Framework::Async::NextFrame();
+    UITipsHelper::ClearTips();  // "科技升级成功" and the like belong to this window
     Close();
 }
 

@@ -128,3 +128,28 @@ TEST(Packer, WhatItWritesVerifiesAndATamperedFileIsNamed) {
     EXPECT_NE(v.out.find("asset common_tbmap (tables/common_tbmap.bytes): size is "), std::string::npos) << v.out;
     EXPECT_NE(v.err.find("1 problem"), std::string::npos) << v.err;
 }
+
+TEST(Packer, RollbackRepublishesAWholePackageByteForByteUnderANewerVersion) {
+    Tmp out;
+    const std::string good = (out.path / "0.2.0").string(), again = (out.path / "0.3.1").string();
+    ASSERT_EQ(Pack({"--out", good, "--version", "0.2.0"}).status, 0);
+    Result r = Pack({"--out", again, "--version", "0.3.1", "--from", good});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::string manifest = Read(fs::path(good) / "manifest.json");
+    manifest.replace(manifest.find("\"0.2.0\""), 7, "\"0.3.1\"");
+    EXPECT_EQ(Read(fs::path(again) / "manifest.json"), manifest);
+    EXPECT_EQ(Read(fs::path(again) / "tables/common_tblevel.bytes"), Read(fs::path(good) / "tables/common_tblevel.bytes"));
+    EXPECT_EQ(RunTool(QUARVEL_GAME, {"content", "verify", "--content", again}).status, 0);
+
+    // Not newer than the content it copies, or copied from a folder that is not whole: refused.
+    const std::string other = (out.path / "other").string();
+    r = Pack({"--out", other, "--version", "0.1.9", "--from", good});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("not newer than 0.2.0"), std::string::npos) << r.err;
+    fs::remove(fs::path(good) / "scenes/GamePlay.json");
+    r = Pack({"--out", other, "--version", "0.4.0", "--from", good});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("asset GamePlay (scenes/GamePlay.json): file is missing"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(other));
+    EXPECT_EQ(Pack({"--out", other, "--version", "0.4.0", "--from", good, "--no-font"}).status, 2);
+}

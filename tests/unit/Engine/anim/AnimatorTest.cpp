@@ -121,3 +121,35 @@ TEST(AnimationClips, TheGamesNamedAnimationsAreValid) {
         EXPECT_EQ(clip->Loop(), std::string(name).rfind("Flag", 0) == 0) << name;
     }
 }
+
+namespace {
+// A UI graphic and a group fading its subtree, as the framework's Image and CanvasGroup are.
+struct FakeGraphic : Component, IAnimColorTarget {
+    Color color{1, 1, 1, 1};
+    Color AnimColor() const override { return color; }
+    void SetAnimColor(const Color& c) override { color = c; }
+};
+struct FakeGroup : Component, IAnimColorTarget {
+    float alpha = 1.f;
+    Color AnimColor() const override { return {1, 1, 1, alpha}; }
+    void SetAnimColor(const Color& c) override { alpha = c.a; }
+    bool FadesSubtree() const override { return true; }
+};
+} // namespace
+
+TEST_F(AnimatorTest, AnAlphaTrackFadesTheWholeGroupWhenTheObjectHasOne) {
+    // A curtain with its text below it: the group fades both, not only the curtain's image.
+    GameObject* curtain = GameObject::Create("Curtain");
+    auto* image = curtain->AddComponent<FakeGraphic>();
+    auto* group = curtain->AddComponent<FakeGroup>();
+    ASSERT_TRUE(curtain->AddComponent<Animator>()->Play("Vanish"));
+    for (int i = 0; i < 3; ++i) AnimSystem::Update(0.1f, 0.1f);
+    EXPECT_NEAR(group->alpha, 0.4f, 1e-4f);
+    EXPECT_FLOAT_EQ(image->color.a, 1.f) << "the group's alpha already applies to the image";
+    // Without a group the graphic takes the alpha, as before.
+    GameObject* plain = GameObject::Create("Plain");
+    auto* only = plain->AddComponent<FakeGraphic>();
+    ASSERT_TRUE(plain->AddComponent<Animator>()->Play("Vanish"));
+    for (int i = 0; i < 3; ++i) AnimSystem::Update(0.1f, 0.1f);
+    EXPECT_NEAR(only->color.a, 0.4f, 1e-4f);
+}

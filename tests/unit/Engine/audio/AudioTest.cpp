@@ -166,3 +166,34 @@ struct SdlQuitAtExit : ::testing::Environment {
 };
 const auto* g_sdlEnv = ::testing::AddGlobalTestEnvironment(new SdlQuitAtExit);
 } // namespace
+
+TEST_F(AudioTest, RepeatsAreRateLimitedAndTicksGiveWayWhenEveryChannelIsBusy) {
+    Audio& a = Audio::Instance();
+    double now = 100.0;
+    a.SetClock([&now] { return now; });
+    assets.files["sfx_launch"] = MakeWav(2.f);
+    Engine::SoundOptions tick;
+    tick.priority = Engine::SoundPriority::Low;
+    tick.minGapSeconds = 0.06f;
+    // A drag step every frame: only one tick per gap starts.
+    ASSERT_GE(a.Play(AudioType::Sound, "ui_addpeople", tick), 0);
+    EXPECT_EQ(a.Play(AudioType::Sound, "ui_addpeople", tick), -1);
+    now += 0.03;
+    EXPECT_EQ(a.Play(AudioType::Sound, "ui_addpeople", tick), -1);
+    now += 0.04;
+    EXPECT_GE(a.Play(AudioType::Sound, "ui_addpeople", tick), 0);
+    // Fill every channel with ticks (no gap), then an ordinary sound still plays.
+    tick.minGapSeconds = 0.f;
+    ASSERT_GE(a.ChannelCount(), 32);
+    while (a.PlayingSoundCount() < a.ChannelCount()) ASSERT_GE(a.Play(AudioType::Sound, "ui_addpeople", tick), 0);
+    EXPECT_EQ(a.Play(AudioType::Sound, "ui_addpeople", tick), -1) << "a tick takes no channel from a tick";
+    const int ch = a.Play(AudioType::Sound, "sfx_launch");
+    ASSERT_GE(ch, 0) << "a launch takes a tick's channel";
+    EXPECT_EQ(a.PlayingSoundCount(), a.ChannelCount());
+    // Once only ordinary sounds play, a further one has nothing to take.
+    for (int i = 0; i < a.ChannelCount(); ++i)
+        if (i != ch) Mix_HaltChannel(i);
+    for (int i = 1; i < a.ChannelCount(); ++i) ASSERT_GE(a.Play(AudioType::Sound, "sfx_launch"), 0);
+    EXPECT_EQ(a.Play(AudioType::Sound, "sfx_launch"), -1);
+    a.SetClock(nullptr);
+}

@@ -154,6 +154,8 @@ TEST_F(RenderTest, ChineseTextRendersNonEmpty) {
     Vector2 size = TextRenderer::Instance().Measure("能量水晶", 32);
     EXPECT_GT(size.x, 100.f);  // four full-width glyphs, not four boxes of nothing
     EXPECT_GT(size.y, 20.f);
+    // The collection's proportional face, not its monospaced one.
+    EXPECT_LT(TextRenderer::Instance().Measure("iiiiii", 32).x, TextRenderer::Instance().Measure("MMMMMM", 32).x * 0.7f);
 
     GameObject* g = GameObject::Create("Label");
     auto* label = g->AddComponent<TextLabel>();

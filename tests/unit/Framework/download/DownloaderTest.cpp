@@ -62,7 +62,8 @@ protected:
 TEST_F(RemoteContentTest, VersionManifestAndDownloadReplaceOnlyChangedFiles) {
     ASSERT_TRUE(UpdateTo2());
     EXPECT_EQ(rm.PackageVersion(), "2.0.0");
-    EXPECT_TRUE(std::filesystem::exists(device / "content/manifest.json"));
+    // Kept in memory until its download begins: a declined update leaves no trace.
+    EXPECT_FALSE(std::filesystem::exists(device / "content/manifest.json"));
 
     // a is unchanged in the shipped package: only b and c are fetched.
     auto missing = rm.MissingFiles();
@@ -84,6 +85,7 @@ TEST_F(RemoteContentTest, VersionManifestAndDownloadReplaceOnlyChangedFiles) {
     EXPECT_EQ(lastBytes, 5008u);
     EXPECT_FLOAT_EQ(d->Progress(), 1.f);
     EXPECT_EQ(server.Count("/data/a.bin"), 0);
+    EXPECT_TRUE(std::filesystem::exists(device / "content/manifest.json"));
 
     std::string text;
     ASSERT_TRUE(rm.LoadText("b", text));
@@ -117,9 +119,10 @@ TEST_F(RemoteContentTest, FileThatStaysCorruptFailsAndLeavesNothingBehind) {
     EXPECT_EQ(rm.CurrentDownloader()->Status(), Framework::DownloaderStatus::Failed);
     EXPECT_FALSE(std::filesystem::exists(device / "content/data/b.bin"));
     EXPECT_FALSE(std::filesystem::exists(device / "content/data/b.bin.part"));
-    // The corrupt bytes never become readable.
+    // The corrupt bytes never become readable: the last whole copy serves.
     std::string text;
-    EXPECT_FALSE(rm.LoadText("b", text));
+    ASSERT_TRUE(rm.LoadText("b", text));
+    EXPECT_EQ(text, "bravo-1");
 }
 
 TEST_F(RemoteContentTest, DroppedConnectionResumesWithARange) {

@@ -1,8 +1,10 @@
 #pragma once
 // A content server on 127.0.0.1 for download tests: serves files from memory and
-// misbehaves on request (corrupt answers, a dropped connection, a stall, 404).
+// misbehaves on request (corrupt answers, a dropped connection, a stall, 404,
+// endless bytes, a trickle under a huge Content-Length).
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -49,6 +51,16 @@ public:
         std::lock_guard<std::mutex> l(mutex);
         stall[path] = milliseconds;
     }
+    // Every answer for path streams bytes without end (no Content-Length).
+    void Endless(const std::string& path) {
+        std::lock_guard<std::mutex> l(mutex);
+        endless.insert(path);
+    }
+    // Every answer for path claims claimedLength bytes and sends bytesPerSecond.
+    void Trickle(const std::string& path, size_t bytesPerSecond, size_t claimedLength) {
+        std::lock_guard<std::mutex> l(mutex);
+        trickle[path] = {bytesPerSecond, claimedLength};
+    }
     std::vector<Request> Requests() {
         std::lock_guard<std::mutex> l(mutex);
         return requests;
@@ -63,7 +75,8 @@ private:
     void Serve(const httplib::Request& req, httplib::Response& res) {
         std::string body;
         int corruptLeft = 0, stallMs = 0;
-        bool dropNow = false;
+        bool dropNow = false, endlessNow = false;
+        std::pair<size_t, size_t> trickleNow{0, 0};
         {
             std::lock_guard<std::mutex> l(mutex);
             requests.push_back({req.path, req.get_header_value("Range")});
@@ -77,6 +90,29 @@ private:
             if (auto c = corrupt.find(req.path); c != corrupt.end() && c->second > 0) corruptLeft = c->second--;
             dropNow = drop.erase(req.path) > 0;
             if (auto s = stall.find(req.path); s != stall.end()) stallMs = s->second;
+            endlessNow = endless.count(req.path) > 0;
+            if (auto t = trickle.find(req.path); t != trickle.end()) trickleNow = t->second;
+        }
+        if (endlessNow) {
+            res.set_chunked_content_provider("application/octet-stream", [this](size_t, httplib::DataSink& sink) {
+                static const std::string block(64 << 10, 'x');
+                return server.is_running() && sink.write(block.data(), block.size());
+            });
+            return;
+        }
+        if (trickleNow.first) {
+            const size_t rate = trickleNow.first;
+            // The file's own bytes (over again past its end), a tenth of the rate
+            // every tenth of a second.
+            res.set_content_provider(trickleNow.second, "application/octet-stream",
+                                     [this, rate, body](size_t offset, size_t length, httplib::DataSink& sink) {
+                                         std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                                         std::string piece;
+                                         for (size_t i = 0; i < std::min(length, std::max<size_t>(rate / 10, 1)); ++i)
+                                             piece += body.empty() ? 'y' : body[(offset + i) % body.size()];
+                                         return server.is_running() && sink.write(piece.data(), piece.size());
+                                     });
+            return;
         }
         if (stallMs) std::this_thread::sleep_for(std::chrono::milliseconds(stallMs));
         if (corruptLeft)
@@ -102,5 +138,7 @@ private:
     std::map<std::string, int> corrupt;
     std::set<std::string> drop;
     std::map<std::string, int> stall;
+    std::set<std::string> endless;
+    std::map<std::string, std::pair<size_t, size_t>> trickle;
     std::vector<Request> requests;
 };

@@ -8,7 +8,8 @@
 //  (b) a start with the server up completes the update, resuming what the kill
 //      left, and a start after that finds the new version fully verified.
 // The device folder starts either empty (only the shipped 1.0.0) or holding a
-// complete download of 2.0.0 whose files 3.0.0 overwrites, plus a stale .part.
+// complete download of 2.0.0 whose files 3.0.0 overwrites, plus a stale .part;
+// a kill before the download of 3.0.0 began must still start on that 2.0.0.
 // QUARVEL_DOWNLOAD_KILLS sets the number of kills (default 100; 1000 for the long run).
 #include "Framework/async/TaskScheduler.h"
 #include "Framework/resource/Downloader.h"
@@ -224,7 +225,7 @@ int KillCount() {
 enum Target { AtVersionRequest, AtManifest, AtDownloaderMade, MidDownload, BetweenFiles, AtBookkeeping, AfterDone, InsideFile, kTargets };
 
 struct Summary {
-    int kills = 0, fromV2 = 0;
+    int kills = 0, fromV2 = 0, keptV2 = 0;
     int beforeManifest = 0, beforeDownload = 0, downloading = 0, bookkeeping = 0, done = 0;
     int midFile = 0, overStale = 0, beforeRename = 0, resumed = 0, unrecorded = 0, offlineOld = 0, offlineNew = 0;
 };
@@ -400,6 +401,12 @@ TEST(DownloadKill, EveryStartFindsPlayableContentAndTheUpdateCompletes) {
         if (last.stage == Done) {
             EXPECT_EQ(offline, "3.0.0") << "kill " << k << ": a finished update was lost";
         }
+        // Until its download begins an update lives in memory only: the earlier
+        // download stays whole and in use, not only the shipped package.
+        if (fromV2 && last.stage < DownloaderMade) {
+            EXPECT_EQ(offline, "2.0.0") << "kill " << k << ": an update that never began lost the downloaded 2.0.0";
+            ++sum.keptV2;
+        }
 
         // (b) The server is back: the update completes from where the kill left it.
         const size_t before = server.Requests().size();
@@ -432,10 +439,11 @@ TEST(DownloadKill, EveryStartFindsPlayableContentAndTheUpdateCompletes) {
     std::printf("download-kill: %d kills (%d over a downloaded 2.0.0); last report before the kill: %d version or "
                 "manifest, %d before the download, %d downloading, %d last file and bookkeeping, %d done; %d kills "
                 "mid-file (%d .part resumed with a range request, %d grown from a stale .part), %d before a rename, "
-                "%d with every new file but no record yet; offline starts: %d on the old version, %d on the new\n",
+                "%d with every new file but no record yet; offline starts: %d on the old version, %d on the new; %d kept "
+                "2.0.0 from an update not begun\n",
                 sum.kills, sum.fromV2, sum.beforeManifest, sum.beforeDownload, sum.downloading, sum.bookkeeping,
                 sum.done, sum.midFile, sum.resumed, sum.overStale, sum.beforeRename, sum.unrecorded, sum.offlineOld,
-                sum.offlineNew);
+                sum.offlineNew, sum.keptV2);
     // The loop must have landed inside downloads, not only around them.
     EXPECT_GT(sum.midFile, 0);
     EXPECT_GT(sum.offlineOld, 0);

@@ -163,7 +163,7 @@ TEST(PackageCheck, FolderCheckNamesEachBrokenFileAndReason) {
     EXPECT_TRUE(PackageCheck::CheckFolder(pkg.path.string()).empty()) << All(PackageCheck::CheckFolder(pkg.path.string()));
 
     pkg.Write("tables/common_tbmap", "common_tbmaX");       // same size, other bytes
-    pkg.Write("layouts/UILoadTip", "short");                // other size
+    pkg.Write("layouts/GMWindow", "short");                 // other size
     std::filesystem::remove(pkg / "scenes/GamePlay");       // gone
     outside.Write("Linked", "Linked");                      // the same bytes, but out of the folder
     std::filesystem::remove(pkg / "data/Linked.bytes");
@@ -171,7 +171,7 @@ TEST(PackageCheck, FolderCheckNamesEachBrokenFileAndReason) {
     pkg.Write("package.version", "2.0.0\n");
     const std::string text = All(PackageCheck::CheckFolder(pkg.path.string()));
     for (const char* expect : {"asset common_tbmap (tables/common_tbmap): SHA-256 is ",
-                               "asset UILoadTip (layouts/UILoadTip): size is 5 bytes, the manifest says 9",
+                               "asset GMWindow (layouts/GMWindow): size is 5 bytes, the manifest says 8",
                                "asset GamePlay (scenes/GamePlay): file is missing",
                                "asset Linked (data/Linked.bytes): file lies outside the package folder",
                                "package.version: holds \"2.0.0\", the manifest's version is \"1.0.0\""})

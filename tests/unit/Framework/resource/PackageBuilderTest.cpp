@@ -178,7 +178,7 @@ TEST(PackageBuilder, RefusesAnIncompletePackageOrABadVersionAndKeepsTheOldOne) {
     o.requireComplete = true;
     std::string err;
     EXPECT_FALSE(PackageBuilder(o).Build(err));
-    for (const char* name : {"common_tblevel", "font_default", "StartMenu", "UILoadUpdate", "BattleWindow"})
+    for (const char* name : {"common_tblevel", "font_default", "StartMenu", "GuideWindow", "BattleWindow"})
         EXPECT_NE(err.find("asset " + std::string(name) + ": required"), std::string::npos) << name << "\n" << err;
     EXPECT_EQ(out.Read("manifest.json"), "old");
     EXPECT_FALSE(std::filesystem::exists(out / "layouts"));

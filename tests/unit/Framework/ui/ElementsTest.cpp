@@ -219,3 +219,19 @@ TEST_F(ElementsTest, SampleLayoutOpensAndRenders) {
     std::string shot = (std::filesystem::temp_directory_path() / "quarvel-ui-sample.png").string();
     EXPECT_TRUE(Engine::Application::Instance().CaptureScreenshot(shot));
 }
+
+TEST_F(ElementsTest, AGraphicDrawnAtNextToNoAlphaIsNotVisible) {
+    // A red dot switched off keeps its object and draws at alpha 0.01: nothing shows.
+    Engine::GameObject* button = Box("Button", Layer(), {0, 0}, {200, 96});
+    button->GetComponent<Image>()->SetAlpha(0.f);  // a clear hit area still counts as there
+    Engine::GameObject* dot = Box("Dot", button->GetTransform(), {95, 35}, {44, 44});
+    auto* image = dot->GetComponent<Image>();
+    image->raycastTarget = false;
+    EXPECT_TRUE(UIQuery::IsVisible(dot));
+    image->SetAlpha(0.01f);
+    EXPECT_FALSE(UIQuery::IsVisible(dot));
+    EXPECT_TRUE(UIQuery::IsVisible(button));
+    image->SetAlpha(1.f);
+    image->tint.a = 0.f;
+    EXPECT_FALSE(UIQuery::IsVisible(dot));
+}

@@ -15,9 +15,11 @@
 #include "GameLogic/app/events/ILoginUI.h"
 #include "GameLogic/app/events/RegisterEventInterface_Logic.h"
 #include "GameLogic/app/events/RegisterEventInterface_UI.h"
+#include "GameLogic/progression/guide/GuideManager.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -129,4 +131,30 @@ TEST_F(GameEventsTest, PurchaseSendsIdThenEntry) {
     logic->SkinBuySuccessful(data.ConfigID);
     logic->SkinBuySuccessful(data);
     EXPECT_EQ(order, (std::vector<std::string>{"id101", "dataskin"}));
+}
+
+namespace {
+// Stands in for the registered ICommonUI sender and records what went through it.
+struct RecordingCommonUI final : ICommonUI {
+    std::vector<std::string>& calls;
+    explicit RecordingCommonUI(std::vector<std::string>& c) : calls(c) {}
+    void OnHandBookDesChanged(const std::string&) override { calls.push_back("des"); }
+    void ShowSingleTips(const std::string& info, const std::string&, int) override { calls.push_back("tip " + info); }
+    void ShowSingleTips(const std::string& name, int num, const std::string&, int) override {
+        calls.push_back("item " + name + std::to_string(num));
+    }
+    void ShowGuideTips(GuideTarget, const GuidePopupParam&) override { calls.push_back("guide"); }
+    void CloseGuideTips(GuideTarget) override { calls.push_back("close"); }
+    void GuideLaunchEffect(bool on) override { calls.push_back(on ? "launch on" : "launch off"); }
+    void GuideCameraEffect(bool on) override { calls.push_back(on ? "camera on" : "camera off"); }
+};
+} // namespace
+
+TEST_F(GameEventsTest, TutorialHintsGoThroughTheTypedSender) {
+    std::vector<std::string> calls;
+    EventBus::Instance().RegWrapInterface<ICommonUI>(GameEvent::InterfaceName<ICommonUI>(),
+                                                     std::make_unique<RecordingCommonUI>(calls));
+    GuideManager::Instance().LaunchGuideEffect(true);
+    GuideManager::Instance().CamreGuideEffect(false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"launch on", "camera off"}));
 }

@@ -175,6 +175,9 @@ struct FakeInput : IBattleInput {
         return true;
     }
     Vec3 GetPointerWorldPosition() override { return pointer; }
+    bool back = false, overUI = false;
+    bool GetBackDown() override { return back; }
+    bool IsPointerOverUI() override { return overUI; }
 };
 
 // Registers the battle types and event senders once per process.

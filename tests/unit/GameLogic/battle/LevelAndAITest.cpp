@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <deque>
 
 using namespace BattleTest;
 
@@ -167,6 +169,7 @@ TEST(PlayerInput, SelectLoadAndLaunchThroughTheLevel) {
     w.level->CacheLoadCrewNum = 2;
     w.input.down = false;
     w.input.up = true;
+    w.input.pointer = {0.f, -5.f, 0.f};  // released off the planet
     bool loaded = false;
     w.level->LoadCrew([&] { loaded = true; });
     ASSERT_TRUE(loaded);
@@ -176,14 +179,148 @@ TEST(PlayerInput, SelectLoadAndLaunchThroughTheLevel) {
     w.input.up = false;
     w.input.down = true;
     w.input.pointer = {0.f, 10.f, 0.f};
-    w.level->LaunchShip({});
+    w.level->LaunchShip({}, {});
     EXPECT_TRUE(w.level->IsAim);
     w.input.down = false;
     w.input.up = true;
-    w.level->LaunchShip({});
+    w.level->LaunchShip({}, {});
     EXPECT_EQ(ship->CrewList.size(), 2u);
     EXPECT_EQ(ship->Data().State, ShipState::Fly);
     EXPECT_EQ(home->Data.Population, 2);
+}
+
+namespace {
+// The player's home (planet 0, radius 1 at the origin) selected with `crew` dragged
+// out and released at `at`; true when a ship now waits to be aimed.
+bool DragCrew(World& w, int crew, Vec3 at) {
+    Planet* home = w.PlanetAt(0);
+    w.input = {};
+    w.input.down = true;
+    w.input.planet = home->Data.UID;
+    w.input.pointer = {0.f, 0.f, 0.f};
+    w.level->SelectPlanet({});
+    w.level->CacheLoadCrewNum = crew;
+    w.input.down = false;
+    w.input.up = true;
+    w.input.pointer = at;
+    bool loaded = false;
+    w.level->LoadCrew([&] { loaded = true; });
+    w.input.up = false;
+    return loaded;
+}
+} // namespace
+
+TEST(PlayerInput, CancelPutsTheCrewBackAndReturnsToSelection) {
+    World w;
+    Planet* home = w.PlanetAt(0);
+    Race* player = home->Owner();
+    const int population = home->Data.Population;
+    // Released back over the middle of the source planet (the view counts no crew there).
+    EXPECT_FALSE(DragCrew(w, -1, {0.5f, 0.f, 0.f}));
+    EXPECT_FALSE(w.level->HasSelectedPlanet());
+    EXPECT_EQ(home->CurrentShip(), nullptr);
+    // The back action in the middle of a drag.
+    w.input = {};
+    w.input.down = true;
+    w.input.planet = home->Data.UID;
+    w.level->SelectPlanet({});
+    w.input.down = false;
+    w.input.back = true;
+    w.level->LoadCrew([] { ADD_FAILURE() << "cancelled drags load nothing"; });
+    EXPECT_FALSE(w.level->HasSelectedPlanet());
+    EXPECT_EQ(home->Data.State, PlanetState::Normal);
+
+    // Once a ship waits: back, a press on the source planet, and a press outside
+    // released over it all call the launch off; the crew stays, the ship goes.
+    enum class How { Back, PressSource, ReleaseOverSource };
+    for (How how : {How::Back, How::PressSource, How::ReleaseOverSource}) {
+        ASSERT_TRUE(DragCrew(w, 3, {0.f, -5.f, 0.f}));
+        Ship* ship = home->CurrentShip();
+        ASSERT_NE(ship, nullptr);
+        const int32_t uid = ship->Data().UID;
+        bool cancelled = false, launched = false;
+        auto step = [&] { w.level->LaunchShip([&] { launched = true; }, [&] { cancelled = true; }); };
+        if (how == How::Back) {
+            w.input.back = true;
+            step();
+        } else if (how == How::PressSource) {
+            w.input.down = true;
+            w.input.pointer = {0.2f, 0.2f, 0.f};
+            step();
+        } else {
+            w.input.down = true;
+            w.input.pointer = {0.f, 8.f, 0.f};
+            step();
+            w.input.down = false;
+            w.input.up = true;
+            w.input.pointer = {0.f, 0.5f, 0.f};
+            step();
+        }
+        EXPECT_TRUE(cancelled);
+        EXPECT_FALSE(launched);
+        EXPECT_EQ(w.level->ShipSet().Find(uid), nullptr) << "the aimed ship is gone";
+        EXPECT_TRUE(player->ShipList().empty());
+        EXPECT_EQ(home->Data.Population, population) << "the crew never left";
+        // A press on the source planet starts the next move at once.
+        EXPECT_EQ(w.level->HasSelectedPlanet(), how == How::PressSource);
+        if (how == How::PressSource) w.level->CancelSelection();
+    }
+    // A press over the HUD does not aim: the ship waits on.
+    ASSERT_TRUE(DragCrew(w, 3, {0.f, -5.f, 0.f}));
+    w.input.down = true;
+    w.input.overUI = true;
+    w.input.pointer = {0.f, 8.f, 0.f};
+    w.level->LaunchShip({}, {});
+    EXPECT_FALSE(w.level->IsAim);
+    EXPECT_NE(home->CurrentShip(), nullptr);
+    w.level->CancelSelection();
+}
+
+TEST(PlayerInput, APlanetChangingHandsEndsTheDragAndTakesItsAimedShipAlong) {
+    World w;
+    Planet* home = w.PlanetAt(0);
+    Race* player = home->Owner();
+    Race* enemy = w.RaceById(2);
+    ASSERT_NE(enemy, nullptr);
+    // During the drag the planet falls: the release spawns nobody's ship.
+    w.input = {};
+    w.input.down = true;
+    w.input.planet = home->Data.UID;
+    w.level->SelectPlanet({});
+    w.level->CacheLoadCrewNum = 3;
+    home->SetOwner(enemy);
+    w.input.down = false;
+    w.level->LoadCrew({});
+    w.input.up = true;
+    w.input.pointer = {0.f, -5.f, 0.f};
+    w.level->LoadCrew([] { ADD_FAILURE() << "the enemy's crew is not the player's to send"; });
+    EXPECT_FALSE(w.level->HasSelectedPlanet());
+    EXPECT_EQ(home->CurrentShip(), nullptr);
+    EXPECT_TRUE(enemy->ShipList().empty());
+
+    // Aimed, then lost: the ship leaves the screen and the count, the aim ends.
+    home->SetOwner(player);
+    ASSERT_TRUE(DragCrew(w, 3, {0.f, -5.f, 0.f}));
+    const int32_t uid = home->CurrentShip()->Data().UID;
+    home->SetOwner(enemy);
+    EXPECT_EQ(w.level->ShipSet().Find(uid), nullptr);
+    EXPECT_TRUE(player->ShipList().empty());
+    EXPECT_EQ(home->CurrentShip(), nullptr);
+    bool cancelled = false;
+    w.level->LaunchShip([] { ADD_FAILURE(); }, [&] { cancelled = true; });
+    EXPECT_TRUE(cancelled);
+    EXPECT_FALSE(w.level->HasSelectedPlanet());
+    EXPECT_NE(std::find(w.entities.hidden.begin(), w.entities.hidden.end(), uid), w.entities.hidden.end())
+        << "its view is taken down";
+
+    // A second ship made on a planet takes the place of the first, which goes.
+    home->SetOwner(player);
+    home->SpawnShipAndRotation({1.f, 0.f});
+    const int32_t first = home->CurrentShip()->Data().UID;
+    home->SpawnShipAndRotation({0.f, 1.f});
+    EXPECT_EQ(w.level->ShipSet().Find(first), nullptr);
+    EXPECT_EQ(player->ShipList().size(), 1u);
+    home->CancelCurrentShip();
 }
 
 // ---- computer opponent --------------------------------------------------------------
@@ -279,4 +416,55 @@ TEST(Opponent, WipedOutRaceKeepsCyclingHarmlessly) {
     for (int i = 0; i < 20; ++i) w.level->UpdateLevel(10.f);
     EXPECT_EQ(w.ai->LaunchCount(), 0);
     EXPECT_LT(w.ai->BehaviourCycleCooldown(), 0.01f);
+}
+
+namespace {
+// Failed cycles (too few beings) shrink the cooldown to 10 x 0.6^5 = 0.78 s, below the
+// length of one sequence; then the planet is filled so the next cycle decides.
+void ShrinkCooldownBelowASequence(AIWorld& w, Planet* p) {
+    Race* enemy = w.RaceById(2);
+    while (enemy->BeingList.size() > 3) enemy->BeingList.front()->Death();
+    while (w.ai->BehaviourCycleCooldown() > 1.f) w.level->UpdateLevel(w.ai->BehaviourCycleCooldown());
+    ASSERT_LT(w.ai->BehaviourCycleCooldown(), 1.f);
+    p->Data.MaxCapacity = 8;
+    Populate(w, p, enemy, 8);
+    w.ai->SetStrategyType(AIStrategyType::Aggressive);
+}
+int Count(const std::deque<SimpleAI::Operation>& q, SimpleAI::Operation op) {
+    return static_cast<int>(std::count(q.begin(), q.end(), op));
+}
+} // namespace
+
+TEST(Opponent, AShortCooldownNeverStartsADecisionInsideARunningSequence) {
+    AIWorld w;
+    Planet* p = w.PlanetAt(1);
+    ShrinkCooldownBelowASequence(w, p);
+    int decisions = 0;
+    Planet* previous = nullptr;
+    for (int frame = 0; frame < 60 * 4; ++frame) {
+        w.level->UpdateLevel(1.f / 60.f);
+        const auto& q = w.ai->OperationsQueue();
+        ASSERT_LE(Count(q, SimpleAI::Operation::SpawnShip) + Count(q, SimpleAI::Operation::LoadCrew) +
+                      Count(q, SimpleAI::Operation::LaunchShip), 3) << "frame " << frame << ": two sequences queued";
+        if (w.ai->CurSelectPlanet() && !previous) ++decisions;
+        previous = w.ai->CurSelectPlanet();
+    }
+    EXPECT_GE(w.ai->LaunchCount(), 1);
+    EXPECT_LE(w.ai->LaunchCount(), decisions);
+    EXPECT_FLOAT_EQ(w.ai->BehaviourCycleCooldown(), 10.f) << "a finished sequence restores the cooldown";
+}
+
+TEST(Opponent, ADroppedSequenceRestoresTheCooldown) {
+    AIWorld w;
+    Planet* p = w.PlanetAt(1);
+    ShrinkCooldownBelowASequence(w, p);
+    for (int i = 0; i < 60 && !w.ai->CurSelectPlanet(); ++i) w.level->UpdateLevel(1.f / 60.f);
+    ASSERT_EQ(w.ai->CurSelectPlanet(), p);
+    Being* intruder = w.RaceById(1)->BeingList.front();
+    w.PlanetAt(0)->RemoveBeing(intruder);
+    p->AddLandBeing(intruder);
+    for (int i = 0; i < 60 && w.ai->CurSelectPlanet(); ++i) w.level->UpdateLevel(1.f / 60.f);
+    ASSERT_EQ(w.ai->CurSelectPlanet(), nullptr);
+    EXPECT_EQ(w.ai->LaunchCount(), 0);
+    EXPECT_FLOAT_EQ(w.ai->BehaviourCycleCooldown(), 10.f);
 }

@@ -186,6 +186,7 @@ TEST_F(LevelStatesTest, PressReleaseSelectsLoadsAndLaunches) {
     EXPECT_EQ(l.CurSelectedPlanet, home);
     input.down = false;
     l.CacheLoadCrewNum = 2;  // what the view reports from the drag
+    input.pointer = {0.f, -8.f, 0.f};  // released off the planet
     input.up = true;
     Frames(1);
     EXPECT_EQ(StateOf(l), "GameLogic.LaunchShipState");

@@ -70,6 +70,8 @@ protected:
     // Pointer gestures as the battle input reports them, one frame each.
     void Press(const Planet* planet) {
         input.planet = planet ? planet->Data.UID : -1;
+        // On the planet pressed, or far from every planet.
+        input.pointer = planet ? planet->Data.Position : GameLogic::Vec3{500.f, 500.f, 0.f};
         input.down = true;
         input.up = false;
         Frames(1);
@@ -77,6 +79,7 @@ protected:
     }
     void Release(int crew = 2) {
         if (level) level->CacheLoadCrewNum = crew;  // what the view reports from the drag
+        input.pointer = {500.f, 500.f, 0.f};         // let go away from the planet
         input.up = true;
         Frames(1);
         input.up = false;

@@ -13,6 +13,8 @@
 #include "GameLogic/progression/guide/GuideManager.h"
 #include "GameLogic/progression/guide/GuideTypes.h"
 #include "GameLogic/ui/UITypes.h"
+#include "GameLogic/ui/guide/GuideMaskImage.h"
+#include "support/CommonUISender.h"
 #include "GameLogic/ui/guide/GuideWindow.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +60,7 @@ protected:
         std::filesystem::create_directories(Shots());
     }
     void SetUp() override {
+        TestSupport::EnsureCommonUISender();
         UIModule::Instance().ShowUI("GuideWindow");
         ASSERT_EQ(Play("wait-window GuideWindow 2\n"), 0);
         window = UIModule::Instance().GetWindow<GuideWindow>();
@@ -178,3 +181,24 @@ TEST_F(GuideWindowTest, TheTwoHintsShareOneDimmingLayer) {
 }
 
 } // namespace
+
+TEST(GuideMask, TheSpotlightIsARoundHoleWithASmoothRim) {
+    using GameLogic::GuideMaskImage;
+    // A wide spotlight rectangle (the marks lesson's 200 x 150) still makes a circle.
+    const GuideMaskImage::Spot s = GuideMaskImage::SpotFor(Engine::Rect{100.f, 200.f, 200.f, 150.f}, 0.12f);
+    EXPECT_FLOAT_EQ(s.cx, 200.f);
+    EXPECT_FLOAT_EQ(s.cy, 275.f);
+    for (float d : {50.f, 99.f, 104.f, 110.f, 140.f})
+        EXPECT_FLOAT_EQ(GuideMaskImage::DimmingAt(s, s.cx + d, s.cy), GuideMaskImage::DimmingAt(s, s.cx, s.cy + d))
+            << "as dark " << d << " px across as down";
+    EXPECT_EQ(GuideMaskImage::DimmingAt(s, s.cx, s.cy + 99.f), 0.f) << "the planet is not clipped to an oval";
+    EXPECT_EQ(GuideMaskImage::DimmingAt(s, s.cx, s.cy + 113.f), 1.f);
+    // The rim rises gradually: no step bigger than a small share of the dimming.
+    float last = 0.f;
+    for (float d = 100.f; d <= 112.f; d += 0.5f) {
+        const float a = GuideMaskImage::DimmingAt(s, s.cx + d * 0.6f, s.cy + d * 0.8f);
+        EXPECT_GE(a, last);
+        EXPECT_LT(a - last, 0.15f) << "at " << d;
+        last = a;
+    }
+}

@@ -8,6 +8,7 @@
 #include "GameLogic/app/GamePlayManager.h"
 #include "GameLogic/progression/science/ScienceTreeManager.h"
 #include "GameLogic/progression/science/ScienceTypes.h"
+#include "GameLogic/ui/behaviours/UIBehaviourTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,7 @@ protected:
         done = true;
         static GameBase::CodeModule module("GameLogic");
         GameLogic::RegisterScienceTypes(module);
+        GameLogic::RegisterUIBehaviourTypes();  // the close button's press animation
         GameBase::CodeTypes::Instance().Init({&module});
     }
     // Builds the tree from rows for the current profile; hooks the battle to it.

@@ -161,6 +161,7 @@ TEST_F(ScienceWindowTest, SelectionDrivesButtonsDescriptionAndTips) {
 
     Select(w, 0, 6);  // bought
     EXPECT_EQ(Buttons(w), "unlock ");
+    EXPECT_EQ(TextAt(w, "Root/Window/m_tmpDescript"), "1") << "a -1 reads as its size; the text says which way";
     Press(w, "Root/Window/m_btnUnLock");
     ASSERT_EQ(tips.size(), 2u);
     EXPECT_EQ(tips[1].text, "该科技已经解锁");
@@ -215,4 +216,14 @@ TEST_F(ScienceWindowTest, ARowOutsideTheGridStopsTheRefreshThere) {
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(Shown(w, kCells + "m_itemSkillTree(1, 0)/m_goRoot"));   // before it
     EXPECT_FALSE(Shown(w, kCells + "m_itemSkillTree(0, 1)/m_goRoot"));  // after it
+}
+
+TEST_F(ScienceWindowTest, CloseWaitsForThePressAnimation) {
+    Tree(Grid());
+    ScienceWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    Press(w, "Root/Window/m_btnClose");
+    EXPECT_NE(Framework::UIModule::Instance().GetWindow("ScienceWindow"), nullptr) << "closed before the press played";
+    Frames(12);  // 0.15 s of press animation at 1/60 s a frame, and a frame more
+    EXPECT_EQ(Framework::UIModule::Instance().GetWindow("ScienceWindow"), nullptr);
 }

@@ -177,8 +177,11 @@ TEST_F(SessionTest, AFailedSaveTipsOnceAndTheNextChangeRetries) {
     store.Load((blocker / "data").string());
     std::vector<std::string> tips;
     GamePlayManager::Hooks().ShowTips = [&](const std::string& text, const std::string&, int) { tips.push_back(text); };
+    store.SetInt("LoginRecord", 1);
+    store.Save();  // the login saves before the session starts: told once the menu is up
     auto& gm = GamePlayManager::Instance();
     gm.GameLaunch();
+    EXPECT_EQ(tips.size(), 1u);
     Player& p = *gm.GetPlayer();
     p.GainMoney(30);
     p.GainMoney(5);

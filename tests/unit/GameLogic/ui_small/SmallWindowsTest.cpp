@@ -11,15 +11,18 @@
 #include "GameLogic/app/GamePlayManager.h"
 #include "GameLogic/app/events/ILoadingLogic_Event.h"
 #include "GameLogic/ui/UITypes.h"
+#include "GameLogic/ui/battle/BattleUITypes.h"
 #include "GameLogic/ui/common/CommonUISeams.h"
 #include "GameLogic/ui/common/GMWindow.h"
 #include "GameLogic/ui/common/LoadingWindow.h"
 #include "GameLogic/ui/common/UITipsHelper.h"
 #include "GameLogic/ui/common/UITipsWindow.h"
+#include "support/CommonUISender.h"
 #include "support/HeadlessUI.h"
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <filesystem>
 
 using namespace GameLogic;
@@ -41,6 +44,7 @@ protected:
     void SetUp() override {
         data = TestSupport::UseFreshSettingsStore("smallwin-" + TestSupport::CurrentTestName());
         GamePlayManager::Instance().SetPlayer(std::make_unique<Player>());
+        TestSupport::EnsureCommonUISender();
         UITipsHelper::Init();
         ASSERT_EQ(Play("wait-window UITipsWindow 2\n"), 0);
     }
@@ -97,6 +101,38 @@ TEST_F(SmallWindowsTest, TipsRiseFadeAndGoBackToThePool) {
     EXPECT_NEAR(root->GetChild(0)->LocalPosition().y, 0.f, 1e-3f);
     ASSERT_EQ(Play("wait 2.6\n"), 0);
     EXPECT_EQ(root->ChildCount(), 0);
+}
+
+TEST_F(SmallWindowsTest, ClearingEndsEveryTipAtOnce) {
+    auto* window = UIModule::Instance().GetWindow<UITipsWindow>();
+    ASSERT_NE(window, nullptr);
+    UITipsHelper::ShowTips("科技升级成功", "#37EF8C", 68);
+    UITipsHelper::ShowRewardTips("Icon_Ore_small", 5, "#ffffff", 46);
+    ASSERT_EQ(Play("wait 0.3\n"), 0);
+    ASSERT_EQ(window->RunningTipCount(), 2);
+    UITipsHelper::ClearTips();
+    EXPECT_EQ(window->RunningTipCount(), 0);
+    EXPECT_EQ(window->transform()->Find("m_tfRoot")->ChildCount(), 0) << "back in the pool, off the screen";
+    // The pooled objects serve the next tips as usual.
+    UITipsHelper::ShowTips("再来一次", "#ffffff", 46);
+    EXPECT_EQ(window->RunningTipCount(), 1);
+    ASSERT_EQ(Play("wait 2.6\n"), 0);
+    EXPECT_EQ(window->RunningTipCount(), 0);
+}
+
+TEST_F(SmallWindowsTest, TheResultHeadsItsRewardRowOnlyWhenThereIsAReward) {
+    RegisterBattleWindows();
+    struct Case { bool won; int reward; const char* title; };
+    const Case cases[] = {{false, 0, "false"}, {true, 30, "true"}};
+    for (const Case& c : cases) {
+        UIModule::Instance().ShowUI("BattleOverPopup", {std::any(c.won), std::any(false), std::any(c.reward)});
+        ASSERT_EQ(Play(std::string("wait-window BattleOverPopup 2\nwait-frames 2\n") +
+                       "expect-visible BattleOverPopup Root/RewardTitle " + c.title + "\n"),
+                  0)
+            << "reward " << c.reward;
+        UIModule::Instance().CloseUI("BattleOverPopup");
+        ASSERT_EQ(Play("wait-closed BattleOverPopup 2\n"), 0);
+    }
 }
 
 TEST_F(SmallWindowsTest, LoadingCurtainStaysAtLeastOneAndAHalfSeconds) {

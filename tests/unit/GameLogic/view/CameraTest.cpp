@@ -1,11 +1,14 @@
-// The battle camera: wheel and pinch zoom stop at 20 and 70, a mouse drag pans like
-// one finger within the camera range, and no pan starts while a planet is selected.
+// The battle camera: the map sticks to the finger, pinch zooms about the fingers'
+// midpoint and the wheel about the pointer, both stopping at 20 and 70; a mouse drag
+// pans like one finger within the camera range, and no pan starts while a planet is
+// selected.
 #include "Engine/input/Input.h"
 #include "Engine/render/Camera.h"
 #include "Engine/render/Screen.h"
 #include "Engine/scene/GameObject.h"
 #include "GameLogic/battle/Level.h"
 #include "GameLogic/battle/Planet.h"
+#include "GameLogic/view/EntityPlanet.h"
 #include "GameLogic/view/LevelCameraManager.h"
 #include "ViewTestSupport.h"
 
@@ -44,47 +47,122 @@ protected:
     std::unique_ptr<Level> level;
 };
 
-TEST_F(CameraTest, WheelZoomsWithinThePinchBoundsGradually) {
-    Engine::Input::InjectWheel({0.f, 1.f});
+// Where a world point shows on screen, in pixels.
+Engine::Vector2 OnScreen(Engine::Vector2 world) {
+    const Engine::Vector3 s = Engine::Camera::Main()->WorldToScreenPoint({world.x, world.y, 0.f});
+    return {s.x, s.y};
+}
+Engine::Vector2 UnderScreen(Engine::Vector2 screen) {
+    const Engine::Vector3 w = Engine::Camera::Main()->ScreenToWorldPoint({screen.x, screen.y, 0.f});
+    return {w.x, w.y};
+}
+float PixelsApart(Engine::Vector2 a, Engine::Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+TEST_F(CameraTest, TheMapSticksToTheFingerForSlowAndFastDrags) {
+    struct Case { float dx, dy; int frames; };
+    const Case cases[] = {{400.f, 0.f, 40}, {-400.f, 250.f, 4}, {0.f, -300.f, 1}, {150.f, 150.f, 90}};
+    for (const Case& c : cases) {
+        const Engine::Vector2 from{Centre().x - c.dx * 0.5f, Centre().y - c.dy * 0.5f};
+        Engine::Input::InjectPointerDown(from);
+        Frame();
+        const Engine::Vector2 grabbed = UnderScreen(from);
+        Engine::Vector2 at = from;
+        for (int i = 1; i <= c.frames; ++i) {
+            at = {from.x + c.dx * i / c.frames, from.y + c.dy * i / c.frames};
+            Engine::Input::InjectPointerMove(at);
+            Frame();
+        }
+        Frame(3);  // settled, finger still down
+        EXPECT_LT(PixelsApart(OnScreen(grabbed), at), 2.f) << "drag " << c.dx << "," << c.dy << " in " << c.frames;
+        Engine::Input::InjectPointerUp(at);
+        Frame();
+        const Engine::Vector3 released = cam().MoveTargetPos();
+        Frame(30);
+        EXPECT_EQ(cam().MoveTargetPos().x, released.x) << "nothing drifts after the finger lifts";
+        EXPECT_LT(PixelsApart(OnScreen(grabbed), at), 2.f);
+    }
+}
+
+TEST_F(CameraTest, PinchZoomsByTheFingerRatioAboutTheMidpointWithinTheBounds) {
+    const Engine::Vector2 c = Centre();
+    const Engine::Vector2 mid{c.x + 200.f, c.y - 300.f};
+    Engine::Input::InjectTouch(1, Engine::TouchPhase::Began, {mid.x - 100.f, mid.y});
+    Engine::Input::InjectTouch(2, Engine::TouchPhase::Began, {mid.x + 100.f, mid.y});
     Frame();
-    EXPECT_FLOAT_EQ(cam().TargetZoom(), 30.f - LevelCameraManager::kWheelZoomStep);
-    EXPECT_GT(cam().CurrentZoom(), cam().TargetZoom()) << "eases toward the target";
-    for (int i = 0; i < 10; ++i) {
+    Frame(5);  // stationary fingers change nothing
+    EXPECT_FLOAT_EQ(cam().CurrentZoom(), 30.f);
+    const Engine::Vector2 held = UnderScreen(mid);
+    // Spread to twice the distance: half the size, the midpoint's world point stays put.
+    Engine::Input::InjectTouch(1, Engine::TouchPhase::Moved, {mid.x - 200.f, mid.y});
+    Engine::Input::InjectTouch(2, Engine::TouchPhase::Moved, {mid.x + 200.f, mid.y});
+    Frame();
+    EXPECT_NEAR(cam().CurrentZoom(), LevelCameraManager::MinZoom, 1e-3f) << "15 would pass the bound of 20";
+    EXPECT_LT(PixelsApart(OnScreen(held), mid), 2.f);
+    // Pinch to a third: 20 x 3 = 60, then further stops at 70.
+    Engine::Input::InjectTouch(1, Engine::TouchPhase::Moved, {mid.x - 200.f / 3.f, mid.y});
+    Engine::Input::InjectTouch(2, Engine::TouchPhase::Moved, {mid.x + 200.f / 3.f, mid.y});
+    Frame();
+    EXPECT_NEAR(cam().CurrentZoom(), 60.f, 1e-2f);
+    EXPECT_LT(PixelsApart(OnScreen(held), mid), 2.f);
+    Engine::Input::InjectTouch(1, Engine::TouchPhase::Moved, {mid.x - 20.f, mid.y});
+    Engine::Input::InjectTouch(2, Engine::TouchPhase::Moved, {mid.x + 20.f, mid.y});
+    Frame();
+    EXPECT_FLOAT_EQ(cam().CurrentZoom(), LevelCameraManager::MaxZoom);
+    EXPECT_FLOAT_EQ(cam().GetEntityCamera()->OrthographicSize(), 70.f) << "both cameras share one size";
+    EXPECT_TRUE(cam().IsZoom());
+    Engine::Input::InjectTouch(1, Engine::TouchPhase::Ended, c);
+    Engine::Input::InjectTouch(2, Engine::TouchPhase::Ended, c);
+    Frame(2);
+}
+
+TEST_F(CameraTest, WheelZoomsAboutThePointerWithinTheBounds) {
+    const Engine::Vector2 pointer{Centre().x - 300.f, Centre().y + 200.f};
+    Engine::Input::InjectPointerMove(pointer);
+    Frame();
+    ASSERT_FALSE(cam().IsDragging());
+    const Engine::Vector2 held = UnderScreen(pointer);
+    for (int i = 0; i < 12; ++i) {
         Engine::Input::InjectWheel({0.f, 1.f});
         Frame();
+        EXPECT_LT(PixelsApart(OnScreen(held), pointer), 2.f) << "on the way, notch " << i;
     }
-    EXPECT_FLOAT_EQ(cam().TargetZoom(), LevelCameraManager::MinZoom);
     Frame(120);
     EXPECT_FLOAT_EQ(cam().CurrentZoom(), LevelCameraManager::MinZoom);
-    EXPECT_FLOAT_EQ(Engine::Camera::Main()->OrthographicSize(), 20.f);
-    EXPECT_FLOAT_EQ(cam().GetEntityCamera()->OrthographicSize(), 20.f) << "both cameras share one size";
+    EXPECT_LT(PixelsApart(OnScreen(held), pointer), 2.f);
     for (int i = 0; i < 30; ++i) {
         Engine::Input::InjectWheel({0.f, -2.f});
         Frame();
     }
     Frame(120);
     EXPECT_FLOAT_EQ(cam().CurrentZoom(), LevelCameraManager::MaxZoom);
-    EXPECT_TRUE(cam().IsZoom());
 }
 
-TEST_F(CameraTest, PinchStopsAtTheBoundAndStillFingersChangeNothing) {
-    const Engine::Vector2 c = Centre();
-    Engine::Input::InjectTouch(1, Engine::TouchPhase::Began, {c.x - 10.f, c.y});
-    Engine::Input::InjectTouch(2, Engine::TouchPhase::Began, {c.x + 10.f, c.y});
-    Frame();
-    Frame(5);  // stationary fingers
-    EXPECT_FLOAT_EQ(cam().CurrentZoom(), 30.f);
-    for (int step = 1; step <= 10; ++step) {  // pinch in hard: the size would pass 70
-        Engine::Input::InjectTouch(1, Engine::TouchPhase::Moved, {c.x - 300.f + step * 29.f, c.y});
-        Engine::Input::InjectTouch(2, Engine::TouchPhase::Moved, {c.x + 300.f - step * 29.f, c.y});
-        Frame();
+TEST_F(CameraTest, TheSameScreenDragPicksTheSameCrewAtEveryZoom) {
+    PlanetData data(BattleServices::GenerateUID(), 1, {0.f, 0.f, 0.f});  // size 1, radius 1
+    data.Population = 20;
+    data.State = PlanetState::SelectCrew;
+    bool shown = false;
+    Entities().ShowPlanet(data, "PlanetEntity", [&shown](bool ok) { shown = ok; });
+    Step(2);
+    ASSERT_TRUE(shown);
+    auto countAt = [&](float zoom, float pixels) {
+        Engine::Camera::Main()->SetOrthographicSize(zoom);
+        const Engine::Vector2 at = OnScreen({0.f, 0.f});
+        Engine::Input::InjectPointerMove({at.x + pixels, at.y});
+        Step();
+        return level->CacheLoadCrewNum;
+    };
+    const float perUnitAt30 = Engine::Screen::Height() / 60.f;  // pixels per world unit at size 30
+    for (float units : {2.5f, 2.8f, 3.2f, 3.8f, 5.f}) {
+        const float pixels = units * perUnitAt30;
+        const int at30 = countAt(30.f, pixels);
+        // The count of today's rule at the start zoom: world distance squared, plus the camera's depth.
+        EXPECT_EQ(at30, EntityPlanet::CrewCountFromDistance(units * units + 100.f, 1.f, 20)) << units;
+        for (float zoom : {20.f, 45.f, 70.f}) EXPECT_EQ(countAt(zoom, pixels), at30) << units << " units at zoom " << zoom;
     }
-    EXPECT_LE(cam().TargetZoom(), 70.f);
-    EXPECT_LT(cam().CurrentZoom(), 70.f) << "the applied size approaches the bound gradually";
-    EXPECT_GT(cam().CurrentZoom(), 30.f);
-    Engine::Input::InjectTouch(1, Engine::TouchPhase::Ended, c);
-    Engine::Input::InjectTouch(2, Engine::TouchPhase::Ended, c);
-    Frame(2);
+    // Back over the planet itself: nothing is picked.
+    EXPECT_EQ(countAt(70.f, 0.5f * perUnitAt30 * 30.f / 70.f), -1);
+    Engine::Camera::Main()->SetOrthographicSize(30.f);
 }
 
 TEST_F(CameraTest, MouseDragPansWithinTheRangeButNotWhileAPlanetIsSelected) {
@@ -98,8 +176,11 @@ TEST_F(CameraTest, MouseDragPansWithinTheRangeButNotWhileAPlanetIsSelected) {
     }
     const Engine::Vector3 far = cam().MoveTargetPos();
     EXPECT_GT(far.x, 5.f);
-    EXPECT_LE(std::sqrt(far.x * far.x + far.y * far.y), 30.f + 1e-3f);
-    Engine::Input::InjectPointerUp({c.x - 3600.f, c.y});
+    EXPECT_NEAR(std::sqrt(far.x * far.x + far.y * far.y), 30.f, 1e-3f) << "stops on the range circle";
+    Engine::Input::InjectPointerMove({c.x - 3500.f, c.y});
+    Frame();
+    EXPECT_LT(cam().MoveTargetPos().x, far.x - 1.f) << "dragging back moves the camera back at once";
+    Engine::Input::InjectPointerUp({c.x - 3500.f, c.y});
     Frame();
     EXPECT_FALSE(cam().IsDragging());
 

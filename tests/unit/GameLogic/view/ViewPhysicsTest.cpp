@@ -1,10 +1,11 @@
 // Views in a running headless application: beings orbit and touch only once grown,
 // ships are pushed, land on the planet they hit, fade out, and keep their velocity
 // across a pause.
-#include "Engine/physics/RigidBody2D.h"
 #include "Engine/render/SpriteRenderer.h"
 #include "Engine/render/TextLabel.h"
 #include "GameLogic/battle/BeingData.h"
+#include "GameLogic/battle/Level.h"
+#include "GameLogic/battle/Planet.h"
 #include "GameLogic/battle/PlanetData.h"
 #include "GameLogic/battle/ShipData.h"
 #include "GameLogic/view/EntityBeing.h"
@@ -62,40 +63,37 @@ TEST_F(ViewPhysicsTest, BeingsOnOneOrbitTouchOncePerMeetingAndOnlyWhenGrown) {
 
 TEST_F(ViewPhysicsTest, LaunchedShipLandsOnThePlanetItHitsThenFadesAndHides) {
     ViewTest::PairEvents landings(IActorLogic_Event::ShipIsLand);
-    PlanetData planet;
-    planet.UID = 2100;
-    planet.Size = 1.f;
-    planet.Radius = 1.f;
-    planet.Position = {0.f, 12.f, 0.f};
-    bool planetShown = false;
-    Entities().ShowPlanet(planet, "PlanetEntity", [&planetShown](bool ok) { planetShown = ok; });
+    BattleTest::StandardTables().Install();
+    Level level(100);
+    Level::SetCurrent(&level);
+    Planet* target = level.CreatePlanet(1, {0.f, 12.f, 0.f});
     ShipData ship;
     ship.UID = 2101;
     ship.Speed = 12.f;
     ship.SpriteName = "Ship_1000";
     Entities().ShowShip(ship, "ShipEntity");
     Step(2);
-    ASSERT_TRUE(planetShown);
     auto* view = static_cast<EntityShip*>(Entities().GetEntity(2101));
     ASSERT_NE(view, nullptr);
     Step(10);
-    EXPECT_TRUE(landings.pairs.empty()) << "an aimed ship does not collide";
+    EXPECT_TRUE(landings.pairs.empty()) << "an aimed ship does not fly";
 
     ship.State = ShipState::Fly;
     Framework::EventBus::Instance().Send(IActorLogic_Event::ShipLaunch, 2101);
     for (int i = 0; i < 60 * 5 && landings.pairs.empty(); ++i) Step();
     ASSERT_EQ(landings.pairs.size(), 1u);
-    EXPECT_EQ(landings.pairs[0], std::make_pair(2101, 2100));
+    EXPECT_EQ(landings.pairs[0], std::make_pair(2101, target->Data.UID));
     EXPECT_GT(ship.Position.y, 8.f) << "the record follows the flight";
-    EXPECT_EQ(view->RigidBody->BodyType(), Engine::RigidbodyType2D::Static);
+    EXPECT_FALSE(view->IsFlying());
 
     ship.State = ShipState::Land;
     Step(60 * 10);
     EXPECT_EQ(Entities().GetEntity(2101), nullptr) << "faded out and hidden";
     EXPECT_EQ(landings.pairs.size(), 1u);
+    Level::SetCurrent(nullptr);
 }
 
-TEST_F(ViewPhysicsTest, PauseHoldsAShipAndResumeRestoresItsVelocity) {
+TEST_F(ViewPhysicsTest, PauseHoldsAShipAndResumeGoesOnWithTheSameFlight) {
     ShipData ship;
     ship.UID = 2200;
     ship.Speed = 12.f;
@@ -107,16 +105,18 @@ TEST_F(ViewPhysicsTest, PauseHoldsAShipAndResumeRestoresItsVelocity) {
     ship.State = ShipState::Fly;
     Framework::EventBus::Instance().Send(IActorLogic_Event::ShipLaunch, 2200);
     Step(5);
-    const Engine::Vector2 v = view->RigidBody->Velocity();
-    EXPECT_GT(v.x, 1.f) << "thrust along the nose";
-    EXPECT_NEAR(v.y, 0.f, 1e-3f);
+    const Vec2 v = view->Flight().Velocity;
+    EXPECT_NEAR(v.x, 12.f * ShipFlight::kLaunchPush, 1e-4f) << "pushed along the nose";
+    EXPECT_NEAR(v.y, 0.f, 1e-4f);
+    EXPECT_GT(ship.Position.x, 0.f);
     Entities().PauseAllEntity();
     const Engine::Vector3 at = view->GetTransform()->Position();
     Step(30);
     EXPECT_NEAR(view->GetTransform()->Position().x, at.x, 1e-4f);
     Entities().ResumeAllEntity();
-    EXPECT_EQ(view->RigidBody->Velocity().x, v.x);
-    EXPECT_EQ(view->RigidBody->Velocity().y, v.y);
+    Step();
+    EXPECT_EQ(view->Flight().Velocity.x, v.x);
+    EXPECT_GT(view->GetTransform()->Position().x, at.x);
 }
 
 TEST_F(ViewPhysicsTest, PlanetFlagFollowsOwnerAndFight) {
@@ -152,6 +152,23 @@ TEST_F(ViewPhysicsTest, PlanetFlagFollowsOwnerAndFight) {
     EXPECT_FALSE(view->FlagObj->ActiveSelf()) << "no owner, no flag";
     Step();
     EXPECT_EQ(view->ResourceNumLabel->Text(), "30");
+}
+
+TEST_F(ViewPhysicsTest, PopulationLabelShowsABirthInTheFrameItHappens) {
+    PlanetData planet;
+    planet.UID = 2400;
+    planet.Population = 3;
+    Entities().ShowPlanet(planet, "PlanetEntity", {});
+    Step(3);
+    auto* view = static_cast<EntityPlanet*>(Entities().GetEntity(2400));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->PapulationLabel->Text(), "3");
+    // Factories breed from timers, which run after the views' update.
+    auto& app = Engine::Application::Instance();
+    const int birth = app.AddCallback(Engine::Phase::Timers, [&planet] { planet.Population = 4; });
+    Step();
+    app.RemoveCallback(birth);
+    EXPECT_EQ(view->PapulationLabel->Text(), "4") << "the frame just drawn showed the old count";
 }
 
 } // namespace

@@ -46,9 +46,9 @@ struct SteerCase {
     bool steered;
 };
 
-EntityShip::Flight FlightAlongX() { return {{0.f, 0.f}, {10.f, 0.f}, -90.f}; }
+FlightState FlightAlongX() { return {{0.f, 0.f}, {10.f, 0.f}, -90.f}; }
 
-EntityShip::Gravity PlanetAt(float degrees, float distance = 10.f, float range = 150.f) {
+ShipFlight::Gravity PlanetAt(float degrees, float distance = 10.f, float range = 150.f) {
     const float r = degrees * 3.14159265f / 180.f;
     return {true, {std::cos(r) * distance, std::sin(r) * distance}, range, 55.f};
 }
@@ -57,48 +57,48 @@ TEST(FlightSteering, PlanetsMoreThan120DegreesBehindDoNotPull) {
     const SteerCase cases[] = {{0.f, true}, {90.f, true}, {-119.f, true}, {119.f, true},
                                {121.f, false}, {-121.f, false}, {180.f, false}};
     for (const SteerCase& c : cases) {
-        EntityShip::Flight f = FlightAlongX();
-        EXPECT_EQ(EntityShip::Steer(f, PlanetAt(c.planetAngle), 10.f, 1.f, 1.f / 60.f), c.steered)
+        FlightState f = FlightAlongX();
+        EXPECT_EQ(ShipFlight::Steer(f, PlanetAt(c.planetAngle), 10.f, 1.f, 1.f / 60.f), c.steered)
             << "planet at " << c.planetAngle << " degrees";
         if (!c.steered) {
-            EXPECT_EQ(f.velocity.x, 10.f);
+            EXPECT_EQ(f.Velocity.x, 10.f);
         }
     }
 }
 
 TEST(FlightSteering, GravityRangeIsComparedWithTheSquaredDistance) {
-    EntityShip::Flight f = FlightAlongX();
-    EXPECT_TRUE(EntityShip::Steer(f, PlanetAt(30.f, 10.f, 100.f), 10.f, 1.f, 1.f / 60.f)) << "100 <= 100";
+    FlightState f = FlightAlongX();
+    EXPECT_TRUE(ShipFlight::Steer(f, PlanetAt(30.f, 10.f, 100.f), 10.f, 1.f, 1.f / 60.f)) << "100 <= 100";
     f = FlightAlongX();
-    EXPECT_FALSE(EntityShip::Steer(f, PlanetAt(30.f, 10.f, 99.f), 10.f, 1.f, 1.f / 60.f));
+    EXPECT_FALSE(ShipFlight::Steer(f, PlanetAt(30.f, 10.f, 99.f), 10.f, 1.f, 1.f / 60.f));
     f = FlightAlongX();
-    f.velocity = {0.f, 0.f};
-    EXPECT_FALSE(EntityShip::Steer(f, PlanetAt(30.f), 10.f, 1.f, 1.f / 60.f)) << "a ship at rest is not pulled";
+    f.Velocity = {0.f, 0.f};
+    EXPECT_FALSE(ShipFlight::Steer(f, PlanetAt(30.f), 10.f, 1.f, 1.f / 60.f)) << "a ship at rest is not pulled";
 }
 
 TEST(FlightSteering, BeyondTheLevelRangeTurnsBackAtAnyAngle) {
     // 60 units out (range 55), flying straight away from the only planet, far out of its gravity.
-    EntityShip::Flight f{{60.f, 0.f}, {10.f, 0.f}, -90.f};
-    const EntityShip::Gravity g{true, {0.f, 0.f}, 1.f, 55.f};
+    FlightState f{{60.f, 0.f}, {10.f, 0.f}, -90.f};
+    const ShipFlight::Gravity g{true, {0.f, 0.f}, 1.f, 55.f};
     for (int frame = 0; frame < 60 * 20; ++frame) {
-        ASSERT_TRUE(EntityShip::Steer(f, g, 10.f, 1.f, 1.f / 60.f));
-        f.position.x += f.velocity.x / 60.f;
-        f.position.y += f.velocity.y / 60.f;
-        if (std::hypot(f.position.x, f.position.y) <= 55.f) break;
+        ASSERT_TRUE(ShipFlight::Steer(f, g, 10.f, 1.f, 1.f / 60.f));
+        f.Position.x += f.Velocity.x / 60.f;
+        f.Position.y += f.Velocity.y / 60.f;
+        if (std::hypot(f.Position.x, f.Position.y) <= 55.f) break;
     }
-    EXPECT_LT(f.velocity.x, 0.f) << "heading back toward the planet";
-    EXPECT_LE(std::hypot(f.position.x, f.position.y), 55.f);
+    EXPECT_LT(f.Velocity.x, 0.f) << "heading back toward the planet";
+    EXPECT_LE(std::hypot(f.Position.x, f.Position.y), 55.f);
 }
 
 TEST(FlightSteering, NoseAndVelocityTurnTowardThePlanet) {
-    EntityShip::Flight f = FlightAlongX();  // nose along +x (rotation -90)
-    ASSERT_TRUE(EntityShip::Steer(f, PlanetAt(90.f), 10.f, 1.f, 0.5f));
+    FlightState f = FlightAlongX();  // nose along +x (rotation -90)
+    ASSERT_TRUE(ShipFlight::Steer(f, PlanetAt(90.f), 10.f, 1.f, 0.5f));
     // The nose moves toward +y (rotation 0) by half of the 90 degrees; velocity by an eighth.
-    EXPECT_NEAR(f.rotation, -45.f, 1e-3f);
-    EXPECT_NEAR(f.velocity.x, 10.f - 10.f * 0.125f, 1e-4f);
-    EXPECT_NEAR(f.velocity.y, 10.f * 0.125f, 1e-4f);
-    EXPECT_NEAR(EntityShip::DeltaAngle(170.f, -170.f), 20.f, 1e-4f);
-    EXPECT_NEAR(EntityShip::DeltaAngle(-170.f, 170.f), -20.f, 1e-4f);
+    EXPECT_NEAR(f.Rotation, -45.f, 1e-3f);
+    EXPECT_NEAR(f.Velocity.x, 10.f - 10.f * 0.125f, 1e-4f);
+    EXPECT_NEAR(f.Velocity.y, 10.f * 0.125f, 1e-4f);
+    EXPECT_NEAR(ShipFlight::DeltaAngle(170.f, -170.f), 20.f, 1e-4f);
+    EXPECT_NEAR(ShipFlight::DeltaAngle(-170.f, 170.f), -20.f, 1e-4f);
 }
 
 TEST(StarField, TilesCoverTheSizeWithOneMorePartialColumn) {
@@ -115,6 +115,12 @@ TEST(StarField, TilesCoverTheSizeWithOneMorePartialColumn) {
         const float r = std::fmod(go->GetTransform()->GetChild(i)->Rotation() + 360.f, 90.f);
         ASSERT_TRUE(r < 1e-3f || r > 90.f - 1e-3f) << "quarter turns only";
     }
+    // A restart builds again over the same object: the old tiles go, the new ones are
+    // laid out before the scale, exactly where the first ones were.
+    bg->GenerateTiles(4096, 4096, 256.f);
+    EXPECT_EQ(go->GetTransform()->ChildCount(), 16 * 16);
+    EXPECT_EQ(go->GetTransform()->LocalScale().x, 4.f);
+    EXPECT_NEAR(go->GetTransform()->GetChild(0)->Position().x, first.x, 1e-3f);
     bg->ClearExistingBackground();
     EXPECT_EQ(go->GetTransform()->ChildCount(), 0);
     EXPECT_EQ(go->GetTransform()->LocalScale().x, 1.f);

@@ -14,7 +14,9 @@
 #include "GameMain/launcher/LoadTipLogic.h"
 #include "GameMain/launcher/UIDefine.h"
 #include "GameMain/launcher/UpdateData.h"
+#include "GameMain/launcher/TextMode.h"
 #include "GameMain/launcher/UILoadMgr.h"
+#include "Framework/core/Log.h"
 #include "unit/GameMain/launcher/LauncherTestSupport.h"
 #include "support/LogCapture.h"
 
@@ -91,8 +93,12 @@ TEST(UpdateDataTest, ReadsTheFieldsAndRefusesWrongTypes) {
     EXPECT_EQ(d.Style, UpdateStyle::Optional);
     EXPECT_EQ(d.Notice, UpdateNotice::Notice);
     EXPECT_EQ(d.HostServerURL, "http://h");
-    for (const char* bad : {"", "[]", "{", R"({"UpdateType":"1"})", R"({"UpdateStyle":7})", R"({"HostServerURL":3})"})
+    for (const char* bad : {"", "[]", "{", R"({"UpdateType":"1"})", R"({"HostServerURL":3})"})
         EXPECT_FALSE(UpdateData::Parse(bad, d, error)) << bad;
+    // A value this app does not know is readable, as None, and marked.
+    ASSERT_TRUE(UpdateData::Parse(R"({"UpdateType":1,"UpdateStyle":7})", d, error));
+    EXPECT_EQ(d.Style, UpdateStyle::None);
+    EXPECT_TRUE(d.Unknown);
 }
 
 TEST(SafeAreaTest, AnchorsAndReferenceFollowTheSafeArea) {
@@ -182,3 +188,10 @@ TEST_F(LaunchSettingsTest, StatusForAnUnknownWindowIsRefused) {
 }
 
 } // namespace
+
+TEST(TextModeTest, TheSplashVersionLinesReadLikeTheStartMenus) {
+    // The splash is a Chinese screen: its version lines match the start menu's wording.
+    const GameMain::TextMode t;
+    EXPECT_EQ(Framework::Log::Format(t.Label_App_id, "1.2.3"), "游戏版本: 1.2.3");
+    EXPECT_EQ(Framework::Log::Format(t.Label_Res_id, "7"), "资源版本: 7");
+}

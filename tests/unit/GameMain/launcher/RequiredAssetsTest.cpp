@@ -1,6 +1,8 @@
 // The required-asset list against what the game really loads: every table the
 // game cannot do without, and the layout of every window class it registers.
+#include "Engine/app/BuiltinAssets.h"
 #include "Framework/resource/RequiredAssets.h"
+#include "GameMain/launcher/BuiltinResources.h"
 #include "Framework/ui/UIModule.h"
 #include "GameBase/CodeModule.h"
 #include "GameLogic/GameLogicModule.h"
@@ -22,6 +24,7 @@ void ExpectRequired(const std::string& name, const std::string& kind, const std:
 } // namespace
 
 TEST(RequiredAssetsList, CoversEveryTableAndEveryWindowTheGameLoads) {
+    GameMain::RegisterBuiltinResources();
     size_t tables = 0;
     for (const auto& t : GameConfig::ConfigSchema::TableList()) {
         if (t.MayBeAbsent) {
@@ -43,8 +46,12 @@ TEST(RequiredAssetsList, CoversEveryTableAndEveryWindowTheGameLoads) {
         ASSERT_TRUE(a);
         ExpectRequired(a->location.empty() ? w : a->location, "layout", "window " + w);
     }
-    ExpectRequired(GameMain::UIDefine::UILoadUpdate, "layout", "the launcher's progress window");
-    ExpectRequired(GameMain::UIDefine::UILoadTip, "layout", "the launcher's message box");
+    // The launcher's own windows come with the executable, never with a package.
+    EXPECT_FALSE(RequiredAssets::Find(GameMain::UIDefine::UILoadUpdate));
+    EXPECT_FALSE(RequiredAssets::Find(GameMain::UIDefine::UILoadTip));
+    EXPECT_TRUE(Engine::BuiltinAssets::Has(std::string("Launcher/") + GameMain::UIDefine::UILoadTip));
+    EXPECT_TRUE(Engine::BuiltinAssets::Has(std::string("Launcher/") + GameMain::UIDefine::UILoadUpdate));
+    EXPECT_TRUE(Engine::BuiltinAssets::Has("Launcher/font"));
 
     // Nothing in the list that the game does not load (a stale entry would refuse good content).
     for (const auto& r : RequiredAssets::List()) {
