@@ -30,6 +30,7 @@ struct LaunchOptions {
     bool Fullscreen = false;
     std::string LogLevel = "info";       // debug | info | warning | error | fatal
     bool Dev = false;                    // developer window on F12
+    std::string Language;                // ChineseSimplified | ChineseTraditional | English; empty: stored or desktop
 
     static const LaunchOptions& Current();
     static void SetCurrent(const LaunchOptions& options);

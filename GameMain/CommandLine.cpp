@@ -1,5 +1,7 @@
 #include "GameMain/CommandLine.h"
 
+#include "Framework/i18n/Localization.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -139,6 +141,13 @@ const std::vector<Option>& Options() {
              return OneOf(v, {"debug", "info", "warning", "error", "fatal"});
          }},
         {"dev", false, kPlay, "", [](auto& o, auto&) { o.Launch.Dev = true; return true; }},
+        {"language", true, kPlay, "ChineseSimplified, ChineseTraditional or English (or zh_CN, zh_TW, en)",
+         [](auto& o, auto& v) {
+             Framework::Language l;
+             if (!Framework::Localization::ParseLoose(v, l) || !Framework::Localization::IsSupported(l)) return false;
+             o.Launch.Language = Framework::Localization::Name(l);
+             return true;
+         }},
         {"runs", true, kSim, "a positive integer",
          [](auto& o, auto& v) {
              long long n = 0;
@@ -314,6 +323,8 @@ std::string CommandLine::Usage() {
         "  --log-level debug|info|warning|error|fatal\n"
         "                             console log level (default info; warning for sim)\n"
         "  --dev                      developer mode: F12 opens the developer window\n"
+        "  --language NAME            ChineseSimplified, ChineseTraditional or English for this run\n"
+        "                             (default: the one chosen in the settings, else the desktop's)\n"
         "  --help | --version\n"
         "\n"
         "Tools:\n"

@@ -10,6 +10,7 @@
 #include "Engine/app/Application.h"
 #include "Engine/app/Logger.h"
 #include "Framework/Framework.h"
+#include "Framework/i18n/Localization.h"
 #include "Framework/automation/ScriptRunner.h"
 #include "Framework/core/DataDirLock.h"
 #include "Framework/core/Log.h"
@@ -158,7 +159,8 @@ int Play(const ParsedCommandLine& cl) {
     switch (lock.Acquire(dataDir, error)) {
     case Framework::DataDirLock::Result::Locked: break;
     case Framework::DataDirLock::Result::HeldByOther: {
-        const std::string text = Framework::Log::Format("游戏已在运行，它正在使用数据文件夹{0}：本次启动退出", dataDir);
+        Framework::Localization::Instance().Reload();  // the desktop's language: nothing else is read yet
+        const std::string text = Framework::Log::Format(Framework::Tr(N_("游戏已在运行，它正在使用数据文件夹{0}：本次启动退出")), dataDir);
         std::fprintf(stderr, "quarvel: %s\n", text.c_str());
         // Started from a desktop icon nobody reads stderr.
         if (!o.Headless) Engine::Application::ShowErrorBox("Quarvel", text);

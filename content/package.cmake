@@ -16,7 +16,7 @@ file(GLOB_RECURSE _package_sources CONFIGURE_DEPENDS
 # The packer would compile the tables and synthesise the sounds itself (what it does
 # for a publisher, with the same code and the same result); the build keeps them as
 # steps of their own so an edit to a layout does not re-render every sound.
-set(_packer_args --out ${QUARVEL_PACKAGE_DIR} --version ${PROJECT_VERSION} --source ${_src} --no-tables --no-sounds)
+set(_packer_args --out ${QUARVEL_PACKAGE_DIR} --version ${PROJECT_VERSION} --source ${_src} --no-tables --no-sounds --no-i18n)
 set(_packer_deps quarvel-packer ${_package_sources})
 if(TARGET quarvel_tables)
   # Tables are read by the launcher's preload, so they carry the PRELOAD tag.
@@ -44,6 +44,13 @@ if(TARGET quarvel-soundgen)
   add_custom_target(quarvel_sounds ALL DEPENDS ${_sounds_stamp})
   list(APPEND _packer_args --extra ${QUARVEL_SOUNDS_OUT_DIR})
   list(APPEND _packer_deps quarvel_sounds ${_sounds_stamp})
+endif()
+
+if(TARGET quarvel_i18n)
+  # The language catalogues, compiled with the launcher's built-in resources
+  # (GameMain/launcher/builtin/builtin.cmake).
+  list(APPEND _packer_args --extra ${QUARVEL_I18N_OUT_DIR})
+  list(APPEND _packer_deps quarvel_i18n ${QUARVEL_I18N_DEPENDS})
 endif()
 
 add_custom_command(

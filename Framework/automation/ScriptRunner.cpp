@@ -92,10 +92,14 @@ int ScriptRunner::Run(int64_t maxFrames) noexcept {
     m_failure.clear();
     m_failureShot.clear();
     m_quitByScript = false;
+    m_checkTexts = false;
     auto& app = Engine::Application::Instance();
     for (const ScriptCommand& cmd : m_commands) {
         WriteOwnLog(Engine::LogLevel::Debug, "script " + std::to_string(cmd.line) + ": " + cmd.source);
         Outcome outcome = Execute(cmd);
+        // With check-texts always, what the command left on screen must read right.
+        if (outcome.ok && m_checkTexts && !m_quitByScript) outcome = ExpectTexts(true);
+        if (outcome.ok && m_checkTexts && !m_quitByScript) outcome = ExpectTexts(false);
         if (!outcome.ok) {
             Fail(cmd, outcome);
             if (m_quitWhenDone) app.Quit(ExitFailed);
@@ -180,8 +184,16 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) noexcept {
         if (open == (a[1] == "open")) return Outcome::Ok();
         return Outcome::Bad("window " + a[0] + " " + a[1], open ? "open" : "closed");
     }
-    if (n == "expect-text") return ExpectText(a[0], a[1], a[2]);
+    if (n == "expect-text") return ExpectText(a[0], a[1], a[2], false);
+    if (n == "expect-shown-text") return ExpectText(a[0], a[1], a[2], true);
     if (n == "expect-visible") return ExpectVisible(a[0], a[1], a[2]);
+    if (n == "expect-texts-fit") return ExpectTexts(true);
+    if (n == "expect-translated") return ExpectTexts(false);
+    if (n == "check-texts") {
+        if (a[0] != "always" && a[0] != "off") return Outcome::Bad("always or off", a[0]);
+        m_checkTexts = a[0] == "always";
+        return Outcome::Ok();
+    }
     if (n == "expect-log") {
         if (HasLogLine(a[0])) return Outcome::Ok();
         return Outcome::Bad("a log line containing " + Quote(a[0]), "none in " + std::to_string(m_logLines.size()) + " lines");
@@ -350,7 +362,8 @@ ScriptRunner::Outcome ScriptRunner::Pinch(float factor, double seconds) noexcept
     return Outcome::Ok();
 }
 
-ScriptRunner::Outcome ScriptRunner::ExpectText(const std::string& window, const std::string& path, const std::string& text) {
+ScriptRunner::Outcome ScriptRunner::ExpectText(const std::string& window, const std::string& path, const std::string& text,
+                                               bool shownOnly) {
     IScriptUIQueries* ui = UIQueries();
     const std::string want = window + "/" + path + " = " + Quote(text);
     if (!ui) return Outcome::Bad(want, "no UI in this run");
@@ -358,8 +371,21 @@ ScriptRunner::Outcome ScriptRunner::ExpectText(const std::string& window, const 
     std::string error;
     if (!ui->FindElement(window, path, e, error)) return Outcome::Bad(want, error);
     if (!e.hasText) return Outcome::Bad(want, "no text label there");
-    if (e.text != text) return Outcome::Bad(want, Quote(e.text));
+    // The shown text, or the source text it was translated from (so one script
+    // holds in every language).
+    if (e.text != text && (shownOnly || e.sourceText != text)) return Outcome::Bad(want, Quote(e.text));
     return Outcome::Ok();
+}
+
+ScriptRunner::Outcome ScriptRunner::ExpectTexts(bool fit) {
+    IScriptUIQueries* ui = UIQueries();
+    const std::string want = fit ? "every visible text inside its label" : "every visible text translated";
+    if (!ui) return Outcome::Bad(want, "no UI in this run");
+    auto problems = fit ? ui->OverflowingTexts() : ui->UntranslatedTexts();
+    if (problems.empty()) return Outcome::Ok();
+    std::string found;
+    for (const auto& p : problems) found += "\n  " + p.window + "/" + p.path + " " + Quote(p.text) + ": " + p.what;
+    return Outcome::Bad(want, std::to_string(problems.size()) + " not:" + found);
 }
 
 ScriptRunner::Outcome ScriptRunner::ExpectVisible(const std::string& window, const std::string& path, const std::string& value) {

@@ -78,7 +78,8 @@ private:
     Outcome Drag(float x1, float y1, float x2, float y2, double seconds) noexcept;
     Outcome PlanetCentre(int index, float& x, float& y);
     Outcome Pinch(float factor, double seconds) noexcept;
-    Outcome ExpectText(const std::string& window, const std::string& path, const std::string& text);
+    Outcome ExpectText(const std::string& window, const std::string& path, const std::string& text, bool shownOnly);
+    Outcome ExpectTexts(bool fit);
     Outcome ExpectVisible(const std::string& window, const std::string& path, const std::string& value);
     Outcome ExpectSetting(const std::string& key, const std::string& pointer, const std::string& value);
     Outcome ExpectPlanetOwner(int index, const std::string& owner);
@@ -103,6 +104,7 @@ private:
     int64_t m_maxFrames = -1;
     int64_t m_frames = 0;
     bool m_quitByScript = false;
+    bool m_checkTexts = false;  // check-texts always: fit and translation after every command
     bool m_quitWhenDone = true;
     std::string m_failure;
     std::string m_failureShot;

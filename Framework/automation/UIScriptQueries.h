@@ -10,6 +10,8 @@ public:
     bool IsWindowOpen(const std::string& windowClass) override;
     bool FindElement(const std::string& windowClass, const std::string& path, ScriptElement& out,
                      std::string& error) override;
+    std::vector<ScriptTextProblem> OverflowingTexts() override;
+    std::vector<ScriptTextProblem> UntranslatedTexts() override;
 };
 
 } // namespace Framework

@@ -1,11 +1,14 @@
 #include "Framework/ui/Text.h"
 
+#include "Framework/i18n/Localization.h"
+
 #include "Engine/render/Renderer.h"
 #include "Engine/render/TextRenderer.h"
 #include "Engine/scene/GameObject.h"
 #include "Engine/scene/Properties.h"
 #include "Framework/ui/RectTransform.h"
 #include "Framework/ui/UICanvas.h"
+#include "Framework/core/Log.h"
 
 #include <algorithm>
 #include <cmath>
@@ -123,6 +126,11 @@ void Text::Deserialize(const Engine::Properties& f) {
     wordWrapping = f.GetBool("wordWrapping", wordWrapping);
     richText = f.GetBool("richText", richText);
     lineSpacing = f.GetFloat("lineSpacing", lineSpacing);
+    bestFit = f.GetBool("bestFit", bestFit);
+    translate = f.GetBool("translate", translate);
+    minFontSize = f.GetInt("minFontSize", minFontSize);
+    // A layout text with two meanings names which one it is.
+    if (f.Has("context") && !m_text.empty()) m_text = f.GetString("context") + '\004' + m_text;
     raycastTarget = f.GetBool("raycastTarget", false);
 }
 
@@ -171,24 +179,121 @@ std::vector<Text::Run> Text::ParseRich(const std::string& text, bool rich) {
     return out;
 }
 
+std::string Text::ShownText() const {
+    if (m_text.empty()) return m_text;
+    if (!translate) return SourceFilled();
+    return Localization::Instance().Format(m_text, m_args);
+}
+
 std::string Text::PlainText() const {
     std::string s;
-    for (auto& r : ParseRich(m_text, richText)) s += r.text;
+    for (auto& r : ParseRich(ShownText(), richText)) s += r.text;
     return s;
+}
+
+std::string Text::SourcePlainText() const {
+    std::string s;
+    for (auto& r : ParseRich(SourceFilled(), richText)) s += r.text;
+    return s;
+}
+
+std::string Text::SourceFilled() const {
+    std::string src = m_text.substr(m_text.find('\004') == std::string::npos ? 0 : m_text.find('\004') + 1);
+    if (!m_args.empty()) {
+        std::string filled;
+        for (size_t i = 0; i < src.size(); ++i) {
+            size_t close = src[i] == '{' ? src.find('}', i) : std::string::npos;
+            if (close != std::string::npos) {
+                std::string idx = src.substr(i + 1, close - i - 1);
+                idx = idx.substr(0, idx.find(':'));
+                if (!idx.empty() && idx.find_first_not_of("0123456789") == std::string::npos &&
+                    std::stoul(idx) < m_args.size()) {
+                    filled += m_args[std::stoul(idx)];
+                    i = close;
+                    continue;
+                }
+            }
+            filled += src[i];
+        }
+        src = filled;
+    }
+    return src;
+}
+
+namespace {
+// Size of the text laid out at px in a box of width maxW (0: one line per '\n').
+struct Extent {
+    float width = 0.f, height = 0.f;
+};
+Extent Measured(const std::vector<Text::Run>& runs, int px, float maxW, float lineSpacing) {
+    Extent e;
+    auto lines = LayoutLines(runs, Engine::Color{}, px, maxW);
+    for (auto& l : lines) e.width = std::max(e.width, l.width);
+    e.height = LineHeight(px) * lineSpacing * static_cast<float>(lines.size());
+    return e;
+}
+constexpr float kSlack = 1.f;  // canvas units of rounding a fit may be off by
+} // namespace
+
+int Text::EffectiveFontSize() const {
+    RectTransform* rt = Rect();
+    if (!bestFit || !rt || m_text.empty()) return fontSize;
+    const std::string shown = ShownText();
+    const Vector2 box = rt->Size();
+    const int lowest = std::max(1, std::min(minFontSize, fontSize));
+    if (m_fit.shown == shown && m_fit.w == box.x && m_fit.h == box.y && m_fit.base == fontSize && m_fit.lowest == lowest)
+        return m_fit.size;
+    auto runs = ParseRich(shown, richText);
+    auto fits = [&](int px) {
+        Extent e = Measured(runs, px, wordWrapping ? box.x : 0.f, lineSpacing);
+        return e.width <= box.x + kSlack && e.height <= box.y + kSlack;
+    };
+    int size = fontSize;
+    if (!fits(size)) {
+        // Largest fitting size in [lowest, fontSize), by bisection.
+        int lo = lowest, hi = fontSize - 1;
+        size = lowest;
+        while (lo <= hi) {
+            int mid = (lo + hi) / 2;
+            if (fits(mid)) {
+                size = mid;
+                lo = mid + 1;
+            } else {
+                hi = mid - 1;
+            }
+        }
+    }
+    m_fit = {shown, box.x, box.y, fontSize, lowest, size};
+    return size;
+}
+
+bool Text::Overflows(std::string* why) const {
+    RectTransform* rt = Rect();
+    if (!rt || m_text.empty()) return false;
+    const std::string shown = ShownText();
+    if (shown.empty()) return false;
+    const Vector2 box = rt->Size();
+    Extent e = Measured(ParseRich(shown, richText), EffectiveFontSize(), wordWrapping ? box.x : 0.f, lineSpacing);
+    const bool wide = e.width > box.x + kSlack, tall = e.height > box.y + kSlack;
+    if ((wide || tall) && why)
+        *why = Log::Format("needs {0:.0f} x {1:.0f}, has {2:.0f} x {3:.0f}", e.width, e.height, box.x, box.y);
+    return wide || tall;
 }
 
 float Text::PreferredWidth() const {
     float w = 0.f;
-    for (auto& line : LayoutLines(ParseRich(m_text, richText), color, fontSize, 0.f)) w = std::max(w, line.width);
+    for (auto& line : LayoutLines(ParseRich(ShownText(), richText), color, EffectiveFontSize(), 0.f))
+        w = std::max(w, line.width);
     return w;
 }
 
 float Text::PreferredHeight() const {
     RectTransform* rt = Rect();
     float maxW = wordWrapping && rt ? rt->Size().x : 0.f;
-    auto lines = LayoutLines(ParseRich(m_text, richText), color, fontSize, maxW);
     if (m_text.empty()) return 0.f;
-    return LineHeight(fontSize) * lineSpacing * static_cast<float>(lines.size());
+    const int px = EffectiveFontSize();
+    auto lines = LayoutLines(ParseRich(ShownText(), richText), color, px, maxW);
+    return LineHeight(px) * lineSpacing * static_cast<float>(lines.size());
 }
 
 void Text::Draw(UIDrawContext& ctx, float groupAlpha) {
@@ -204,7 +309,7 @@ void Text::Draw(UIDrawContext& ctx, float groupAlpha) {
     // too, instead of re-wrapping full-size glyphs into the smaller box).
     const float glyphScale = std::fabs(sc.y);
     if (glyphScale < 1e-3f) return;
-    int px = std::max(1, static_cast<int>(std::lround(fontSize * k * glyphScale)));
+    int px = std::max(1, static_cast<int>(std::lround(EffectiveFontSize() * k * glyphScale)));
     Engine::Rect box = rt->ScreenRect();
     Vector2 centre = rt->ScreenCenter();
     // Text stays upright; a rotated label keeps its centre.
@@ -212,7 +317,7 @@ void Text::Draw(UIDrawContext& ctx, float groupAlpha) {
     size = {size.x * std::fabs(sc.x), size.y * std::fabs(sc.y)};
     box = {centre.x - size.x * 0.5f, centre.y - size.y * 0.5f, size.x, size.y};
 
-    auto lines = LayoutLines(ParseRich(m_text, richText), base, px, wordWrapping ? box.width : 0.f);
+    auto lines = LayoutLines(ParseRich(ShownText(), richText), base, px, wordWrapping ? box.width : 0.f);
     float lh = LineHeight(px) * lineSpacing;
     float total = lh * static_cast<float>(lines.size());
     int col = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;

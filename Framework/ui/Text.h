@@ -2,7 +2,10 @@
 // Text: a label in the engine's default font (CJK included): size, colour,
 // alignment inside its rectangle, word wrapping at the rectangle's width, rich-text
 // colour tags (<color=#RRGGBB>...</color>, <color=#RRGGBBAA>) and its preferred
-// size for layouts.
+// size for layouts. It holds the source text (and the values of its {0}
+// placeholders) and shows it in the current language each time it draws, so a
+// change of language reaches every label at once. Best fit shrinks the glyphs
+// (down to minFontSize) until the shown text fits the rectangle.
 #include "Framework/ui/Graphic.h"
 
 #include <string>
@@ -23,17 +26,37 @@ public:
     void Deserialize(const Engine::Properties& fields) override;
     std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<Text>(*this); }
 
+    // The source text as set (before translation).
     const std::string& GetText() const { return m_text; }
-    void SetText(const std::string& text) { m_text = text; }
+    void SetText(const std::string& text) {
+        m_text = text;
+        m_args.clear();
+    }
+    // A source text with placeholders and their values (values that are texts of
+    // their own, such as a race name, are translated too).
+    void SetText(const std::string& source, std::vector<std::string> args) {
+        m_text = source;
+        m_args = std::move(args);
+    }
+    const std::vector<std::string>& GetArgs() const { return m_args; }
     const std::string& text() const { return m_text; }
-    // The text without rich-text tags (what the player reads).
+    // What the player reads: translated, placeholders filled, tags kept.
+    std::string ShownText() const;
+    // The shown text without rich-text tags.
     std::string PlainText() const;
+    // The source text without tags and placeholders filled untranslated.
+    std::string SourcePlainText() const;
+    // The source text with its placeholders filled, tags kept.
+    std::string SourceFilled() const;
 
     int fontSize = 36;         // canvas units
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wordWrapping = true;  // wrap at the rectangle's width
     bool richText = true;
     float lineSpacing = 1.f;   // multiple of the font's line height
+    bool translate = true;     // false: shown as written (a language's own name)
+    bool bestFit = false;      // shrink to fit the rectangle
+    int minFontSize = 18;      // best fit's smallest size
 
     void SetFontSize(int size) { fontSize = size; }
 
@@ -44,6 +67,12 @@ public:
 
     void Draw(UIDrawContext& ctx, float groupAlpha) override;
 
+    // The size the shown text is drawn at (fontSize unless best fit shrinks it).
+    int EffectiveFontSize() const;
+    // Whether the shown text runs past its rectangle (wider than it on a line, or
+    // taller); why says by how much. Empty text never overflows.
+    bool Overflows(std::string* why = nullptr) const;
+
     // Rich-text runs: text pieces with their colour (the base colour when untagged).
     struct Run {
         std::string text;
@@ -53,7 +82,15 @@ public:
     static std::vector<Run> ParseRich(const std::string& text, bool rich);
 
 private:
+    struct Fit {
+        std::string shown;
+        float w = -1.f, h = -1.f;
+        int base = 0, lowest = 0;
+        int size = 0;
+    };
     std::string m_text;
+    std::vector<std::string> m_args;
+    mutable Fit m_fit;  // best fit of the last shown text and rectangle
 };
 
 } // namespace Framework

@@ -74,11 +74,37 @@ UIElementInfo UIQuery::Query(const std::string& windowName, const std::string& p
     if (auto* t = go->GetComponent<Text>()) {
         info.hasText = true;
         info.text = t->PlainText();
+        info.sourceText = t->SourcePlainText();
     } else if (auto* f = go->GetComponent<InputField>()) {
         info.hasText = true;
         info.text = f->GetText();
+        info.sourceText = info.text;
     }
     return info;
+}
+
+namespace {
+void CollectLabels(const std::string& window, Engine::Transform* t, const std::string& path,
+                   std::vector<UIQuery::Label>& out) {
+    Engine::GameObject* go = t->GetGameObject();
+    if (!go || go->IsDestroyed() || !go->ActiveInHierarchy()) return;
+    if (auto* text = go->GetComponent<Text>(); text && text->IsEnabled() && !text->GetText().empty() &&
+                                               UIQuery::IsVisible(go))
+        out.push_back({window, path, text});
+    for (int i = 0; i < t->ChildCount(); ++i) {
+        Engine::Transform* c = t->GetChild(i);
+        const std::string name = c->GetGameObject() ? c->GetGameObject()->Name() : std::string();
+        CollectLabels(window, c, path.empty() ? name : path + "/" + name, out);
+    }
+}
+} // namespace
+
+std::vector<UIQuery::Label> UIQuery::VisibleLabels() {
+    UIModule::Instance().Canvas().Rebuild();
+    std::vector<Label> out;
+    for (UIWindow* w : UIModule::Instance().Windows())
+        if (w->gameObject() && w->IsShowing()) CollectLabels(w->WindowName(), w->transform(), "", out);
+    return out;
 }
 
 } // namespace Framework

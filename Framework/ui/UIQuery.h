@@ -5,6 +5,7 @@
 #include "Engine/math/Vector.h"
 
 #include <string>
+#include <vector>
 
 namespace Engine {
 class GameObject;
@@ -20,7 +21,8 @@ struct UIElementInfo {
     bool visible = false;      // active, window showing, not faded out, not clipped away
     Engine::Vector2 screenCenter;  // screen pixels
     bool hasText = false;      // a Text or an InputField's text
-    std::string text;          // the plain text (rich-text tags removed)
+    std::string text;          // the plain text as shown (rich-text tags removed)
+    std::string sourceText;    // the same before translation
     std::string error;         // why not found, one line
 };
 
@@ -37,6 +39,14 @@ public:
     // Below this alpha (its groups times its own graphic) an element counts as hidden.
     static constexpr float kMinVisibleAlpha = 0.05f;
     static bool IsVisible(const Engine::GameObject* go);
+
+    // The visible labels of every showing window, with their paths in the window.
+    struct Label {
+        std::string window;
+        std::string path;
+        const class Text* text = nullptr;
+    };
+    static std::vector<Label> VisibleLabels();
 };
 
 } // namespace Framework

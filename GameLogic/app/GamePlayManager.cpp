@@ -1,5 +1,7 @@
 #include "GameLogic/app/GamePlayManager.h"
 
+#include "Framework/i18n/Localization.h"
+
 #include "Framework/core/Log.h"
 #include "Framework/settings/SettingsStore.h"
 #include "GameLogic/battle/BattleConfig.h"
@@ -20,7 +22,7 @@ GamePlayManager::SessionHooks& GamePlayManager::Hooks() {
 }
 
 namespace {
-constexpr const char* kSaveFailedTip = "存档失败，下次变化时会重试";
+constexpr const char* kSaveFailedTip = N_("存档失败，下次变化时会重试");
 } // namespace
 
 void GamePlayManager::Tip(const std::string& text) {
@@ -49,8 +51,8 @@ void GamePlayManager::GameLaunch() {
         InitGameSystem();
         Run(Hooks().OpenStartMenu, "OpenStartMenu");
         // The tips window is up now; a save may already have failed (the login's).
-        if (m_Player->SavesBlocked()) Tip("存档无法读取，本次进度不会保存");
-        else if (!m_Player->KeptAsidePath().empty()) Tip("存档有误，原存档已另存保留");
+        if (m_Player->SavesBlocked()) Tip(N_("存档无法读取，本次进度不会保存"));
+        else if (!m_Player->KeptAsidePath().empty()) Tip(N_("存档有误，原存档已另存保留"));
         if (Framework::SettingsStore::Instance().LastSaveFailed() && !m_SaveFailureShown) {
             m_SaveFailureShown = true;
             Tip(kSaveFailedTip);

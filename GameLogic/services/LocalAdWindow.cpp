@@ -1,4 +1,5 @@
 #include "GameLogic/services/LocalAdWindow.h"
+#include "Framework/i18n/Localization.h"
 
 #include "Engine/app/Application.h"
 #include "Framework/ui/Button.h"
@@ -13,11 +14,11 @@ namespace GameLogic {
 namespace {
 const char* Title(AdKind kind) {
     switch (kind) {
-    case AdKind::RewardVideo: return "激励视频广告";
-    case AdKind::Banner: return "横幅广告";
-    case AdKind::Splash: return "开屏广告";
-    case AdKind::Interstitial: return "插屏广告";
-    default: return "广告";
+    case AdKind::RewardVideo: return N_("激励视频广告");
+    case AdKind::Banner: return N_("横幅广告");
+    case AdKind::Splash: return N_("开屏广告");
+    case AdKind::Interstitial: return N_("插屏广告");
+    default: return N_("广告");
     }
 }
 } // namespace
@@ -79,8 +80,8 @@ void LocalAdWindow::Start() {
     if (LocalAdvertisement* ad = Ad()) ad->ReportShow();
     if (LocalAdvertisement* ad = Ad()) ad->ReportValidShow();
     // Banners and splashes may be left at once.
-    if (m_Session.Kind == AdKind::Splash) ShowClose("跳过");
-    if (m_Session.Kind == AdKind::Banner) ShowClose("关闭");
+    if (m_Session.Kind == AdKind::Splash) ShowClose(N_("跳过"));
+    if (m_Session.Kind == AdKind::Banner) ShowClose(N_("关闭"));
 }
 
 void LocalAdWindow::OnUpdate() {
@@ -103,7 +104,7 @@ void LocalAdWindow::Advance(float dt) {
         } else if (HasEnd() && m_Elapsed >= t.VideoSeconds) {
             EndVideo();
         } else if (!m_CloseShown && m_Elapsed >= t.CloseAfter) {
-            ShowClose("跳过");
+            ShowClose(N_("跳过"));
         }
         if (m_Closing) return;
         if (m_State == State::Playing && m_CloseShown && m_Session.Outcome == LocalAdPlatform::Outcome::Skip &&
@@ -127,8 +128,8 @@ void LocalAdWindow::ShowClose(const char* label) {
 void LocalAdWindow::EndVideo() {
     m_State = State::Ended;
     m_EndedAt = m_Elapsed;
-    if (m_tmpStatus) m_tmpStatus->SetText(m_Session.Kind == AdKind::RewardVideo ? "奖励已发放" : "");
-    ShowClose("关闭");
+    if (m_tmpStatus) m_tmpStatus->SetText(m_Session.Kind == AdKind::RewardVideo ? N_("奖励已发放") : "");
+    ShowClose(N_("关闭"));
     if (m_Session.Kind == AdKind::Splash) {
         // A splash ends with its time; it does not wait for the player.
         if (LocalAdvertisement* ad = Ad()) ad->ReportTimeOver();
@@ -145,8 +146,8 @@ void LocalAdWindow::EndVideo() {
 void LocalAdWindow::FailVideo() {
     m_State = State::Failed;
     m_EndedAt = m_Elapsed;
-    if (m_tmpStatus) m_tmpStatus->SetText("视频播放失败");
-    ShowClose("关闭");
+    if (m_tmpStatus) m_tmpStatus->SetText(N_("视频播放失败"));
+    ShowClose(N_("关闭"));
     if (LocalAdvertisement* ad = Ad()) ad->ReportVideoError();
 }
 

@@ -1,5 +1,7 @@
 #include "GameLogic/services/LocalStorePlatform.h"
 
+#include "Framework/i18n/Localization.h"
+
 #include "Framework/async/Async.h"
 #include "Framework/core/Log.h"
 #include "Framework/settings/SettingsJson.h"
@@ -17,7 +19,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* DefaultName = "玩家";
+constexpr const char* DefaultName = N_("玩家");
 
 // The stored record: {"Current": unionId or "", "Accounts": [{"Name", "UnionId"}]}.
 struct Record {
@@ -100,12 +102,12 @@ std::string LocalStorePlatform::CleanName(const std::string& name, std::string* 
         return std::string();
     };
     size_t b = name.find_first_not_of(" \t");
-    if (b == std::string::npos) return fail("账号名称为空");
+    if (b == std::string::npos) return fail(N_("账号名称为空"));
     size_t e = name.find_last_not_of(" \t");
     std::string n = name.substr(b, e - b + 1);
-    if (n.size() > MaxNameBytes) return fail("账号名称过长");
+    if (n.size() > MaxNameBytes) return fail(N_("账号名称过长"));
     if (std::any_of(n.begin(), n.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }))
-        return fail("账号名称含有控制字符");
+        return fail(N_("账号名称含有控制字符"));
     return n;
 }
 

@@ -1,4 +1,5 @@
 #include "GameLogic/services/StoreSDKManager.h"
+#include "Framework/i18n/Localization.h"
 
 #include "Framework/async/Async.h"
 #include "Framework/core/Log.h"
@@ -117,10 +118,10 @@ void StoreSDKManager::OnCompliance(int code, const std::string& errorMessage) {
             ui.ShowUI<StoreLoginWindow>();
         break;
     case ComplianceCode::AgeLimit:
-        ui.ShowUI("SystemTipsPopup", {std::any(std::string("当前用户因触发应用设置的年龄限制无法进入游戏"))});
+        ui.ShowUI("SystemTipsPopup", {std::any(std::string(N_("当前用户因触发应用设置的年龄限制无法进入游戏")))});
         break;
     case ComplianceCode::InvalidClientOrNetworkError:
-        ui.ShowUI("SystemTipsPopup", {std::any(std::string("数据请求失败，应用信息错误或网络连接异常"))});
+        ui.ShowUI("SystemTipsPopup", {std::any(std::string(N_("数据请求失败，应用信息错误或网络连接异常")))});
         break;
     default:
         Log::Info("其他可选回调");

@@ -5,6 +5,8 @@
 // secrets and come back as SecretSetting only.
 #include "GameLogic/services/AdTypes.h"
 
+#include "Framework/i18n/Localization.h"
+
 #include <cstdint>
 #include <string>
 
@@ -20,7 +22,7 @@ public:
     static constexpr const char* MediaKeyKey = "Ad.MediaKey";
     static constexpr const char* DefaultMediaKey = "Kd3RwQ8zLm5TyHn2VbX7cFj4GsP9eUa6NqZ1oMi0WkYt3Lp8Rv5Cx2Bh7Dg4Sf6J";
     static constexpr const char* RewardNameKey = "Ad.RewardName";
-    static constexpr const char* DefaultRewardName = "能量水晶";
+    static constexpr const char* DefaultRewardName = N_("能量水晶");
 
     static SecretSetting ClientId();
     static SecretSetting MediaKey();

@@ -19,6 +19,7 @@ void Launcher::Configure(const GameBase::LaunchOptions& options, const std::stri
     auto& store = Framework::SettingsStore::Instance();
     s.BuiltinContentDir = builtinContentDir;
     s.AppVersion = appVersion;
+    s.ForcedLanguage = options.Language;
     s.DeviceContentDir = options.DataDir.empty() ? std::string() : options.DataDir + "/content";
     // The command line overrides the stored settings.
     s.HostServerURL = !options.Server.empty() ? options.Server : store.GetString("Launcher.HostServerURL");

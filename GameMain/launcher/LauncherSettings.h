@@ -23,6 +23,8 @@ struct LauncherSettings {
     std::string AppVersion = "0.0.0";
     // Editor mode only: the language the editor chose ("" = none).
     std::string EditorLanguage;
+    // The language the command line asks for this run ("" = stored or the desktop's).
+    std::string ForcedLanguage;
     // Game-logic modules are built into the executable and found in the module
     // registry by these names; nothing is ever loaded from content packages.
     std::string MainLogicLibrary = "GameLogic";

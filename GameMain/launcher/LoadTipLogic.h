@@ -4,6 +4,7 @@
 // UILoadTip presents it; tests drive it directly. One box exists at a time; a new
 // dialog replaces the text and actions of an open one.
 #include "GameMain/launcher/LauncherTypes.h"
+#include "Framework/i18n/Localization.h"
 #include "GameMain/launcher/LoadStyle.h"
 
 #include <functional>
@@ -16,7 +17,7 @@ public:
     enum class Button { Confirm, Cancel, Package };
     using Action = std::function<void()>;
 
-    static constexpr const char* EmptyActionText = "<color=#BA3026>该按钮不应该存在</color>";
+    static constexpr const char* EmptyActionText = N_("<color=#BA3026>该按钮不应该存在</color>");
 
     void Show(const std::string& desc, MessageShowType showType, LoadStyle::StyleEnum style, Action onOk, Action onCancel);
     // A third button with its own action and caption (ThreeButton layout); without

@@ -1,5 +1,7 @@
 #include "GameMain/launcher/UILoadTip.h"
 
+#include "Framework/i18n/Localization.h"
+
 #include "Framework/core/Log.h"
 #include "Framework/ui/UIWidget.h"
 #include "Framework/ui/Button.h"
@@ -84,7 +86,11 @@ void UILoadTip::Present() {
     if (m_btnPackage)
         if (auto* t = FindChildComponent<Framework::Text>(m_btnPackage->GetGameObject()->GetTransform(), "Text"))
             t->SetText(tip.PackageCaption().empty() ? LoadStyle::CaptionsFor(tip.Style()).package : tip.PackageCaption());
-    if (m_textInfo) m_textInfo->SetText(tip.Text());
+    // The message comes translated (a reason is composed into it).
+    if (m_textInfo) {
+        m_textInfo->translate = false;
+        m_textInfo->SetText(Framework::Tr(tip.Text()));
+    }
 }
 
 } // namespace GameMain

@@ -1,5 +1,7 @@
 #include "GameMain/launcher/UILoadUpdate.h"
 
+#include "Framework/i18n/Localization.h"
+
 #include "Framework/core/Log.h"
 #include "Framework/resource/ResourceManager.h"
 #include "Framework/ui/UIWidget.h"
@@ -52,8 +54,10 @@ void UILoadUpdate::OnCreate() {
 
 void UILoadUpdate::OnRefresh() {
     const std::string* text = UserDatas().empty() ? nullptr : std::any_cast<std::string>(&UserDatas().front());
-    if (m_textDesc && text && !text->empty()) m_textDesc->SetText(*text);
-    else if (m_textDesc && m_textDesc->GetText().empty()) m_textDesc->SetText(UILoadMgr::Status());
+    // Progress lines come translated (some are composed with their numbers).
+    if (m_textDesc) m_textDesc->translate = false;
+    if (m_textDesc && text && !text->empty()) m_textDesc->SetText(Framework::Tr(*text));
+    else if (m_textDesc && m_textDesc->GetText().empty()) m_textDesc->SetText(Framework::Tr(UILoadMgr::Status()));
 }
 
 void UILoadUpdate::OnDestroy() { LoadUpdateLogic::Instance().DownProgressAction.Remove(this, &UILoadUpdate::OnProgress); }
@@ -68,9 +72,9 @@ void UILoadUpdate::OnProgress(float progress) {
 
 void UILoadUpdate::RefreshVersion() {
     const LoadText& t = LoadText::Instance();
-    if (m_textAppid) m_textAppid->SetText(Framework::Log::Format(t.Label_App_id, LauncherSettings::Current().AppVersion));
+    if (m_textAppid) m_textAppid->SetText(t.Label_App_id, {LauncherSettings::Current().AppVersion});
     if (m_textResid)
-        m_textResid->SetText(Framework::Log::Format(t.Label_Res_id, Framework::ResourceManager::Instance().PackageVersion()));
+        m_textResid->SetText(t.Label_Res_id, {Framework::ResourceManager::Instance().PackageVersion()});
 }
 
 } // namespace GameMain

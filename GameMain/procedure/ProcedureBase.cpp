@@ -1,5 +1,7 @@
 #include "GameMain/procedure/ProcedureBase.h"
 
+#include "Framework/i18n/Localization.h"
+
 #include "Framework/core/Log.h"
 #include "Framework/event/EventBus.h"
 #include "Framework/resource/ResourceManager.h"
@@ -15,7 +17,8 @@ namespace GameMain {
 void ProcedureBase::QuitApp() { LauncherSettings::Current().Quit(1); }
 
 std::string ProcedureBase::ReasonText(const std::string& prefix, const std::string& error) {
-    return prefix + " \n \n <color=#FF0000>原因" + error + "</color>";
+    using Framework::Tr;
+    return Tr(prefix) + " \n \n <color=#FF0000>" + Tr(N_("原因")) + error + "</color>";
 }
 
 void ProcedureBase::PlayDeviceContent() {

@@ -1,5 +1,7 @@
 #include "GameMain/procedure/ProcedureCreateDownloader.h"
 
+#include "Framework/i18n/Localization.h"
+
 #include "Framework/async/Async.h"
 #include "Framework/core/Log.h"
 #include "Framework/resource/Downloader.h"
@@ -24,7 +26,7 @@ using Style = LoadStyle::StyleEnum;
 void ProcedureCreateDownloader::OnEnter(ProcedureOwner& owner) {
     ProcedureBase::OnEnter(owner);
     Log::Info("创建补丁下载器");
-    UILoadMgr::Show(UIDefine::UILoadUpdate, "创建补丁下载器...");
+    UILoadMgr::Show(UIDefine::UILoadUpdate, N_("创建补丁下载器..."));
     CreateDownloader().Forget(m_lifetime);
 }
 
@@ -62,7 +64,7 @@ Framework::Task<> ProcedureCreateDownloader::RequestUpdateData() {
                                   &ProcedureBase::QuitApp);
         co_return;
     }
-    UILoadMgr::Show(UIDefine::UILoadUpdate, Log::Format(t.Label_Load_Checking, curTryCount));
+    UILoadMgr::Show(UIDefine::UILoadUpdate, Log::Format(Framework::Tr(t.Label_Load_Checking), curTryCount));
     const std::string url = LauncherSettings::Current().UpdateDataUrl;
     if (url.empty()) {
         Log::Error("LoadMgr.RequestVersion, remote url is empty or null");
@@ -107,12 +109,12 @@ void ProcedureCreateDownloader::CheckUpdate(const UpdateData& data) {
             return;
         }
         if (data.Style == UpdateStyle::Optional) {
-            UILoadTip::ShowMessageBox(Log::Format(t.Label_Load_Notice, size), MessageShowType::TwoButton,
+            UILoadTip::ShowMessageBox(Log::Format(Framework::Tr(t.Label_Load_Notice), size), MessageShowType::TwoButton,
                                       Style::Style_StartUpdate_Notice, [this] { StartDownload(); },
                                       [this] { PlayDeviceContent(); });
         } else {
             const std::string& text = LauncherSettings::Current().MobileData() ? t.Label_Load_Force_NO_WIFI : t.Label_Load_Force_WIFI;
-            UILoadTip::ShowMessageBox(Log::Format(text, size), MessageShowType::TwoButton, Style::Style_StartUpdate_Notice,
+            UILoadTip::ShowMessageBox(Log::Format(Framework::Tr(text), size), MessageShowType::TwoButton, Style::Style_StartUpdate_Notice,
                                       [this] { StartDownload(); }, &ProcedureBase::QuitApp);
         }
         return;

@@ -1,5 +1,7 @@
 #include "GameMain/procedure/ProcedureDownloadFile.h"
 
+#include "Framework/i18n/Localization.h"
+
 #include "Engine/app/Application.h"
 #include "Framework/core/Log.h"
 #include "Framework/resource/Downloader.h"
@@ -21,7 +23,7 @@ using Framework::Log;
 void ProcedureDownloadFile::OnEnter(ProcedureOwner& owner) {
     ProcedureBase::OnEnter(owner);
     Log::Info("开始下载更新文件！");
-    UILoadMgr::Show(UIDefine::UILoadUpdate, "开始下载更新文件...");
+    UILoadMgr::Show(UIDefine::UILoadUpdate, N_("开始下载更新文件..."));
     // A new downloader counts from zero; the speed average carries on.
     lastUpdateDownloadedSize = 0.f;
     Framework::Downloader* d = Framework::ResourceManager::Instance().CurrentDownloader();
@@ -68,9 +70,9 @@ std::string ProcedureDownloadFile::ProgressText(int totalCount, int currentCount
     ++speedSampleCount;
     const float speed = totalSpeed / float(speedSampleCount);
 
-    const std::string line1 = Log::Format("正在更新，已更新 {0}/{1} ({2:.2f}%)", currentCount, totalCount, progress * 100.f);
-    const std::string line2 = Log::Format("已更新大小 {0}MB/{1}MB", LoadProgressText::Mb(currentBytes), LoadProgressText::Mb(totalBytes));
-    const std::string line3 = Log::Format("当前网速 {0}/s，剩余时间 {1}", LoadProgressText::LengthText(int64_t(speed)),
+    const std::string line1 = Log::Format(Framework::Tr(N_("正在更新，已更新 {0}/{1} ({2:.2f}%)")), currentCount, totalCount, progress * 100.f);
+    const std::string line2 = Log::Format(Framework::Tr(N_("已更新大小 {0}MB/{1}MB")), LoadProgressText::Mb(currentBytes), LoadProgressText::Mb(totalBytes));
+    const std::string line3 = Log::Format(Framework::Tr(N_("当前网速 {0}/s，剩余时间 {1}")), LoadProgressText::LengthText(int64_t(speed)),
                                           LoadProgressText::RemainingTime(totalBytes, currentBytes, speed));
     // The status follows every report; the log at most once a second (and the last one).
     const auto now = std::chrono::steady_clock::now();

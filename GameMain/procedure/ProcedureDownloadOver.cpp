@@ -1,5 +1,7 @@
 #include "GameMain/procedure/ProcedureDownloadOver.h"
 
+#include "Framework/i18n/Localization.h"
+
 #include "Framework/core/Log.h"
 #include "GameMain/launcher/UIDefine.h"
 #include "GameMain/launcher/UILoadMgr.h"
@@ -10,7 +12,7 @@ namespace GameMain {
 void ProcedureDownloadOver::OnEnter(ProcedureOwner& owner) {
     ProcedureBase::OnEnter(owner);
     Framework::Log::Info("下载完成!!!");
-    UILoadMgr::Show(UIDefine::UILoadUpdate, "下载完成...");
+    UILoadMgr::Show(UIDefine::UILoadUpdate, N_("下载完成..."));
 }
 
 void ProcedureDownloadOver::OnUpdate(ProcedureOwner&, float, float) { Change<ProcedureLoadAssembly>(); }

@@ -1,5 +1,7 @@
 #include "GameMain/procedure/ProcedureInitPackage.h"
 
+#include "Framework/i18n/Localization.h"
+
 #include "Framework/async/Async.h"
 #include "Framework/core/Log.h"
 #include "Framework/event/EventBus.h"
@@ -54,7 +56,7 @@ Framework::Task<> ProcedureInitPackage::InitPackage() {
             Log::Warning(error);
             // The chain waits for the player's choice: going on behind an open retry
             // box would let its confirm start a second initialisation later.
-            UILoadTip::ShowMessageBox("请求配置数据失败！点击确认重试", MessageShowType::TwoButton,
+            UILoadTip::ShowMessageBox(N_("请求配置数据失败！点击确认重试"), MessageShowType::TwoButton,
                                       LoadStyle::StyleEnum::Style_Retry, [this] { Retry(); }, &ProcedureBase::QuitApp);
             co_return;
         }
@@ -80,11 +82,11 @@ Framework::Task<> ProcedureInitPackage::InitPackage() {
     }
     if (!ok) {
         Log::Error("Package initialisation failed: {0}", error);
-        UILoadMgr::Show(UIDefine::UILoadUpdate, "资源初始化失败！");
-        UILoadTip::ShowMessageBox(ReasonText("资源初始化失败！点击确认重试", error), MessageShowType::TwoButton,
+        UILoadMgr::Show(UIDefine::UILoadUpdate, N_("资源初始化失败！"));
+        UILoadTip::ShowMessageBox(ReasonText(N_("资源初始化失败！点击确认重试"), error), MessageShowType::TwoButton,
                                   LoadStyle::StyleEnum::Style_Retry,
                                   [this] {
-                                      UILoadMgr::Show(UIDefine::UILoadUpdate, "重新初始化资源中...");
+                                      UILoadMgr::Show(UIDefine::UILoadUpdate, N_("重新初始化资源中..."));
                                       Retry();
                                   },
                                   &ProcedureBase::QuitApp);

@@ -1,5 +1,7 @@
 #include "GameMain/procedure/ProcedureInitResources.h"
 
+#include "Framework/i18n/Localization.h"
+
 #include "Framework/async/Async.h"
 #include "Framework/core/Log.h"
 #include "GameMain/launcher/UIDefine.h"
@@ -11,7 +13,7 @@ namespace GameMain {
 void ProcedureInitResources::OnEnter(ProcedureOwner& owner) {
     ProcedureBase::OnEnter(owner);
     m_initResourcesComplete = false;
-    UILoadMgr::Show(UIDefine::UILoadUpdate, "初始化资源中...");
+    UILoadMgr::Show(UIDefine::UILoadUpdate, N_("初始化资源中..."));
     Wait().Forget(m_lifetime);
 }
 

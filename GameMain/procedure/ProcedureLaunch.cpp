@@ -2,10 +2,10 @@
 
 #include "Engine/audio/Audio.h"
 #include "Framework/core/Log.h"
+#include "Framework/i18n/Localization.h"
 #include "Framework/resource/ResourceManager.h"
 #include "Framework/settings/SettingsStore.h"
 #include "GameMain/launcher/LauncherSettings.h"
-#include "GameMain/launcher/Localization.h"
 #include "GameMain/launcher/StoreSdk.h"
 #include "GameMain/launcher/UILoadMgr.h"
 #include "GameMain/procedure/ProcedureSplash.h"
@@ -25,11 +25,24 @@ void ProcedureLaunch::OnEnter(ProcedureOwner& owner) {
 void ProcedureLaunch::OnUpdate(ProcedureOwner&, float, float) { Change<ProcedureSplash>(); }
 
 void ProcedureLaunch::InitLanguage() {
+    using Framework::Language;
+    using Framework::Localization;
     const auto mode = Framework::ResourceManager::Instance().GetPlayMode();
     const LauncherSettings& settings = LauncherSettings::Current();
-    Language language = Localization::Instance().CurrentLanguage();
+    auto& localization = Localization::Instance();
+    // Until a language is chosen, the game speaks the desktop's.
+    Language language = localization.CurrentLanguage();
+    if (!settings.ForcedLanguage.empty() && Localization::Parse(settings.ForcedLanguage, language)) {
+        // The command line decides for this run and leaves the stored choice alone.
+        localization.SetLanguage(language);
+        Log::Info("Init language settings complete, current language is '{0}'.", Localization::Name(language));
+        return;
+    }
     if (mode == Framework::PlayMode::Editor) {
-        if (settings.EditorLanguage.empty()) return;
+        if (settings.EditorLanguage.empty()) {
+            localization.Reload();
+            return;
+        }
         Localization::Parse(settings.EditorLanguage, language);
     }
     auto& store = Framework::SettingsStore::Instance();
@@ -48,7 +61,7 @@ void ProcedureLaunch::InitLanguage() {
         store.SetString("Setting.Language", "English");
         store.Save();
     }
-    Localization::Instance().SetLanguage(language);
+    localization.SetLanguage(language);
     Log::Info("Init language settings complete, current language is '{0}'.", Localization::Name(language));
 }
 

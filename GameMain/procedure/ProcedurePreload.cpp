@@ -1,5 +1,7 @@
 #include "GameMain/procedure/ProcedurePreload.h"
 
+#include "Framework/i18n/Localization.h"
+
 #include "Framework/core/Log.h"
 #include "Framework/event/EventBus.h"
 #include "Framework/resource/ResourceManager.h"
@@ -17,7 +19,7 @@ using Framework::Log;
 void ProcedurePreload::OnEnter(ProcedureOwner& owner) {
     ProcedureBase::OnEnter(owner);
     loadedFlag.clear();
-    UILoadMgr::Show(UIDefine::UILoadUpdate, Log::Format(LoadText::Instance().Label_Load_Load_Progress, 0));
+    UILoadMgr::Show(UIDefine::UILoadUpdate, Log::Format(Framework::Tr(LoadText::Instance().Label_Load_Load_Progress), 0));
     Framework::EventBus::Instance().Send(Framework::EventBus::Intern(UILoadUpdate::RefreshVersionEvent));
     if (needProLoadConfig) PreloadResources();
 }
@@ -52,11 +54,11 @@ void ProcedurePreload::OnUpdate(ProcedureOwner&, float, float) {
     const LoadText& t = LoadText::Instance();
     if (loadedFlag.empty()) {
         LoadUpdateLogic::Instance().Report(0.f);
-        UILoadMgr::Show(UIDefine::UILoadUpdate, Log::Format(t.Label_Load_Load_Progress, Log::Format("{0:.1f}", 0.f)));
+        UILoadMgr::Show(UIDefine::UILoadUpdate, Log::Format(Framework::Tr(t.Label_Load_Load_Progress), Log::Format("{0:.1f}", 0.f)));
     } else {
         const float progress = float(loaded) / float(total);
         LoadUpdateLogic::Instance().Report(progress);
-        UILoadMgr::Show(UIDefine::UILoadUpdate, Log::Format(t.Label_Load_Load_Progress, progress * 100.f));
+        UILoadMgr::Show(UIDefine::UILoadUpdate, Log::Format(Framework::Tr(t.Label_Load_Load_Progress), progress * 100.f));
     }
     if (loaded >= total) Change<ProcedureLoadAssembly>();
 }

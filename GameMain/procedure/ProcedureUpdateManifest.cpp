@@ -1,5 +1,7 @@
 #include "GameMain/procedure/ProcedureUpdateManifest.h"
 
+#include "Framework/i18n/Localization.h"
+
 #include "Framework/async/Async.h"
 #include "Framework/core/Log.h"
 #include "Framework/resource/Downloader.h"
@@ -18,7 +20,7 @@ using Framework::Log;
 void ProcedureUpdateManifest::OnEnter(ProcedureOwner& owner) {
     ProcedureBase::OnEnter(owner);
     Log::Info("更新资源清单！！！");
-    UILoadMgr::Show(UIDefine::UILoadUpdate, "更新清单文件...");
+    UILoadMgr::Show(UIDefine::UILoadUpdate, N_("更新清单文件..."));
     UpdateManifest().Forget(m_lifetime);
 }
 
@@ -37,7 +39,7 @@ Framework::Task<> ProcedureUpdateManifest::UpdateManifest() {
     }
     if (!r.ok) {
         Log::Error(r.error);
-        ShowRetryBox(ReasonText("用户尝试更新清单失败！点击确认重试", r.error), LoadStyle::StyleEnum::Style_Retry,
+        ShowRetryBox(ReasonText(N_("用户尝试更新清单失败！点击确认重试"), r.error), LoadStyle::StyleEnum::Style_Retry,
                      [this] { Change<ProcedureUpdateManifest>(); });
         co_return;
     }

@@ -1,5 +1,7 @@
 #include "GameMain/procedure/ProcedureUpdateVersion.h"
 
+#include "Framework/i18n/Localization.h"
+
 #include "Framework/async/Async.h"
 #include "Framework/core/Log.h"
 #include "Framework/resource/ResourceManager.h"
@@ -17,7 +19,7 @@ using Framework::Log;
 
 void ProcedureUpdateVersion::OnEnter(ProcedureOwner& owner) {
     ProcedureBase::OnEnter(owner);
-    UILoadMgr::Show(UIDefine::UILoadUpdate, "更新静态版本文件...");
+    UILoadMgr::Show(UIDefine::UILoadUpdate, N_("更新静态版本文件..."));
     const LoadText& t = LoadText::Instance();
     if (!LauncherSettings::Current().NetworkReachable()) {
         Log::Warning("The device is not connected to the network");
@@ -53,7 +55,7 @@ Framework::Task<> ProcedureUpdateVersion::RequestVersion() {
         co_return;
     }
     Log::Error(r.error);
-    ShowRetryBox(ReasonText("用户尝试更新静态版本失败！点击确认重试", r.error), LoadStyle::StyleEnum::Style_Retry,
+    ShowRetryBox(ReasonText(N_("用户尝试更新静态版本失败！点击确认重试"), r.error), LoadStyle::StyleEnum::Style_Retry,
                  [this] { Change<ProcedureUpdateVersion>(); });
 }
 

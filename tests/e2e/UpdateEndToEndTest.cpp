@@ -147,8 +147,8 @@ protected:
                  const std::string& mode = "host", const std::string& updateUrl = {}) {
         WriteFile(data / "run.qs", script);
         std::vector<std::string> args{GameBinary(), "--headless", "--seed", "3", "--data-dir", data / "", "--mode", mode,
-                                      "--server", server, "--account", "tester", "--level", "1004", "--script",
-                                      data / "run.qs"};
+                                      "--server", server, "--account", "tester", "--language", "ChineseSimplified",
+                                      "--level", "1004", "--script", data / "run.qs"};
         if (!updateUrl.empty()) args.insert(args.end(), {"--update-url", updateUrl});
         Child game = Child::Start(args, false);
         GameRun r;
@@ -307,7 +307,8 @@ TEST_F(UpdateEndToEnd, KillAtAnyMomentOfAnUpdateLeavesAStartThatPlays) {
     for (int i = 0; i < kills; ++i) {
         WriteFile(data / "run.qs", Press("Found update patch files", kConfirm) + Battle(kNewName));
         Child game = Child::Start({GameBinary(), "--headless", "--seed", "3", "--data-dir", data / "", "--mode", "host",
-                                   "--server", slow.Url(), "--account", "tester", "--level", "1004", "--script",
+                                   "--server", slow.Url(), "--account", "tester", "--language", "ChineseSimplified", "--level", "1004",
+                                   "--script",
                                    data / "run.qs"},
                                   false);
         std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(200, 6000)(rng)));

@@ -1,7 +1,9 @@
 # options: --level 1001 --account tester
+# languages: ChineseSimplified ChineseTraditional English
 # The first tutorial level from its welcome to its result: popups closed in order,
 # no touch acts before its lesson, the crew and the launch only after theirs, the
 # camera unlocked only by the camera lesson, then every planet taken.
+check-texts always
 wait-window BattleWindow 60
 wait-window GuideWindow 10
 wait-log "引导弹窗 1 显示 第1次" 5

@@ -1,7 +1,9 @@
 # options: --level 1002 --account tester
+# languages: ChineseSimplified ChineseTraditional English
 # The second tutorial level from its welcome to its result: the enemy counters,
 # the fight and siege lessons once each, the win condition repeated once only our
 # race is left, and the level won by the last capture.
+check-texts always
 wait-window BattleWindow 60
 wait-log "引导弹窗 9 显示 第1次" 5
 # No input until the lessons are read.

@@ -1,7 +1,9 @@
 # options: --level 1003 --account tester
+# languages: ChineseSimplified ChineseTraditional English
 # The third tutorial level from its first popup to its result: a full battle
 # against the computer opponent, which starts only once the popup is closed; the
 # last capture brings the farewell, whose closing wins the level.
+check-texts always
 wait-window BattleWindow 60
 wait-log "引导弹窗 13 显示 第1次" 5
 # Nothing acts while the popup is up: no launch, no opponent.

@@ -1,4 +1,5 @@
 #include "GameLogic/progression/guide/GuideManager.h"
+#include "Framework/i18n/Localization.h"
 
 #include "Framework/core/Log.h"
 #include "GameLogic/app/events/GameEvent.h"
@@ -33,19 +34,19 @@ GuidePopupParam CentreSpotlight(float scale, const char* text) {
 GuideManager::GuideManager() {
     using T = GuideTarget;
     m_TargetsConfig[T::Introduce1] = NoSpotlight(
-        "欢迎来到宇宙争霸大舞台。\n我们人类想要生存繁衍，必须需占领宇宙中全部的星球作为胜利目标。\n接下来，我会指引你如何完成这一目标。");
+        N_("欢迎来到宇宙争霸大舞台。\n我们人类想要生存繁衍，必须需占领宇宙中全部的星球作为胜利目标。\n接下来，我会指引你如何完成这一目标。"));
     m_TargetsConfig[T::Breed] = CentreSpotlight(
-        4.f, "这是我们的初始星球！\n当我们种族成员面对面接触后，就会诞生一个新的成员。\n也就是说，我们只需慢慢等待星球变得繁荣。");
+        4.f, N_("这是我们的初始星球！\n当我们种族成员面对面接触后，就会诞生一个新的成员。\n也就是说，我们只需慢慢等待星球变得繁荣。"));
     {
         GuidePopupParam p = CentreSpotlight(
-            1.f, "注意这里的标记！\n这里标识了星球拥有的【资源】和星球占据者的【人口数量】。有多少资源代表了星球可以承载多少人口。");
+            1.f, N_("注意这里的标记！\n这里标识了星球拥有的【资源】和星球占据者的【人口数量】。有多少资源代表了星球可以承载多少人口。"));
         p.MaskSize = {200.f, 150.f};
         m_TargetsConfig[T::IntroduceMark] = p;
     }
     m_TargetsConfig[T::LoadCrew] = CentreSpotlight(
-        4.f, "我们的星球开始变得拥挤，必须尽快移民新的星球！\n选中一个星球，向任意方向【拖拽】滑动，即可建造飞船并装载船员。");
+        4.f, N_("我们的星球开始变得拥挤，必须尽快移民新的星球！\n选中一个星球，向任意方向【拖拽】滑动，即可建造飞船并装载船员。"));
     m_TargetsConfig[T::LuanchShip] = CentreSpotlight(
-        4.f, "飞船已准就绪！！\n长按任意位置并拖拽，选择飞船发射方向！\n或者，你也可以直接点击想去的星球。");
+        4.f, N_("飞船已准就绪！！\n长按任意位置并拖拽，选择飞船发射方向！\n或者，你也可以直接点击想去的星球。"));
     {
         GuidePopupParam p;
         p.MaskScale = 2.f;
@@ -54,13 +55,13 @@ GuideManager::GuideManager() {
         p.TipsPos = {0.f, 780.f};
         p.TipsPivot = {0.5f, 1.f};
         p.IsForces = true;
-        p.TipsContent = "很好! \n我们现在占领了一颗新的星球。\n新的星球上会升起我们种族的旗帜。";
+        p.TipsContent = N_("很好! \n我们现在占领了一颗新的星球。\n新的星球上会升起我们种族的旗帜。");
         m_TargetsConfig[T::OccupyPlanet] = p;
     }
     m_TargetsConfig[T::CameraControll] = NoSpotlight(
-        "我们需要更多的星球！！\n通过【拖拽】来移动视角，以及使用双指放大/缩小星空。\n去搜索更多的星球！");
-    m_TargetsConfig[T::LevelComplete] = NoSpotlight("恭喜你！\n你占领了这片星空的全部星球！\n让我们前往下一片星空吧。");
-    m_TargetsConfig[T::Introduce2] = NoSpotlight("欢迎来到新的星空！\n请在片星空继续开拓我们的疆域吧！");
+        N_("我们需要更多的星球！！\n通过【拖拽】来移动视角，以及使用双指放大/缩小星空。\n去搜索更多的星球！"));
+    m_TargetsConfig[T::LevelComplete] = NoSpotlight(N_("恭喜你！\n你占领了这片星空的全部星球！\n让我们前往下一片星空吧。"));
+    m_TargetsConfig[T::Introduce2] = NoSpotlight(N_("欢迎来到新的星空！\n请在片星空继续开拓我们的疆域吧！"));
     {
         // The enemy counters of the battle window, top-left, inside the safe area.
         GuidePopupParam p;
@@ -72,14 +73,14 @@ GuideManager::GuideManager() {
         p.IsEnableSafeArea = true;
         p.TipsPos = {-410.f, 450.f};
         p.TipsPivot = {0.f, 1.f};
-        p.TipsContent = "小心！\n这片星空不止有我们。还生存着其它危险的外星种族。\n这里记录了它们的【人口数量】和拥有的【星球数量】。";
+        p.TipsContent = N_("小心！\n这片星空不止有我们。还生存着其它危险的外星种族。\n这里记录了它们的【人口数量】和拥有的【星球数量】。");
         m_TargetsConfig[T::IntroduceOther] = p;
     }
     m_TargetsConfig[T::Introduce3] =
-        NoSpotlight("这是你踏入真正的宇宙前的最后试炼！\n看看你自己能否在残酷的宇宙中占据一席之地。");
-    m_TargetsConfig[T::WinCondition] = NoSpotlight("注意！！\n只有这片星空中全部星球被我们占领时，我们才会获得胜利！");
+        NoSpotlight(N_("这是你踏入真正的宇宙前的最后试炼！\n看看你自己能否在残酷的宇宙中占据一席之地。"));
+    m_TargetsConfig[T::WinCondition] = NoSpotlight(N_("注意！！\n只有这片星空中全部星球被我们占领时，我们才会获得胜利！"));
     m_TargetsConfig[T::GuideEnding] = NoSpotlight(
-        "恭喜你再一次征服了整片星空！\n你证明了你已经拥有宇宙征服之路的基本能力。\n接下来的路，只能靠你自己了。\n祝，武运昌隆！");
+        N_("恭喜你再一次征服了整片星空！\n你证明了你已经拥有宇宙征服之路的基本能力。\n接下来的路，只能靠你自己了。\n祝，武运昌隆！"));
 }
 
 void GuideManager::Init() { LevelFlowServices::ShowWindow("GuideWindow"); }

@@ -4,6 +4,7 @@
 // planet are each explained once. All planets the player's: won; LevelLose: lost.
 // No computer opponent is started and the races are not ticked.
 #include "GameLogic/battle/BattleVector.h"
+#include "Framework/i18n/Localization.h"
 #include "GameLogic/progression/guide/GuideStep.h"
 
 namespace GameLogic {
@@ -13,9 +14,9 @@ public:
     bool stateFlag = false;
 
     static constexpr const char* FightText =
-        "在激烈交战的星球上，两个不同种族的生命交战后都会死亡。\n只有一些强大的生命个体在战斗后才能幸存。";
+        N_("在激烈交战的星球上，两个不同种族的生命交战后都会死亡。\n只有一些强大的生命个体在战斗后才能幸存。");
     static constexpr const char* UnderAttackText =
-        "星球升起了【交战旗帜】。这颗星球正处于激烈争夺中！！\n星球各种功能已经瘫痪！直到争夺结束前，无法繁殖和发射飞船。";
+        N_("星球升起了【交战旗帜】。这颗星球正处于激烈争夺中！！\n星球各种功能已经瘫痪！直到争夺结束前，无法繁殖和发射飞船。");
 
 protected:
     void OnEnter(Framework::Fsm<Level>& fsm) override;

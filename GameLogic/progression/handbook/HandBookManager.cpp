@@ -1,4 +1,5 @@
 #include "GameLogic/progression/handbook/HandBookManager.h"
+#include "Framework/i18n/Localization.h"
 
 #include "Framework/core/Log.h"
 #include "Framework/settings/SettingsStore.h"
@@ -127,7 +128,7 @@ bool HandBookManager::BuyHandBookItem(const HandBookData& request) {
     }
     if (!player->IsMoneyEnough(data->Cost)) {
         if (auto& offer = Hooks().OpenAdOffer) offer();
-        Tip("能量水晶不够", kRed, 88);
+        Tip(N_("能量水晶不够"), kRed, 88);
         Sound("ui_back");
         return false;
     }
@@ -144,7 +145,7 @@ bool HandBookManager::BuyHandBookItem(const HandBookData& request) {
         logic->SkinBuySuccessful(bought.ConfigID);
         logic->SkinBuySuccessful(bought);
     }
-    Tip("解锁成功", kGreen, 68);
+    Tip(N_("解锁成功"), kGreen, 68);
     Sound("ui_unlock");
     return true;
 }

@@ -1,4 +1,5 @@
 #include "GameLogic/progression/science/ScienceTreeManager.h"
+#include "Framework/i18n/Localization.h"
 
 #include "Framework/core/Log.h"
 #include "Framework/settings/SettingsStore.h"
@@ -76,11 +77,11 @@ void ScienceTreeManager::UpdateAllState() {
 bool ScienceTreeManager::BuyScience(int32_t cfgID) {
     ScienceData* node = GetData(cfgID);
     if (!node) {
-        Tip("该科技数据不存在", kRed, 46);
+        Tip(N_("该科技数据不存在"), kRed, 46);
         return false;
     }
     if (node->State != ScienceItemState::Lock) {
-        Tip("该科技状态错误", kRed, 46);
+        Tip(N_("该科技状态错误"), kRed, 46);
         return false;
     }
     Player* player = GamePlayManager::Instance().GetPlayer();
@@ -89,12 +90,12 @@ bool ScienceTreeManager::BuyScience(int32_t cfgID) {
         return false;
     }
     if (!player->IsMoneyEnough(node->Cost())) {
-        Tip("能量水晶不够", kRed, 68);
+        Tip(N_("能量水晶不够"), kRed, 68);
         if (Hooks().OpenAdOffer) Hooks().OpenAdOffer();
         return false;
     }
     if (!SetupScience(node)) {
-        Tip("科技升级失败", kRed, 68);
+        Tip(N_("科技升级失败"), kRed, 68);
         return false;
     }
     node->State = ScienceItemState::Unlock;
@@ -105,7 +106,7 @@ bool ScienceTreeManager::BuyScience(int32_t cfgID) {
         player->UnlockScience(cfgID);
     }
     UpdateAllState();
-    Tip("科技升级成功", kGreen, 68);
+    Tip(N_("科技升级成功"), kGreen, 68);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "GameLogic/ui/battle/BattleOverPopup.h"
 
+#include "Framework/i18n/Localization.h"
+
 #include "Framework/async/Async.h"
 #include "Framework/ui/UIWidget.h"
 #include "Framework/ui/Graphic.h"  // before Button.h: Selectable needs it whole
@@ -96,7 +98,7 @@ std::string BattleOverPopup::LoseReason() {
     const Level* level = Level::Current();
     const Race* race = level ? level->FindRace(Player::GetPlayerRaceCfgID()) : nullptr;
     const size_t left = race ? race->BeingList.size() : 0;
-    return left >= 1 ? "你的种族只剩最后一个了" : "你的种族已被消灭";
+    return left >= 1 ? N_("你的种族只剩最后一个了") : N_("你的种族已被消灭");
 }
 
 void BattleOverPopup::RefreshMoney() {

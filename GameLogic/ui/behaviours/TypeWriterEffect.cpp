@@ -1,5 +1,7 @@
 #include "GameLogic/ui/behaviours/TypeWriterEffect.h"
 
+#include "Framework/i18n/Localization.h"
+
 #include "Engine/app/Application.h"
 #include "Engine/scene/GameObject.h"
 #include "Framework/ui/Text.h"
@@ -44,24 +46,33 @@ std::string TypeWriterEffect::Utf16Prefix(const std::string& text, size_t units)
 
 void TypeWriterEffect::Awake() { m_Label = GetGameObject()->GetComponent<Framework::Text>(); }
 
-void TypeWriterEffect::OnDisable() { m_Typing = false; }
+void TypeWriterEffect::OnDisable() {
+    m_Typing = false;
+    if (m_Label) m_Label->translate = true;
+}
 
 void TypeWriterEffect::PlayTypeWriterEffect(const std::string& content, float typingSpeed,
                                             std::function<void()> callback) {
     if (!m_Label) m_Label = GetGameObject() ? GetGameObject()->GetComponent<Framework::Text>() : nullptr;
     if (!m_Label) return;
-    m_FullText = content;
+    // Typed in the current language, at the pace of the source text: a longer
+    // translation types more units per step and ends at the same time.
+    m_Source = content;
+    m_FullText = Framework::Tr(content);
     m_Label->SetText("");
     FinishCallback = std::move(callback);
     m_TypingSpeed = typingSpeed;
-    m_Length = Utf16Length(m_FullText);
+    m_Length = Utf16Length(content);
+    m_FullLength = Utf16Length(m_FullText);
     m_Step = 0;
     m_Typing = true;
     ShowStep();
 }
 
 void TypeWriterEffect::ShowStep() {
-    m_CurrentText = Utf16Prefix(m_FullText, m_Step);
+    const size_t units = m_Length == 0 ? m_FullLength : (m_Step * m_FullLength + m_Length - 1) / m_Length;
+    m_CurrentText = Utf16Prefix(m_FullText, units);
+    m_Label->translate = false;  // already in the current language
     m_Label->SetText(m_CurrentText + "_");
     m_Wait = m_TypingSpeed;
 }
@@ -80,7 +91,9 @@ void TypeWriterEffect::Update() {
 
 void TypeWriterEffect::Finish() {
     m_Typing = false;
-    if (m_Label->GetText().size() > m_FullText.size()) m_Label->SetText(m_FullText);
+    // The finished label holds the source text, so a change of language reaches it.
+    if (m_Label->GetText().size() > m_FullText.size() || m_Label->GetText() == m_FullText) m_Label->SetText(m_Source);
+    m_Label->translate = true;
     if (FinishCallback) FinishCallback();
 }
 

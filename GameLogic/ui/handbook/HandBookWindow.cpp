@@ -1,4 +1,5 @@
 #include "GameLogic/ui/handbook/HandBookWindow.h"
+#include "Framework/i18n/Localization.h"
 
 #include "Framework/async/Async.h"
 #include "Framework/ui/Button.h"
@@ -26,11 +27,11 @@ void HandBookWindow::Register() {
 
 std::string HandBookWindow::TabName(int pageID) {
     switch (static_cast<HandBookType>(pageID)) {
-        case HandBookType::SKIN: return "皮肤";
-        case HandBookType::SHIP: return "飞船";
-        case HandBookType::RACE: return "种族";
-        case HandBookType::PLANET: return "星球";
-        case HandBookType::ENEMY: return "敌舰";
+        case HandBookType::SKIN: return N_("皮肤");
+        case HandBookType::SHIP: return N_("飞船");
+        case HandBookType::RACE: return N_("种族");
+        case HandBookType::PLANET: return N_("星球");
+        case HandBookType::ENEMY: return N_("敌舰");
     }
     return {};
 }

@@ -1,4 +1,5 @@
 #include "GameLogic/ui/science/ScienceWindow.h"
+#include "Framework/i18n/Localization.h"
 
 #include "Engine/audio/Audio.h"
 #include "Framework/async/Async.h"
@@ -37,15 +38,20 @@ void Tip(const char* text) {
 // Des with the sizes of the node's parameters as {0}, {1}, ...: the text says the
 // direction in words ("缩短{0}秒", "提高{0}"), as a player reads it, so a -0.5 shows
 // as 0.5 and never as "变化-0.5". A text that does not format is shown as it stands.
-std::string Describe(const GameConfig::Common::SkillTree& row) {
-    fmt::dynamic_format_arg_store<fmt::format_context> args;
-    for (float p : row.Effect.EffectParams) args.push_back(std::fabs(p));
+// The label keeps Des and the values, so it shows them in the current language.
+void Describe(Framework::Text& label, const GameConfig::Common::SkillTree& row) {
+    std::vector<std::string> values;
+    for (float p : row.Effect.EffectParams) values.push_back(fmt::format("{}", std::fabs(p)));
     try {
-        return fmt::vformat(row.Des, args);
+        fmt::dynamic_format_arg_store<fmt::format_context> args;
+        for (const auto& v : values) args.push_back(v);
+        (void)fmt::vformat(row.Des, args);
     } catch (const std::exception& e) {
         Framework::Log::Warning("science {0}: description does not format: {1}", row.ID, e.what());
-        return row.Des;
+        label.SetText(row.Des);
+        return;
     }
+    label.SetText(row.Des, std::move(values));
 }
 const std::vector<ScienceLineItem*> kNoLines;
 } // namespace
@@ -187,7 +193,8 @@ void ScienceWindow::RefreshBtn() {
 void ScienceWindow::RefreshDescript() {
     if (!m_tmpDescript) return;
     const ScienceData* data = m_CurSelectItem ? ScienceTreeManager::Instance().GetData(m_CurSelectItem->ConfigID()) : nullptr;
-    m_tmpDescript->SetText(data && data->Config ? Describe(*data->Config) : std::string());
+    if (data && data->Config) Describe(*m_tmpDescript, *data->Config);
+    else m_tmpDescript->SetText(std::string());
 }
 
 Framework::Task<> ScienceWindow::OnClickCloseBtn() {
@@ -217,12 +224,12 @@ Framework::Task<> ScienceWindow::OnClickBuyBtn() {
 
 Framework::Task<> ScienceWindow::OnClickLockBtn() {
     co_await Framework::Async::NextFrame();
-    Tip("请先解锁前置科技");
+    Tip(N_("请先解锁前置科技"));
 }
 
 Framework::Task<> ScienceWindow::OnClickUnLockBtn() {
     co_await Framework::Async::NextFrame();
-    Tip("该科技已经解锁");
+    Tip(N_("该科技已经解锁"));
 }
 
 } // namespace GameLogic

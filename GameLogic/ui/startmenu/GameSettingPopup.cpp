@@ -4,6 +4,7 @@
 #include "Framework/ui/Graphic.h"
 #include "Framework/ui/UIWidget.h"
 #include "Framework/async/Async.h"
+#include "Framework/core/Log.h"
 #include "Framework/settings/SettingsStore.h"
 #include "Framework/ui/Button.h"
 #include "Framework/ui/Slider.h"
@@ -26,6 +27,20 @@ void GameSettingPopup::ScriptGenerator() {
     m_sliderSFX = FindChildComponent<Framework::Slider>("Root/Popup/Content/SFXOption/m_sliderSFX");
     m_tmpSFXValue = FindChildComponent<Framework::Text>("Root/Popup/Content/SFXOption/m_tmpSFXValue");
     m_btnClose = FindChildComponent<Framework::Button>("Root/Popup/m_btnClose");
+    using Framework::Language;
+    const std::pair<Language, const char*> choices[] = {{Language::ChineseSimplified, "m_btnLangSimplified"},
+                                                       {Language::ChineseTraditional, "m_btnLangTraditional"},
+                                                       {Language::English, "m_btnLangEnglish"}};
+    m_languageButtons.clear();
+    for (const auto& [language, name] : choices) {
+        const std::string path = std::string("Root/Popup/LanguageOption/") + name;
+        LanguageButton b{language, FindChildComponent<Framework::Button>(path), nullptr};
+        if (b.button) {
+            Engine::Transform* mark = b.button->GetGameObject()->GetTransform()->Find("m_goSelected");
+            b.selected = mark ? mark->GetGameObject() : nullptr;
+        }
+        m_languageButtons.push_back(b);
+    }
 }
 
 void GameSettingPopup::RegisterEvent() {
@@ -33,6 +48,10 @@ void GameSettingPopup::RegisterEvent() {
     if (m_sliderMusic) m_sliderMusic->onValueChanged.AddListener([this](float v) { OnMusicValueChanged(v); }, this);
     if (m_sliderSFX) m_sliderSFX->onValueChanged.AddListener([this](float v) { OnSFXValueChanged(v); }, this);
     if (m_btnClose) m_btnClose->onClick.AddListener([this] { CloseAsync().Forget(Lifetime()); }, this);
+    for (const auto& b : m_languageButtons) {
+        const Framework::Language language = b.language;
+        if (b.button) b.button->onClick.AddListener([this, language] { OnLanguageChosen(language); }, this);
+    }
 }
 
 void GameSettingPopup::OnRefresh() {
@@ -43,6 +62,24 @@ void GameSettingPopup::OnRefresh() {
     if (m_sliderSFX) m_sliderSFX->SetValueWithoutNotify(sound);
     if (m_tmpMusicValue) m_tmpMusicValue->SetText(FormatPercent(music));
     if (m_tmpSFXValue) m_tmpSFXValue->SetText(FormatPercent(sound));
+    RefreshLanguage();
+}
+
+void GameSettingPopup::RefreshLanguage() {
+    const Framework::Language current = Framework::Localization::Instance().CurrentLanguage();
+    for (const auto& b : m_languageButtons)
+        if (b.selected) b.selected->SetActive(b.language == current);
+}
+
+void GameSettingPopup::OnLanguageChosen(Framework::Language language) {
+    // Every label translates as it draws, so the open windows and the battle
+    // change with this call; the choice is on disk before anything else happens.
+    Framework::Localization::Instance().SetLanguage(language);
+    auto& store = Framework::SettingsStore::Instance();
+    store.SetString(LanguageKey, Framework::Localization::Name(language));
+    store.Save();
+    Framework::Log::Info("Language set to '{0}'", Framework::Localization::Name(language));
+    RefreshLanguage();
 }
 
 void GameSettingPopup::OnMusicValueChanged(float value) {

@@ -1,11 +1,15 @@
 #pragma once
-// GameSettingPopup: the music and sound-effect volume sliders. A slider change is
-// heard at once (the audio service's volume) and kept in the settings store; the
-// store is written to disk when the popup closes. Owns nothing beyond its bindings.
+// GameSettingPopup: the music and sound-effect volume sliders and the language
+// choice. A slider change is heard at once (the audio service's volume) and kept in
+// the settings store; the store is written to disk when the popup closes. A
+// language is shown at once in every open window and saved straight away. Owns
+// nothing beyond its bindings.
 #include "Framework/async/Task.h"
+#include "Framework/i18n/Localization.h"
 #include "Framework/ui/UIWindow.h"
 
 #include <string>
+#include <vector>
 
 namespace Framework {
 class Button;
@@ -19,6 +23,7 @@ class GameSettingPopup : public Framework::UIWindow {
 public:
     static constexpr const char* MusicVolumeKey = "Setting.MusicVolume";
     static constexpr const char* SoundVolumeKey = "Setting.SoundVolume";
+    static constexpr const char* LanguageKey = "Setting.Language";
 
     // A 0..1 value as a whole-number percentage ("P0": 0.5 -> "50%", halves away from zero).
     static std::string FormatPercent(float value);
@@ -31,6 +36,8 @@ protected:
 private:
     void OnMusicValueChanged(float value);
     void OnSFXValueChanged(float value);
+    void OnLanguageChosen(Framework::Language language);
+    void RefreshLanguage();
     Framework::Task<> CloseAsync();
 
     Framework::Slider* m_sliderMusic = nullptr;
@@ -38,6 +45,12 @@ private:
     Framework::Slider* m_sliderSFX = nullptr;
     Framework::Text* m_tmpSFXValue = nullptr;
     Framework::Button* m_btnClose = nullptr;
+    struct LanguageButton {
+        Framework::Language language;
+        Framework::Button* button = nullptr;
+        Engine::GameObject* selected = nullptr;
+    };
+    std::vector<LanguageButton> m_languageButtons;
     bool m_closing = false;
 };
 

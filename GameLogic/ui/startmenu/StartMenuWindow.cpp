@@ -1,4 +1,5 @@
 #include "GameLogic/ui/startmenu/StartMenuWindow.h"
+#include "Framework/i18n/Localization.h"
 
 #include "Engine/anim/Tweens.h"
 #include "Engine/math/Mathf.h"
@@ -24,7 +25,7 @@ namespace GameLogic {
 
 namespace {
 
-constexpr const char* LockedRoleTip = "当前选中的角色未解锁";
+constexpr const char* LockedRoleTip = N_("当前选中的角色未解锁");
 constexpr const char* LockedRoleTipColor = "#ffffff";
 constexpr int LockedRoleTipFontSize = 68;
 
@@ -109,8 +110,8 @@ void StartMenuWindow::OnRefresh() {
 void StartMenuWindow::ShowVersions() {
     const std::string package = StartMenuServices::PackageVersion();
     Framework::Log::Info("当前资源版本: {0}", package);
-    if (m_tmpGameVersion) m_tmpGameVersion->SetText(Framework::Log::Format("游戏版本: {0}", StartMenuServices::AppVersion()));
-    if (m_tmpPackageVersion) m_tmpPackageVersion->SetText(Framework::Log::Format("资源版本: {0}", package));
+    if (m_tmpGameVersion) m_tmpGameVersion->SetText(N_("游戏版本: {0}"), {StartMenuServices::AppVersion()});
+    if (m_tmpPackageVersion) m_tmpPackageVersion->SetText(N_("资源版本: {0}"), {package});
 }
 
 void StartMenuWindow::BuildRoleWheel() {

@@ -22,13 +22,40 @@ foreach(svg art/ui/Ui_Panel art/ui/Ui_Button_Normal art/ui/Ui_Slider_Bar art/ui/
   list(APPEND _bi_deps ${_png})
 endforeach()
 
-# Every character of the launcher's code and layouts, so any of its texts draws.
+# The language catalogues (English written by hand, Traditional Chinese through
+# OpenCC), compiled once here: built in for the launcher and packed as content.
+set(QUARVEL_I18N_OUT_DIR ${CMAKE_BINARY_DIR}/gen/i18n)
+set(QUARVEL_I18N_OUT_DIR ${QUARVEL_I18N_OUT_DIR} PARENT_SCOPE)
+file(GLOB_RECURSE _i18n_code CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/GameLogic/*.cpp ${PROJECT_SOURCE_DIR}/GameLogic/*.h
+  ${PROJECT_SOURCE_DIR}/GameMain/*.cpp ${PROJECT_SOURCE_DIR}/GameMain/*.h
+  ${PROJECT_SOURCE_DIR}/Framework/*.cpp ${PROJECT_SOURCE_DIR}/Framework/*.h)
+file(GLOB _i18n_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/i18n/* ${PROJECT_SOURCE_DIR}/content/tables/*.json
+  ${PROJECT_SOURCE_DIR}/content/ui/*.json ${PROJECT_SOURCE_DIR}/content/prefabs/*.json ${_bi_src}/*.json
+  ${PROJECT_SOURCE_DIR}/tests/integration/fixture/*.json)
+set(QUARVEL_I18N_DEPENDS ${_i18n_sources} ${_i18n_code} PARENT_SCOPE)
+set(_i18n_outputs ${QUARVEL_I18N_OUT_DIR}/i18n_English.json ${QUARVEL_I18N_OUT_DIR}/i18n_ChineseTraditional.json)
+add_custom_command(
+  OUTPUT ${_i18n_outputs}
+  COMMAND $<TARGET_FILE:quarvel-i18n> build --content ${PROJECT_SOURCE_DIR}/content --root ${PROJECT_SOURCE_DIR}
+          --out ${QUARVEL_I18N_OUT_DIR}
+  DEPENDS quarvel-i18n ${_i18n_sources} ${_i18n_code}
+  COMMENT "Compiling the language catalogues"
+  VERBATIM)
+add_custom_target(quarvel_i18n ALL DEPENDS ${_i18n_outputs})
+list(APPEND _bi_pairs Launcher/i18n_English=${QUARVEL_I18N_OUT_DIR}/i18n_English.json
+                      Launcher/i18n_ChineseTraditional=${QUARVEL_I18N_OUT_DIR}/i18n_ChineseTraditional.json)
+list(APPEND _bi_deps ${_i18n_outputs})
+
+# Every character of the launcher's code and layouts, so any of its texts draws;
+# the same texts through OpenCC and the hand overrides, for Traditional Chinese.
 file(GLOB _bi_text_sources CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/GameMain/launcher/*.h ${PROJECT_SOURCE_DIR}/GameMain/launcher/*.cpp
   ${PROJECT_SOURCE_DIR}/GameMain/procedure/*.cpp ${_bi_src}/*.json)
 add_custom_command(OUTPUT ${_bi_out}/glyphs.txt
-  COMMAND ${Python3_EXECUTABLE} ${_bi_src}/glyphs.py ${_bi_out}/glyphs.txt ${_bi_text_sources}
-  DEPENDS ${_bi_src}/glyphs.py ${_bi_text_sources} VERBATIM)
+  COMMAND ${Python3_EXECUTABLE} ${_bi_src}/glyphs.py --opencc ${_bi_out}/glyphs.txt ${_bi_text_sources}
+          ${PROJECT_SOURCE_DIR}/content/i18n/zh_TW.override.po
+  DEPENDS ${_bi_src}/glyphs.py ${_bi_text_sources} ${PROJECT_SOURCE_DIR}/content/i18n/zh_TW.override.po VERBATIM)
 add_custom_command(OUTPUT ${_bi_out}/font.ttf
   COMMAND ${QUARVEL_PYFTSUBSET} ${_bi_font_source} --font-number=1 --text-file=${_bi_out}/glyphs.txt
           --output-file=${_bi_out}/font.ttf --layout-features=* --no-hinting --desubroutinize

@@ -2,18 +2,30 @@
 """Prints every character the launcher can show: printable ASCII plus the
 non-ASCII characters of the given source files (its texts live in code).
 
-usage: glyphs.py OUT.txt FILE...
+usage: glyphs.py [--opencc] OUT.txt FILE...
+  --opencc  also the files' text turned into Traditional Chinese (opencc -c s2twp.json),
+            so the launcher draws in Traditional Chinese too
 """
+import subprocess
 import sys
 
 
 def main():
-    out, files = sys.argv[1], sys.argv[2:]
+    args = sys.argv[1:]
+    opencc = bool(args) and args[0] == '--opencc'
+    if opencc:
+        args = args[1:]
+    out, files = args[0], args[1:]
     chars = {chr(c) for c in range(0x20, 0x7f)}
     chars.update('，。！？：；、（）…—“”《》％')
     for path in files:
         with open(path, encoding='utf-8') as f:
-            chars.update(ch for ch in f.read() if ord(ch) > 0x7f and ch.isprintable())
+            text = f.read()
+        if opencc:
+            # Whole texts, so phrase conversions (软件 -> 軟體) bring their characters.
+            text += subprocess.run(['opencc', '-c', 's2twp.json'], input=text, capture_output=True,
+                                   text=True, check=True).stdout
+        chars.update(ch for ch in text if ord(ch) > 0x7f and ch.isprintable())
     text = ''.join(sorted(chars))
     try:
         with open(out, encoding='utf-8') as f:

@@ -87,6 +87,9 @@ struct FakeUI : Framework::IScriptUIQueries {
         out = it->second;
         return true;
     }
+    std::vector<Framework::ScriptTextProblem> overflowing, untranslated;
+    std::vector<Framework::ScriptTextProblem> OverflowingTexts() override { return overflowing; }
+    std::vector<Framework::ScriptTextProblem> UntranslatedTexts() override { return untranslated; }
 };
 
 struct FakeGame : Framework::IScriptGameQueries {
@@ -156,7 +159,7 @@ TEST_F(ScriptRunnerTest, WaitsCountGameFramesAndPassingEndsTheRun) {
 
 TEST_F(ScriptRunnerTest, FailedExpectationReportsLineExpectedFoundAndScreenshot) {
     ui.open["BattleWindow"] = true;
-    ui.elements["BattleWindow/Root/m_tmpMoney"] = {true, {10.f, 10.f}, true, "90"};
+    ui.elements["BattleWindow/Root/m_tmpMoney"] = {true, {10.f, 10.f}, true, "90", ""};
     EXPECT_EQ(Run("wait-frames 1\nexpect-text BattleWindow Root/m_tmpMoney \"100\"\nquit\n"), ScriptRunner::ExitFailed);
     const std::string msg = messages.str();
     EXPECT_NE(msg.find("case.qs:2: expect-text BattleWindow Root/m_tmpMoney \"100\""), std::string::npos) << msg;
@@ -168,7 +171,7 @@ TEST_F(ScriptRunnerTest, FailedExpectationReportsLineExpectedFoundAndScreenshot)
 }
 
 TEST_F(ScriptRunnerTest, WindowWaitsTimeOutAndVisibilityIsChecked) {
-    ui.elements["Popup/Root/m_btnOk"] = {false, {5.f, 5.f}, false, ""};
+    ui.elements["Popup/Root/m_btnOk"] = {false, {5.f, 5.f}, false, "", ""};
     // A window that never opens fails after its timeout (0.25 s = 15 frames).
     const uint64_t start = Frame();
     EXPECT_EQ(Run("wait-window Popup 0.25\n"), ScriptRunner::ExitFailed);
@@ -233,7 +236,7 @@ TEST_F(ScriptRunnerTest, PlanetsGoThroughTheGameQueries) {
 
 TEST_F(ScriptRunnerTest, ClicksPressAndReleaseOnTheElementCentre) {
     ui.open["Menu"] = true;
-    ui.elements["Menu/Root/m_btnStart"] = {true, {40.f, 60.f}, false, ""};
+    ui.elements["Menu/Root/m_btnStart"] = {true, {40.f, 60.f}, false, "", ""};
     bool sawDown = false, sawUp = false;
     int cb = Engine::Application::Instance().AddCallback(Engine::Phase::EarlyUpdate, [&] {
         if (Engine::Input::GetMouseButtonDown(0)) sawDown = Engine::Input::MousePosition() == Engine::Vector2{40.f, 60.f};
@@ -269,3 +272,30 @@ TEST_F(ScriptRunnerTest, GameEndingDuringTheScript) {
 }
 
 } // namespace
+
+TEST_F(ScriptRunnerTest, ExpectTextTakesTheShownOrTheSourceText) {
+    ui.open["Menu"] = true;
+    ui.elements["Menu/Root/m_btnStart/Text"] = {true, {10.f, 10.f}, true, "Start", "开始游戏"};
+    EXPECT_EQ(Run("expect-text Menu Root/m_btnStart/Text \"开始游戏\"\n"
+                  "expect-text Menu Root/m_btnStart/Text \"Start\"\n"
+                  "expect-shown-text Menu Root/m_btnStart/Text \"Start\"\n"
+                  "expect-shown-text Menu Root/m_btnStart/Text \"开始游戏\"\nquit\n"),
+              ScriptRunner::ExitFailed);
+    EXPECT_NE(messages.str().find("case.qs:4: expect-shown-text"), std::string::npos) << messages.str();
+}
+
+TEST_F(ScriptRunnerTest, CheckTextsAlwaysFailsOnTheCommandThatLeavesABadLabel) {
+    ui.overflowing = {{"Menu", "Root/m_btnHandbook/Text", "Handbook", "needs 204 x 53, has 200 x 96"}};
+    EXPECT_EQ(Run("wait-frames 1\ncheck-texts always\nwait-frames 1\nquit\n"), ScriptRunner::ExitFailed);
+    const std::string msg = messages.str();
+    EXPECT_NE(msg.find("case.qs:2: check-texts always"), std::string::npos) << msg;
+    EXPECT_NE(msg.find("Menu/Root/m_btnHandbook/Text \"Handbook\": needs 204 x 53, has 200 x 96"), std::string::npos)
+        << msg;
+}
+
+TEST_F(ScriptRunnerTest, ExpectTranslatedNamesTheUntranslatedLabel) {
+    ui.untranslated = {{"Menu", "Root/Title", "星海征服", "no catalogue entry"}};
+    EXPECT_EQ(Run("expect-texts-fit\nexpect-translated\nquit\n"), ScriptRunner::ExitFailed);
+    EXPECT_NE(messages.str().find("case.qs:2: expect-translated"), std::string::npos) << messages.str();
+    EXPECT_NE(messages.str().find("Menu/Root/Title \"星海征服\": no catalogue entry"), std::string::npos);
+}

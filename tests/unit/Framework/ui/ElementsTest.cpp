@@ -10,6 +10,7 @@
 #include "Framework/ui/InputField.h"
 #include "Framework/ui/LongPressButton.h"
 #include "Framework/ui/Text.h"
+#include "Framework/i18n/Localization.h"
 #include "Framework/ui/UIQuery.h"
 
 #include <cmath>
@@ -220,6 +221,74 @@ TEST_F(ElementsTest, SampleLayoutOpensAndRenders) {
     EXPECT_TRUE(Engine::Application::Instance().CaptureScreenshot(shot));
 }
 
+namespace {
+
+// Labels follow the current language as they draw, keep their source for
+// scripts, shrink to fit when asked and say when a text runs past them.
+class LabelLanguageTest : public Fixture {
+protected:
+    void SetUp() override {
+        Fixture::SetUp();
+        assets.AddFont();
+        auto& loc = Localization::Instance();
+        m_before = loc.CurrentLanguage();
+        loc.SetReader([](const std::string&, std::string& text, std::string&) {
+            text = R"({"entries":{"游戏版本: {0}":"Game version: {0}","图鉴":"Handbook of every race"}})";
+            return true;
+        });
+        loc.SetLanguage(Language::English);
+    }
+    void TearDown() override {
+        auto& loc = Localization::Instance();
+        loc.SetReader(nullptr);
+        loc.SetLanguage(m_before);
+        loc.ClearCatalogue();
+        Fixture::TearDown();
+    }
+    Text* Label(Vector2 size, int fontSize) {
+        Engine::GameObject* go = Box("Label", Layer(), {0, 0}, size);
+        auto* t = go->AddComponent<Text>();
+        t->fontSize = fontSize;
+        t->wordWrapping = false;
+        return t;
+    }
+    Language m_before = Language::ChineseSimplified;
+};
+
+TEST_F(LabelLanguageTest, ShowsTheCurrentLanguageAndKeepsTheSource) {
+    Text* t = Label({600, 80}, 40);
+    t->SetText("游戏版本: {0}", {"0.1.0"});
+    EXPECT_EQ(t->PlainText(), "Game version: 0.1.0");
+    EXPECT_EQ(t->SourcePlainText(), "游戏版本: 0.1.0");
+    Localization::Instance().SetLanguage(Language::ChineseSimplified);
+    EXPECT_EQ(t->PlainText(), "游戏版本: 0.1.0");
+    Localization::Instance().SetLanguage(Language::English);
+    t->translate = false;  // a language's own name
+    EXPECT_EQ(t->PlainText(), "游戏版本: 0.1.0");
+}
+
+TEST_F(LabelLanguageTest, BestFitShrinksUntilTheTextFitsAndOverflowIsReported) {
+    Text* t = Label({200, 60}, 48);
+    t->SetText("图鉴");
+    std::string why;
+    ASSERT_TRUE(t->Overflows(&why));  // the English is far wider than 200
+    EXPECT_NE(why.find("has 200 x 60"), std::string::npos) << why;
+    t->bestFit = true;
+    t->minFontSize = 8;
+    EXPECT_LT(t->EffectiveFontSize(), 48);
+    EXPECT_FALSE(t->Overflows(&why)) << why;
+    EXPECT_LE(t->PreferredWidth(), 201.f);
+    // Not below the smallest size: then it still overflows, and says so.
+    t->minFontSize = 40;
+    EXPECT_EQ(t->EffectiveFontSize(), 40);
+    EXPECT_TRUE(t->Overflows());
+    // In Chinese the same label fits at its own size.
+    Localization::Instance().SetLanguage(Language::ChineseSimplified);
+    EXPECT_EQ(t->EffectiveFontSize(), 48);
+    EXPECT_FALSE(t->Overflows());
+}
+
+} // namespace
 TEST_F(ElementsTest, AGraphicDrawnAtNextToNoAlphaIsNotVisible) {
     // A red dot switched off keeps its object and draws at alpha 0.01: nothing shows.
     Engine::GameObject* button = Box("Button", Layer(), {0, 0}, {200, 96});

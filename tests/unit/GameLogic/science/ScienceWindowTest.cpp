@@ -72,7 +72,7 @@ protected:
     static std::string TextAt(ScienceWindow* w, const std::string& path) {
         Engine::GameObject* go = Child(w, path);
         auto* t = go ? go->GetComponent<Framework::Text>() : nullptr;
-        return t ? t->GetText() : "<no text at " + path + ">";
+        return t ? t->PlainText() : "<no text at " + path + ">";
     }
     static void Press(ScienceWindow* w, const std::string& path, int frames = 2) {
         Engine::GameObject* go = Child(w, path);

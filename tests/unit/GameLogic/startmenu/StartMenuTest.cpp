@@ -149,7 +149,7 @@ protected:
     std::string TextAt(Framework::UIWindow* w, const std::string& path) {
         Engine::GameObject* go = Child(w, path);
         auto* t = go ? go->GetComponent<Framework::Text>() : nullptr;
-        return t ? t->GetText() : "<no text at " + path + ">";
+        return t ? t->PlainText() : "<no text at " + path + ">";
     }
     void Click(Framework::UIWindow* w, const std::string& path) {
         Engine::GameObject* go = Child(w, path);

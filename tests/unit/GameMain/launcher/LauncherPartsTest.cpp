@@ -3,7 +3,7 @@
 #include "Engine/app/Logger.h"
 #include "Engine/audio/Audio.h"
 #include "GameMain/launcher/Launcher.h"
-#include "GameMain/launcher/Localization.h"
+#include "Framework/i18n/Localization.h"
 #include "GameMain/launcher/StoreSdk.h"
 #include "Framework/settings/SettingsStore.h"
 #include "Framework/ui/RectTransform.h"
@@ -23,6 +23,8 @@
 #include <gtest/gtest.h>
 
 using namespace GameMain;
+using Framework::Language;
+using Framework::Localization;
 using Button = LoadTipLogic::Button;
 using Style = LoadStyle::StyleEnum;
 

@@ -10,7 +10,7 @@
 #include "GameBase/ModuleRegistry.h"
 #include "GameMain/launcher/Launcher.h"
 #include "GameMain/launcher/LauncherSettings.h"
-#include "GameMain/launcher/Localization.h"
+#include "Framework/i18n/Localization.h"
 #include "GameMain/launcher/StoreSdk.h"
 #include "GameMain/launcher/UILoadMgr.h"
 #include "unit/Framework/download/DownloadTestSupport.h"
@@ -59,7 +59,7 @@ protected:
         GameMain::UILoadMgr::SetUseWindows(false);
         GameMain::UILoadMgr::ResetForTests();
         GameMain::StoreSdk::ResetForTests();
-        GameMain::Localization::Instance().SetLanguage(GameMain::Language::ChineseSimplified);
+        Framework::Localization::Instance().SetLanguage(Framework::Language::ChineseSimplified);
         auto& modules = GameBase::ModuleRegistry::Instance();
         modules.Clear();
         modules.Add("GameLogic").Add<FakeApp>("GameLogic.GameApp").Static("Entrance", &FakeApp::Entrance);

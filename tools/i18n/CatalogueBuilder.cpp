@@ -1,0 +1,203 @@
+#include "tools/i18n/CatalogueBuilder.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace I18n {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::set<std::string> Placeholders(const std::string& s) {
+    static const std::regex re(R"(\{(\d+)[^}]*\})");
+    std::set<std::string> out;
+    for (std::sregex_iterator it(s.begin(), s.end(), re), end; it != end; ++it) out.insert((*it)[1].str());
+    return out;
+}
+
+size_t Count(const std::string& s, const std::string& what) {
+    size_t n = 0;
+    for (size_t i = s.find(what); i != std::string::npos; i = s.find(what, i + 1)) ++n;
+    return n;
+}
+
+std::string Join(const std::set<std::string>& s) {
+    std::string o;
+    for (const auto& x : s) o += (o.empty() ? "{" : " {") + x + "}";
+    return o;
+}
+
+// One text per line: newlines and backslashes escaped (OpenCC leaves ASCII alone).
+std::string EscapeLine(const std::string& s) {
+    std::string o;
+    for (char c : s) {
+        if (c == '\\') o += "\\\\";
+        else if (c == '\n') o += "\\n";
+        else if (c == '\r') o += "\\r";
+        else o += c;
+    }
+    return o;
+}
+std::string UnescapeLine(const std::string& s) {
+    std::string o;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 1 < s.size()) {
+            ++i;
+            o += s[i] == 'n' ? '\n' : s[i] == 'r' ? '\r' : s[i];
+        } else {
+            o += s[i];
+        }
+    }
+    return o;
+}
+
+} // namespace
+
+std::string CatalogueBuilder::CompareMarks(const std::string& source, const std::string& translation) {
+    const auto a = Placeholders(source), b = Placeholders(translation);
+    std::set<std::string> missing, extra;
+    for (const auto& x : a)
+        if (!b.count(x)) missing.insert(x);
+    for (const auto& x : b)
+        if (!a.count(x)) extra.insert(x);
+    std::string why;
+    if (!missing.empty()) why = "placeholders " + Join(missing) + " missing";
+    if (!extra.empty()) why += (why.empty() ? "" : ", ") + std::string("placeholders ") + Join(extra) + " not in the source";
+    if (Count(source, "<color=") != Count(translation, "<color=") || Count(source, "</color>") != Count(translation, "</color>"))
+        why += (why.empty() ? "" : ", ") + std::string("colour tags differ from the source");
+    return why;
+}
+
+std::vector<Problem> CatalogueBuilder::Check(const std::vector<ShownText>& texts, const PoFile& english,
+                                             const PoFile& overrides) {
+    std::vector<Problem> out;
+    const auto en = english.Index();
+    for (const auto& t : texts) {
+        auto it = en.find(t.Key());
+        if (it == en.end()) {
+            out.push_back({"en.po", t.Key(), "no entry", t.usedAt});
+            continue;
+        }
+        const PoEntry& e = english.entries[it->second];
+        if (e.str.empty()) out.push_back({"en.po", t.Key(), "entry not translated yet", t.usedAt});
+        else if (e.fuzzy) out.push_back({"en.po", t.Key(), "entry marked fuzzy", t.usedAt});
+        else if (auto why = CompareMarks(t.id, e.str); !why.empty()) out.push_back({"en.po", t.Key(), why, t.usedAt});
+    }
+    for (const auto& e : overrides.entries)
+        if (!e.str.empty())
+            if (auto why = CompareMarks(e.id, e.str); !why.empty())
+                out.push_back({"zh_TW.override.po", e.Key(), why, e.references});
+    return out;
+}
+
+bool CatalogueBuilder::ToTraditional(const std::vector<std::string>& in, const std::string& workDir,
+                                     std::vector<std::string>& out, std::string& error) {
+    out.clear();
+    std::error_code ec;
+    fs::create_directories(workDir, ec);
+    const std::string input = (fs::path(workDir) / "opencc-in.txt").string();
+    const std::string output = (fs::path(workDir) / "opencc-out.txt").string();
+    {
+        std::ofstream f(input, std::ios::binary | std::ios::trunc);
+        for (const auto& s : in) f << EscapeLine(s) << "\n";
+        if (!f) {
+            error = input + ": cannot be written";
+            return false;
+        }
+    }
+    // No shell: the arguments go to opencc as they are.
+    std::vector<std::string> args = {"opencc", "-c", "s2twp.json", "-i", input, "-o", output};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    int rc = posix_spawnp(&pid, "opencc", nullptr, nullptr, argv.data(), environ);
+    if (rc != 0) {
+        error = std::string("opencc cannot be run (") + std::strerror(rc) + "); scripts/setup installs it";
+        return false;
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        error = "opencc failed (exit status " + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) + ")";
+        return false;
+    }
+    std::ifstream f(output, std::ios::binary);
+    for (std::string line; std::getline(f, line);) out.push_back(UnescapeLine(line));
+    if (out.size() != in.size()) {
+        error = "opencc gave " + std::to_string(out.size()) + " lines for " + std::to_string(in.size());
+        return false;
+    }
+    return true;
+}
+
+PoFile CatalogueBuilder::Template(const std::vector<ShownText>& texts) {
+    PoFile po;
+    for (const auto& t : texts) {
+        PoEntry e;
+        e.context = t.context;
+        e.id = t.id;
+        e.references = t.usedAt;
+        po.entries.push_back(std::move(e));
+    }
+    return po;
+}
+
+PoFile CatalogueBuilder::Traditional(const std::vector<ShownText>& texts, const std::vector<std::string>& converted,
+                                     const PoFile& overrides) {
+    PoFile po = Template(texts);
+    po.header = "Content-Type: text/plain; charset=UTF-8\nLanguage: zh_TW\n";
+    const auto hand = overrides.Index();
+    for (size_t i = 0; i < po.entries.size(); ++i) {
+        auto it = hand.find(po.entries[i].Key());
+        if (it != hand.end() && !overrides.entries[it->second].str.empty()) {
+            po.entries[i].str = overrides.entries[it->second].str;
+            po.entries[i].comments.push_back("# hand override");
+        } else if (i < converted.size()) {
+            po.entries[i].str = converted[i];
+        }
+    }
+    return po;
+}
+
+bool CatalogueBuilder::CompileAll(const std::string& contentDir, const std::string& root, const std::string& workDir,
+                                  Compiled& out, std::string& error) {
+    TextCollector collector;
+    if (!collector.Collect(contentDir, root, error)) return false;
+    const fs::path dir = fs::path(contentDir) / "i18n";
+    if (!out.englishPo.Read((dir / "en.po").string(), error) ||
+        !out.overrides.Read((dir / "zh_TW.override.po").string(), error))
+        return false;
+    out.texts = collector.Texts();
+    std::vector<std::string> ids, converted;
+    for (const auto& t : out.texts) ids.push_back(t.id);
+    if (!ToTraditional(ids, workDir, converted, error)) return false;
+    std::error_code ec;
+    fs::remove_all(workDir, ec);
+    out.traditionalPo = Traditional(out.texts, converted, out.overrides);
+    out.english = Compile(out.englishPo, "English");
+    out.traditional = Compile(out.traditionalPo, "ChineseTraditional");
+    return true;
+}
+
+std::string CatalogueBuilder::Compile(const PoFile& po, const std::string& language) {
+    nlohmann::json entries = nlohmann::json::object();
+    for (const auto& e : po.entries)
+        if (!e.str.empty() && !e.fuzzy) entries[e.Key()] = e.str;
+    nlohmann::json doc = {{"language", language}, {"entries", entries}};
+    return doc.dump(1) + "\n";
+}
+
+} // namespace I18n

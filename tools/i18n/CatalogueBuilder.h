@@ -1,0 +1,53 @@
+#pragma once
+// CatalogueBuilder: turns the collected shown texts and the hand-written
+// catalogues (content/i18n/en.po, the Traditional Chinese overrides) into the
+// compiled catalogues the game reads, generating Traditional Chinese from the
+// source texts with OpenCC (Taiwan phrasing). Also finds what is missing: a shown
+// text without an English entry, a translation that drops a {0} placeholder or a
+// colour tag. Owns nothing past a call.
+#include "tools/i18n/PoFile.h"
+#include "tools/i18n/TextCollector.h"
+
+#include <string>
+#include <vector>
+
+namespace I18n {
+
+struct Problem {
+    std::string catalogue;  // "en.po", "zh_TW.override.po"
+    std::string text;       // the source text
+    std::string what;       // "no entry", "placeholders {0} missing", ...
+    std::vector<std::string> usedAt;
+};
+
+class CatalogueBuilder {
+public:
+    // Problems of the hand catalogues against the texts (empty: all complete).
+    static std::vector<Problem> Check(const std::vector<ShownText>& texts, const PoFile& english,
+                                      const PoFile& traditionalOverrides);
+    // Converts Simplified to Traditional Chinese (Taiwan phrasing) with the opencc
+    // command; one output per input, in order. False with why when opencc fails.
+    static bool ToTraditional(const std::vector<std::string>& in, const std::string& workDir,
+                              std::vector<std::string>& out, std::string& error);
+    // The generated Traditional catalogue: overrides first, OpenCC for the rest.
+    static PoFile Traditional(const std::vector<ShownText>& texts, const std::vector<std::string>& converted,
+                              const PoFile& overrides);
+    // The template of every shown text with where it is used.
+    static PoFile Template(const std::vector<ShownText>& texts);
+    // {"language": ..., "entries": {key: text}} with the usable entries of the catalogue.
+    static std::string Compile(const PoFile& po, const std::string& language);
+    // Everything the game reads, from the sources: the texts of contentDir (code
+    // under root), content/i18n/en.po and the overrides, OpenCC run in workDir.
+    struct Compiled {
+        std::string english, traditional;  // compiled catalogues (JSON)
+        PoFile traditionalPo;              // the generated Traditional catalogue, for reading
+        std::vector<ShownText> texts;
+        PoFile englishPo, overrides;
+    };
+    static bool CompileAll(const std::string& contentDir, const std::string& root, const std::string& workDir,
+                           Compiled& out, std::string& error);
+    // Same placeholders and colour tags in both texts ("" when they match).
+    static std::string CompareMarks(const std::string& source, const std::string& translation);
+};
+
+} // namespace I18n

@@ -1,0 +1,144 @@
+// quarvel-i18n check|build|update --content DIR --root DIR [--out DIR]
+//   check   lists every shown text a catalogue lacks (exit 1 when any)
+//   build   writes the compiled catalogues (i18n_English.json,
+//           i18n_ChineseTraditional.json) into --out, the generated zh_TW.po
+//           beside it (DIR-review/zh_TW.po)
+//   update  refreshes content/i18n/quarvel.pot, adds the new texts to en.po with an
+//           empty translation for the translator, then does what build does when
+//           --out is given and lists what is missing
+#include "tools/i18n/CatalogueBuilder.h"
+#include "tools/i18n/PoFile.h"
+#include "tools/i18n/TextCollector.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+namespace fs = std::filesystem;
+using namespace I18n;
+
+namespace {
+
+int Usage() {
+    std::cerr << "usage: quarvel-i18n check|build|update --content DIR --root DIR [--out DIR]\n";
+    return 2;
+}
+
+void Print(const std::vector<Problem>& problems, std::ostream& out) {
+    for (const auto& p : problems) {
+        std::string text = p.text;
+        for (size_t i = 0; (i = text.find('\n', i)) != std::string::npos;) text.replace(i, 1, "\\n");
+        const size_t sep = text.find('\004');
+        if (sep != std::string::npos) text = "[" + text.substr(0, sep) + "] " + text.substr(sep + 1);
+        out << p.catalogue << ": \"" << text << "\": " << p.what;
+        for (size_t i = 0; i < p.usedAt.size() && i < 3; ++i) out << (i ? ", " : " (used at ") << p.usedAt[i];
+        if (p.usedAt.size() > 3) out << ", ...";
+        out << (p.usedAt.empty() ? "" : ")") << "\n";
+    }
+}
+
+bool Write(const fs::path& p, const std::string& text, std::string& error) {
+    std::ofstream f(p, std::ios::binary | std::ios::trunc);
+    f << text;
+    if (!f) error = p.string() + ": cannot be written";
+    return bool(f);
+}
+
+// en.po with every shown text: existing translations kept, references refreshed,
+// new texts appended untranslated, texts no longer shown left at the end.
+PoFile Merge(const std::vector<ShownText>& texts, const PoFile& english) {
+    PoFile merged;
+    merged.header = english.header;
+    const auto index = english.Index();
+    std::vector<bool> used(english.entries.size(), false);
+    for (const auto& t : texts) {
+        PoEntry e;
+        auto it = index.find(t.Key());
+        if (it != index.end()) {
+            e = english.entries[it->second];
+            used[it->second] = true;
+        }
+        e.context = t.context;
+        e.id = t.id;
+        e.references = t.usedAt;
+        merged.entries.push_back(std::move(e));
+    }
+    for (size_t i = 0; i < english.entries.size(); ++i)
+        if (!used[i]) {
+            PoEntry e = english.entries[i];
+            e.references.clear();
+            merged.entries.push_back(std::move(e));
+        }
+    return merged;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return Usage();
+    const std::string cmd = argv[1];
+    std::string content, root, out;
+    for (int i = 2; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (i + 1 >= argc) return Usage();
+        if (a == "--content") content = argv[++i];
+        else if (a == "--root") root = argv[++i];
+        else if (a == "--out") out = argv[++i];
+        else return Usage();
+    }
+    if (content.empty() || root.empty() || (cmd == "build" && out.empty())) return Usage();
+    if (cmd != "check" && cmd != "build" && cmd != "update") return Usage();
+
+    std::string error;
+    TextCollector collector;
+    if (!collector.Collect(content, root, error)) {
+        std::cerr << "quarvel-i18n: " << error << "\n";
+        return 1;
+    }
+    const fs::path dir = fs::path(content) / "i18n";
+    PoFile english, overrides;
+    if (!english.Read((dir / "en.po").string(), error) || !overrides.Read((dir / "zh_TW.override.po").string(), error)) {
+        std::cerr << "quarvel-i18n: " << error << "\n";
+        return 1;
+    }
+    const auto& texts = collector.Texts();
+
+    if (cmd == "update") {
+        english = Merge(texts, english);
+        if (!CatalogueBuilder::Template(texts).Save((dir / "quarvel.pot").string(), error) ||
+            !english.Save((dir / "en.po").string(), error)) {
+            std::cerr << "quarvel-i18n: " << error << "\n";
+            return 1;
+        }
+        std::cout << "quarvel-i18n: " << texts.size() << " shown texts; quarvel.pot and en.po updated\n";
+    }
+    if (!out.empty() && cmd != "check") {
+        // The generated .po is for reading, not for the package: it goes beside it.
+        const fs::path outDir(out);
+        const fs::path review = outDir.parent_path() / (outDir.filename().string() + "-review");
+        CatalogueBuilder::Compiled c;
+        std::error_code ec;
+        fs::create_directories(outDir, ec);
+        fs::create_directories(review, ec);
+        if (!CatalogueBuilder::CompileAll(content, root, (outDir / "work").string(), c, error) ||
+            !c.traditionalPo.Save((review / "zh_TW.po").string(), error) ||
+            !Write(outDir / "i18n_English.json", c.english, error) ||
+            !Write(outDir / "i18n_ChineseTraditional.json", c.traditional, error)) {
+            std::cerr << "quarvel-i18n: " << error << "\n";
+            return 1;
+        }
+        if (cmd == "update") std::cout << "quarvel-i18n: Traditional Chinese generated into " << review.string() << "/zh_TW.po\n";
+    }
+    const auto problems = CatalogueBuilder::Check(texts, english, overrides);
+    if (cmd == "build") {
+        // The build ships what there is (a missing entry shows its source text);
+        // the check in the test suite is what fails.
+        if (!problems.empty())
+            std::cerr << "quarvel-i18n: warning: " << problems.size() << " catalogue entries missing (run scripts/i18n)\n";
+        return 0;
+    }
+    Print(problems, cmd == "check" ? std::cerr : std::cout);
+    if (problems.empty()) std::cout << "quarvel-i18n: every one of " << texts.size() << " shown texts has its entries\n";
+    return problems.empty() ? 0 : 1;
+}

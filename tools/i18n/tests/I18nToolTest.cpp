@@ -1,0 +1,139 @@
+// The catalogue tool: .po files read back as written, shown texts found in code
+// and layouts, and the check that catches what a translation loses.
+#include "tools/i18n/CatalogueBuilder.h"
+#include "tools/i18n/PoFile.h"
+#include "tools/i18n/TextCollector.h"
+
+#include <gtest/gtest.h>
+
+using namespace I18n;
+
+TEST(PoFileTest, ReadsContextsMultiLineStringsEscapesAndFlags) {
+    const char* text =
+        "msgid \"\"\n"
+        "msgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+        "\n"
+        "#: ui/A.json:Root/Title\n"
+        "msgctxt \"popup title\"\n"
+        "msgid \"暂停\"\n"
+        "msgstr \"Paused\"\n"
+        "\n"
+        "#, fuzzy\n"
+        "msgid \"\"\n"
+        "\"第一行\\n\"\n"
+        "\"第二行 \\\"引号\\\"\"\n"
+        "msgstr \"Line one\\nline two \\\"quoted\\\"\"\n";
+    PoFile po;
+    std::string error;
+    ASSERT_TRUE(po.Parse(text, "t.po", error)) << error;
+    ASSERT_EQ(po.entries.size(), 2u);
+    EXPECT_EQ(po.entries[0].Key(), std::string("popup title\004暂停"));
+    EXPECT_EQ(po.entries[0].references, std::vector<std::string>{"ui/A.json:Root/Title"});
+    EXPECT_EQ(po.entries[1].id, "第一行\n第二行 \"引号\"");
+    EXPECT_EQ(po.entries[1].str, "Line one\nline two \"quoted\"");
+    EXPECT_TRUE(po.entries[1].fuzzy);
+
+    // Written and read again, nothing changes.
+    PoFile again;
+    ASSERT_TRUE(again.Parse(po.Write(), "again.po", error)) << error;
+    ASSERT_EQ(again.entries.size(), 2u);
+    EXPECT_EQ(again.entries[1].id, po.entries[1].id);
+    EXPECT_EQ(again.entries[1].str, po.entries[1].str);
+    EXPECT_EQ(again.entries[0].context, "popup title");
+}
+
+TEST(PoFileTest, BrokenFilesNameTheLine) {
+    const struct {
+        const char* text;
+        const char* where;
+    } cases[] = {
+        {"msgid \"a\"\nmsgstr \"b\n", "t.po:2"},
+        {"msgid \"a\"\nmsgstr \"b\"\ngarbage\n", "t.po:3"},
+        {"msgid \"a\"\nmsgid_plural \"as\"\nmsgstr[0] \"b\"\n", "t.po:2"},
+        {"msgstr \"b\"\n", "t.po:1"},
+        {"msgid \"a\"\n", "last msgid has no msgstr"},
+    };
+    for (const auto& c : cases) {
+        PoFile po;
+        std::string error;
+        EXPECT_FALSE(po.Parse(c.text, "t.po", error)) << c.text;
+        EXPECT_NE(error.find(c.where), std::string::npos) << error;
+    }
+}
+
+TEST(TextCollectorTest, FindsMarkedCodeTextsWithContextsAndLines) {
+    TextCollector c;
+    c.CollectCode("#define N_(text) (text)\n"
+                  "Tip(N_(\"能量水晶不够\"));\n"
+                  "label->SetText(NC_(\"tab\", \"星球\"));\n"
+                  "auto s = N_(\"第一段\"\n   \"第二段\\n\");\n"
+                  "Log::Info(\"不是显示文本\");\n"
+                  "MY_N_(\"别的宏\");\n",
+                  "x.cpp");
+    const auto& t = c.Texts();
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0].id, "能量水晶不够");
+    EXPECT_EQ(t[0].usedAt[0], "x.cpp:2");
+    EXPECT_EQ(t[1].context, "tab");
+    EXPECT_EQ(t[1].id, "星球");
+    EXPECT_EQ(t[2].id, "第一段第二段\n");
+    EXPECT_EQ(t[2].usedAt[0], "x.cpp:4");
+}
+
+TEST(TextCollectorTest, LayoutTextsKeepTheirPathAndSkipNumbersAndOwnNames) {
+    TextCollector c;
+    std::string error;
+    c.CollectLayout(R"({"name":"W","children":[{"name":"Root","children":[
+        {"name":"Title","components":[{"type":"Text","text":"设置","context":"popup"}]},
+        {"name":"Count","components":[{"type":"Text","text":"0"}]},
+        {"name":"Lang","components":[{"type":"Text","text":"繁體中文","translate":false}]},
+        {"name":"Again","components":[{"type":"Text","text":"设置","context":"popup"}]}]}]})",
+                    "ui/W.json", error);
+    ASSERT_TRUE(error.empty()) << error;
+    ASSERT_EQ(c.Texts().size(), 1u);
+    EXPECT_EQ(c.Texts()[0].Key(), std::string("popup\004设置"));
+    EXPECT_EQ(c.Texts()[0].usedAt, (std::vector<std::string>{"ui/W.json:Root/Title", "ui/W.json:Root/Again"}));
+}
+
+TEST(CatalogueBuilderTest, CheckNamesMissingEntriesAndLostMarks) {
+    std::vector<ShownText> texts = {
+        {"", "开始游戏", {"ui/Start.json:Root/m_btnStart/Text"}},
+        {"", "游戏版本: {0}", {"a.cpp:1"}},
+        {"", "大小<color=#BA3026>{0}</color>", {"b.cpp:2"}},
+        {"", "新文本", {"c.cpp:3"}},
+        {"", "草稿", {"d.cpp:4"}},
+    };
+    PoFile en, overrides;
+    std::string error;
+    ASSERT_TRUE(en.Parse("msgid \"开始游戏\"\nmsgstr \"Start\"\n\n"
+                         "msgid \"游戏版本: {0}\"\nmsgstr \"Game version\"\n\n"
+                         "msgid \"大小<color=#BA3026>{0}</color>\"\nmsgstr \"Size {0}\"\n\n"
+                         "#, fuzzy\nmsgid \"草稿\"\nmsgstr \"Draft\"\n",
+                         "en.po", error))
+        << error;
+    ASSERT_TRUE(overrides.Parse("msgid \"第{0}关\"\nmsgstr \"第{1}關\"\n", "o.po", error)) << error;
+    auto problems = CatalogueBuilder::Check(texts, en, overrides);
+    ASSERT_EQ(problems.size(), 5u);
+    EXPECT_EQ(problems[0].text, "游戏版本: {0}");
+    EXPECT_EQ(problems[0].what, "placeholders {0} missing");
+    EXPECT_EQ(problems[1].what, "colour tags differ from the source");
+    EXPECT_EQ(problems[2].text, "新文本");
+    EXPECT_EQ(problems[2].what, "no entry");
+    EXPECT_EQ(problems[2].usedAt[0], "c.cpp:3");
+    EXPECT_EQ(problems[3].what, "entry marked fuzzy");
+    EXPECT_EQ(problems[4].catalogue, "zh_TW.override.po");
+    EXPECT_EQ(problems[4].what, "placeholders {0} missing, placeholders {1} not in the source");
+}
+
+TEST(CatalogueBuilderTest, TraditionalTakesOverridesBeforeOpenCC) {
+    std::vector<ShownText> texts = {{"", "账号名称", {}}, {"", "设置", {}}};
+    PoFile overrides;
+    std::string error;
+    ASSERT_TRUE(overrides.Parse("msgid \"账号名称\"\nmsgstr \"帳號名稱\"\n", "o.po", error)) << error;
+    PoFile tw = CatalogueBuilder::Traditional(texts, {"賬號名稱", "設定"}, overrides);
+    ASSERT_EQ(tw.entries.size(), 2u);
+    EXPECT_EQ(tw.entries[0].str, "帳號名稱");
+    EXPECT_EQ(tw.entries[1].str, "設定");
+    const std::string json = CatalogueBuilder::Compile(tw, "ChineseTraditional");
+    EXPECT_NE(json.find("\"設定\""), std::string::npos);
+}
