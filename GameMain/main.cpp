@@ -197,6 +197,8 @@ int Play(const ParsedCommandLine& cl) {
     app.fullscreen = o.Fullscreen;
     app.hasSeed = o.Seed.has_value();
     app.seed = o.Seed.value_or(0);
+    // A script sees the same game time per frame with or without a window.
+    app.fixedFrameTime = script != nullptr;
     auto& engine = Engine::Application::Instance();
     if (!engine.Init(app)) {
         std::fprintf(stderr, "quarvel: the engine could not start (see the log)\n");

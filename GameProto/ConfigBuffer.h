@@ -97,7 +97,9 @@ public:
         const uint8_t* p = m_Bytes.data() + m_ReaderIndex;
         const uint32_t bits = uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
         m_ReaderIndex += 4;
-        return std::bit_cast<float>(bits);
+        float f;
+        std::memcpy(&f, &bits, sizeof f);  // std::bit_cast is missing from the browser's libc++
+        return f;
     }
 
     // Size-prefixed UTF-8; a size of 0 or less is the empty string.

@@ -1,13 +1,13 @@
 #include "GameProto/ConfigText.h"
 
-#include <charconv>
+#include <fmt/format.h>
 
 namespace GameConfig {
 
 std::string ConfigText::Of(float v) {
-    char buf[32];
-    auto res = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, res.ptr);
+    // Shortest text that reads back as the same float (floating-point to_chars is
+    // missing from the browser's libc++).
+    return fmt::format("{}", v);
 }
 
 } // namespace GameConfig

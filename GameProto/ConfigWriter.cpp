@@ -1,5 +1,7 @@
 #include "GameProto/ConfigWriter.h"
 
+#include <cstring>
+
 #include <bit>
 #include <stdexcept>
 
@@ -49,7 +51,8 @@ void ConfigWriter::WriteUlong(uint64_t v) {
 }
 
 void ConfigWriter::WriteFloat(float v) {
-    const uint32_t bits = std::bit_cast<uint32_t>(v);
+    uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);  // std::bit_cast is missing from the browser's libc++
     m_Bytes.push_back(static_cast<uint8_t>(bits));
     m_Bytes.push_back(static_cast<uint8_t>(bits >> 8));
     m_Bytes.push_back(static_cast<uint8_t>(bits >> 16));

@@ -15,10 +15,25 @@ macro(quarvel_nonempty var name)
   endif()
 endmacro()
 
-# A layer library: every .cpp below DIR, headers included as "Layer/sub/Name.h"
-# from the project root.
+# Platform files: a layer's web/ folder is the browser's, and the files a layer lists
+# in QUARVEL_DESKTOP_ONLY (relative to it) are the desktop's.
+function(quarvel_platform_filter var)
+  set(list ${${var}})
+  if(EMSCRIPTEN)
+    foreach(f ${QUARVEL_DESKTOP_ONLY})
+      list(REMOVE_ITEM list ${CMAKE_CURRENT_SOURCE_DIR}/${f})
+    endforeach()
+  else()
+    list(FILTER list EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/web/")
+  endif()
+  set(${var} ${list} PARENT_SCOPE)
+endfunction()
+
+# A layer library: every .cpp below DIR (less the other platform's files), headers
+# included as "Layer/sub/Name.h" from the project root.
 function(quarvel_library name)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  quarvel_platform_filter(srcs)
   quarvel_nonempty(srcs ${name})
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})

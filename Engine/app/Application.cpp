@@ -93,6 +93,9 @@ bool Application::Init(const AppOptions& options) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+    // In the browser only the automation script's frame wait may suspend the program;
+    // SDL must not sleep inside its event pump or its delay (no effect elsewhere).
+    SDL_SetHint("SDL_EMSCRIPTEN_ASYNCIFY", "0");
 
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Logger::Write(LogLevel::Error, std::string("SDL init failed: ") + SDL_GetError());
@@ -319,7 +322,7 @@ void Application::PollEvents() {
 
 void Application::AdvanceClock() {
     double real;
-    if (m_options.headless) {
+    if (m_options.headless || m_options.fixedFrameTime) {
         real = m_time.fixedDeltaTime;
     } else {
         uint64_t now = SDL_GetPerformanceCounter();
@@ -398,22 +401,6 @@ void Application::Step() {
     scenes.EndFrame();
     RunPhase(Phase::EndOfFrame);
     m_impl->rendering = false;
-}
-
-int Application::Run(int64_t maxFrames) {
-    int64_t frames = 0;
-    while (!m_quitting && (maxFrames < 0 || frames < maxFrames)) {
-        uint64_t start = SDL_GetPerformanceCounter();
-        Step();
-        ++frames;
-        if (!m_options.headless) {
-            // Vsync paces most frames; this covers software rendering and minimised windows.
-            double spent = double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
-            double target = 1.0 / 60.0;
-            if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000.0));
-        }
-    }
-    return m_exitCode;
 }
 
 } // namespace Engine

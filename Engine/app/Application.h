@@ -65,6 +65,9 @@ struct AppOptions {
     std::string title = "Quarvel";
     uint64_t seed = 0;    // 0: seed from the clock
     bool hasSeed = false;
+    // Every frame advances the clock by the fixed 1/60 s, as headless frames do, with a
+    // window too: a scripted run then plays the same whatever the machine's speed.
+    bool fixedFrameTime = false;
 };
 
 class Application {
@@ -75,7 +78,13 @@ public:
     void Shutdown();                       // runs shutdown listeners, closes SDL
 
     void Step();                            // exactly one frame
-    int Run(int64_t maxFrames = -1);        // until Quit() or maxFrames; returns exit code
+    // Until Quit() or maxFrames; returns the exit code. In the browser the page drives
+    // the frames instead and Run never returns (the call unwinds to the page).
+    int Run(int64_t maxFrames = -1);
+    // For callers that step frames themselves (automation scripts): lets the platform
+    // present the frame and deliver input before the next Step. Nothing on the desktop;
+    // in the browser it waits for the next animation frame.
+    void WaitForNextFrame() noexcept;
     void Quit(int exitCode = 0);
     bool IsQuitting() const { return m_quitting; }
     int ExitCode() const { return m_exitCode; }

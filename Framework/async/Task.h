@@ -58,16 +58,31 @@ public:
     std::suspend_never initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
+#if defined(__EMSCRIPTEN__)
+        // WebAssembly tail calls are missing from phone browsers still in use, and a
+        // handle returned here compiles to one: resume the awaiting task inline instead
+        // (the chain that ends at once is short; nothing here touches the frame after).
+        template <class P>
+        void await_suspend(std::coroutine_handle<P> h) noexcept {
+            std::coroutine_handle<> next = Finish(h.promise(), h);
+            if (next) next.resume();
+        }
+#else
         template <class P>
         std::coroutine_handle<> await_suspend(std::coroutine_handle<P> h) noexcept {
-            TaskPromiseBase& p = h.promise();
+            std::coroutine_handle<> next = Finish(h.promise(), h);
+            return next ? next : std::noop_coroutine();
+        }
+#endif
+        // The task awaiting this one (null when none).
+        static std::coroutine_handle<> Finish(TaskPromiseBase& p, std::coroutine_handle<> h) noexcept {
             std::coroutine_handle<> next = p.m_continuation;
             if (p.m_detached) {
                 // Nobody holds the task: report what nobody will see, then free it.
                 if (p.m_error) TaskDetail::LogUnobserved(p.m_error);
                 h.destroy();
             }
-            return next ? next : std::noop_coroutine();
+            return next;
         }
         void await_resume() noexcept {}
     };

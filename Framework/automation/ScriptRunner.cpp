@@ -86,7 +86,7 @@ bool ScriptRunner::HasLogLine(const std::string& text) const {
     return false;
 }
 
-int ScriptRunner::Run(int64_t maxFrames) {
+int ScriptRunner::Run(int64_t maxFrames) noexcept {
     m_maxFrames = maxFrames;
     m_frames = 0;
     m_failure.clear();
@@ -131,16 +131,17 @@ std::string ScriptRunner::OutputPath(const std::string& file) const {
     return (std::filesystem::path(m_outputDir) / p).string();
 }
 
-bool ScriptRunner::StepFrame() {
+bool ScriptRunner::StepFrame() noexcept {
     auto& app = Engine::Application::Instance();
     if (app.IsQuitting()) return false;
     if (m_maxFrames >= 0 && m_frames >= m_maxFrames) return false;
     app.Step();
     ++m_frames;
+    app.WaitForNextFrame();
     return true;
 }
 
-ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) {
+ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) noexcept {
     const auto& a = c.args;
     auto timeout = [&](size_t i) { return a.size() > i ? static_cast<float>(Number(a[i])) : DefaultTimeout; };
     const std::string& n = c.name;
@@ -229,7 +230,7 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) {
     return Outcome::Bad("a known command", n);  // the parser lets none through
 }
 
-ScriptRunner::Outcome ScriptRunner::Wait(double seconds) {
+ScriptRunner::Outcome ScriptRunner::Wait(double seconds) noexcept {
     auto& app = Engine::Application::Instance();
     double waited = 0.0;
     // Game time; a paused game (speed 0) waits in real time instead of forever.
@@ -241,13 +242,13 @@ ScriptRunner::Outcome ScriptRunner::Wait(double seconds) {
     return Outcome::Ok();
 }
 
-ScriptRunner::Outcome ScriptRunner::WaitFrames(int64_t frames) {
+ScriptRunner::Outcome ScriptRunner::WaitFrames(int64_t frames) noexcept {
     for (int64_t i = 0; i < frames; ++i)
         if (!StepFrame()) return Outcome::Bad(std::to_string(frames) + " more frames", "the game ended after " + std::to_string(i));
     return Outcome::Ok();
 }
 
-ScriptRunner::Outcome ScriptRunner::WaitWindow(const std::string& name, bool open, float timeout) {
+ScriptRunner::Outcome ScriptRunner::WaitWindow(const std::string& name, bool open, float timeout) noexcept {
     IScriptUIQueries* ui = UIQueries();
     const std::string want = "window " + name + (open ? " open" : " closed") + " within " + std::to_string(timeout) + " s";
     if (!ui) return Outcome::Bad(want, "no UI in this run");
@@ -259,7 +260,7 @@ ScriptRunner::Outcome ScriptRunner::WaitWindow(const std::string& name, bool ope
     }
 }
 
-ScriptRunner::Outcome ScriptRunner::WaitLog(const std::string& text, float timeout) {
+ScriptRunner::Outcome ScriptRunner::WaitLog(const std::string& text, float timeout) noexcept {
     const int64_t limit = FramesFor(timeout);
     for (int64_t i = 0;; ++i) {
         if (HasLogLine(text)) return Outcome::Ok();
@@ -268,7 +269,7 @@ ScriptRunner::Outcome ScriptRunner::WaitLog(const std::string& text, float timeo
     }
 }
 
-ScriptRunner::Outcome ScriptRunner::WaitQuit(float timeout) {
+ScriptRunner::Outcome ScriptRunner::WaitQuit(float timeout) noexcept {
     auto& app = Engine::Application::Instance();
     const int64_t limit = FramesFor(timeout);
     for (int64_t i = 0; i < limit && !app.IsQuitting(); ++i)
@@ -280,7 +281,7 @@ ScriptRunner::Outcome ScriptRunner::WaitQuit(float timeout) {
     return Outcome::Ok();
 }
 
-ScriptRunner::Outcome ScriptRunner::Click(const std::string& window, const std::string& path) {
+ScriptRunner::Outcome ScriptRunner::Click(const std::string& window, const std::string& path) noexcept {
     IScriptUIQueries* ui = UIQueries();
     const std::string want = window + "/" + path + " visible";
     if (!ui) return Outcome::Bad(want, "no UI in this run");
@@ -307,7 +308,7 @@ bool ScriptRunner::WorldToScreen(float wx, float wy, float& sx, float& sy, std::
     return true;
 }
 
-ScriptRunner::Outcome ScriptRunner::Pointer(const std::string& what, float x, float y) {
+ScriptRunner::Outcome ScriptRunner::Pointer(const std::string& what, float x, float y) noexcept {
     float sx = 0.f, sy = 0.f;
     std::string error;
     if (!WorldToScreen(x, y, sx, sy, error)) return Outcome::Bad("a camera to place the pointer", error);
@@ -318,7 +319,7 @@ ScriptRunner::Outcome ScriptRunner::Pointer(const std::string& what, float x, fl
     return Outcome::Ok();
 }
 
-ScriptRunner::Outcome ScriptRunner::Drag(float x1, float y1, float x2, float y2, double seconds) {
+ScriptRunner::Outcome ScriptRunner::Drag(float x1, float y1, float x2, float y2, double seconds) noexcept {
     Outcome o = Pointer("press", x1, y1);
     if (!o.ok) return o;
     const int64_t frames = FramesFor(seconds > 0.0 ? seconds : 0.0);
@@ -341,12 +342,12 @@ ScriptRunner::Outcome ScriptRunner::PlanetCentre(int index, float& x, float& y) 
     return Outcome::Ok();
 }
 
-ScriptRunner::Outcome ScriptRunner::Pinch(float factor, double seconds) {
+ScriptRunner::Outcome ScriptRunner::Pinch(float factor, double seconds) noexcept {
     // Two fingers on a horizontal line through the screen centre, 300 px apart at
     // the start, factor x 300 px at the end.
     const Engine::Vector2 centre{Engine::Screen::Width() * 0.5f, Engine::Screen::Height() * 0.5f};
     const float d0 = 150.f, d1 = 150.f * (factor > 0.f ? factor : 0.01f);
-    auto place = [&](float d, Engine::TouchPhase phase) {
+    auto place = [&](float d, Engine::TouchPhase phase) noexcept {
         Engine::Input::InjectTouch(1, phase, {centre.x - d, centre.y});
         Engine::Input::InjectTouch(2, phase, {centre.x + d, centre.y});
         return StepFrame();

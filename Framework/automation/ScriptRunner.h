@@ -55,7 +55,9 @@ public:
 
     // Runs every command; maxFrames < 0 is unlimited. ExitOk when the script ran to
     // its end (or quit) with every expectation held, ExitFailed otherwise.
-    int Run(int64_t maxFrames = -1);
+    // noexcept: in the browser its frame waits suspend the program, which a call through
+    // the exception machinery cannot pass (an exception escaping a frame ends the run).
+    int Run(int64_t maxFrames = -1) noexcept;
 
     // The failure of the last Run ("" when none) and its screenshot path.
     const std::string& Failure() const { return m_failure; }
@@ -65,17 +67,17 @@ public:
 
 private:
     struct Outcome;
-    Outcome Execute(const ScriptCommand& cmd);
-    Outcome Wait(double seconds);
-    Outcome WaitFrames(int64_t frames);
-    Outcome WaitWindow(const std::string& name, bool open, float timeout);
-    Outcome WaitLog(const std::string& text, float timeout);
-    Outcome WaitQuit(float timeout);
-    Outcome Click(const std::string& window, const std::string& path);
-    Outcome Pointer(const std::string& what, float x, float y);
-    Outcome Drag(float x1, float y1, float x2, float y2, double seconds);
+    Outcome Execute(const ScriptCommand& cmd) noexcept;
+    Outcome Wait(double seconds) noexcept;
+    Outcome WaitFrames(int64_t frames) noexcept;
+    Outcome WaitWindow(const std::string& name, bool open, float timeout) noexcept;
+    Outcome WaitLog(const std::string& text, float timeout) noexcept;
+    Outcome WaitQuit(float timeout) noexcept;
+    Outcome Click(const std::string& window, const std::string& path) noexcept;
+    Outcome Pointer(const std::string& what, float x, float y) noexcept;
+    Outcome Drag(float x1, float y1, float x2, float y2, double seconds) noexcept;
     Outcome PlanetCentre(int index, float& x, float& y);
-    Outcome Pinch(float factor, double seconds);
+    Outcome Pinch(float factor, double seconds) noexcept;
     Outcome ExpectText(const std::string& window, const std::string& path, const std::string& text, bool shownOnly);
     Outcome ExpectTexts(bool fit);
     Outcome ExpectVisible(const std::string& window, const std::string& path, const std::string& value);
@@ -83,7 +85,7 @@ private:
     Outcome ExpectPlanetOwner(int index, const std::string& owner);
     Outcome Screenshot(const std::string& file);
 
-    bool StepFrame();  // false once the game is quitting or the frame limit is reached
+    bool StepFrame() noexcept;  // false once the game is quitting or the frame limit is reached
     bool WorldToScreen(float wx, float wy, float& sx, float& sy, std::string& error) const;
     std::string OutputPath(const std::string& file) const;
     void Fail(const ScriptCommand& cmd, const Outcome& outcome);

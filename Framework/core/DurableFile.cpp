@@ -18,14 +18,6 @@ std::string Parent(const std::string& path) {
     return dir.empty() ? std::string(".") : dir;
 }
 
-bool SyncPath(const std::string& path, int flags) {
-    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
 } // namespace
 
 bool DurableFile::WriteAtomic(const std::string& path, const std::string& text, std::string& error,
@@ -43,7 +35,7 @@ bool DurableFile::WriteAtomic(const std::string& path, const std::string& text, 
         if (w <= 0) err = w < 0 ? errno : EIO;
         else done += size_t(w);
     }
-    if (!err && ::fsync(fd) != 0) err = errno;
+    if (!err && !SyncDescriptor(fd)) err = errno;
     if (::close(fd) != 0 && !err) err = errno;
     if (!err && ::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
     if (err) {
@@ -64,10 +56,6 @@ bool DurableFile::Remove(const std::string& path, std::string& error) {
     SyncDir(Parent(path));
     return true;
 }
-
-bool DurableFile::SyncFile(const std::string& path) { return SyncPath(path, O_RDONLY); }
-
-bool DurableFile::SyncDir(const std::string& dir) { return SyncPath(dir, O_RDONLY | O_DIRECTORY); }
 
 std::string DurableFile::ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -18,6 +18,9 @@ public:
     // Flushes a file's bytes, or a folder's entries, to the disk.
     static bool SyncFile(const std::string& path);
     static bool SyncDir(const std::string& dir);
+    // Flushes an open file's bytes (fsync on the desktop; in the browser the folder's
+    // sync does the work).
+    static bool SyncDescriptor(int fd);
     // The whole file as text; "" when it cannot be read.
     static std::string ReadAll(const std::string& path);
 };

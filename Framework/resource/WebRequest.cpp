@@ -27,6 +27,8 @@ WebRequest::~WebRequest() {
     if (m_thread.joinable()) m_thread.join();
 }
 
+bool WebRequest::IsDone() const { return m_done.load(std::memory_order_acquire); }
+
 uint64_t WebRequest::StartedCount() { return g_started.load(); }
 
 Task<HttpResult> WebRequest::GetTextAsync(std::string url, float timeoutSeconds) {

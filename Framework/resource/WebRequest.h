@@ -1,7 +1,8 @@
 #pragma once
-// WebRequest: one text GET on a worker thread, finished on the main loop. The
-// owner polls IsDone() (or awaits GetTextAsync); destroying a running request
-// aborts the transfer and joins its thread, so nothing outlives the owner.
+// WebRequest: one text GET on a worker thread (in the browser: the page's fetch),
+// finished on the main loop. The owner polls IsDone() (or awaits GetTextAsync);
+// destroying a running request aborts the transfer and joins its thread, so
+// nothing outlives the owner.
 #include "Framework/async/Task.h"
 #include "Framework/resource/HttpClient.h"
 
@@ -11,6 +12,8 @@
 
 namespace Framework {
 
+class WebFetch;
+
 class WebRequest {
 public:
     WebRequest(std::string url, float timeoutSeconds);
@@ -18,7 +21,7 @@ public:
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
 
-    bool IsDone() const { return m_done.load(std::memory_order_acquire); }
+    bool IsDone() const;
     // Valid once IsDone().
     const HttpResult& Result() const { return m_result; }
 
@@ -35,6 +38,7 @@ private:
     std::atomic<bool> m_cancel{false};
     std::atomic<bool> m_done{false};
     std::thread m_thread;
+    WebFetch* m_fetch = nullptr;  // the browser's transfer (owned); null on the desktop
 };
 
 } // namespace Framework

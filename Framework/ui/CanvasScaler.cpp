@@ -5,6 +5,7 @@
 #include "Engine/scene/Properties.h"
 #include "Framework/ui/UIModule.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Framework {
@@ -12,10 +13,12 @@ namespace Framework {
 void CanvasScaler::Deserialize(const Engine::Properties& f) {
     referenceResolution = f.GetVector2("referenceResolution", referenceResolution);
     matchWidthOrHeight = f.GetFloat("matchWidthOrHeight", matchWidthOrHeight);
+    expand = f.GetBool("expand", expand);
 }
 
 float CanvasScaler::ScaleFor(float w, float h) const {
     if (w <= 0.f || h <= 0.f || referenceResolution.x <= 0.f || referenceResolution.y <= 0.f) return 1.f;
+    if (expand) return std::min(w / referenceResolution.x, h / referenceResolution.y);
     // Logarithmic blend, so matching halfway between a wide and a tall screen
     // scales both axes by the same factor.
     float m = matchWidthOrHeight < 0.f ? 0.f : (matchWidthOrHeight > 1.f ? 1.f : matchWidthOrHeight);

@@ -16,6 +16,9 @@ public:
 
     Engine::Vector2 referenceResolution{1080.f, 1920.f};
     float matchWidthOrHeight = 0.f;
+    // Expand: the whole reference canvas always fits on the screen (a taller screen
+    // matches width, a wider one height); matchWidthOrHeight is then not used.
+    bool expand = false;
 
     // Screen pixels per canvas unit for a screen of w x h pixels.
     float ScaleFor(float screenW, float screenH) const;

@@ -33,9 +33,10 @@ bool UIModule::Initialize(bool installFrameHooks) {
         Engine::GameObject::DontDestroyOnLoad(root);
         RectTransform::Of(root);
         auto* scaler = root->AddComponent<CanvasScaler>();
-        // Halfway between width and height: a taller phone and a wider window
-        // both keep the layout's proportions within a few percent.
-        scaler->matchWidthOrHeight = 0.5f;
+        // Expand: layouts are made for 1080 x 1920 and reach its edges, so a phone
+        // taller than 9:16 (most are) must not cut their sides off; the extra
+        // height goes to the layouts' stretching parts.
+        scaler->expand = true;
         m_root = root;
         for (int i = 0; i < static_cast<int>(UILayer::Count); ++i) {
             Engine::GameObject* layer = Engine::GameObject::Create(UILayerName(static_cast<UILayer>(i)), root->GetTransform());

@@ -45,12 +45,26 @@ Framework::Task<> ProcedureUpdateManifest::UpdateManifest() {
     }
     resources.SavePackageVersion();
     if (resources.GetPlayMode() == Framework::PlayMode::Web || resources.UpdatableWhilePlaying()) {
-        // Missing files arrive in the background; each becomes readable once verified.
-        resources.CreateResourceDownloader()->BeginDownload();
+        // Missing files arrive in the background; loads of them wait until they are verified.
+        Framework::Downloader* downloader = resources.CreateResourceDownloader();
+        downloader->OnDownloadErrorCallback = [this](const std::string& file, const std::string& error) {
+            OnBackgroundDownloadFailed(file, error);
+        };
+        downloader->BeginDownload();
         Change<ProcedurePreload>();
     } else {
         Change<ProcedureCreateDownloader>();
     }
+}
+
+void ProcedureUpdateManifest::OnBackgroundDownloadFailed(const std::string& file, const std::string& error) {
+    Log::Error("Failed to download file : {0} ({1})", file, error);
+    // Nothing of the refused update is used: the last whole content plays on, and the
+    // box offers to fetch the update again.
+    Framework::ResourceManager::Instance().RevertToWholeContent();
+    UILoadTip::ShowMessageBox("Failed to download file : " + file, MessageShowType::TwoButton,
+                              LoadStyle::StyleEnum::Style_Default, [this] { Change<ProcedureUpdateManifest>(); },
+                              &ProcedureBase::QuitApp);
 }
 
 } // namespace GameMain

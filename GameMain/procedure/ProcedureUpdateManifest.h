@@ -3,6 +3,8 @@
 #include "GameMain/procedure/ProcedureBase.h"
 #include "Framework/async/Task.h"
 
+#include <string>
+
 namespace GameMain {
 
 class ProcedureUpdateManifest : public ProcedureBase {
@@ -11,6 +13,7 @@ protected:
 
 private:
     Framework::Task<> UpdateManifest();
+    void OnBackgroundDownloadFailed(const std::string& file, const std::string& error);
 };
 
 } // namespace GameMain

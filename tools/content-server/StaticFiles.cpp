@@ -66,11 +66,17 @@ bool DecodePath(const std::string& target, std::string& path) {
 }
 
 std::string ContentType(const std::string& file) {
+    static const std::pair<const char*, const char*> kTypes[] = {
+        {".json", "application/json"},         {".png", "image/png"},
+        {".wav", "audio/wav"},                 {".ogg", "audio/ogg"},
+        {".version", "text/plain; charset=utf-8"}, {".txt", "text/plain; charset=utf-8"},
+        {".qs", "text/plain; charset=utf-8"},  {".html", "text/html; charset=utf-8"},
+        {".js", "text/javascript"},            {".wasm", "application/wasm"},
+        {".webmanifest", "application/manifest+json"}, {".svg", "image/svg+xml"},
+        {".css", "text/css"}};
     const std::string ext = Lower(fs::path(file).extension().string());
-    if (ext == ".json") return "application/json";
-    if (ext == ".png") return "image/png";
-    if (ext == ".wav") return "audio/wav";
-    if (ext == ".version" || ext == ".txt") return "text/plain; charset=utf-8";
+    for (const auto& [e, type] : kTypes)
+        if (ext == e) return type;
     return "application/octet-stream";
 }
 
@@ -164,11 +170,27 @@ Answer StaticFiles::Respond(const RequestHead& req) const {
     }
     std::string path;
     if (!DecodePath(req.target, path)) return Error(400, "bad request path", true);
+    // A folder's index page: the web build's site is served from here too.
+    if (!path.empty() && path.back() == '/') path += "index.html";
     std::string file;
     switch (Locate(m_root, path, file)) {
     case Lookup::Forbidden: return Error(403, "forbidden", close);
     case Lookup::NotFound: return Error(404, "not found", close);
     case Lookup::Found: break;
+    }
+    std::string rangeHeader;
+    int rangeCount = 0;
+    req.Header("range", rangeHeader, &rangeCount);
+    // A whole-file request from a client that takes gzip gets the gzip file made beside
+    // it, when there is one (the web site's program, font and text files).
+    std::string accepts, gz;
+    std::vector<std::string> extra = {"Cache-Control: no-cache"};  // version and manifest must be current
+    if (rangeCount == 0 && req.Header("accept-encoding", accepts) && accepts.find("gzip") != std::string::npos &&
+        Locate(m_root, path + ".gz", gz) == Lookup::Found) {
+        extra.push_back("Content-Encoding: gzip");
+        extra.push_back("Vary: Accept-Encoding");
+        extra.push_back("Content-Type: " + ContentType(file));
+        file = gz;
     }
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat st {};
@@ -180,18 +202,19 @@ Answer StaticFiles::Respond(const RequestHead& req) const {
     a.close = close;
     a.file = std::shared_ptr<int>(new int(fd), [](int* p) { ::close(*p); delete p; });
     const uint64_t size = uint64_t(st.st_size);
-    const std::string type = "Content-Type: " + ContentType(file);
+    const std::string type = extra.size() > 1 ? extra.back() : "Content-Type: " + ContentType(file);
+    if (extra.size() > 1) extra.pop_back();
 
-    std::string rangeHeader;
-    int rangeCount = 0;
-    req.Header("range", rangeHeader, &rangeCount);
     ByteRanges ranges;
     if (rangeCount > 1) ranges.kind = ByteRanges::Kind::Overlapping;  // two Range headers: no single reading
     else if (rangeCount == 1) ranges = ByteRanges::Parse(rangeHeader, size, m_maxRanges);
 
     switch (ranges.kind) {
     case ByteRanges::Kind::Whole:
-        a.head = Head(200, {type, "Accept-Ranges: bytes"}, size, close);
+        // A gzip answer's bytes are not the file's: no ranges are offered on it.
+        if (extra.size() == 1) extra.push_back("Accept-Ranges: bytes");
+        extra.insert(extra.begin(), type);
+        a.head = Head(200, extra, size, close);
         if (!head) a.body.push_back({"", 0, size});
         return a;
     case ByteRanges::Kind::Unsatisfiable:

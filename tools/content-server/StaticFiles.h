@@ -4,6 +4,8 @@
 // multipart/byteranges), 403 for a path that leaves the root (.., or a symbolic
 // link pointing out of it), 404, 405, 416. The body is a list of segments (text,
 // or a slice of the open file) so a large file is streamed, never held in memory.
+// A folder path answers with its index.html, and a whole-file GET from a client that
+// takes gzip gets a "<file>.gz" made beside the file (the web build's site).
 // Owns the root path; each Answer owns the file it opened.
 #include "tools/content-server/ByteRanges.h"
 

@@ -31,6 +31,15 @@ TEST(CanvasScaler, ScaleKeepsTheMatchedAxis) {
         s.matchWidthOrHeight = c.match;
         EXPECT_NEAR(s.ScaleFor(c.w, c.h), c.scale, 1e-4f) << c.w << "x" << c.h << " m" << c.match;
     }
+    // Expand fits the whole reference canvas: a 19.5:9 phone keeps all 1080 units of
+    // width, a wide window all 1920 of height.
+    s.expand = true;
+    for (Case c : {Case{1170, 2532, 0.f, 1170.f / 1080.f}, Case{1920, 1080, 0.f, 1080.f / 1920.f},
+                   Case{540, 960, 0.f, 0.5f}}) {
+        EXPECT_NEAR(s.ScaleFor(c.w, c.h), c.scale, 1e-4f) << c.w << "x" << c.h << " expand";
+        EXPECT_LE(1080.f * s.ScaleFor(c.w, c.h), c.w + 1e-3f);
+        EXPECT_LE(1920.f * s.ScaleFor(c.w, c.h), c.h + 1e-3f);
+    }
 }
 
 using ElementsTest = Fixture;

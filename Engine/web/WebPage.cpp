@@ -1,0 +1,60 @@
+#include "Engine/web/WebPage.h"
+
+#include "Engine/app/Logger.h"
+#include "Engine/render/Screen.h"
+
+#include <emscripten.h>
+
+#include <cmath>
+#include <string>
+
+namespace Engine {
+
+namespace {
+
+// Insets in CSS pixels of the canvas edges (top, right, bottom, left) and the canvas's
+// CSS width; the page computes them from env(safe-area-inset-*) and the canvas box.
+EM_JS(int, quarvel_page_insets, (float* out), {
+    var f = Module["quarvelSafeInsets"];
+    var v = f ? f() : null;
+    if (!v) return 0;
+    for (var i = 0; i < 5; ++i) HEAPF32[(out >> 2) + i] = v[i];
+    return 1;
+});
+
+EM_JS(void, quarvel_page_exit, (int code), {
+    if (Module["quarvelOnExit"]) Module["quarvelOnExit"](code);
+});
+
+EM_JS(void, quarvel_page_frame, (double ms), {
+    var f = Module["quarvelFrames"] || (Module["quarvelFrames"] = { at: [], work: [] });
+    if (f.at.length < 10) f.at.push(performance.now());
+    f.work.push(ms);
+    if (f.work.length > 20000) f.work.splice(0, 10000);
+});
+
+Rect g_last{-1.f, -1.f, -1.f, -1.f};
+
+} // namespace
+
+void WebPage::RefreshSafeArea() {
+    float v[5] = {0, 0, 0, 0, 0};
+    if (!quarvel_page_insets(v) || v[4] <= 0.f) return;
+    const float w = float(Screen::Width()), h = float(Screen::Height());
+    const float k = w / v[4];  // output pixels per CSS pixel
+    const float top = std::round(v[0] * k), right = std::round(v[1] * k);
+    const float bottom = std::round(v[2] * k), left = std::round(v[3] * k);
+    Rect safe{left, top, std::max(1.f, w - left - right), std::max(1.f, h - top - bottom)};
+    if (safe == g_last) return;
+    g_last = safe;
+    Screen::SetSafeArea(safe);
+    Logger::Write(LogLevel::Debug, "Safe area " + std::to_string(int(safe.x)) + "," + std::to_string(int(safe.y)) + " " +
+                                       std::to_string(int(safe.width)) + "x" + std::to_string(int(safe.height)) +
+                                       " of " + std::to_string(int(w)) + "x" + std::to_string(int(h)));
+}
+
+void WebPage::ReportExit(int exitCode) { quarvel_page_exit(exitCode); }
+
+void WebPage::ReportFrame(double workMs) { quarvel_page_frame(workMs); }
+
+} // namespace Engine

@@ -1,0 +1,145 @@
+// The page's side of the game: checks what the browser can do, hands the game its
+// command line (web play mode, the content server on this origin, an automation
+// script named by the page parameter "script"), the launcher's built-in files and the
+// safe-area insets, and keeps gestures for the game.
+(function () {
+  "use strict";
+  var canvas = document.getElementById("canvas");
+  var params = new URLSearchParams(location.search);
+
+  function showMessage(text) {
+    var box = document.getElementById("message");
+    box.textContent = text;
+    box.style.display = "flex";
+    canvas.style.display = "none";
+    console.error("quarvel: " + text);
+  }
+
+  function hasWebGL() {
+    try {
+      var c = document.createElement("canvas");
+      return !!(c.getContext("webgl2") || c.getContext("webgl") || c.getContext("experimental-webgl"));
+    } catch (e) { return false; }
+  }
+  if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
+    showMessage("这个浏览器不支持 WebAssembly，无法运行游戏。请使用最新版的 Chrome、Firefox、Safari 或 Edge。" +
+                " (This browser has no WebAssembly; please use a current browser.)");
+    return;
+  }
+  if (!hasWebGL()) {
+    showMessage("这个浏览器无法使用 WebGL，无法显示游戏。请打开硬件加速或换一个浏览器。" +
+                " (This browser has no WebGL; turn on hardware acceleration or use another browser.)");
+    return;
+  }
+
+  // No page scroll, zoom, selection or context menu may take a gesture from the game.
+  ["touchstart", "touchmove", "touchend", "gesturestart", "gesturechange", "wheel", "dblclick"].forEach(function (e) {
+    document.addEventListener(e, function (ev) { if (ev.cancelable) ev.preventDefault(); }, { passive: false });
+  });
+  document.addEventListener("contextmenu", function (ev) { ev.preventDefault(); });
+
+  // Insets (CSS px) of the canvas edges that the notch and the home bar cover.
+  var safe = document.getElementById("safe");
+  var forced = params.get("insets");  // "top,right,bottom,left" in CSS px: a test's notch
+  function safeInsets() {
+    var r = canvas.getBoundingClientRect();
+    if (r.width <= 0) return null;
+    var t, rt, b, l;
+    if (forced) {
+      var v = forced.split(",").map(Number);
+      t = v[0] || 0; rt = v[1] || 0; b = v[2] || 0; l = v[3] || 0;
+    } else {
+      var s = getComputedStyle(safe);
+      t = parseFloat(s.paddingTop) || 0; rt = parseFloat(s.paddingRight) || 0;
+      b = parseFloat(s.paddingBottom) || 0; l = parseFloat(s.paddingLeft) || 0;
+    }
+    var vw = innerWidth, vh = innerHeight;
+    return [Math.max(0, t - r.top), Math.max(0, rt - (vw - r.right)), Math.max(0, b - (vh - r.bottom)),
+            Math.max(0, l - r.left), r.width];
+  }
+
+  var origin = location.href.replace(/[?#].*$/, "").replace(/[^/]*$/, "");
+  var args = ["--mode", "web", "--content", "/builtin", "--server", origin + "content"];
+  var script = params.get("script");
+  if (script) {
+    if (!/^[A-Za-z0-9_.\/-]+\.qs$/.test(script) || script.indexOf("..") >= 0) {
+      showMessage("bad script name: " + script);
+      return;
+    }
+    args.push("--seed", "1", "--script", "/scripts/" + script.replace(/.*\//, ""));
+  }
+  if (params.get("log")) args.push("--log-level", params.get("log"));
+  // A few game options for development and benchmarks ("?level=1020&account=a"). Only
+  // these: a link must not point the game at another content server or data folder.
+  [["level", /^[0-9]{1,6}$/], ["account", /^[A-Za-z0-9_-]{1,32}$/]].forEach(function (o) {
+    var v = params.get(o[0]);
+    if (v !== null && o[1].test(v)) args.push("--" + o[0], v);
+  });
+
+  // The launcher's own files (its windows, font and sprites) come with the page; the
+  // game's content arrives through the content server, verified, and stays in IndexedDB.
+  function fetchBytes(url) {
+    return fetch(url, { cache: "no-cache" }).then(function (r) {
+      if (!r.ok) throw new Error(url + ": HTTP " + r.status);
+      return r.arrayBuffer();
+    });
+  }
+  function preload(Module) {
+    var FS = Module.FS;
+    Module.addRunDependency("quarvel-builtin");
+    var jobs = [fetchBytes("builtin/manifest.json").then(function (buf) {
+      var text = new TextDecoder().decode(buf);
+      var manifest = JSON.parse(text);
+      FS.mkdirTree("/builtin");
+      FS.writeFile("/builtin/manifest.json", text);
+      return Promise.all(manifest.assets.map(function (a) {
+        return fetchBytes("builtin/" + a.path).then(function (bytes) {
+          var dir = ("/builtin/" + a.path).replace(/\/[^/]*$/, "");
+          FS.mkdirTree(dir);
+          FS.writeFile("/builtin/" + a.path, new Uint8Array(bytes));
+        });
+      }));
+    })];
+    if (script) {
+      jobs.push(fetchBytes("scripts/" + script).then(function (bytes) {
+        // A script's first line may carry its command-line options, as on the desktop.
+        var first = new TextDecoder().decode(bytes).split("\n")[0];
+        var m = /^#\s*options:\s*(.*)$/.exec(first);
+        if (m) m[1].trim().split(/\s+/).forEach(function (o) { if (o) Module.arguments.push(o); });
+        FS.mkdirTree("/scripts");
+        FS.writeFile("/scripts/" + script.replace(/.*\//, ""), new Uint8Array(bytes));
+      }));
+    }
+    Promise.all(jobs).then(function () { Module.removeRunDependency("quarvel-builtin"); }, function (e) {
+      showMessage("游戏文件加载失败，请刷新页面重试。 (" + e.message + ")");
+    });
+  }
+
+  var started = performance.now();
+  window.Module = {
+    canvas: canvas,
+    arguments: args,
+    preRun: [function () { preload(window.Module); }],
+    print: function (text) { console.log(text); },
+    printErr: function (text) { console.error(text); },
+    quarvelSafeInsets: safeInsets,
+    quarvelOnExit: function (code) { console.log("quarvel: game ended with status " + code); },
+    onExit: function (code) { console.log("quarvel: game ended with status " + code); },
+    onAbort: function (what) { showMessage("游戏出错了，请刷新页面。 (" + what + ")"); },
+    quarvelStartedAt: started,
+    // The game's answer to a page query (see PageQueries): used by the browser tests.
+    quarvelQuery: function (what, a, b) {
+      if (!window.Module.calledRun) return { ok: false, error: "not started" };
+      return JSON.parse(window.Module.ccall("quarvel_query", "string", ["string", "string", "string"],
+                                            [what, a === undefined ? "" : String(a), b === undefined ? "" : String(b)]));
+    }
+  };
+  canvas.addEventListener("webglcontextlost", function (e) {
+    e.preventDefault();
+    showMessage("图形设备已丢失，请刷新页面。 (WebGL context lost)");
+  });
+  var s = document.createElement("script");
+  s.src = "quarvel.js";
+  s.onerror = function () { showMessage("游戏程序加载失败，请刷新页面重试。"); };
+  document.body.appendChild(s);
+})();
