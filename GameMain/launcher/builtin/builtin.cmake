@@ -10,7 +10,7 @@ set(_bi_out ${CMAKE_BINARY_DIR}/gen/launcher)
 file(MAKE_DIRECTORY ${_bi_out})
 set(_bi_font_source /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)
 set(_bi_pairs Launcher/UILoadTip=${_bi_src}/UILoadTip.json Launcher/UILoadUpdate=${_bi_src}/UILoadUpdate.json)
-set(_bi_deps ${_bi_src}/UILoadTip.json ${_bi_src}/UILoadUpdate.json ${_bi_src}/embed.py)
+set(_bi_deps ${_bi_src}/UILoadTip.json ${_bi_src}/UILoadUpdate.json ${_bi_src}/embed.py ${_bi_src}/outfile.py)
 
 foreach(svg art/ui/Ui_Panel art/ui/Ui_Button_Normal art/ui/Ui_Slider_Bar art/ui/Ui_Slider_Fill art/planets/Planet_Gas_01)
   get_filename_component(_name ${svg} NAME)
@@ -55,7 +55,7 @@ file(GLOB _bi_text_sources CONFIGURE_DEPENDS
 add_custom_command(OUTPUT ${_bi_out}/glyphs.txt
   COMMAND ${Python3_EXECUTABLE} ${_bi_src}/glyphs.py --opencc ${_bi_out}/glyphs.txt ${_bi_text_sources}
           ${PROJECT_SOURCE_DIR}/content/i18n/zh_TW.override.po
-  DEPENDS ${_bi_src}/glyphs.py ${_bi_text_sources} ${PROJECT_SOURCE_DIR}/content/i18n/zh_TW.override.po VERBATIM)
+  DEPENDS ${_bi_src}/glyphs.py ${_bi_src}/outfile.py ${_bi_text_sources} ${PROJECT_SOURCE_DIR}/content/i18n/zh_TW.override.po VERBATIM)
 add_custom_command(OUTPUT ${_bi_out}/font.ttf
   COMMAND ${QUARVEL_PYFTSUBSET} ${_bi_font_source} --font-number=1 --text-file=${_bi_out}/glyphs.txt
           --output-file=${_bi_out}/font.ttf --layout-features=* --no-hinting --desubroutinize

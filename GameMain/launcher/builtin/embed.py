@@ -6,6 +6,8 @@ The launcher's windows are drawn from these, so they work with no content packag
 """
 import sys
 
+from outfile import write_if_changed
+
 
 def main():
     out, pairs = sys.argv[1], sys.argv[2:]
@@ -27,14 +29,7 @@ def main():
         lines.append(f'    Engine::BuiltinAssets::Add("{name}", k{i}, {size});')
     lines += ['}', '', '} // namespace GameMain', '']
     text = '\n'.join(lines)
-    try:
-        with open(out, encoding='utf-8') as f:
-            if f.read() == text:
-                return
-    except OSError:
-        pass
-    with open(out, 'w', encoding='utf-8') as f:
-        f.write(text)
+    write_if_changed(out, text)
 
 
 if __name__ == '__main__':

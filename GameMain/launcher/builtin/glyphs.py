@@ -9,6 +9,8 @@ usage: glyphs.py [--opencc] OUT.txt FILE...
 import subprocess
 import sys
 
+from outfile import write_if_changed
+
 
 def main():
     args = sys.argv[1:]
@@ -27,14 +29,7 @@ def main():
                                    text=True, check=True).stdout
         chars.update(ch for ch in text if ord(ch) > 0x7f and ch.isprintable())
     text = ''.join(sorted(chars))
-    try:
-        with open(out, encoding='utf-8') as f:
-            if f.read() == text:
-                return
-    except OSError:
-        pass
-    with open(out, 'w', encoding='utf-8') as f:
-        f.write(text)
+    write_if_changed(out, text)
 
 
 if __name__ == '__main__':
