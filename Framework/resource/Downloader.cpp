@@ -23,24 +23,6 @@ Downloader::~Downloader() {
     if (m_thread.joinable()) m_thread.join();
 }
 
-float Downloader::Progress() const {
-    if (m_totalBytes == 0) return m_files.empty() || m_status == DownloaderStatus::Succeeded ? 1.f : 0.f;
-    const double p = double(CurrentDownloadBytes()) / double(m_totalBytes);
-    return float(p > 1.0 ? 1.0 : p);
-}
-
-std::string Downloader::SafeJoin(const std::string& dir, const std::string& relativePath) {
-    if (dir.empty() || !Manifest::IsSafeRelativePath(relativePath)) return {};
-    return dir + "/" + relativePath;
-}
-
-bool Downloader::IsFileValid(const std::string& path, const AssetInfo& info) {
-    std::error_code ec;
-    if (fs::file_size(path, ec) != info.size || ec) return false;
-    std::string hex, error;
-    return Sha256::FileHex(path, hex, error) && hex == info.sha256;
-}
-
 uint64_t Downloader::AvailableBytes(const std::string& dir) {
     std::error_code ec;
     fs::path p = dir.empty() ? fs::path(".") : fs::path(dir);

@@ -106,11 +106,4 @@ bool Sha256::FileHex(const std::string& path, std::string& hexOut, std::string& 
     return true;
 }
 
-bool Sha256::IsHexDigest(const std::string& text) {
-    if (text.size() != 64) return false;
-    for (char c : text)
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
-    return true;
-}
-
 } // namespace Framework
