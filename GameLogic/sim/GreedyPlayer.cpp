@@ -5,6 +5,7 @@
 #include "GameLogic/battle/Level.h"
 #include "GameLogic/battle/Planet.h"
 #include "GameLogic/battle/Race.h"
+#include "GameLogic/view/EntityPlanet.h"
 #include "GameProto/Common/Race.h"
 #include "GameProto/Common/Ship.h"
 
@@ -20,6 +21,7 @@ constexpr float kPi = 3.14159265358979f;
 constexpr float kAimStepDegrees = 3.f;
 constexpr int kAimSteps = 15;       // up to 45 degrees off the direct line
 constexpr float kAimReach = 15.f;   // the finger's distance from the planet while aiming
+constexpr float kCameraDepthSqr = 100.f;  // the pointer's world point lies on the camera's plane, 10 behind
 
 float Distance(const Planet& a, const Planet& b) {
     const float dx = a.Data.Position.x - b.Data.Position.x, dy = a.Data.Position.y - b.Data.Position.y;
@@ -44,6 +46,19 @@ void Strength(const Planet& planet, const Race* race, int& enemyHP, int& own) {
 int GreedyPlayer::KeepOn(const Planet& planet) {
     // A pair keeps a planet breeding; one being holds a planet that can breed no more.
     return planet.Owner() && planet.IsResourceEnough() ? 2 : 1;
+}
+
+float GreedyPlayer::DragFor(int crew, float size, int population, int& count) {
+    // The view counts floor((q - 0.5) x population) crew for q = d^2 / (10 x size), d the
+    // drag's length at the start zoom: aim at the middle of the step that gives `crew`,
+    // then read the count back through the view's own formula.
+    count = -1;
+    if (crew <= 0 || population <= 0 || size <= 0.f) return 0.f;
+    crew = std::min(crew, population);
+    const float q = 0.5f + (static_cast<float>(crew) + 0.5f) / static_cast<float>(population);
+    const float d = std::sqrt(std::min(100.f, q * 10.f * size));
+    count = EntityPlanet::CrewCountFromDistance(d * d + kCameraDepthSqr, size, population);
+    return d;
 }
 
 GreedyPlayer::GreedyPlayer(std::unique_ptr<IFlightAim> aim) : m_Aim(std::move(aim)) {}
@@ -153,14 +168,15 @@ void GreedyPlayer::Update(Level& level) {
         return;
     }
     case Step::Release: {
-        // Release with the crew the drag has chosen (the planet view reads it off the
-        // drag distance; here the strategy names it).
+        // Release where the drag gives the planned crew: the count is the one the planet
+        // view reads off that drag distance.
         Planet* source = m_Plan.Source;
         const int crew = std::min(m_Plan.Crew, source->Data.Population - KeepOn(*source));
-        // The finger lets go where the drag ended, out along the launch direction.
+        int count = -1;
+        const float drag = DragFor(crew, source->Data.Size, source->Data.Population, count);
         const Vec3 p = source->Data.Position;
-        m_Pointer.Release({p.x + m_Plan.Direction.x * kAimReach, p.y + m_Plan.Direction.y * kAimReach, 0.f});
-        level.CacheLoadCrewNum = std::max(0, crew);
+        m_Pointer.Release({p.x + m_Plan.Direction.x * drag, p.y + m_Plan.Direction.y * drag, 0.f});
+        level.CacheLoadCrewNum = std::max(0, count);
         bool loaded = false;
         level.SelectPlanet(nullptr);
         level.LoadCrew([&loaded] { loaded = true; });

@@ -4,8 +4,9 @@
 // take from there (fewest enemy hit points, then nearest; empty planets count as
 // weakest), aims with the flight prediction so the ship lands there, and sends a full
 // crew (all but two beings, so the planet keeps breeding, or all but one on a planet
-// out of resource; no more than the target can hold). It plays through the level's touch operations (press a planet, release with
-// the crew count, press and release to aim and launch) with a scripted pointer.
+// out of resource; no more than the target can hold). It plays through the level's touch
+// operations (press a planet, drag out and release where the planet view's count is the
+// crew, press and release to aim and launch) with a scripted pointer.
 // Owns the pointer and the aim; references the level's race.
 #include "GameLogic/battle/BattleVector.h"
 #include "GameLogic/sim/ISimPlayer.h"
@@ -37,6 +38,9 @@ public:
     static constexpr float kDecisionInterval = 1.f;  // game seconds between launches
     // Beings left on the launch planet: two while it can breed, else one.
     static int KeepOn(const Planet& planet);
+    // The drag length (world units at the start zoom) that picks `crew` of `population`
+    // on a planet of `size`, and in `count` the crew the planet view reads off it.
+    static float DragFor(int crew, float size, int population, int& count);
 
 private:
     enum class Step { Decide, Release, Aim, Launch };

@@ -84,3 +84,18 @@ TEST(GreedyPlayer, LaunchesThroughTheTouchOperations) {
     g.player.Update(*w.level);
     EXPECT_EQ(g.player.Launches(), 1);
 }
+
+TEST(GreedyPlayer, DragsOutExactlyThePlannedCrewAsThePlanetViewCountsIt) {
+    // Every crew from one to the whole population, on the planet sizes the tables use.
+    for (float size : {0.5f, 1.f, 1.4f, 2.f})
+        for (int population : {1, 2, 7, 30, 60})
+            for (int crew = 1; crew <= population; ++crew) {
+                int count = -1;
+                const float drag = GreedyPlayer::DragFor(crew, size, population, count);
+                EXPECT_EQ(count, crew) << "size " << size << " population " << population;
+                EXPECT_GT(drag, 0.f);
+            }
+    int count = 0;
+    EXPECT_EQ(GreedyPlayer::DragFor(0, 1.f, 10, count), 0.f);
+    EXPECT_EQ(count, -1);
+}
