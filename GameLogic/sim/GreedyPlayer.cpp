@@ -134,6 +134,47 @@ bool GreedyPlayer::MakePlan(const Level& level, Plan& plan) const {
             return true;
         }
     }
+    return JointPlan(level, sources, plan);
+}
+
+bool GreedyPlayer::JointPlan(const Level& level, const std::vector<Planet*>& sources, Plan& plan) const {
+    // No planet is strong enough alone: the planets together take the weakest planet
+    // they can, one ship after the other, so the crews arrive while the fight lasts.
+    Planet* focus = m_Focus;
+    if (focus) {
+        int enemyHP = 0, own = 0;
+        Strength(*focus, m_Race, enemyHP, own);
+        if (enemyHP == 0) focus = nullptr;
+    }
+    if (!focus) {
+        int total = 0;
+        for (Planet* s : sources) total += s->Data.Population - KeepOn(*s);
+        float best = 0.f;
+        for (const auto& [uid, p] : level.PlanetSet().Entries()) {
+            Planet* planet = p.get();
+            if (planet->Data.MaxCapacity <= 0 || (planet->Owner() == m_Race && !planet->IsUnderAttack())) continue;
+            int enemyHP = 0, own = 0;
+            Strength(*planet, m_Race, enemyHP, own);
+            if (enemyHP == 0 || total < enemyHP - own + 1 + kJointMargin) continue;
+            const float score = static_cast<float>(enemyHP);
+            if (!focus || score < best) {
+                focus = planet;
+                best = score;
+            }
+        }
+    }
+    if (!focus) return false;
+    for (Planet* source : sources) {
+        if (source == focus) continue;
+        Vec2 dir;
+        if (!FindAim(level, *source, *focus, dir)) continue;
+        plan.Source = source;
+        plan.Target = focus;
+        plan.Direction = dir;
+        plan.Crew = source->Data.Population - KeepOn(*source);
+        plan.Joint = true;
+        return plan.Crew > 0;
+    }
     return false;
 }
 
@@ -164,6 +205,7 @@ void GreedyPlayer::Update(Level& level) {
             return;
         }
         m_Plan = plan;
+        m_Focus = plan.Joint ? plan.Target : nullptr;
         m_Step = Step::Release;
         return;
     }
@@ -201,7 +243,7 @@ void GreedyPlayer::Update(Level& level) {
         bool launched = false;
         level.LaunchShip([&launched] { launched = true; }, nullptr);
         if (launched) ++m_Launches;
-        Reset(kDecisionInterval);
+        Reset(m_Plan.Joint ? kJointInterval : kDecisionInterval);
         return;
     }
     }

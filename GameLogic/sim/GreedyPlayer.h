@@ -14,6 +14,7 @@
 #include "GameLogic/sim/SimPointer.h"
 
 #include <memory>
+#include <vector>
 
 namespace GameLogic {
 
@@ -31,11 +32,14 @@ public:
         Planet* Target = nullptr;
         int Crew = 0;
         Vec2 Direction;
+        bool Joint = false;  // one of several ships sent together at a planet too strong for one
     };
     // The launch it would make now, if any (tests read it).
     bool MakePlan(const Level& level, Plan& plan) const;
 
     static constexpr float kDecisionInterval = 1.f;  // game seconds between launches
+    static constexpr float kJointInterval = 0.25f;   // between the ships of a joint attack
+    static constexpr int kJointMargin = 4;           // beings beyond the defenders' hit points
     // Beings left on the launch planet: two while it can breed, else one.
     static int KeepOn(const Planet& planet);
     // The drag length (world units at the start zoom) that picks `crew` of `population`
@@ -46,6 +50,7 @@ private:
     enum class Step { Decide, Release, Aim, Launch };
     bool FindAim(const Level& level, const Planet& from, const Planet& to, Vec2& direction) const;
     FlightShip ShipFor(const Planet& from) const;
+    bool JointPlan(const Level& level, const std::vector<Planet*>& sources, Plan& plan) const;
     void Reset(float wait);
 
     std::unique_ptr<IFlightAim> m_Aim;
@@ -53,6 +58,7 @@ private:
     Race* m_Race = nullptr;
     Step m_Step = Step::Decide;
     Plan m_Plan;
+    Planet* m_Focus = nullptr;  // the planet a joint attack is on
     float m_Wait = 0.f;
     int m_Launches = 0;
 };
