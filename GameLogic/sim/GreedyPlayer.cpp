@@ -61,6 +61,18 @@ float GreedyPlayer::DragFor(int crew, float size, int population, int& count) {
     return d;
 }
 
+int GreedyPlayer::Keep(const Level& level, const Planet& planet) const {
+    // A computer neighbour sends half of a planet at the nearest foreign planet: keep
+    // enough at home to beat that crew.
+    int threat = 0;
+    for (const auto& [uid, p] : level.PlanetSet().Entries()) {
+        const Planet* other = p.get();
+        if (!other->Owner() || other->Owner() == m_Race || Distance(planet, *other) > kThreatRange) continue;
+        threat = std::max(threat, other->Data.Population / 2 + 1);
+    }
+    return std::max(KeepOn(planet), threat);
+}
+
 GreedyPlayer::GreedyPlayer(std::unique_ptr<IFlightAim> aim) : m_Aim(std::move(aim)) {}
 
 void GreedyPlayer::Start(Level&, Race& race) { m_Race = &race; }
@@ -96,7 +108,7 @@ bool GreedyPlayer::MakePlan(const Level& level, Plan& plan) const {
     if (!m_Race || m_Race->IsRemoved()) return false;
     std::vector<Planet*> sources;
     for (Planet* p : m_Race->PlanetList)
-        if (p->Owner() == m_Race && !p->IsUnderAttack() && p->Data.Population - KeepOn(*p) >= 1) sources.push_back(p);
+        if (p->Owner() == m_Race && !p->IsUnderAttack() && p->Data.Population - Keep(level, *p) >= 1) sources.push_back(p);
     std::stable_sort(sources.begin(), sources.end(),
                      [](const Planet* a, const Planet* b) { return a->Data.Population > b->Data.Population; });
 
@@ -107,7 +119,7 @@ bool GreedyPlayer::MakePlan(const Level& level, Plan& plan) const {
         int own;
     };
     for (Planet* source : sources) {
-        const int available = source->Data.Population - KeepOn(*source);
+        const int available = source->Data.Population - Keep(level, *source);
         std::vector<Candidate> targets;
         for (const auto& [uid, p] : level.PlanetSet().Entries()) {
             Planet* planet = p.get();
@@ -148,7 +160,7 @@ bool GreedyPlayer::JointPlan(const Level& level, const std::vector<Planet*>& sou
     }
     if (!focus) {
         int total = 0;
-        for (Planet* s : sources) total += s->Data.Population - KeepOn(*s);
+        for (Planet* s : sources) total += s->Data.Population - Keep(level, *s);
         float best = 0.f;
         for (const auto& [uid, p] : level.PlanetSet().Entries()) {
             Planet* planet = p.get();
@@ -171,7 +183,7 @@ bool GreedyPlayer::JointPlan(const Level& level, const std::vector<Planet*>& sou
         plan.Source = source;
         plan.Target = focus;
         plan.Direction = dir;
-        plan.Crew = source->Data.Population - KeepOn(*source);
+        plan.Crew = source->Data.Population - Keep(level, *source);
         plan.Joint = true;
         return plan.Crew > 0;
     }
@@ -213,7 +225,7 @@ void GreedyPlayer::Update(Level& level) {
         // Release where the drag gives the planned crew: the count is the one the planet
         // view reads off that drag distance.
         Planet* source = m_Plan.Source;
-        const int crew = std::min(m_Plan.Crew, source->Data.Population - KeepOn(*source));
+        const int crew = std::min(m_Plan.Crew, source->Data.Population - Keep(level, *source));
         int count = -1;
         const float drag = DragFor(crew, source->Data.Size, source->Data.Population, count);
         const Vec3 p = source->Data.Position;

@@ -42,6 +42,10 @@ public:
     static constexpr int kJointMargin = 4;           // beings beyond the defenders' hit points
     // Beings left on the launch planet: two while it can breed, else one.
     static int KeepOn(const Planet& planet);
+    // Beings left on a launch planet: KeepOn, or more when a foreign planet within
+    // kThreatRange could send a larger crew at it.
+    int Keep(const Level& level, const Planet& planet) const;
+    static constexpr float kThreatRange = 40.f;
     // The drag length (world units at the start zoom) that picks `crew` of `population`
     // on a planet of `size`, and in `count` the crew the planet view reads off it.
     static float DragFor(int crew, float size, int population, int& count);
