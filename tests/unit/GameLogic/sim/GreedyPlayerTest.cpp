@@ -48,13 +48,62 @@ TEST(GreedyPlayer, SendsAFullCrewFromTheFullestPlanetToTheWeakestNearest) {
 
 TEST(GreedyPlayer, SkipsTargetsNoAimReachesAndPlanetsTooStrong) {
     // The small planet hides right behind a large enemy planet too strong to take: the
-    // large empty planet is the only launch left.
-    World w(GreedyTables({0, 10, 3}, 30, {0, 20, 2}, {-25, 0, 1}));
+    // large empty planet is the only launch left, with what the home can spare beside
+    // the enemy's 12 (it keeps 12 / 2 + 1 = 7).
+    World w(GreedyTables({0, 10, 3}, 12, {0, 20, 2}, {-25, 0, 1}));
     Greedy g(w);
+    EXPECT_EQ(g.player.Keep(*w.level, *w.PlanetAt(0)), 7);
     GreedyPlayer::Plan plan;
     ASSERT_TRUE(g.player.MakePlan(*w.level, plan));
     EXPECT_EQ(plan.Target, w.PlanetAt(3));
+    EXPECT_EQ(plan.Crew, 3);
+}
+
+TEST(GreedyPlayer, KeepsAPairOrMoreAgainstANeighbourInReach) {
+    struct Case {
+        MapPlanet enemyAt;
+        int enemyStart;
+        int keep;
+    } cases[] = {
+        {{30, 0, 1}, 4, 3},    // 4 / 2 + 1
+        {{30, 0, 1}, 2, 2},    // a breeding pair is the least
+        {{30, 0, 1}, 20, 11},
+        {{45, 0, 1}, 20, 2},   // out of reach
+    };
+    for (const Case& c : cases) {
+        World w(GreedyTables(c.enemyAt, c.enemyStart, {0, 12, 2}, {-25, 0, 1}));
+        Greedy g(w);
+        EXPECT_EQ(g.player.Keep(*w.level, *w.PlanetAt(0)), c.keep) << c.enemyStart << " at x " << c.enemyAt.x;
+    }
+}
+
+TEST(GreedyPlayer, PlanetsTooWeakAloneAttackTogether) {
+    // Home (10 beings) and a second planet (8) against an enemy of 9 out of reach of
+    // both: neither alone beats 9, together they send 8 + 6.
+    Tables t = StandardTables();
+    t.planets = {{1, 20, -1}};
+    t.maps = {{1, {{0, 0, 1}, {45, 0, 1}, {0, -25, 1}}, 0}};
+    t.levels = {{100, 1, {{2, 9}}, 10}};
+    World w(t);
+    Planet* second = w.PlanetAt(2);
+    for (int i = 0; i < 8; ++i) second->AddInitBeing(w.RaceById(1));
+    Greedy g(w);
+    GreedyPlayer::Plan plan;
+    ASSERT_TRUE(g.player.MakePlan(*w.level, plan));
+    EXPECT_TRUE(plan.Joint);
+    EXPECT_EQ(plan.Source, w.PlanetAt(0));
+    EXPECT_EQ(plan.Target, w.PlanetAt(1));
     EXPECT_EQ(plan.Crew, 8);
+    // Once the first ship is off, the second planet follows it at the same planet.
+    for (int frame = 0; frame < 10 && g.player.Launches() == 0; ++frame) {
+        w.Run(1.f / 60.f);
+        g.player.Update(*w.level);
+    }
+    ASSERT_EQ(g.player.Launches(), 1);
+    ASSERT_TRUE(g.player.MakePlan(*w.level, plan));
+    EXPECT_EQ(plan.Source, second);
+    EXPECT_EQ(plan.Target, w.PlanetAt(1));
+    EXPECT_EQ(plan.Crew, 6);
 }
 
 TEST(GreedyPlayer, LaunchesThroughTheTouchOperations) {
