@@ -104,6 +104,13 @@ bool GreedyPlayer::FindAim(const Level& level, const Planet& from, const Planet&
     return false;
 }
 
+int GreedyPlayer::Committed(const Planet& target) const {
+    int crew = 0;
+    for (const InFlight& f : m_InFlight)
+        if (f.Target == &target && f.Until > m_Time) crew += f.Crew;
+    return crew;
+}
+
 bool GreedyPlayer::MakePlan(const Level& level, Plan& plan) const {
     if (!m_Race || m_Race->IsRemoved()) return false;
     std::vector<Planet*> sources;
@@ -127,7 +134,11 @@ bool GreedyPlayer::MakePlan(const Level& level, Plan& plan) const {
             if (planet->Owner() == m_Race && !planet->IsUnderAttack()) continue;
             int enemyHP = 0, own = 0;
             Strength(*planet, m_Race, enemyHP, own);
-            const int need = enemyHP == 0 ? std::min(2, planet->Data.MaxCapacity) : std::max(1, enemyHP - own + 1);
+            // Crews already on their way count as landed: no second ship for a planet
+            // the first one takes.
+            own += Committed(*planet);
+            if (enemyHP == 0 ? own >= 2 : own > enemyHP) continue;
+            const int need = enemyHP == 0 ? std::min(2, planet->Data.MaxCapacity) : enemyHP - own + 1;
             if (available < need) continue;
             targets.push_back({planet, static_cast<float>(enemyHP) + Distance(*source, *planet) * 0.05f, enemyHP, own});
         }
@@ -167,6 +178,7 @@ bool GreedyPlayer::JointPlan(const Level& level, const std::vector<Planet*>& sou
             if (planet->Data.MaxCapacity <= 0 || (planet->Owner() == m_Race && !planet->IsUnderAttack())) continue;
             int enemyHP = 0, own = 0;
             Strength(*planet, m_Race, enemyHP, own);
+            own += Committed(*planet);
             if (enemyHP == 0 || total < enemyHP - own + 1 + kJointMargin) continue;
             const float score = static_cast<float>(enemyHP);
             if (!focus || score < best) {
@@ -177,7 +189,8 @@ bool GreedyPlayer::JointPlan(const Level& level, const std::vector<Planet*>& sou
     }
     if (!focus) return false;
     for (Planet* source : sources) {
-        if (source == focus) continue;
+        // One ship from each planet: the attack is the sum of the planets, not a trickle.
+        if (source == focus || std::find(m_JointSent.begin(), m_JointSent.end(), source) != m_JointSent.end()) continue;
         Vec2 dir;
         if (!FindAim(level, *source, *focus, dir)) continue;
         plan.Source = source;
@@ -199,6 +212,9 @@ void GreedyPlayer::Reset(float wait) {
 void GreedyPlayer::Update(Level& level) {
     m_Pointer.Clear();
     const float dt = level.FrameDeltaTime();
+    m_Time += dt;
+    m_InFlight.erase(std::remove_if(m_InFlight.begin(), m_InFlight.end(), [this](const InFlight& f) { return f.Until <= m_Time; }),
+                     m_InFlight.end());
     switch (m_Step) {
     case Step::Decide: {
         m_Wait -= dt;
@@ -217,6 +233,7 @@ void GreedyPlayer::Update(Level& level) {
             return;
         }
         m_Plan = plan;
+        if (!plan.Joint || plan.Target != m_Focus) m_JointSent.clear();
         m_Focus = plan.Joint ? plan.Target : nullptr;
         m_Step = Step::Release;
         return;
@@ -231,6 +248,7 @@ void GreedyPlayer::Update(Level& level) {
         const Vec3 p = source->Data.Position;
         m_Pointer.Release({p.x + m_Plan.Direction.x * drag, p.y + m_Plan.Direction.y * drag, 0.f});
         level.CacheLoadCrewNum = std::max(0, count);
+        m_Plan.Crew = std::max(0, count);
         bool loaded = false;
         level.SelectPlanet(nullptr);
         level.LoadCrew([&loaded] { loaded = true; });
@@ -254,7 +272,13 @@ void GreedyPlayer::Update(Level& level) {
         m_Pointer.Release(at);
         bool launched = false;
         level.LaunchShip([&launched] { launched = true; }, nullptr);
-        if (launched) ++m_Launches;
+        if (launched) {
+            ++m_Launches;
+            // Counted as on its way until a little after it should have landed.
+            const float speed = std::max(1.f, ShipFor(*m_Plan.Source).Speed);
+            m_InFlight.push_back({m_Plan.Target, m_Plan.Crew, m_Time + Distance(*m_Plan.Source, *m_Plan.Target) / speed + kLandingSlack});
+            if (m_Plan.Joint) m_JointSent.push_back(m_Plan.Source);
+        }
         Reset(m_Plan.Joint ? kJointInterval : kDecisionInterval);
         return;
     }

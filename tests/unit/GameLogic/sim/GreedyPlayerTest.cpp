@@ -148,3 +148,17 @@ TEST(GreedyPlayer, DragsOutExactlyThePlannedCrewAsThePlanetViewCountsIt) {
     EXPECT_EQ(GreedyPlayer::DragFor(0, 1.f, 10, count), 0.f);
     EXPECT_EQ(count, -1);
 }
+
+TEST(GreedyPlayer, SendsNoSecondShipAtAPlanetACrewIsOnItsWayTo) {
+    World w(GreedyTables({30, 0, 1}, 4, {0, 12, 2}, {-25, 0, 1}));
+    Greedy g(w);
+    for (int frame = 0; frame < 10 && g.player.Launches() == 0; ++frame) {
+        w.Run(1.f / 60.f);
+        g.player.Update(*w.level);
+    }
+    ASSERT_EQ(g.player.Launches(), 1);
+    // The small planet's crew is still in flight: the next plan is the large planet.
+    GreedyPlayer::Plan plan;
+    ASSERT_TRUE(g.player.MakePlan(*w.level, plan));
+    EXPECT_EQ(plan.Target, w.PlanetAt(3));
+}
