@@ -21,12 +21,11 @@ if (!site || !serverExe || !outDir) {
 }
 fs.mkdirSync(outDir, { recursive: true });
 
-// Run only when named with --only, until they pass in the browser: the tutorial script's
-// first ship does not land on the planet it is aimed at (the desktop run of the same
-// script passes), and after the refused update the message box window is open but its
-// layout's objects are never there while the launcher's preload waits (the refusal
-// itself, with its box request and log line, is there).
-const KNOWN_FAILING = ["tutorial_win_then_reload", "tampered_content_refused"];
+// Run only when named with --only, until they pass in the browser: after the refused
+// update the message box window is open but its layout's objects are never there while
+// the launcher's preload waits (the refusal itself, with its box request and log line,
+// is there).
+const KNOWN_FAILING = ["tampered_content_refused"];
 
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
@@ -205,8 +204,8 @@ const tests = {
       await shot(page, "web-battle.png");
     }, () => {});
     await page.goto(server + "/?script=tutorial_first.qs");
+    // The script itself expects the won result (its log line is below the console's level).
     await scriptResult(log, "tutorial_first.qs", 900);
-    await log.waitFor(/是否胜利：true/, 1);
     await battleShot;
     await storageIdle(page);
     const again = watch(page);
