@@ -195,8 +195,7 @@ const tests = {
   },
 
   // The first tutorial level to its win with the desktop's own script, then a reload
-  // that still has the profile and the won level. Not in the default run yet: in the
-  // browser the first launch of this script does not land (see KNOWN_FAILING).
+  // that still has the profile and the won level.
   async tutorial_win_then_reload(browser, server) {
     const { page, log, context } = await newPhone(browser);
     const battleShot = log.waitFor(/引导弹窗 7 显示 第1次/, 900).then(async () => {
@@ -212,6 +211,35 @@ const tests = {
     await page.goto(server + "/?script=web_won_level_kept.qs");
     await scriptResult(again, "web_won_level_kept.qs", 120);
     await context.close();
+  },
+
+  // A browser without WebGL, or with it turned off, gets the page's message and the
+  // program never starts (the check runs while the program downloads).
+  async no_webgl_message(browser, server) {
+    const cases = {
+      "no API": () => { delete window.WebGLRenderingContext; delete window.WebGL2RenderingContext; },
+      "turned off": () => {
+        const real = HTMLCanvasElement.prototype.getContext;
+        HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+          return /webgl/.test(kind) ? null : real.call(this, kind, ...rest);
+        };
+      },
+    };
+    for (const [name, disable] of Object.entries(cases)) {
+      const context = await browser.newContext(PHONE);
+      const page = await context.newPage();
+      await page.addInitScript(disable);
+      await page.goto(server + "/");
+      await page.waitForTimeout(3000);
+      const seen = await page.evaluate(() => ({
+        message: document.getElementById("message").textContent,
+        shown: getComputedStyle(document.getElementById("message")).display !== "none",
+        started: !!(window.Module && window.Module.calledRun),
+      }));
+      if (!seen.shown || !/WebGL/.test(seen.message)) throw new Error(name + ": no WebGL message (" + JSON.stringify(seen) + ")");
+      if (seen.started) throw new Error(name + ": the program started without WebGL");
+      await context.close();
+    }
   },
 
   // Real touches in a battle: a pinch zooms, a one-finger drag pans, a drag from the
