@@ -202,9 +202,17 @@ const tests = {
       await page.waitForTimeout(1500);
       await shot(page, "web-battle.png");
     }, () => {});
+    // The script's taps and drags reach the game as touch events on the canvas (18 of
+    // them; those that start beyond the screen, aimed at a planet out of view, cannot).
+    await page.addInitScript(() => {
+      window.__touches = 0;
+      document.addEventListener("touchstart", () => { ++window.__touches; }, true);
+    });
     await page.goto(server + "/?script=tutorial_first.qs");
     // The script itself expects the won result (its log line is below the console's level).
     await scriptResult(log, "tutorial_first.qs", 900);
+    const touches = await page.evaluate(() => window.__touches);
+    if (touches < 10) throw new Error("the script's taps did not arrive as touches (" + touches + " touchstart events)");
     await battleShot;
     await storageIdle(page);
     const again = watch(page);
