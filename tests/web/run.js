@@ -21,10 +21,9 @@ if (!site || !serverExe || !outDir) {
 }
 fs.mkdirSync(outDir, { recursive: true });
 
-// Run only when named with --only, until it passes in the browser: the tutorial script's
-// first ship does not land on the planet it is aimed at (the desktop run of the same
-// script passes).
-const KNOWN_FAILING = ["tutorial_win_then_reload"];
+// Tests that run only when named with --only, until they pass in the browser (each with
+// what it shows). None at present.
+const KNOWN_FAILING = [];
 
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
@@ -198,8 +197,7 @@ const tests = {
   },
 
   // The first tutorial level to its win with the desktop's own script, then a reload
-  // that still has the profile and the won level. Not in the default run yet: in the
-  // browser the first launch of this script does not land (see KNOWN_FAILING).
+  // that still has the profile and the won level.
   async tutorial_win_then_reload(browser, server) {
     const { page, log, context } = await newPhone(browser);
     const battleShot = log.waitFor(/引导弹窗 7 显示 第1次/, 900).then(async () => {
@@ -207,14 +205,43 @@ const tests = {
       await shot(page, "web-battle.png");
     }, () => {});
     await page.goto(server + "/?script=tutorial_first.qs");
+    // The script itself expects the won result (its log line is below the console's level).
     await scriptResult(log, "tutorial_first.qs", 900);
-    await log.waitFor(/是否胜利：true/, 1);
     await battleShot;
     await storageIdle(page);
     const again = watch(page);
     await page.goto(server + "/?script=web_won_level_kept.qs");
     await scriptResult(again, "web_won_level_kept.qs", 120);
     await context.close();
+  },
+
+  // A browser without WebGL, or with it turned off, gets the page's message and the
+  // program never starts (the check runs while the program downloads).
+  async no_webgl_message(browser, server) {
+    const cases = {
+      "no API": () => { delete window.WebGLRenderingContext; delete window.WebGL2RenderingContext; },
+      "turned off": () => {
+        const real = HTMLCanvasElement.prototype.getContext;
+        HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+          return /webgl/.test(kind) ? null : real.call(this, kind, ...rest);
+        };
+      },
+    };
+    for (const [name, disable] of Object.entries(cases)) {
+      const context = await browser.newContext(PHONE);
+      const page = await context.newPage();
+      await page.addInitScript(disable);
+      await page.goto(server + "/");
+      await page.waitForTimeout(3000);
+      const seen = await page.evaluate(() => ({
+        message: document.getElementById("message").textContent,
+        shown: getComputedStyle(document.getElementById("message")).display !== "none",
+        started: !!(window.Module && window.Module.calledRun),
+      }));
+      if (!seen.shown || !/WebGL/.test(seen.message)) throw new Error(name + ": no WebGL message (" + JSON.stringify(seen) + ")");
+      if (seen.started) throw new Error(name + ": the program started without WebGL");
+      await context.close();
+    }
   },
 
   // Real touches in a battle: a pinch zooms, a one-finger drag pans, a drag from the
