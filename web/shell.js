@@ -139,10 +139,25 @@
     onAbort: function (what) { showMessage("游戏出错了，请刷新页面。 (" + what + ")"); },
     quarvelStartedAt: started,
     // The game's answer to a page query (see PageQueries): used by the browser tests.
+    // Not through ccall: while an automation script waits for its next frame the
+    // program is suspended (Asyncify), and ccall then hands back a promise of the
+    // suspended call's end instead of this call's answer. The export itself runs
+    // at once, between two frames.
     quarvelQuery: function (what, a, b) {
-      if (!window.Module.calledRun) return { ok: false, error: "not started" };
-      return JSON.parse(window.Module.ccall("quarvel_query", "string", ["string", "string", "string"],
-                                            [what, a === undefined ? "" : String(a), b === undefined ? "" : String(b)]));
+      var M = window.Module;
+      if (!M.calledRun) return { ok: false, error: "not started" };
+      var args = [what, a === undefined ? "" : a, b === undefined ? "" : b].map(function (s) {
+        s = String(s);
+        var size = M.lengthBytesUTF8(s) + 1;
+        var p = M._malloc(size);
+        M.stringToUTF8(s, p, size);
+        return p;
+      });
+      try {
+        return JSON.parse(M.UTF8ToString(M._quarvel_query(args[0], args[1], args[2])));
+      } finally {
+        args.forEach(function (p) { M._free(p); });
+      }
     }
   };
   canvas.addEventListener("webglcontextlost", function (e) {

@@ -21,11 +21,9 @@ if (!site || !serverExe || !outDir) {
 }
 fs.mkdirSync(outDir, { recursive: true });
 
-// Run only when named with --only, until they pass in the browser: after the refused
-// update the message box window is open but its layout's objects are never there while
-// the launcher's preload waits (the refusal itself, with its box request and log line,
-// is there).
-const KNOWN_FAILING = ["tampered_content_refused"];
+// Tests that run only when named with --only, until they pass in the browser (each with
+// what it shows). None at present.
+const KNOWN_FAILING = [];
 
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
@@ -95,11 +93,13 @@ async function query(page, what, a, b) {
 
 async function until(page, fn, seconds, what) {
   const end = Date.now() + seconds * 1000;
+  let failure = "";
   for (;;) {
     let v = null;
-    try { v = await fn(); } catch (e) { v = null; }
+    try { v = await fn(); } catch (e) { v = null; failure = e.message.split("\n")[0]; }
     if (v) return v;
-    if (Date.now() > end) throw new Error("timed out waiting for " + what);
+    if (Date.now() > end)
+      throw new Error("timed out waiting for " + (typeof what === "function" ? what() : what) + (failure ? "; last error: " + failure : ""));
     await page.waitForTimeout(100);
   }
 }
@@ -149,10 +149,12 @@ class Touch {
     await this.send("touchEnd", []);
   }
   async tapElement(window, elementPath, seconds = 10) {
+    let last = null;
     const e = await until(this.page, async () => {
       const q = await query(this.page, "element", window, elementPath);
+      last = q;
       return q.ok && q.visible ? q : null;
-    }, seconds, window + "/" + elementPath + " visible");
+    }, seconds, () => window + "/" + elementPath + " visible (last answer: " + JSON.stringify(last) + ")");
     await this.tap(await toPage(this.page, e.x, e.y));
   }
 }
@@ -298,7 +300,12 @@ const tests = {
     await again.waitFor(/Launcher message: Failed to download file : UITipsWidget/, 120);
     await page.waitForTimeout(1000);
     await shot(page, "web-tampered-box.png");
-    await touch.tapElement("UILoadTip", "Root/BgImage/Group/m_btnIgnore", 60);
+    // The launcher's own layout has no "Root" object: its box is the window's child.
+    await touch.tapElement("UILoadTip", "BgImage/Group/m_btnIgnore", 60);
+    // The start menu of the previous content (the script waits a little before it quits).
+    await again.waitFor(/Scene 'StartMenu' loaded/, 120);
+    await page.waitForTimeout(1200);
+    await shot(page, "web-tampered-after.png");
     await scriptResult(again, "web_tampered.qs", 180);
     await context.close();
   },
