@@ -58,8 +58,9 @@ function(quarvel_web_executable target)
   # exception trampolines in JS, which a suspended program cannot pass.
   list(JOIN only "\",\"" only_joined)
   file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/web-asyncify.json "[\"${only_joined}\"]")
-  # The page's query entry (Framework/web/PageQueries.cpp) is named, so the linker keeps it.
-  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/web-exports.json "[\"_main\",\"_quarvel_query\"]")
+  # The page's query entry (Framework/web/PageQueries.cpp) is named, so the linker keeps it;
+  # the page passes it strings through malloc (ccall cannot be used, see web/shell.js).
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/web-exports.json "[\"_main\",\"_quarvel_query\",\"_malloc\",\"_free\"]")
   file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/web-library-funcs.json "[\"$autoResumeAudioContext\",\"$dynCall\"]")
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFETCH=1 -lidbfs.js -sFORCE_FILESYSTEM=1
@@ -67,7 +68,7 @@ function(quarvel_web_executable target)
     -sASYNCIFY=1 "-sASYNCIFY_ONLY=@${CMAKE_CURRENT_BINARY_DIR}/web-asyncify.json"
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_BINARY_DIR}/web-library-funcs.json"
     "-sEXPORTED_FUNCTIONS=@${CMAKE_CURRENT_BINARY_DIR}/web-exports.json"
-    "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"addRunDependency\",\"removeRunDependency\",\"ccall\"]"
+    "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"addRunDependency\",\"removeRunDependency\",\"lengthBytesUTF8\",\"stringToUTF8\",\"UTF8ToString\"]"
     "SHELL:--pre-js ${dir}/Framework/web/storage.js"
     "SHELL:--pre-js ${dir}/Engine/web/audio_unlock.js"
     "SHELL:--js-library ${dir}/Engine/web/frame_wait.js"

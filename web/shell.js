@@ -15,6 +15,8 @@
     console.error("quarvel: " + text);
   }
 
+  var NO_WEBGL = "这个浏览器无法使用 WebGL，无法显示游戏。请打开硬件加速或换一个浏览器。" +
+                 " (This browser has no WebGL; turn on hardware acceleration or use another browser.)";
   function hasWebGL() {
     try {
       var c = document.createElement("canvas");
@@ -26,9 +28,10 @@
                 " (This browser has no WebAssembly; please use a current browser.)");
     return;
   }
-  if (!hasWebGL()) {
-    showMessage("这个浏览器无法使用 WebGL，无法显示游戏。请打开硬件加速或换一个浏览器。" +
-                " (This browser has no WebGL; turn on hardware acceleration or use another browser.)");
+  // A browser without the API at all stops here; one whose WebGL is turned off is found
+  // below, once the downloads are on their way (making a context can take a while).
+  if (typeof WebGLRenderingContext === "undefined") {
+    showMessage(NO_WEBGL);
     return;
   }
 
@@ -84,33 +87,41 @@
       return r.arrayBuffer();
     });
   }
-  function preload(Module) {
-    var FS = Module.FS;
-    Module.addRunDependency("quarvel-builtin");
-    var jobs = [fetchBytes("builtin/manifest.json").then(function (buf) {
+  // Fetched from the start, beside the program: the game's start waits for them.
+  function fetchBuiltin() {
+    return fetchBytes("builtin/manifest.json").then(function (buf) {
       var text = new TextDecoder().decode(buf);
       var manifest = JSON.parse(text);
-      FS.mkdirTree("/builtin");
-      FS.writeFile("/builtin/manifest.json", text);
       return Promise.all(manifest.assets.map(function (a) {
-        return fetchBytes("builtin/" + a.path).then(function (bytes) {
-          var dir = ("/builtin/" + a.path).replace(/\/[^/]*$/, "");
-          FS.mkdirTree(dir);
-          FS.writeFile("/builtin/" + a.path, new Uint8Array(bytes));
-        });
-      }));
-    })];
-    if (script) {
-      jobs.push(fetchBytes("scripts/" + script).then(function (bytes) {
+        return fetchBytes("builtin/" + a.path).then(function (bytes) { return { path: a.path, bytes: bytes }; });
+      })).then(function (files) { return { manifest: text, files: files }; });
+    });
+  }
+  var downloads = [fetchBuiltin(), script ? fetchBytes("scripts/" + script) : Promise.resolve(null)];
+  var webglOk = true;
+  function preload(Module) {
+    // Without WebGL the run dependency stays: the program never starts (the message shows).
+    Module.addRunDependency("quarvel-builtin");
+    if (!webglOk) return;
+    var FS = Module.FS;
+    Promise.all(downloads).then(function (got) {
+      var builtin = got[0], scriptBytes = got[1];
+      FS.mkdirTree("/builtin");
+      FS.writeFile("/builtin/manifest.json", builtin.manifest);
+      builtin.files.forEach(function (f) {
+        FS.mkdirTree(("/builtin/" + f.path).replace(/\/[^/]*$/, ""));
+        FS.writeFile("/builtin/" + f.path, new Uint8Array(f.bytes));
+      });
+      if (scriptBytes) {
         // A script's first line may carry its command-line options, as on the desktop.
-        var first = new TextDecoder().decode(bytes).split("\n")[0];
+        var first = new TextDecoder().decode(scriptBytes).split("\n")[0];
         var m = /^#\s*options:\s*(.*)$/.exec(first);
         if (m) m[1].trim().split(/\s+/).forEach(function (o) { if (o) Module.arguments.push(o); });
         FS.mkdirTree("/scripts");
-        FS.writeFile("/scripts/" + script.replace(/.*\//, ""), new Uint8Array(bytes));
-      }));
-    }
-    Promise.all(jobs).then(function () { Module.removeRunDependency("quarvel-builtin"); }, function (e) {
+        FS.writeFile("/scripts/" + script.replace(/.*\//, ""), new Uint8Array(scriptBytes));
+      }
+      Module.removeRunDependency("quarvel-builtin");
+    }, function (e) {
       showMessage("游戏文件加载失败，请刷新页面重试。 (" + e.message + ")");
     });
   }
@@ -128,10 +139,25 @@
     onAbort: function (what) { showMessage("游戏出错了，请刷新页面。 (" + what + ")"); },
     quarvelStartedAt: started,
     // The game's answer to a page query (see PageQueries): used by the browser tests.
+    // Not through ccall: while an automation script waits for its next frame the
+    // program is suspended (Asyncify), and ccall then hands back a promise of the
+    // suspended call's end instead of this call's answer. The export itself runs
+    // at once, between two frames.
     quarvelQuery: function (what, a, b) {
-      if (!window.Module.calledRun) return { ok: false, error: "not started" };
-      return JSON.parse(window.Module.ccall("quarvel_query", "string", ["string", "string", "string"],
-                                            [what, a === undefined ? "" : String(a), b === undefined ? "" : String(b)]));
+      var M = window.Module;
+      if (!M.calledRun) return { ok: false, error: "not started" };
+      var args = [what, a === undefined ? "" : a, b === undefined ? "" : b].map(function (s) {
+        s = String(s);
+        var size = M.lengthBytesUTF8(s) + 1;
+        var p = M._malloc(size);
+        M.stringToUTF8(s, p, size);
+        return p;
+      });
+      try {
+        return JSON.parse(M.UTF8ToString(M._quarvel_query(args[0], args[1], args[2])));
+      } finally {
+        args.forEach(function (p) { M._free(p); });
+      }
     }
   };
   canvas.addEventListener("webglcontextlost", function (e) {
@@ -142,4 +168,9 @@
   s.src = "quarvel.js";
   s.onerror = function () { showMessage("游戏程序加载失败，请刷新页面重试。"); };
   document.body.appendChild(s);
+  // The program downloads and compiles meanwhile; it runs only after this task ends.
+  if (!hasWebGL()) {
+    webglOk = false;
+    showMessage(NO_WEBGL);
+  }
 })();

@@ -188,9 +188,20 @@ Touch Input::GetTouch(int index) {
 }
 const std::vector<Touch>& Input::Touches() { return S().touches; }
 
-void Input::InjectPointerDown(Vector2 p) { S().queue.push_back({EvType::PointerDown, p}); }
-void Input::InjectPointerMove(Vector2 p) { S().queue.push_back({EvType::PointerMove, p}); }
-void Input::InjectPointerUp(Vector2 p) { S().queue.push_back({EvType::PointerUp, p}); }
+namespace {
+Input::PointerRoute g_pointerRoute = nullptr;
+} // namespace
+
+void Input::SetPointerRoute(PointerRoute route) { g_pointerRoute = route; }
+void Input::InjectPointerDown(Vector2 p) {
+    if (!g_pointerRoute || !g_pointerRoute(PointerAction::Down, p)) S().queue.push_back({EvType::PointerDown, p});
+}
+void Input::InjectPointerMove(Vector2 p) {
+    if (!g_pointerRoute || !g_pointerRoute(PointerAction::Move, p)) S().queue.push_back({EvType::PointerMove, p});
+}
+void Input::InjectPointerUp(Vector2 p) {
+    if (!g_pointerRoute || !g_pointerRoute(PointerAction::Up, p)) S().queue.push_back({EvType::PointerUp, p});
+}
 void Input::InjectTouch(int fingerId, TouchPhase phase, Vector2 p) {
     Injected e{EvType::Touch, p};
     e.finger = fingerId < 1 ? 1 : fingerId;

@@ -10,7 +10,9 @@
 // top-left, y down, output pixels on HiDPI).
 //
 // Injection (automation scripts, tests) queues events that are applied at the next
-// frame's poll exactly like device events.
+// frame's poll exactly like device events. A platform may route injected pointer
+// actions through its own input instead (the browser page sends them as touches on
+// the canvas, so a script plays as a finger does).
 #include "Engine/math/Vector.h"
 
 #include <string>
@@ -22,6 +24,8 @@ union SDL_Event;
 namespace Engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+enum class PointerAction { Down, Move, Up };
 
 struct Touch {
     int fingerId = 0;
@@ -58,6 +62,10 @@ public:
     static void InjectKey(std::string_view name, bool down);
     static void InjectKeyPress(std::string_view name);  // down, then up on the next frame
     static void InjectWheel(Vector2 delta);
+    // Injected pointer actions go to route first; when it returns false (or there is
+    // none) they are queued as above. Kept across Reset.
+    using PointerRoute = bool (*)(PointerAction action, Vector2 screen);
+    static void SetPointerRoute(PointerRoute route);
 
     // Engine side: Application calls these once per frame, in order.
     static void BeginFrame();                 // ends last frame's transitions, applies injected events

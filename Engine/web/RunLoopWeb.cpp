@@ -2,6 +2,7 @@
 // blocks the page (a blocking loop would freeze it, and making the whole program
 // resumable costs half again the code size and uneven frames).
 #include "Engine/app/Application.h"
+#include "Engine/input/Input.h"
 #include "Engine/web/WebPage.h"
 
 #include <emscripten.h>
@@ -21,6 +22,10 @@ struct Loop {
     int64_t frames = 0;
 };
 Loop g_loop;
+
+// In the browser, scripts' taps and drags reach the game as the phone's touches do,
+// whichever loop (the page's or a script's) steps the frames.
+const bool g_touchRoute = (Input::SetPointerRoute(&WebPage::DispatchTouch), true);
 
 void OneFrame(void*) {
     Application& app = *g_loop.app;

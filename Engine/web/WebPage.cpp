@@ -33,6 +33,24 @@ EM_JS(void, quarvel_page_frame, (double ms), {
     if (f.work.length > 20000) f.work.splice(0, 10000);
 });
 
+// One finger (identifier 1) on the canvas at output pixel (x, y); phase 0 start,
+// 1 move, 2 end. The touch list is what a phone sends: the finger while it is down.
+EM_JS(int, quarvel_page_touch, (int phase, float x, float y), {
+    var c = Module["canvas"];
+    if (!c || typeof Touch !== "function" || typeof TouchEvent !== "function") return 0;
+    var r = c.getBoundingClientRect();
+    if (!(c.width > 0 && c.height > 0)) return 0;
+    var cx = r.left + x * r.width / c.width, cy = r.top + y * r.height / c.height;
+    var t;
+    try {
+        t = new Touch({ identifier: 1, target: c, clientX: cx, clientY: cy, pageX: cx, pageY: cy, screenX: cx, screenY: cy });
+    } catch (e) { return 0; }
+    var type = phase == 0 ? "touchstart" : phase == 1 ? "touchmove" : "touchend";
+    var down = phase == 2 ? [] : [t];
+    c.dispatchEvent(new TouchEvent(type, { touches: down, targetTouches: down, changedTouches: [t], bubbles: true, cancelable: true }));
+    return 1;
+});
+
 Rect g_last{-1.f, -1.f, -1.f, -1.f};
 
 } // namespace
@@ -56,5 +74,22 @@ void WebPage::RefreshSafeArea() {
 void WebPage::ReportExit(int exitCode) { quarvel_page_exit(exitCode); }
 
 void WebPage::ReportFrame(double workMs) { quarvel_page_frame(workMs); }
+
+bool WebPage::DispatchTouch(PointerAction action, Vector2 screen) {
+    // A gesture is a touch from its down to its up when it starts where a finger can
+    // (the browser then clamps it to the canvas, as a phone does); one that starts beyond
+    // the screen (a script aiming at a planet out of view), or in a browser that cannot
+    // make touch events, is queued whole instead.
+    static bool byTouch = false;
+    if (action == PointerAction::Down) {
+        const bool onScreen = screen.x >= 0.f && screen.y >= 0.f && screen.x < float(Screen::Width()) &&
+                              screen.y < float(Screen::Height());
+        byTouch = onScreen && quarvel_page_touch(0, screen.x, screen.y) != 0;
+        return byTouch;
+    }
+    if (!byTouch) return false;
+    quarvel_page_touch(action == PointerAction::Move ? 1 : 2, screen.x, screen.y);
+    return true;
+}
 
 } // namespace Engine

@@ -33,7 +33,9 @@ uint64_t Downloader::AvailableBytes(const std::string& dir) {
 
 bool Downloader::IsWaitingFor(const std::string& assetName) const {
     if (m_status != DownloaderStatus::Downloading && m_status != DownloaderStatus::None) return false;
-    if (m_finished.load(std::memory_order_acquire)) return false;
+    // A file the worker gave up on stays awaited until Update() reports the failure
+    // on the main loop: a load served in between would take the old copy and let the
+    // launcher go on before it has refused the update.
     const int done = m_doneCount.load();
     for (size_t i = size_t(done < 0 ? 0 : done); i < m_files.size(); ++i)
         if (m_files[i].name == assetName) return true;

@@ -182,8 +182,9 @@ public:
     // True when version is older than InstalledVersion() by the rules' order.
     bool IsOlderThanInstalled(const std::string& version) const;
     // Drops an update whose files are not all verified and goes back to the last
-    // content that is whole on the device: the one in use before it while nothing
-    // was written yet, else the shipped package. No-op without a pending update.
+    // content that is whole on the device: the one in use before it when none of
+    // its files has been replaced (its record is then written back, so the next
+    // start plays it too), else the shipped package. No-op without a pending update.
     void RevertToWholeContent();
     // Free bytes on the disk of the device content folder.
     uint64_t AvailableSpace() const;
@@ -217,6 +218,13 @@ private:
     bool SavePendingManifest(std::string& error);
     // A whole copy of the asset from the content in use before the pending update.
     bool ReadPrevious(const std::string& name, std::vector<uint8_t>& out) const;
+    struct Content;
+    // Every file of the content is there with its size and SHA-256 (the shipped
+    // package's unchanged files are trusted).
+    bool IsWhole(const Content& content) const;
+    // Makes the device folder vouch for its content again after a pending manifest
+    // replaced its record.
+    void RestoreRecord(const Manifest& manifest);
     // The downloader still has this asset to fetch: an async load waits for it.
     bool IsArriving(const std::string& name) const;
 

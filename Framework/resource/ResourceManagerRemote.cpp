@@ -267,7 +267,13 @@ void ResourceManager::RevertToWholeContent() {
         m_retiredDownloaders.push_back(std::move(m_downloader));
     }
     const std::string dropped = m_manifest.Version();
-    Content back = m_hasPrevious && !m_pendingSaved ? m_previous : Content{m_builtinManifest, m_builtinDir};
+    // Once the pending manifest is saved, files may have been replaced: the content
+    // before it is taken back only when every file of it is still there. In the
+    // browser the shipped package holds only the launcher's own files, so this is
+    // what keeps the game playable after a refused file.
+    const bool previousWhole = m_hasPrevious && (!m_pendingSaved || IsWhole(m_previous));
+    if (previousWhole && m_pendingSaved && m_previous.dir == m_cacheDir) RestoreRecord(m_previous.manifest);
+    Content back = previousWhole ? m_previous : Content{m_builtinManifest, m_builtinDir};
     UnloadAll();
     m_manifest = std::move(back.manifest);
     m_dir = std::move(back.dir);
@@ -281,6 +287,28 @@ void ResourceManager::RevertToWholeContent() {
                                                          m_version + " (" + m_dir + ")");
 }
 
+bool ResourceManager::IsWhole(const Content& content) const {
+    for (const AssetInfo& a : content.manifest.Assets()) {
+        const AssetInfo* shipped = m_builtinManifest.Find(a.name);
+        const bool fromShipped = content.dir == m_builtinDir ||
+                                 (shipped && shipped->sha256 == a.sha256 && shipped->size == a.size);
+        if (fromShipped) continue;
+        const std::string path = Downloader::SafeJoin(content.dir, a.path);
+        if (path.empty() || !Downloader::IsFileValid(path, a)) return false;
+    }
+    return true;
+}
+
+void ResourceManager::RestoreRecord(const Manifest& manifest) {
+    std::string err;
+    // The manifest first: the record vouches for whatever manifest is beside it.
+    if (!manifest.SaveFile(m_cacheDir + "/" + kManifestFile, err) ||
+        !DurableFile::WriteAtomic(m_cacheDir + "/" + kVersionFile, manifest.Version() + "\n", err)) {
+        Engine::Logger::Write(Engine::LogLevel::Error, "Content " + manifest.Version() +
+                                                           " plays, but the next start plays the shipped package: " + err);
+    }
+}
+
 uint64_t ResourceManager::AvailableSpace() const {
     return m_freeSpace ? m_freeSpace(m_cacheDir) : Downloader::AvailableBytes(m_cacheDir);
 }
@@ -290,18 +318,21 @@ bool ResourceManager::IsArriving(const std::string& name) const {
 }
 
 bool ResourceManager::ReadPrevious(const std::string& name, std::vector<uint8_t>& out) const {
-    const bool saved = m_pendingSaved || !m_hasPrevious;
-    const Manifest& manifest = saved ? m_builtinManifest : m_previous.manifest;
-    const std::string& dir = saved ? m_builtinDir : m_previous.dir;
-    const AssetInfo* info = dir.empty() ? nullptr : manifest.Find(name);
-    if (!info) return false;
-    std::string error;
-    // An asset unchanged from the shipped package lives there; only that folder
-    // is trusted without hashing.
-    const AssetInfo* shipped = m_builtinManifest.Find(name);
-    if (shipped && shipped->sha256 == info->sha256 && shipped->size == info->size && !m_builtinDir.empty())
-        return ReadFile(m_builtinDir + "/" + shipped->path, *shipped, m_verify, out, error);
-    return ReadFile(dir + "/" + info->path, *info, dir != m_builtinDir || m_verify, out, error);
+    auto read = [&](const Manifest& manifest, const std::string& dir) {
+        const AssetInfo* info = dir.empty() ? nullptr : manifest.Find(name);
+        if (!info) return false;
+        std::string error;
+        // An asset unchanged from the shipped package lives there; only that folder
+        // is trusted without hashing.
+        const AssetInfo* shipped = m_builtinManifest.Find(name);
+        if (shipped && shipped->sha256 == info->sha256 && shipped->size == info->size && !m_builtinDir.empty())
+            return ReadFile(m_builtinDir + "/" + shipped->path, *shipped, m_verify, out, error);
+        return ReadFile(dir + "/" + info->path, *info, dir != m_builtinDir || m_verify, out, error);
+    };
+    // After the pending manifest is saved the previous copy may have been replaced;
+    // the hash check on the read tells, and the shipped package is the last resort.
+    if (m_hasPrevious && read(m_previous.manifest, m_previous.dir)) return true;
+    return (m_pendingSaved || !m_hasPrevious) && read(m_builtinManifest, m_builtinDir);
 }
 
 void ResourceManager::RecordCompleteUpdate(uint64_t generation) {

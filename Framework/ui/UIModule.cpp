@@ -176,6 +176,18 @@ UIWindow* UIModule::ShowUI(const std::string& name, std::vector<std::any> userDa
     return raw;
 }
 
+UIWindow* UIModule::RefreshUI(const std::string& name, std::vector<std::any> userDatas) {
+    UIWindow* w = FindWindowAnyState(name);
+    if (!w || w->m_hidden) return ShowUI(name, std::move(userDatas));
+    w->SetUserDatas(std::move(userDatas));
+    if (w->m_loaded) {
+        ++m_busy;
+        w->OnRefresh();
+        --m_busy;
+    }
+    return w;
+}
+
 Task<UIWindow*> UIModule::ShowUIAsyncAwait(std::string name, std::vector<std::any> userDatas) {
     UIWindow* w = ShowUI(name, std::move(userDatas));
     if (!w) co_return nullptr;

@@ -68,6 +68,9 @@ public:
     T* ShowUI(Args&&... args) {
         return static_cast<T*>(ShowUI(NameOf<T>(), std::vector<std::any>{std::any(std::forward<Args>(args))...}));
     }
+    // Gives a shown window of class name new data and refreshes it where it is in
+    // its layer (a status line must not come up over a dialog); any other case is ShowUI.
+    UIWindow* RefreshUI(const std::string& name, std::vector<std::any> userDatas = {});
     // The same, completing once the window is loaded (null if it failed or closed).
     Task<UIWindow*> ShowUIAsyncAwait(std::string name, std::vector<std::any> userDatas = {});
     template <class T, class... Args>

@@ -74,7 +74,9 @@ void UILoadMgr::Show(const std::string& name, const std::string& text) {
     if (!s.useWindows) return;
     std::vector<std::any> data;
     if (!text.empty()) data.emplace_back(text);
-    Framework::UIModule::Instance().ShowUI(name, std::move(data));
+    // Refreshed in place: the progress window's status follows every frame of a
+    // download or preload, and must not come up over an open message box.
+    Framework::UIModule::Instance().RefreshUI(name, std::move(data));
 }
 
 void UILoadMgr::HideAll() {

@@ -60,7 +60,9 @@ void ProcedurePreload::OnUpdate(ProcedureOwner&, float, float) {
         LoadUpdateLogic::Instance().Report(progress);
         UILoadMgr::Show(UIDefine::UILoadUpdate, Log::Format(Framework::Tr(t.Label_Load_Load_Progress), progress * 100.f));
     }
-    if (loaded >= total) Change<ProcedureLoadAssembly>();
+    // A box about the content (a refused file of the update fetched meanwhile) waits
+    // for the player's answer: the hand-over would close it unanswered.
+    if (loaded >= total && !UILoadMgr::Tip().IsOpen()) Change<ProcedureLoadAssembly>();
 }
 
 void ProcedurePreload::CancelLoads() {

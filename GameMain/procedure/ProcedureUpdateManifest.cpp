@@ -4,12 +4,14 @@
 
 #include "Framework/async/Async.h"
 #include "Framework/core/Log.h"
+#include "Framework/event/EventBus.h"
 #include "Framework/resource/Downloader.h"
 #include "Framework/resource/ResourceManager.h"
 #include "GameMain/launcher/LoadText.h"
 #include "GameMain/launcher/UIDefine.h"
 #include "GameMain/launcher/UILoadMgr.h"
 #include "GameMain/launcher/UILoadTip.h"
+#include "GameMain/launcher/UILoadUpdate.h"
 #include "GameMain/procedure/ProcedureCreateDownloader.h"
 #include "GameMain/procedure/ProcedurePreload.h"
 
@@ -59,12 +61,14 @@ Framework::Task<> ProcedureUpdateManifest::UpdateManifest() {
 
 void ProcedureUpdateManifest::OnBackgroundDownloadFailed(const std::string& file, const std::string& error) {
     Log::Error("Failed to download file : {0} ({1})", file, error);
-    // Nothing of the refused update is used: the last whole content plays on, and the
-    // box offers to fetch the update again.
+    // Nothing of the refused update is used: the last whole content plays on. The box
+    // offers to fetch the update again; cancel plays that content (preloaded afresh,
+    // since what the preload had was of the update).
     Framework::ResourceManager::Instance().RevertToWholeContent();
+    Framework::EventBus::Instance().Send(Framework::EventBus::Intern(UILoadUpdate::RefreshVersionEvent));
     UILoadTip::ShowMessageBox("Failed to download file : " + file, MessageShowType::TwoButton,
                               LoadStyle::StyleEnum::Style_Default, [this] { Change<ProcedureUpdateManifest>(); },
-                              &ProcedureBase::QuitApp);
+                              [this] { PlayDeviceContent(); });
 }
 
 } // namespace GameMain

@@ -150,6 +150,7 @@ protected:
                                       "--server", server, "--account", "tester", "--language", "ChineseSimplified",
                                       "--level", "1004", "--script", data / "run.qs"};
         if (!updateUrl.empty()) args.insert(args.end(), {"--update-url", updateUrl});
+        if (!shippedDir.empty()) args.insert(args.end(), {"--content", shippedDir});
         Child game = Child::Start(args, false);
         GameRun r;
         r.code = game.Wait(seconds);
@@ -185,8 +186,36 @@ protected:
         return a ? "/" + a->path : std::string();
     }
     std::string Recorded() const { return ReadFile(data / "content/package.version"); }
+    // What the browser build ships and serves (web/make_site.py): the package holds only
+    // the launcher's own files (web/builtin-assets.txt), and the served content has every
+    // asset tagged PRELOAD, so the launcher waits until it is all downloaded.
+    void ShipLauncherOnly() {
+        Framework::Manifest full, kept, served;
+        std::string error;
+        ASSERT_TRUE(Framework::Manifest::LoadFile(std::string(QUARVEL_TEST_CONTENT) + "/manifest.json", full, error)) << error;
+        std::istringstream names(ReadFile(fs::path(QUARVEL_TEST_SOURCE) / "web/builtin-assets.txt"));
+        for (std::string name; std::getline(names, name);) {
+            const Framework::AssetInfo* a = name.empty() || name[0] == '#' ? nullptr : full.Find(name);
+            if (!a) continue;
+            kept.Add(*a);
+            WriteFile(launcherOnly / a->path, ReadFile(fs::path(QUARVEL_TEST_CONTENT) / a->path));
+        }
+        kept.SetVersion(full.Version());
+        ASSERT_FALSE(kept.Assets().empty());
+        ASSERT_TRUE(kept.SaveFile(launcherOnly / "manifest.json", error)) << error;
+        shippedDir = launcherOnly / "";
+        for (Framework::AssetInfo a : full.Assets()) {
+            WriteFile(webContent / a.path, ReadFile(fs::path(QUARVEL_TEST_CONTENT) / a.path));
+            a.tags.push_back("PRELOAD");
+            served.Add(a);
+        }
+        served.SetVersion(full.Version());
+        ASSERT_TRUE(served.SaveFile(webContent / "manifest.json", error)) << error;
+        WriteFile(webContent / "package.version", full.Version() + "\n");
+    }
 
-    TempDir data;
+    TempDir data, launcherOnly, webContent;
+    std::string shippedDir;  // --content when set
 };
 
 TEST_F(UpdateEndToEnd, NewVersionShowsInBattleAndPlaysAgainWithTheServerDown) {
@@ -291,6 +320,32 @@ TEST_F(UpdateEndToEnd, WebModeWaitsForATableStillInFlight) {
     const GameRun r = Game(lagging.Url(), Battle(kNewName), 150, "web");
     EXPECT_EQ(r.code, 0) << r.log;
     EXPECT_EQ(r.log.find("Can not preload asset from 'common_tblevel'"), std::string::npos) << r.log;
+}
+
+TEST_F(UpdateEndToEnd, WebModeRefusedFileKeepsTheDownloadedContent) {
+    // As in the browser: nothing of the game ships, the first visit downloads 0.1.0.
+    ShipLauncherOnly();
+    {
+        ContentServer first(webContent / "");
+        ASSERT_FALSE(first.url.empty());
+        const GameRun r = Game(first.url, Battle(kOldName), 150, "web");
+        ASSERT_EQ(r.code, 0) << r.log;
+        ASSERT_EQ(Recorded(), kShippedVersion + "\n");
+    }
+    // 0.2.0 with a table that never matches its manifest: refused, the box waits for
+    // the player over the preload, and its cancel plays the downloaded 0.1.0.
+    LoopbackServer lying;
+    const Framework::Manifest good = Published();
+    Load(lying, good);
+    lying.CorruptNext(TablePath(good), 100);
+    GameRun r = Game(lying.Url(), Press("Failed to download file : common_tblevel", "BgImage/Group/m_btnIgnore") +
+                                      Battle(kOldName), 150, "web");
+    EXPECT_EQ(r.code, 0) << r.log;
+    EXPECT_NE(r.log.find("Playing the content on the device: 0.1.0"), std::string::npos) << r.log;
+    EXPECT_EQ(Recorded(), kShippedVersion + "\n");
+    // The next start, server down, still has it.
+    r = Game("http://127.0.0.1:1", Press("用户尝试更新静态版本失败", kPlayLocal) + Battle(kOldName), 150, "web");
+    EXPECT_EQ(r.code, 0) << r.log;
 }
 
 TEST_F(UpdateEndToEnd, KillAtAnyMomentOfAnUpdateLeavesAStartThatPlays) {

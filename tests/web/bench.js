@@ -2,7 +2,8 @@
 // Figures of the web build in Debian's headless chromium (software WebGL), on a phone
 // viewport (390x844 CSS px, device pixel ratio 3), served on loopback:
 //   web_first_frame_ms       navigation start to the third game frame (the loading
-//                            screen is drawn), fresh browser profile; median of runs
+//                            screen is drawn), fresh browser profile, the browser's own
+//                            WebGL choice; median of runs
 //   web_battle_frame_p95_ms  95th percentile of the game's work per frame (its Step,
 //                            draw calls included) over 10 s of level 1020
 //   web_download_mb          bytes received on a first visit until the start menu
@@ -54,13 +55,18 @@ const windowOpen = (name) => new Function("return window.Module && Module.quarve
 
 async function main() {
   const { proc, address } = await startServer(site);
-  const launch = () => chromium.launch({ executablePath: browserPath(), args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader"] });
+  // Forced: ANGLE on SwiftShader named on the command line, which the battle needs for
+  // steady frames. Chromium's own choice here is the same SwiftShader renderer, but a
+  // forced one spends about 450 ms more on each page's first WebGL context, so the first
+  // frame is measured as a player's browser starts (and the forced figure kept beside it).
+  const FORCED = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader"];
+  const launch = (forced = true) => chromium.launch({ executablePath: browserPath(), args: ["--no-sandbox", ...(forced ? FORCED : [])] });
   const result = { runs };
   try {
     // First frame and download: each run a fresh browser (no HTTP cache, no IndexedDB).
     const firsts = [], downloads = [];
     for (let i = 0; i < runs; ++i) {
-      const browser = await launch();
+      const browser = await launch(false);
       const context = await browser.newContext(PHONE);
       const page = await context.newPage();
       let bytes = 0;
@@ -79,6 +85,16 @@ async function main() {
     result.first_frame_runs_ms = firsts;
     result.web_download_mb = median(downloads);
     result.download_runs_mb = downloads;
+    const forcedFirsts = [];
+    for (let i = 0; i < runs; ++i) {
+      const browser = await launch(true);
+      const page = await (await browser.newContext(PHONE)).newPage();
+      await page.goto(address + "/?account=bench");
+      forcedFirsts.push(await until(page, () => window.Module && Module.quarvelFrames && Module.quarvelFrames.at.length >= 3 && Module.quarvelFrames.at[2], 60, "the third frame"));
+      await browser.close();
+    }
+    result.first_frame_forced_swiftshader_ms = median(forcedFirsts);
+    result.first_frame_forced_runs_ms = forcedFirsts;
 
     // Battle frames: level 1020 in software WebGL at the phone viewport.
     const browser = await launch();

@@ -21,12 +21,9 @@ if (!site || !serverExe || !outDir) {
 }
 fs.mkdirSync(outDir, { recursive: true });
 
-// Run only when named with --only, until they pass in the browser: the tutorial script's
-// first ship does not land on the planet it is aimed at (the desktop run of the same
-// script passes), and after the refused update the message box window is open but its
-// layout's objects are never there while the launcher's preload waits (the refusal
-// itself, with its box request and log line, is there).
-const KNOWN_FAILING = ["tutorial_win_then_reload", "tampered_content_refused"];
+// Tests that run only when named with --only, until they pass in the browser (each with
+// what it shows). None at present.
+const KNOWN_FAILING = [];
 
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
@@ -96,11 +93,13 @@ async function query(page, what, a, b) {
 
 async function until(page, fn, seconds, what) {
   const end = Date.now() + seconds * 1000;
+  let failure = "";
   for (;;) {
     let v = null;
-    try { v = await fn(); } catch (e) { v = null; }
+    try { v = await fn(); } catch (e) { v = null; failure = e.message.split("\n")[0]; }
     if (v) return v;
-    if (Date.now() > end) throw new Error("timed out waiting for " + what);
+    if (Date.now() > end)
+      throw new Error("timed out waiting for " + (typeof what === "function" ? what() : what) + (failure ? "; last error: " + failure : ""));
     await page.waitForTimeout(100);
   }
 }
@@ -150,10 +149,12 @@ class Touch {
     await this.send("touchEnd", []);
   }
   async tapElement(window, elementPath, seconds = 10) {
+    let last = null;
     const e = await until(this.page, async () => {
       const q = await query(this.page, "element", window, elementPath);
+      last = q;
       return q.ok && q.visible ? q : null;
-    }, seconds, window + "/" + elementPath + " visible");
+    }, seconds, () => window + "/" + elementPath + " visible (last answer: " + JSON.stringify(last) + ")");
     await this.tap(await toPage(this.page, e.x, e.y));
   }
 }
@@ -196,23 +197,59 @@ const tests = {
   },
 
   // The first tutorial level to its win with the desktop's own script, then a reload
-  // that still has the profile and the won level. Not in the default run yet: in the
-  // browser the first launch of this script does not land (see KNOWN_FAILING).
+  // that still has the profile and the won level.
   async tutorial_win_then_reload(browser, server) {
     const { page, log, context } = await newPhone(browser);
     const battleShot = log.waitFor(/引导弹窗 7 显示 第1次/, 900).then(async () => {
       await page.waitForTimeout(1500);
       await shot(page, "web-battle.png");
     }, () => {});
+    // The script's taps and drags reach the game as touch events on the canvas (18 of
+    // them; those that start beyond the screen, aimed at a planet out of view, cannot).
+    await page.addInitScript(() => {
+      window.__touches = 0;
+      document.addEventListener("touchstart", () => { ++window.__touches; }, true);
+    });
     await page.goto(server + "/?script=tutorial_first.qs");
+    // The script itself expects the won result (its log line is below the console's level).
     await scriptResult(log, "tutorial_first.qs", 900);
-    await log.waitFor(/是否胜利：true/, 1);
+    const touches = await page.evaluate(() => window.__touches);
+    if (touches < 10) throw new Error("the script's taps did not arrive as touches (" + touches + " touchstart events)");
     await battleShot;
     await storageIdle(page);
     const again = watch(page);
     await page.goto(server + "/?script=web_won_level_kept.qs");
     await scriptResult(again, "web_won_level_kept.qs", 120);
     await context.close();
+  },
+
+  // A browser without WebGL, or with it turned off, gets the page's message and the
+  // program never starts (the check runs while the program downloads).
+  async no_webgl_message(browser, server) {
+    const cases = {
+      "no API": () => { delete window.WebGLRenderingContext; delete window.WebGL2RenderingContext; },
+      "turned off": () => {
+        const real = HTMLCanvasElement.prototype.getContext;
+        HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+          return /webgl/.test(kind) ? null : real.call(this, kind, ...rest);
+        };
+      },
+    };
+    for (const [name, disable] of Object.entries(cases)) {
+      const context = await browser.newContext(PHONE);
+      const page = await context.newPage();
+      await page.addInitScript(disable);
+      await page.goto(server + "/");
+      await page.waitForTimeout(3000);
+      const seen = await page.evaluate(() => ({
+        message: document.getElementById("message").textContent,
+        shown: getComputedStyle(document.getElementById("message")).display !== "none",
+        started: !!(window.Module && window.Module.calledRun),
+      }));
+      if (!seen.shown || !/WebGL/.test(seen.message)) throw new Error(name + ": no WebGL message (" + JSON.stringify(seen) + ")");
+      if (seen.started) throw new Error(name + ": the program started without WebGL");
+      await context.close();
+    }
   },
 
   // Real touches in a battle: a pinch zooms, a one-finger drag pans, a drag from the
@@ -263,7 +300,12 @@ const tests = {
     await again.waitFor(/Launcher message: Failed to download file : UITipsWidget/, 120);
     await page.waitForTimeout(1000);
     await shot(page, "web-tampered-box.png");
-    await touch.tapElement("UILoadTip", "Root/BgImage/Group/m_btnIgnore", 60);
+    // The launcher's own layout has no "Root" object: its box is the window's child.
+    await touch.tapElement("UILoadTip", "BgImage/Group/m_btnIgnore", 60);
+    // The start menu of the previous content (the script waits a little before it quits).
+    await again.waitFor(/Scene 'StartMenu' loaded/, 120);
+    await page.waitForTimeout(1200);
+    await shot(page, "web-tampered-after.png");
     await scriptResult(again, "web_tampered.qs", 180);
     await context.close();
   },

@@ -5,6 +5,8 @@ wait-log "Failed to download file : " 90
 wait-window UILoadTip 10
 expect-log "Launcher message: Failed to download file : UITipsWidget"
 # The test presses the box's cancel button with a real touch.
-wait-log "Playing the previous content 0.1.0" 120
+wait-log "Playing the content on the device: 0.1.0" 120
 wait-window StartMenuWindow 60
+expect-log "当前资源版本: 0.1.0"
+wait 2
 quit

@@ -88,3 +88,33 @@ TEST_F(InputTest, KeysByNameAndWheel) {
     EXPECT_TRUE(Input::GetKey("F11"));  // held until released
     EXPECT_FALSE(Input::GetKeyDown("F11"));
 }
+
+// A platform route takes injected pointer actions; one that declines leaves them queued.
+TEST_F(InputTest, PointerRouteTakesInjectedActionsOrLeavesThemQueued) {
+    static std::vector<std::pair<PointerAction, Vector2>> routed;
+    static bool accept = true;
+    routed.clear();
+    Input::SetPointerRoute([](PointerAction a, Vector2 p) {
+        routed.push_back({a, p});
+        return accept;
+    });
+    Input::InjectPointerDown({10, 20});
+    Input::InjectPointerMove({15, 25});
+    Input::InjectPointerUp({15, 25});
+    Frame();
+    ASSERT_EQ(routed.size(), 3u);
+    EXPECT_EQ(routed[0].first, PointerAction::Down);
+    EXPECT_EQ(routed[1].second, (Vector2{15, 25}));
+    EXPECT_EQ(routed[2].first, PointerAction::Up);
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));  // delivered by the route, not the queue
+    EXPECT_EQ(Input::TouchCount(), 0);
+
+    accept = false;
+    Input::Reset();  // keeps the route
+    Input::InjectPointerDown({30, 40});
+    Frame();
+    EXPECT_EQ(routed.size(), 4u);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::MousePosition(), (Vector2{30, 40}));
+    Input::SetPointerRoute(nullptr);
+}

@@ -113,8 +113,22 @@ TEST_F(RemoteContentTest, CorruptFileIsRejectedAndRetried) {
 TEST_F(RemoteContentTest, FileThatStaysCorruptFailsAndLeavesNothingBehind) {
     ASSERT_TRUE(UpdateTo2());
     server.CorruptNext("/data/b.bin", 10);
-    std::string error;
-    EXPECT_EQ(RunDownload(rm.CreateResourceDownloader(2), &error), "b");
+    Downloader* d = rm.CreateResourceDownloader(2);
+    std::string failed, error;
+    d->OnDownloadErrorCallback = [&](const std::string& f, const std::string& e) {
+        failed = f;
+        error = e;
+    };
+    d->BeginDownload();
+    // The worker gives up on its own; until the main loop has reported it, a load of
+    // b still waits (served in between, it would take the old copy unrefused).
+    for (int i = 0; i < 500 && server.Count("/data/b.bin") < 2; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(d->IsWaitingFor("b"));
+    ASSERT_TRUE(Pump([&] { return d->IsDone(); }, rm));
+    EXPECT_FALSE(d->IsWaitingFor("b"));
+    EXPECT_EQ(failed, "b");
     EXPECT_NE(error.find("SHA-256"), std::string::npos) << error;
     EXPECT_EQ(rm.CurrentDownloader()->Status(), Framework::DownloaderStatus::Failed);
     EXPECT_FALSE(std::filesystem::exists(device / "content/data/b.bin"));

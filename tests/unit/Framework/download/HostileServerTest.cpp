@@ -156,6 +156,45 @@ TEST_F(HostileServerTest, DeclinedUpdateGoesBackToThePreviousVerifiedDownload) {
     EXPECT_EQ(next.PackageVersion(), "1.5.0");
 }
 
+TEST_F(HostileServerTest, RefusedFileAfterTheDownloadBeganGoesBackToWhatIsStillWhole) {
+    // 1.5.0 downloaded and recorded; the download of 2.0.0 begins (its manifest replaces
+    // the record) and c never arrives whole. 1.5.0 comes back while none of its files
+    // was replaced, the shipped 1.0.0 once one was.
+    struct Case {
+        const char* what;
+        std::string b2;        // b of 2.0.0
+        std::string expectB;   // what plays after the refusal
+        std::string recorded;  // the device folder's record afterwards
+    };
+    const Case cases[] = {
+        {"nothing of 1.5.0 replaced", "bravo-15", "bravo-15", "1.5.0\n"},
+        {"b of 1.5.0 replaced", "bravo-20", "bravo-1", ""},
+    };
+    for (const Case& c : cases) {
+        rm.Reset();
+        fs::remove_all(device.path);
+        rm.SetCacheDir(device / "content");
+        rm.SetPlayMode(Framework::PlayMode::Host);
+        ASSERT_TRUE(rm.InitRemotePackage(shipped / ""));
+        rm.SetHostServerURL(host.Url());
+        Publish(host, "1.5.0", {{"a", "alpha"}, {"b", "bravo-15"}});
+        ASSERT_TRUE(Update("1.5.0").ok);
+        ASSERT_EQ(RunDownload(), "");
+        Publish(host, "2.0.0", {{"a", "alpha"}, {"b", c.b2}, {"c", "charlie"}});
+        host.CorruptNext("/data/c.bin", 10);
+        ASSERT_TRUE(Update("2.0.0").ok);
+        EXPECT_EQ(RunDownload(), "c") << c.what;
+        EXPECT_EQ(ReadFile(device / "content/package.version"), "") << c.what;  // the download began
+        rm.RevertToWholeContent();
+        EXPECT_EQ(Text("b"), c.expectB) << c.what;
+        EXPECT_EQ(ReadFile(device / "content/package.version"), c.recorded) << c.what;
+        ResourceManager next;
+        next.SetCacheDir(device / "content");
+        ASSERT_TRUE(next.InitRemotePackage(shipped / ""));
+        EXPECT_EQ(next.PackageVersion(), c.recorded.empty() ? "1.0.0" : "1.5.0") << c.what;
+    }
+}
+
 TEST_F(HostileServerTest, RulesRefuseIncompleteManifestsAndRollbacks) {
     Framework::ContentRules rules;
     rules.check = [](const Framework::Manifest& m) {

@@ -78,6 +78,22 @@ TEST_F(InputTest, FullScreenWindowCoversWhatLiesBelowIt) {
     EXPECT_EQ(TopHit(Screen(300, 0)), Panel(below));
 }
 
+TEST_F(InputTest, RefreshingAFullScreenWindowLeavesTheDialogAboveIt) {
+    // The launcher's case: its progress window's status changes every frame while its
+    // message box waits for the player.
+    UIWindow* progress = Open("Progress", UILayer::UI, true, 100, 100);
+    UIWindow* box = Open("Box", UILayer::UI, false, 300, 300);
+    auto& ui = UIModule::Instance();
+    ui.RefreshUI("Progress", {std::any(std::string("90%"))});
+    Step();
+    EXPECT_FALSE(box->IsCovered());
+    EXPECT_EQ(TopHit(Screen(0, 0)), Panel(box));
+    ui.ShowUI("Progress");  // showing again raises it over the box
+    Step();
+    EXPECT_TRUE(box->IsCovered());
+    EXPECT_EQ(TopHit(Screen(0, 0)), Panel(progress));
+}
+
 TEST_F(InputTest, PointerOverUiCoversHoverAndPressesThatBeganOnUi) {
     Open("Win", UILayer::UI, false, 200, 200);
     auto& ui = UIModule::Instance();
