@@ -287,6 +287,35 @@ const tests = {
     await context.close();
   },
 
+  // The content stays in IndexedDB: a second visit fetches no content file, and a visit
+  // after a newer version was published fetches only the file that changed.
+  async second_visit_downloads_only_what_changed(browser, server, siteCopy) {
+    const { page, log, context } = await newPhone(browser);
+    let fetched = [];
+    page.on("request", (r) => {
+      const m = /\/content\/(.*)$/.exec(new URL(r.url()).pathname);
+      if (m && m[1] !== "manifest.json" && m[1] !== "package.version") fetched.push(m[1]);
+    });
+    await page.goto(server + "/?script=web_first_visit.qs");
+    await scriptResult(log, "web_first_visit.qs", 120);
+    await storageIdle(page);
+    if (fetched.length < 100) throw new Error("the first visit fetched only " + fetched.length + " content files");
+    fetched = [];
+    let again = watch(page);
+    await page.goto(server + "/?script=web_second_visit.qs");
+    await scriptResult(again, "web_second_visit.qs", 120);
+    await storageIdle(page);
+    if (fetched.length) throw new Error("the second visit fetched content again: " + fetched.slice(0, 5).join(", "));
+    publishChanged(siteCopy, "UITipsWidget");
+    fetched = [];
+    again = watch(page);
+    await page.goto(server + "/?script=web_update_visit.qs");
+    await scriptResult(again, "web_update_visit.qs", 120);
+    if (fetched.length !== 1 || !/UITipsWidget/.test(fetched[0]))
+      throw new Error("the update fetched " + JSON.stringify(fetched.slice(0, 5)) + " (" + fetched.length + " files), not the one changed file");
+    await context.close();
+  },
+
   // A tampered file of a newer content version is refused with the launcher's message
   // box, and the previous content plays.
   async tampered_content_refused(browser, server, siteCopy) {
@@ -311,9 +340,10 @@ const tests = {
   },
 };
 
-// Version 0.1.1 of the content: one layout changed, and the file served in its place
-// is not the one the manifest names (same size, other bytes).
-function publishTampered(root, assetName) {
+// Version 0.1.1 of the content with one layout changed; tampered, the file served in
+// its place is not the one the manifest names (same size, other bytes).
+function publishTampered(root, assetName) { publishChanged(root, assetName, true); }
+function publishChanged(root, assetName, tamper = false) {
   const crypto = require("crypto");
   const dir = path.join(root, "content");
   const manifest = JSON.parse(fs.readFileSync(path.join(dir, "manifest.json"), "utf8"));
@@ -323,9 +353,9 @@ function publishTampered(root, assetName) {
   asset.size = changed.length;
   asset.sha256 = crypto.createHash("sha256").update(changed).digest("hex");
   manifest.version = "0.1.1";
-  const tampered = Buffer.from(changed);
-  tampered[0] = tampered[0] ^ 0x20;
-  fs.writeFileSync(file, tampered);
+  const served = Buffer.from(changed);
+  if (tamper) served[0] = served[0] ^ 0x20;
+  fs.writeFileSync(file, served);
   fs.writeFileSync(path.join(dir, "manifest.json"), JSON.stringify(manifest, null, 2) + "\n");
   fs.writeFileSync(path.join(dir, "package.version"), "0.1.1\n");
   // The gzip files beside them would still be the old ones.
