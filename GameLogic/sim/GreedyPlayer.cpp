@@ -1,11 +1,11 @@
 #include "GameLogic/sim/GreedyPlayer.h"
 
 #include "GameLogic/battle/BattleConfig.h"
+#include "GameLogic/battle/CrewDrag.h"
 #include "GameLogic/battle/Being.h"
 #include "GameLogic/battle/Level.h"
 #include "GameLogic/battle/Planet.h"
 #include "GameLogic/battle/Race.h"
-#include "GameLogic/view/EntityPlanet.h"
 #include "GameProto/Common/Race.h"
 #include "GameProto/Common/Ship.h"
 
@@ -51,13 +51,13 @@ int GreedyPlayer::KeepOn(const Planet& planet) {
 float GreedyPlayer::DragFor(int crew, float size, int population, int& count) {
     // The view counts floor((q - 0.5) x population) crew for q = d^2 / (10 x size), d the
     // drag's length at the start zoom: aim at the middle of the step that gives `crew`,
-    // then read the count back through the view's own formula.
+    // then read the count back through the planet view's own count.
     count = -1;
     if (crew <= 0 || population <= 0 || size <= 0.f) return 0.f;
     crew = std::min(crew, population);
     const float q = 0.5f + (static_cast<float>(crew) + 0.5f) / static_cast<float>(population);
     const float d = std::sqrt(std::min(100.f, q * 10.f * size));
-    count = EntityPlanet::CrewCountFromDistance(d * d + kCameraDepthSqr, size, population);
+    count = CrewDrag::CountFromDistance(d * d + kCameraDepthSqr, size, population);
     return d;
 }
 

@@ -13,6 +13,7 @@
 #include "GameLogic/app/events/IActorLogic_Event.h"
 #include "GameLogic/battle/BattleConfig.h"
 #include "GameLogic/battle/BattleSenders.h"
+#include "GameLogic/battle/CrewDrag.h"
 #include "GameLogic/battle/Level.h"
 #include "GameLogic/battle/PlanetData.h"
 #include "GameLogic/view/InputHelper.h"
@@ -111,16 +112,7 @@ void EntityPlanet::LateUpdate() {
 }
 
 int EntityPlanet::CrewCountFromDistance(float sqrDistance, float size, int population, float* innerScale) {
-    const float x = std::clamp(sqrDistance - 100.f, 0.f, 100.f);
-    const float q = size != 0.f ? x / (size * 10.f) : 0.f;
-    int count = -1;
-    if (q > 0.5f)
-        count = static_cast<int>(std::floor(std::min((q - 0.5f) * static_cast<float>(population),
-                                                     static_cast<float>(population))));
-    if (innerScale)
-        *innerScale = population > 0 ? std::clamp(static_cast<float>(count) / static_cast<float>(population), 0.f, 1.f)
-                                     : 0.f;
-    return count;
+    return CrewDrag::CountFromDistance(sqrDistance, size, population, innerScale);
 }
 
 void EntityPlanet::UpdateCrewCount() {
