@@ -197,13 +197,7 @@ void Downloader::Update() {
     // Finished first: the counts read after it are final, so the last report
     // always shows the whole download.
     const bool finished = m_finished.load(std::memory_order_acquire);
-    const int count = CurrentDownloadCount();
-    const uint64_t bytes = CurrentDownloadBytes();
-    if (count != m_reportedCount || bytes != m_reportedBytes) {
-        m_reportedCount = count;
-        m_reportedBytes = bytes;
-        if (OnDownloadProgressCallback) OnDownloadProgressCallback(TotalDownloadCount(), count, m_totalBytes, bytes);
-    }
+    ReportProgress();
     if (!finished) return;
     if (m_thread.joinable()) m_thread.join();
     bool failed;
@@ -219,14 +213,7 @@ void Downloader::Update() {
         if (OnDownloadOverCallback) OnDownloadOverCallback(false);
         return;
     }
-    m_status = failed ? DownloaderStatus::Failed : DownloaderStatus::Succeeded;
-    // Copies: a callback may replace this downloader.
-    auto onError = OnDownloadErrorCallback;
-    auto onOver = OnDownloadOverCallback;
-    auto onVerified = m_options.onAllVerified;
-    if (!failed && onVerified) onVerified();
-    if (failed && onError) onError(file, error);
-    if (onOver) onOver(!failed);
+    Finish(failed, file, error);
 }
 
 } // namespace Framework

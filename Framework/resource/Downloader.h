@@ -87,6 +87,10 @@ private:
     void Fail(const std::string& file, const std::string& error);
     // Stops the attempt in flight when it broke a limit (both threads call it).
     void Watch(uint64_t fileBytes);
+    // Main loop, both platforms: the progress callback when the counts moved, and the
+    // end of a download (status, then verified / error / over callbacks).
+    void ReportProgress();
+    void Finish(bool failed, const std::string& file, const std::string& error);
 
     std::vector<AssetInfo> m_files;
     DownloaderOptions m_options;

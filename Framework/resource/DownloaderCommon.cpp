@@ -27,4 +27,24 @@ bool Downloader::IsFileValid(const std::string& path, const AssetInfo& info) {
     return Sha256::FileHex(path, hex, error) && hex == info.sha256;
 }
 
+void Downloader::ReportProgress() {
+    const int count = CurrentDownloadCount();
+    const uint64_t bytes = CurrentDownloadBytes();
+    if (count == m_reportedCount && bytes == m_reportedBytes) return;
+    m_reportedCount = count;
+    m_reportedBytes = bytes;
+    if (OnDownloadProgressCallback) OnDownloadProgressCallback(TotalDownloadCount(), count, m_totalBytes, bytes);
+}
+
+void Downloader::Finish(bool failed, const std::string& file, const std::string& error) {
+    m_status = failed ? DownloaderStatus::Failed : DownloaderStatus::Succeeded;
+    // Copies: a callback may replace this downloader.
+    auto onError = OnDownloadErrorCallback;
+    auto onOver = OnDownloadOverCallback;
+    auto onVerified = m_options.onAllVerified;
+    if (!failed && onVerified) onVerified();
+    if (failed && onError) onError(file, error);
+    if (onOver) onOver(!failed);
+}
+
 } // namespace Framework

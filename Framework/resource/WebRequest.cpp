@@ -1,8 +1,5 @@
 #include "Framework/resource/WebRequest.h"
 
-#include "Framework/async/Async.h"
-
-#include <memory>
 
 namespace Framework {
 
@@ -30,13 +27,5 @@ WebRequest::~WebRequest() {
 bool WebRequest::IsDone() const { return m_done.load(std::memory_order_acquire); }
 
 uint64_t WebRequest::StartedCount() { return g_started.load(); }
-
-Task<HttpResult> WebRequest::GetTextAsync(std::string url, float timeoutSeconds) {
-    // Owned by this frame: if the task is ended early the request is aborted and joined.
-    auto request = std::make_unique<WebRequest>(std::move(url), timeoutSeconds);
-    WebRequest* r = request.get();
-    co_await Async::WaitUntil([r] { return r->IsDone(); });
-    co_return r->Result();
-}
 
 } // namespace Framework

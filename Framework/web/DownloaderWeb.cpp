@@ -210,25 +210,12 @@ void Downloader::Update() {
     if (m_status != DownloaderStatus::Downloading) return;
     Run();
     const bool finished = m_finished.load();
-    const int count = CurrentDownloadCount();
-    const uint64_t bytes = CurrentDownloadBytes();
-    if (count != m_reportedCount || bytes != m_reportedBytes) {
-        m_reportedCount = count;
-        m_reportedBytes = bytes;
-        if (OnDownloadProgressCallback) OnDownloadProgressCallback(TotalDownloadCount(), count, m_totalBytes, bytes);
-    }
+    ReportProgress();
     if (!finished) return;
     States().erase(this);
     const bool failed = m_failed;
     const std::string file = m_failedFile, error = m_failedError;
-    m_status = failed ? DownloaderStatus::Failed : DownloaderStatus::Succeeded;
-    // Copies: a callback may replace this downloader.
-    auto onError = OnDownloadErrorCallback;
-    auto onOver = OnDownloadOverCallback;
-    auto onVerified = m_options.onAllVerified;
-    if (!failed && onVerified) onVerified();
-    if (failed && onError) onError(file, error);
-    if (onOver) onOver(!failed);
+    Finish(failed, file, error);
 }
 
 } // namespace Framework

@@ -2,10 +2,7 @@
 // event loop instead of a worker thread (the browser build has no threads).
 #include "Framework/resource/WebRequest.h"
 
-#include "Framework/async/Async.h"
 #include "Framework/web/WebFetch.h"
-
-#include <memory>
 
 namespace Framework {
 
@@ -31,13 +28,5 @@ bool WebRequest::IsDone() const {
 }
 
 uint64_t WebRequest::StartedCount() { return g_started; }
-
-Task<HttpResult> WebRequest::GetTextAsync(std::string url, float timeoutSeconds) {
-    // Owned by this frame: if the task is ended early the transfer is aborted.
-    auto request = std::make_unique<WebRequest>(std::move(url), timeoutSeconds);
-    WebRequest* r = request.get();
-    co_await Async::WaitUntil([r] { return r->IsDone(); });
-    co_return r->Result();
-}
 
 } // namespace Framework
