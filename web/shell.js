@@ -98,6 +98,8 @@
     });
   }
   var downloads = [fetchBuiltin(), script ? fetchBytes("scripts/" + script) : Promise.resolve(null)];
+  // A failure is shown by preload; until it attaches, it is not an unhandled rejection.
+  downloads.forEach(function (p) { p.catch(function () {}); });
   var webglOk = true;
   function preload(Module) {
     // Without WebGL the run dependency stays: the program never starts (the message shows).

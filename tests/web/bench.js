@@ -51,6 +51,9 @@ async function until(page, fn, seconds, what) {
     await page.waitForTimeout(50);
   }
 }
+// The page's time (ms after navigation start) of the third game frame.
+const thirdFrame = (page) =>
+  until(page, () => window.Module && Module.quarvelFrames && Module.quarvelFrames.at.length >= 3 && Module.quarvelFrames.at[2], 60, "the third frame");
 const windowOpen = (name) => new Function("return window.Module && Module.quarvelQuery && Module.quarvelQuery('window', '" + name + "').open");
 
 async function main() {
@@ -74,7 +77,7 @@ async function main() {
         try { const s = await r.sizes(); bytes += s.responseBodySize + s.responseHeadersSize; } catch (e) { /* closed */ }
       });
       await page.goto(address + "/?account=bench");
-      const frame3 = await until(page, () => window.Module && Module.quarvelFrames && Module.quarvelFrames.at.length >= 3 && Module.quarvelFrames.at[2], 60, "the third frame");
+      const frame3 = await thirdFrame(page);
       firsts.push(frame3);
       await until(page, windowOpen("StartMenuWindow"), 120, "the start menu");
       await page.waitForTimeout(500);
@@ -90,7 +93,7 @@ async function main() {
       const browser = await launch(true);
       const page = await (await browser.newContext(PHONE)).newPage();
       await page.goto(address + "/?account=bench");
-      forcedFirsts.push(await until(page, () => window.Module && Module.quarvelFrames && Module.quarvelFrames.at.length >= 3 && Module.quarvelFrames.at[2], 60, "the third frame"));
+      forcedFirsts.push(await thirdFrame(page));
       await browser.close();
     }
     result.first_frame_forced_swiftshader_ms = median(forcedFirsts);
