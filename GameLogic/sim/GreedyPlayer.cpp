@@ -61,6 +61,11 @@ float GreedyPlayer::DragFor(int crew, float size, int population, int& count) {
     return d;
 }
 
+bool GreedyPlayer::BreedsLong(const Planet& planet) {
+    if (!planet.Owner()) return false;
+    return planet.Data.Resource < 0 || planet.Data.Resource >= kLongBreedBirths * std::max(1, planet.Owner()->BreedCost);
+}
+
 int GreedyPlayer::Keep(const Level& level, const Planet& planet) const {
     // A computer neighbour sends half of a planet at the nearest foreign planet: keep
     // enough at home to beat that crew.
@@ -70,7 +75,11 @@ int GreedyPlayer::Keep(const Level& level, const Planet& planet) const {
         if (!other->Owner() || other->Owner() == m_Race || Distance(planet, *other) > kThreatRange) continue;
         threat = std::max(threat, other->Data.Population / 2 + 1);
     }
-    return std::max(KeepOn(planet), threat);
+    int keep = std::max(KeepOn(planet), threat);
+    // Births come from pairs meeting on the orbit, so a fuller planet breeds faster: one
+    // that can still breed long stays at least half full.
+    if (BreedsLong(planet)) keep = std::max(keep, planet.Data.MaxCapacity / 2);
+    return keep;
 }
 
 GreedyPlayer::GreedyPlayer(std::unique_ptr<IFlightAim> aim) : m_Aim(std::move(aim)) {}
@@ -156,8 +165,43 @@ bool GreedyPlayer::MakePlan(const Level& level, Plan& plan) const {
             if (plan.Crew <= 0) continue;
             return true;
         }
+        if (StagePlan(level, *source, available, plan)) return true;
     }
     return JointPlan(level, sources, plan);
+}
+
+float GreedyPlayer::FrontDistance(const Level& level, const Planet& planet) const {
+    float best = 1e9f;
+    for (const auto& [uid, p] : level.PlanetSet().Entries())
+        if (p->Owner() != m_Race && p->Data.MaxCapacity > 0) best = std::min(best, Distance(planet, *p));
+    return best;
+}
+
+bool GreedyPlayer::StagePlan(const Level& level, Planet& source, int available, Plan& plan) const {
+    // Nothing to take from here: a planet that can grow no more moves its spare beings to
+    // an own planet nearer the front with room, so they fight there together.
+    const bool saturated = source.Data.Population >= source.Data.MaxCapacity - 1 || !source.IsResourceEnough();
+    if (!saturated || available < 3) return false;
+    const float here = FrontDistance(level, source);
+    Planet* best = nullptr;
+    int bestRoom = 0;
+    Vec2 bestDir;
+    for (Planet* p : m_Race->PlanetList) {
+        if (p == &source || p->Owner() != m_Race || p->IsUnderAttack()) continue;
+        const int room = p->Data.MaxCapacity - p->Data.Population - Committed(*p) - 1;
+        if (room < 3 || room <= bestRoom || FrontDistance(level, *p) > here - 5.f) continue;
+        Vec2 dir;
+        if (!FindAim(level, source, *p, dir)) continue;
+        best = p;
+        bestRoom = room;
+        bestDir = dir;
+    }
+    if (!best) return false;
+    plan.Source = &source;
+    plan.Target = best;
+    plan.Direction = bestDir;
+    plan.Crew = std::min(available, bestRoom);
+    return true;
 }
 
 bool GreedyPlayer::JointPlan(const Level& level, const std::vector<Planet*>& sources, Plan& plan) const {

@@ -3,8 +3,9 @@
 // takes its fullest planet that is not under attack, picks the weakest planet it can
 // take from there (fewest enemy hit points, then nearest; empty planets count as
 // weakest), aims with the flight prediction so the ship lands there, and sends a full
-// crew (all but two beings, so the planet keeps breeding, or all but one on a planet
-// out of resource; no more than the target can hold). It plays through the level's touch
+// crew (all it can spare, no more than the target can hold). A planet that has nothing
+// to take and cannot grow moves its spare beings to an own planet nearer the front;
+// planets too weak alone attack together. It plays through the level's touch
 // operations (press a planet, drag out and release where the planet view's count is the
 // crew, press and release to aim and launch) with a scripted pointer.
 // Owns the pointer and the aim; references the level's race.
@@ -44,9 +45,13 @@ public:
     // Beings left on the launch planet: two while it can breed, else one.
     static int KeepOn(const Planet& planet);
     // Beings left on a launch planet: KeepOn, or more when a foreign planet within
-    // kThreatRange could send a larger crew at it.
+    // kThreatRange could send a larger crew at it, and half the capacity on a planet
+    // that BreedsLong.
     int Keep(const Level& level, const Planet& planet) const;
     static constexpr float kThreatRange = 40.f;
+    // Unlimited resource, or enough for kLongBreedBirths more births.
+    static bool BreedsLong(const Planet& planet);
+    static constexpr int kLongBreedBirths = 10;
     // The drag length (world units at the start zoom) that picks `crew` of `population`
     // on a planet of `size`, and in `count` the crew the planet view reads off it.
     static float DragFor(int crew, float size, int population, int& count);
@@ -55,7 +60,11 @@ private:
     enum class Step { Decide, Release, Aim, Launch };
     bool FindAim(const Level& level, const Planet& from, const Planet& to, Vec2& direction) const;
     FlightShip ShipFor(const Planet& from) const;
-    int Committed(const Planet& target) const;  // crew of own ships on their way to it
+    int Committed(const Planet& target) const;
+    float FrontDistance(const Level& level, const Planet& planet) const;  // to the nearest planet not ours
+    // A move of spare beings to an own planet nearer the front, from a planet that has
+    // nothing to take and cannot grow.
+    bool StagePlan(const Level& level, Planet& source, int available, Plan& plan) const;  // crew of own ships on their way to it
     bool JointPlan(const Level& level, const std::vector<Planet*>& sources, Plan& plan) const;
     void Reset(float wait);
 

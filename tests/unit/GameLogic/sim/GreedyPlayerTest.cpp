@@ -13,11 +13,12 @@ using namespace BattleTest;
 
 namespace {
 
-// Player home at the origin (10 beings); an enemy home of `enemyStart` beings at
-// `enemyAt`; two empty planets: a small one (capacity 3) and a large one.
+// Player home at the origin (10 beings, resource for a few births); an enemy home of
+// `enemyStart` beings at `enemyAt`; two empty planets: a small one (capacity 3) and a
+// large one.
 Tables GreedyTables(MapPlanet enemyAt, int enemyStart, MapPlanet small, MapPlanet large) {
     Tables t = StandardTables();
-    t.planets = {{1, 20, -1}, {2, 3, -1}, {3, 20, -1, 0.f, 0.f, 2.6f, 1.f}};
+    t.planets = {{1, 20, 6}, {2, 3, -1}, {3, 20, -1, 0.f, 0.f, 2.6f, 1.f}};
     t.maps = {{1, {{0, 0, 1}, enemyAt, small, large}, 0}};
     t.levels = {{100, 1, {{2, enemyStart}}, 10}};
     return t;
@@ -77,11 +78,55 @@ TEST(GreedyPlayer, KeepsAPairOrMoreAgainstANeighbourInReach) {
     }
 }
 
+TEST(GreedyPlayer, KeepsAPlanetThatBreedsLongHalfFull) {
+    // Capacity 20, breeding cost 1: half the capacity stays while the planet can breed
+    // ten more times or without end; a planet near its last births keeps a pair.
+    struct Case {
+        int resource;
+        int keep;
+    } cases[] = {{-1, 10}, {10, 10}, {9, 2}, {0, 1}};
+    for (const Case& c : cases) {
+        Tables t = GreedyTables({45, 0, 1}, 4, {0, 12, 2}, {-25, 0, 1});
+        t.planets[0].resource = c.resource;
+        World w(t);
+        Greedy g(w);
+        EXPECT_EQ(g.player.Keep(*w.level, *w.PlanetAt(0)), c.keep) << "resource " << c.resource;
+    }
+}
+
+TEST(GreedyPlayer, AFullPlanetWithNothingToTakeMovesItsSpareBeingsToTheFront) {
+    // Home full (20 of 20, no resource left), an own planet halfway to an enemy of 30
+    // that nothing can take: the spare beings move to the planet nearer the enemy, as
+    // many as it has room for.
+    Tables t = StandardTables();
+    t.planets = {{1, 20, 0}, {2, 20, -1}};
+    t.maps = {{1, {{0, 0, 1}, {60, 0, 2}, {30, 0, 2}}, 0}};
+    t.levels = {{100, 1, {{2, 30}}, 10}};
+    World w(t);
+    for (int i = 0; i < 10; ++i) w.PlanetAt(0)->AddInitBeing(w.RaceById(1));
+    for (int i = 0; i < 4; ++i) w.PlanetAt(2)->AddInitBeing(w.RaceById(1));
+    Greedy g(w);
+    GreedyPlayer::Plan plan;
+    ASSERT_TRUE(g.player.MakePlan(*w.level, plan));
+    EXPECT_FALSE(plan.Joint);
+    EXPECT_EQ(plan.Source, w.PlanetAt(0));
+    EXPECT_EQ(plan.Target, w.PlanetAt(2));
+    EXPECT_EQ(plan.Crew, 20 - 4 - 1);  // its room, less one for a birth on the way
+    // A home that can still breed waits and grows instead.
+    Tables growing = t;
+    growing.planets[0].resource = 5;
+    World w2(growing);
+    for (int i = 0; i < 5; ++i) w2.PlanetAt(0)->AddInitBeing(w2.RaceById(1));
+    for (int i = 0; i < 4; ++i) w2.PlanetAt(2)->AddInitBeing(w2.RaceById(1));
+    Greedy g2(w2);
+    EXPECT_FALSE(g2.player.MakePlan(*w2.level, plan));
+}
+
 TEST(GreedyPlayer, PlanetsTooWeakAloneAttackTogether) {
     // Home (10 beings) and a second planet (8) against an enemy of 9 out of reach of
     // both: neither alone beats 9, together they send 8 + 6.
     Tables t = StandardTables();
-    t.planets = {{1, 20, -1}};
+    t.planets = {{1, 20, 6}};
     t.maps = {{1, {{0, 0, 1}, {45, 0, 1}, {0, -25, 1}}, 0}};
     t.levels = {{100, 1, {{2, 9}}, 10}};
     World w(t);
