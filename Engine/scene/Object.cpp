@@ -55,4 +55,14 @@ Object* Object::Resolve(ObjectId id) {
 
 uint32_t Object::LiveCount() { return Reg().live; }
 
+bool Object::RestartIds() {
+    Registry& r = Reg();
+    if (r.live != 0) return false;
+    // Taken from the back: 1, 2, ... as a fresh registry appends them, with any slot
+    // freed meanwhile on top, as there.
+    r.freeList.clear();
+    for (uint32_t index = static_cast<uint32_t>(r.slots.size()) - 1; index > 0; --index) r.freeList.push_back(index);
+    return true;
+}
+
 } // namespace Engine

@@ -29,6 +29,11 @@ public:
     // Null when the id names no live object.
     static Object* Resolve(ObjectId id);
     static uint32_t LiveCount();
+    // With no object alive, hands indices out again as a fresh process does (1, 2, ...,
+    // a freed one reused first, last freed first), so code that orders by id plays
+    // the same from here as after start-up. Generations go on counting: old handles
+    // stay dead. False, and nothing changes, while any object lives.
+    static bool RestartIds();
 
 private:
     ObjectId m_id;

@@ -2,9 +2,11 @@
 
 #include "Engine/anim/TweenManager.h"
 #include "Engine/app/Application.h"
+#include "Engine/app/Logger.h"
 #include "Engine/app/Random.h"
 #include "Engine/render/Camera.h"
 #include "Engine/scene/GameObject.h"
+#include "Engine/scene/Object.h"
 #include "Engine/scene/SceneManager.h"
 #include "Framework/core/Random.h"
 #include "Framework/event/EventBus.h"
@@ -89,7 +91,12 @@ SimResult SimRunner::Run(int levelID, uint64_t seed, double maxSeconds, const st
         return result;
     }
 
-    // A fresh battle scene and a fresh start for everything a run draws from.
+    // A fresh battle scene and a fresh start for everything a run draws from. Object
+    // ids included: the beings' contacts are dispatched in id order, so a later run
+    // must get the ids the first run of a process gets.
+    if (!Engine::Object::RestartIds())
+        Engine::Logger::Write(Engine::LogLevel::Warning, "sim: objects are alive before the run, so it may not "
+                                                         "match the same seed played alone");
     Engine::Random::Seed(seed);
     Framework::Random::Seed(seed);
     Framework::TimerService::Instance().RemoveAllTimer();
@@ -203,6 +210,8 @@ SimResult SimRunner::Run(int levelID, uint64_t seed, double maxSeconds, const st
     PoolManager::Instance().ClearAllSceneObjectPools();
     Framework::TimerService::Instance().RemoveAllTimer();
     app.Step();  // deferred destruction of the hidden views
+    // Nothing of the battle outlives the run (scene, cameras, parked pool objects).
+    Engine::SceneManager::Instance().UnloadAll();
     return result;
 }
 

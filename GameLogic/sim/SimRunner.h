@@ -5,7 +5,9 @@
 // idle, the opponent's own rules, or greedy), and steps the application frame by frame until the player wins,
 // loses, or the time is up. Expects the engine, the framework and the content
 // package to be up (SimCommand does that).
-// Owns the level for the length of Run().
+// Owns the level for the length of Run() and leaves no object behind; each run hands
+// out object ids as the first run of a process does, so a run plays the same
+// whichever run of the process it is.
 #include <cstdint>
 #include <functional>
 #include <string>
