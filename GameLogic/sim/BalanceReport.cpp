@@ -156,8 +156,9 @@ std::string BalanceReport::Html(const SweepData& d, const Names& names, const st
          " game seconds per run, each run in its own process. Strategies for the player's side: "
          "<b>idle</b> launches nothing; <b>opponent</b> plays by the computer opponent's rules; "
          "<b>greedy</b> sends full crews from its fullest planet to the weakest planet it can take, aimed with "
-         "the ship's flight prediction, keeps enough beings at home against a neighbour, counts its crews in flight "
-         "and joins several planets' ships against a planet too strong for one.</p>\n";
+         "the ship's flight prediction, keeps enough beings at home against a neighbour and a planet that can breed "
+         "long half full, counts its crews in flight, moves the spare beings of a full planet with nothing to take "
+         "to one nearer the front, and joins several planets' ships against a planet too strong for one.</p>\n";
     h += "<p>Regenerate with <code>" + Esc(command) + "</code>. This sweep: " + std::to_string(d.Runs.size()) +
          " runs in " + Num(d.WallSeconds) + " s of wall time.</p>\n";
 
