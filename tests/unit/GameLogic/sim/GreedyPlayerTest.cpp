@@ -24,6 +24,11 @@ Tables GreedyTables(MapPlanet enemyAt, int enemyStart, MapPlanet small, MapPlane
     return t;
 }
 
+// Adds `count` of the player's beings to the map's planet `index`.
+void AddOwn(World& w, int index, int count) {
+    for (int i = 0; i < count; ++i) w.PlanetAt(index)->AddInitBeing(w.RaceById(1));
+}
+
 struct Greedy {
     explicit Greedy(World& w) : player(std::make_unique<StraightFlightAim>()) {
         player.Start(*w.level, *w.RaceById(1));
@@ -103,8 +108,8 @@ TEST(GreedyPlayer, AFullPlanetWithNothingToTakeMovesItsSpareBeingsToTheFront) {
     t.maps = {{1, {{0, 0, 1}, {60, 0, 2}, {30, 0, 2}}, 0}};
     t.levels = {{100, 1, {{2, 30}}, 10}};
     World w(t);
-    for (int i = 0; i < 10; ++i) w.PlanetAt(0)->AddInitBeing(w.RaceById(1));
-    for (int i = 0; i < 4; ++i) w.PlanetAt(2)->AddInitBeing(w.RaceById(1));
+    AddOwn(w, 0, 10);
+    AddOwn(w, 2, 4);
     Greedy g(w);
     GreedyPlayer::Plan plan;
     ASSERT_TRUE(g.player.MakePlan(*w.level, plan));
@@ -116,8 +121,8 @@ TEST(GreedyPlayer, AFullPlanetWithNothingToTakeMovesItsSpareBeingsToTheFront) {
     Tables growing = t;
     growing.planets[0].resource = 5;
     World w2(growing);
-    for (int i = 0; i < 5; ++i) w2.PlanetAt(0)->AddInitBeing(w2.RaceById(1));
-    for (int i = 0; i < 4; ++i) w2.PlanetAt(2)->AddInitBeing(w2.RaceById(1));
+    AddOwn(w2, 0, 5);
+    AddOwn(w2, 2, 4);
     Greedy g2(w2);
     EXPECT_FALSE(g2.player.MakePlan(*w2.level, plan));
 }
@@ -131,7 +136,7 @@ TEST(GreedyPlayer, PlanetsTooWeakAloneAttackTogether) {
     t.levels = {{100, 1, {{2, 9}}, 10}};
     World w(t);
     Planet* second = w.PlanetAt(2);
-    for (int i = 0; i < 8; ++i) second->AddInitBeing(w.RaceById(1));
+    AddOwn(w, 2, 8);
     Greedy g(w);
     GreedyPlayer::Plan plan;
     ASSERT_TRUE(g.player.MakePlan(*w.level, plan));
