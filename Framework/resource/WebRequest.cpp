@@ -1,6 +1,5 @@
 #include "Framework/resource/WebRequest.h"
 
-
 namespace Framework {
 
 namespace {

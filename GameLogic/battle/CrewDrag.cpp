@@ -6,7 +6,7 @@
 namespace GameLogic {
 
 int CrewDrag::CountFromDistance(float sqrDistance, float size, int population, float* innerScale) {
-    const float x = std::clamp(sqrDistance - 100.f, 0.f, 100.f);
+    const float x = std::clamp(sqrDistance - kCameraDepthSqr, 0.f, 100.f);
     const float q = size != 0.f ? x / (size * 10.f) : 0.f;
     int count = -1;
     if (q > 0.5f)

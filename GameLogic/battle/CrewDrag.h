@@ -7,6 +7,9 @@ namespace GameLogic {
 
 class CrewDrag {
 public:
+    // The camera's depth squared (it stands 10 in front of the planets' plane), which
+    // every pointer distance carries and the count takes off.
+    static constexpr float kCameraDepthSqr = 100.f;
     // -1 (no crew) up to the population; innerScale gets the inner ring's scale (the
     // crew's share of the population).
     static int CountFromDistance(float sqrDistance, float size, int population, float* innerScale = nullptr);

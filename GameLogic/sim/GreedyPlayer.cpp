@@ -21,7 +21,6 @@ constexpr float kPi = 3.14159265358979f;
 constexpr float kAimStepDegrees = 3.f;
 constexpr int kAimSteps = 15;       // up to 45 degrees off the direct line
 constexpr float kAimReach = 15.f;   // the finger's distance from the planet while aiming
-constexpr float kCameraDepthSqr = 100.f;  // the pointer's world point lies on the camera's plane, 10 behind
 
 float Distance(const Planet& a, const Planet& b) {
     const float dx = a.Data.Position.x - b.Data.Position.x, dy = a.Data.Position.y - b.Data.Position.y;
@@ -57,7 +56,7 @@ float GreedyPlayer::DragFor(int crew, float size, int population, int& count) {
     crew = std::min(crew, population);
     const float q = 0.5f + (static_cast<float>(crew) + 0.5f) / static_cast<float>(population);
     const float d = std::sqrt(std::min(100.f, q * 10.f * size));
-    count = CrewDrag::CountFromDistance(d * d + kCameraDepthSqr, size, population);
+    count = CrewDrag::CountFromDistance(d * d + CrewDrag::kCameraDepthSqr, size, population);
     return d;
 }
 

@@ -60,11 +60,11 @@ private:
     enum class Step { Decide, Release, Aim, Launch };
     bool FindAim(const Level& level, const Planet& from, const Planet& to, Vec2& direction) const;
     FlightShip ShipFor(const Planet& from) const;
-    int Committed(const Planet& target) const;
+    int Committed(const Planet& target) const;  // crew of own ships on their way to it
     float FrontDistance(const Level& level, const Planet& planet) const;  // to the nearest planet not ours
     // A move of spare beings to an own planet nearer the front, from a planet that has
     // nothing to take and cannot grow.
-    bool StagePlan(const Level& level, Planet& source, int available, Plan& plan) const;  // crew of own ships on their way to it
+    bool StagePlan(const Level& level, Planet& source, int available, Plan& plan) const;
     bool JointPlan(const Level& level, const std::vector<Planet*>& sources, Plan& plan) const;
     void Reset(float wait);
 

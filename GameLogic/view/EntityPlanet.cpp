@@ -111,10 +111,6 @@ void EntityPlanet::LateUpdate() {
     }
 }
 
-int EntityPlanet::CrewCountFromDistance(float sqrDistance, float size, int population, float* innerScale) {
-    return CrewDrag::CountFromDistance(sqrDistance, size, population, innerScale);
-}
-
 void EntityPlanet::UpdateCrewCount() {
     Level* level = Level::Current();
     if (!level) return;
@@ -130,7 +126,7 @@ void EntityPlanet::UpdateCrewCount() {
     const Engine::Camera* cam = Engine::Camera::Main();
     const float k = cam ? LevelCameraManager::StartZoom / cam->OrthographicSize() : 1.f;
     level->CacheLoadCrewNum =
-        CrewCountFromDistance((dx * dx + dy * dy) * k * k + dz * dz, Data->Size, Data->Population, &inner);
+        CrewDrag::CountFromDistance((dx * dx + dy * dy) * k * k + dz * dz, Data->Size, Data->Population, &inner);
     if (InnerSelection) InnerSelection->GetTransform()->SetLocalScale(inner);
     if (level->CacheLoadCrewNum != previousCrewAmount) {
         previousCrewAmount = level->CacheLoadCrewNum;

@@ -33,9 +33,6 @@ public:
     void LateUpdate() override;
     void OnHide() override;
 
-    // The crew count for a squared pointer distance `sqrDistance` from the centre:
-    // -1 (no crew) up to the population; innerScale gets the inner ring's scale.
-    static int CrewCountFromDistance(float sqrDistance, float size, int population, float* innerScale = nullptr);
     // Degrees per second the body turns.
     static constexpr float kSpinSpeed = 5.f;
 

@@ -6,6 +6,7 @@
 #include "Engine/render/Camera.h"
 #include "Engine/render/Screen.h"
 #include "Engine/scene/GameObject.h"
+#include "GameLogic/battle/CrewDrag.h"
 #include "GameLogic/battle/Level.h"
 #include "GameLogic/battle/Planet.h"
 #include "GameLogic/view/EntityPlanet.h"
@@ -157,7 +158,7 @@ TEST_F(CameraTest, TheSameScreenDragPicksTheSameCrewAtEveryZoom) {
         const float pixels = units * perUnitAt30;
         const int at30 = countAt(30.f, pixels);
         // The count of today's rule at the start zoom: world distance squared, plus the camera's depth.
-        EXPECT_EQ(at30, EntityPlanet::CrewCountFromDistance(units * units + 100.f, 1.f, 20)) << units;
+        EXPECT_EQ(at30, CrewDrag::CountFromDistance(units * units + 100.f, 1.f, 20)) << units;
         for (float zoom : {20.f, 45.f, 70.f}) EXPECT_EQ(countAt(zoom, pixels), at30) << units << " units at zoom " << zoom;
     }
     // Back over the planet itself: nothing is picked.

@@ -1,7 +1,7 @@
 // The views' own rules, checked alone: crew count from the drag, flight steering,
 // the star-field tiling.
 #include "Engine/scene/GameObject.h"
-#include "GameLogic/view/EntityPlanet.h"
+#include "GameLogic/battle/CrewDrag.h"
 #include "GameLogic/view/EntityShip.h"
 #include "GameLogic/view/LevelMapBGRandom.h"
 
@@ -34,7 +34,7 @@ TEST(CrewCount, FromSquaredDragDistance) {
     };
     for (const CrewCase& c : cases) {
         float inner = -1.f;
-        EXPECT_EQ(EntityPlanet::CrewCountFromDistance(c.sqrDistance, c.size, c.population, &inner), c.count)
+        EXPECT_EQ(CrewDrag::CountFromDistance(c.sqrDistance, c.size, c.population, &inner), c.count)
             << "s=" << c.sqrDistance << " size=" << c.size << " pop=" << c.population;
         EXPECT_NEAR(inner, c.inner, 1e-5f) << "s=" << c.sqrDistance;
     }
