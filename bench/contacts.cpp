@@ -178,12 +178,29 @@ void BM_Box2DSensors(benchmark::State& state) {
     state.counters["begins/frame"] = benchmark::Counter(double(begins), benchmark::Counter::kAvgIterations);
 }
 
+// The scene update both sides above include (moving every being along its ring):
+// subtracted from both for the contact figure itself.
+void BM_SceneUpdate(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)), 42);
+    for (auto _ : state) {
+        scene.Advance(kDt);
+        benchmark::DoNotOptimize(scene.beings.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+BENCHMARK(BM_SceneUpdate)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BeingContactSystem)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Box2DSensors)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
+#ifdef QUARVEL_BOX2D_PEER_RELEASE
+    std::printf("box2d peer: release (static, built with NDEBUG from Debian's source package)\n");
+#else
+    std::printf("box2d peer: the system library (as packaged; its asserts may be compiled in)\n");
+#endif
     bool ok = true;
     // Box2D needs ~0.3 s a frame at 20k, so that size is checked over fewer frames.
     for (int n : kCounts) ok &= Verify(n, n >= 20000 ? 60 : 300);

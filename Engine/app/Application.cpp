@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -350,7 +351,18 @@ void Application::Render(bool force) {
         m_impl->pendingScreenshot.clear();
         m_impl->lastScreenshotOk = r.SaveScreenshot(m_impl->lastScreenshot);
     }
-    if (!m_options.headless && !force) r.Present();
+    if (!m_options.headless && !force) {
+        r.Present();
+        // Start-up timing (scripts/bench): when the first frames reached the window, on
+        // the clock a launching process can read too (CLOCK_MONOTONIC).
+        if (m_time.frameCount <= 3) {
+            char line[96];
+            std::snprintf(line, sizeof line, "Frame %llu presented (monotonic %.6f s)",
+                          static_cast<unsigned long long>(m_time.frameCount),
+                          std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
+            Logger::Write(LogLevel::Info, line);
+        }
+    }
 }
 
 bool Application::ShowErrorBox(const std::string& title, const std::string& message) {
