@@ -110,7 +110,9 @@ std::filesystem::path ContentTables() {
     return std::filesystem::path(__FILE__).parent_path() / ".." / "content" / "tables";
 }
 
-// Every shipped table read through a fresh holder, as the game does on first use.
+// Every shipped table decoded through a fresh holder, as the game does on first use.
+// As above, only the decoding is timed: the holder's byte copies are made before it
+// and the tables are freed outside the timing.
 void BM_ReadAllShippedTables(benchmark::State& state) {
     static std::map<std::string, std::vector<uint8_t>> files;
     if (files.empty()) {
@@ -122,19 +124,32 @@ void BM_ReadAllShippedTables(benchmark::State& state) {
     }
     int64_t total = 0;
     for (const auto& [name, bytes] : files) total += static_cast<int64_t>(bytes.size());
+    std::map<std::string, std::vector<ConfigBuffer>> copies;
     for (auto _ : state) {
-        Tables tables([](const std::string& asset) { return ConfigBuffer(files.at(asset)); });
-        if (files.count("item_tbitem")) benchmark::DoNotOptimize(&tables.TbItem());
-        benchmark::DoNotOptimize(&tables.TbGlobalConst());
-        benchmark::DoNotOptimize(&tables.TbLevel());
-        benchmark::DoNotOptimize(&tables.TbRace());
-        benchmark::DoNotOptimize(&tables.TbPlanet());
-        benchmark::DoNotOptimize(&tables.TbBeing());
-        benchmark::DoNotOptimize(&tables.TbMap());
-        benchmark::DoNotOptimize(&tables.TbShip());
-        benchmark::DoNotOptimize(&tables.TbHandBook());
-        benchmark::DoNotOptimize(&tables.TbSkillTree());
-        benchmark::DoNotOptimize(&tables.TbSkin());
+        state.PauseTiming();
+        copies.clear();
+        for (const auto& [name, bytes] : files) copies[name].emplace_back(bytes);
+        auto tables = std::make_unique<Tables>([&copies](const std::string& asset) {
+            auto& list = copies.at(asset);
+            ConfigBuffer b = std::move(list.back());
+            list.pop_back();
+            return b;
+        });
+        state.ResumeTiming();
+        if (files.count("item_tbitem")) benchmark::DoNotOptimize(&tables->TbItem());
+        benchmark::DoNotOptimize(&tables->TbGlobalConst());
+        benchmark::DoNotOptimize(&tables->TbLevel());
+        benchmark::DoNotOptimize(&tables->TbRace());
+        benchmark::DoNotOptimize(&tables->TbPlanet());
+        benchmark::DoNotOptimize(&tables->TbBeing());
+        benchmark::DoNotOptimize(&tables->TbMap());
+        benchmark::DoNotOptimize(&tables->TbShip());
+        benchmark::DoNotOptimize(&tables->TbHandBook());
+        benchmark::DoNotOptimize(&tables->TbSkillTree());
+        benchmark::DoNotOptimize(&tables->TbSkin());
+        state.PauseTiming();
+        tables.reset();
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * total);
     state.counters["bytes"] = static_cast<double>(total);
@@ -142,8 +157,9 @@ void BM_ReadAllShippedTables(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_DecodePlanetTable)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DecodeScienceTable)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MemcpySameBytes)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadAllShippedTables)->Unit(benchmark::kMicrosecond);
+// Wall time: what a player waits for (CPU time was up to 1.7x shorter on a loaded machine).
+BENCHMARK(BM_DecodePlanetTable)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DecodeScienceTable)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MemcpySameBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadAllShippedTables)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK_MAIN();

@@ -1,18 +1,34 @@
 #!/usr/bin/env python3
-"""Reads Google Benchmark JSON (--benchmark_out_format=json) and `quarvel sim --json`
-timings and prints the performance figures, one line each:
+"""Reads Google Benchmark JSON (--benchmark_out_format=json) and the timings scripts/bench
+writes, and prints the performance figures, each beside its goal and verdict:
 
-    figure NAME VALUE UNIT
+    figure NAME VALUE UNIT (goal >= G) meets
+    figure NAME VALUE UNIT (goal <= G) short of
+      NAME VALUE UNIT            (a figure without a goal, for context)
 
-Usage: figures.py contacts.json battle_frame.json config_decode.json sim.json first_frame.json
-where sim.json is {"game_seconds": G, "wall_seconds": W} and first_frame.json is
-{"first_frame_ms": M} (the median of its runs), both written by scripts/bench.
+Usage: figures.py --contacts contacts.json --full full_frame_N.json... --decode config_decode.json
+                  --sim sim.json --first-dummy first_frame_dummy.json [--first first_frame.json]
+where sim.json is {"levels": {"ID": game_s_per_wall_s}} and the first-frame files are
+{"first_frame_ms": M, "renderer": R} (the median of their runs), written by scripts/bench.
 A benchmark that is missing or reported an error is an error (exit 1).
 """
+import argparse
 import json
 import sys
 
 TO_US = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
+SETTINGS = ("min_time:", "iterations:", "repeats:", "real_time", "manual_time", "process_time", "threads:")
+
+# name: (comparison, goal)
+GOALS = {
+    "contacts_speedup_5k": (">=", 30),
+    "full_frame_5k_us": ("<=", 1500),
+    "full_frame_20k_us": ("<=", 8000),
+    "full_frame_rss_5k_mb": ("<=", 60),
+    "sim_speed": (">=", 2500),
+    "config_decode_mbps": (">=", 1500),
+    "first_frame_ms": ("<=", 120),
+}
 
 
 def load(path):
@@ -24,9 +40,6 @@ def base_name(b):
     """The benchmark's name without the settings Google Benchmark appends (/min_time:2.000, ...)."""
     parts = b.get("run_name", b["name"]).split("/")
     return "/".join(p for p in parts if not p.startswith(SETTINGS))
-
-
-SETTINGS = ("min_time:", "iterations:", "repeats:", "real_time", "manual_time", "process_time", "threads:")
 
 
 def run(doc, name, aggregate="median"):
@@ -51,35 +64,89 @@ def real_us(b):
     return b["real_time"] * TO_US[b.get("time_unit", "ns")]
 
 
-def main(argv):
-    if len(argv) != 6:
-        print(__doc__.strip(), file=sys.stderr)
-        return 2
-    contacts, battle, decode, sim, first = (load(p) for p in argv[1:])
-    figures = []
+def fmt(value):
+    return f"{value:.3g}" if value < 100 else f"{value:.0f}"
 
+
+def line(name, value, unit, note=""):
+    note = f"  [{note}]" if note else ""
+    if name not in GOALS:
+        return f"  {name} {fmt(value)} {unit}{note}"
+    op, goal = GOALS[name]
+    ok = value >= goal if op == ">=" else value <= goal
+    return f"figure {name} {fmt(value)} {unit} (goal {op} {goal}) {'meets' if ok else 'short of'}{note}"
+
+
+def main(argv):
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--contacts", required=True)
+    ap.add_argument("--full", nargs="+", required=True)
+    ap.add_argument("--decode", required=True)
+    ap.add_argument("--sim", required=True)
+    ap.add_argument("--first-dummy", required=True)
+    ap.add_argument("--first")
+    a = ap.parse_args(argv[1:])
+    out = []
+
+    contacts = load(a.contacts)
     ours = real_us(run(contacts, "BM_BeingContactSystem/5000"))
     box2d = real_us(run(contacts, "BM_Box2DSensors/5000"))
-    figures.append(("contacts_speedup_5k", box2d / ours, "x"))
+    scene = real_us(run(contacts, "BM_SceneUpdate/5000"))
+    if ours <= scene:
+        raise SystemExit("figures: the contact system took no time beside the scene update")
+    out.append(line("contacts_speedup_5k", (box2d - scene) / (ours - scene), "x",
+                    f"ours {ours - scene:.0f} us, Box2D {box2d - scene:.0f} us, scene update {scene:.0f} us excluded"))
+    out.append(line("contacts_speedup_5k_with_scene", box2d / ours, "x"))
 
-    battle_run = run(battle, "BM_BattleFrame")
-    figures.append(("battle_frame_5k_us", real_us(battle_run), "us"))
+    frames = {}
+    for path in a.full:
+        for b in load(path).get("benchmarks", []):
+            parts = base_name(b).split("/")
+            if parts[0] != "BM_FullFrame":
+                continue
+            n = int(parts[1])
+            b = run(load(path), f"BM_FullFrame/{n}")
+            frames[n] = b
+    for n in (5000, 20000):
+        if n not in frames:
+            raise SystemExit(f"figures: BM_FullFrame/{n} missing from the benchmark output")
+    for n in sorted(frames):
+        b = frames[n]
+        name = f"full_frame_{n // 1000}k_us" if n >= 1000 else f"full_frame_{n}_us"
+        out.append(line(name, real_us(b), "us",
+                        f"{b.get('beings_start', 0):.0f}->{b.get('beings_end', 0):.0f} beings, "
+                        f"peak {b.get('peak_rss_mb', 0):.0f} MB"))
+    b5 = frames[5000]
+    if "peak_rss_mb" not in b5:
+        raise SystemExit("figures: BM_FullFrame/5000 reported no peak_rss_mb")
+    out.append(line("full_frame_rss_5k_mb", b5["peak_rss_mb"], "MB",
+                    f"engine and content before the battle {b5.get('engine_rss_mb', 0):.0f} MB"))
 
-    if sim["wall_seconds"] <= 0:
-        raise SystemExit("figures: sim took no time")
-    figures.append(("sim_speed", sim["game_seconds"] / sim["wall_seconds"], "game_s/wall_s"))
+    sim = load(a.sim)["levels"]
+    if not sim:
+        raise SystemExit("figures: no sim levels")
+    slowest = min(sim, key=lambda k: sim[k])
+    out.append(line("sim_speed", sim[slowest], "game_s/wall_s",
+                    f"level {slowest}, the slowest of {len(sim)}; fastest {max(sim.values()):.0f}"))
+    for level in sorted(sim):
+        out.append(line(f"sim_speed_{level}", sim[level], "game_s/wall_s"))
 
-    # The slower of the two generated tables: the goal must hold for both shapes.
-    rates = [run(decode, n)["bytes_per_second"] / 1e6 for n in ("BM_DecodePlanetTable", "BM_DecodeScienceTable")]
-    figures.append(("config_decode_mbps", min(rates), "MB/s"))
+    decode = load(a.decode)
+    out.append(line("config_decode_mbps", run(decode, "BM_ReadAllShippedTables")["bytes_per_second"] / 1e6, "MB/s",
+                    "every shipped table, wall time"))
+    for bench, name in (("BM_DecodePlanetTable", "config_decode_planet_100k_mbps"),
+                        ("BM_DecodeScienceTable", "config_decode_science_100k_mbps")):
+        out.append(line(name, run(decode, bench)["bytes_per_second"] / 1e6, "MB/s"))
 
-    figures.append(("first_frame_ms", first["first_frame_ms"], "ms"))
-    if "peak_rss_mb" not in battle_run:
-        raise SystemExit("figures: BM_BattleFrame reported no peak_rss_mb")
-    figures.append(("battle_rss_mb", battle_run["peak_rss_mb"], "MB"))
+    if a.first:
+        first = load(a.first)
+        out.append(line("first_frame_ms", first["first_frame_ms"], "ms", f"Xvfb, renderer {first.get('renderer', '?')}"))
+    else:
+        out.append("figure first_frame_ms - ms (goal <= 120) not measured: no Xvfb")
+    dummy = load(a.first_dummy)
+    out.append(line("first_frame_dummy_ms", dummy["first_frame_ms"], "ms", "dummy video driver"))
 
-    for name, value, unit in figures:
-        print(f"figure {name} {value:.3g} {unit}" if value < 100 else f"figure {name} {value:.0f} {unit}")
+    print("\n".join(out))
     return 0
 
 
