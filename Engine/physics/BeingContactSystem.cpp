@@ -130,8 +130,18 @@ void BeingContactSystem::Remove(BeingHandle h) {
     m_slotById.erase(id);
     --m_liveCount;
     // The circle is gone: its pairs must neither end nor survive into a
-    // later circle that reuses the id.
-    std::erase_if(m_pairs, [id](const BeingContactPair& p) { return p.a == id || p.b == id; });
+    // later circle that reuses the id. Dropped in one pass for all the circles
+    // removed before the next Step (a walk per removal cost a frame's worth when
+    // a crowd leaves at once).
+    m_removedIds.push_back(id);
+}
+
+void BeingContactSystem::DropRemovedPairs() const {
+    if (m_removedIds.empty()) return;
+    std::sort(m_removedIds.begin(), m_removedIds.end());
+    auto gone = [this](uint32_t id) { return std::binary_search(m_removedIds.begin(), m_removedIds.end(), id); };
+    std::erase_if(m_pairs, [&gone](const BeingContactPair& p) { return gone(p.a) || gone(p.b); });
+    m_removedIds.clear();
 }
 
 void BeingContactSystem::SetPosition(BeingHandle h, float x, float y) {
@@ -165,6 +175,7 @@ void BeingContactSystem::Clear() {
     m_liveCount = 0;
     m_pairs.clear();
     m_prevPairs.clear();
+    m_removedIds.clear();
     m_candidates.clear();
     m_since.clear();
     m_sinceNext.clear();
@@ -177,6 +188,7 @@ void BeingContactSystem::Clear() {
 }
 
 void BeingContactSystem::Step() {
+    DropRemovedPairs();
     std::swap(m_pairs, m_prevPairs);
     m_pairs.clear();
     ++m_stepsSinceSearch;
@@ -336,14 +348,23 @@ void BeingContactSystem::FindCandidates() {
     SortCandidates();
 }
 
-// Ids below 2^16 (the usual case) pack a pair into 32 bits: four byte-wide
-// counting passes over (pair, index) words, then one gather, beat a comparison
-// sort of the records when every Step searches. Others take std::sort.
+// A pair packs into as many bits as its two ids need, followed by its index:
+// byte-wide counting passes over those words, then one gather, beat a comparison
+// sort of the records when every Step searches (ids grow through a long battle,
+// so the width follows the largest id). Keys are unique: any sort gives the same
+// order. Pairs too wide for one word take std::sort.
 void BeingContactSystem::SortCandidates() {
     const size_t n = m_candidates.size();
     uint64_t any = 0;
     for (const Candidate& c : m_candidates) any |= c.key;
-    if (n < 256 || (any >> 48) != 0 || (any & 0xFFFF0000u) != 0 || n > 0xFFFFFFFFu) {
+    auto width = [](uint64_t v) {
+        int bits = 0;
+        while (v) ++bits, v >>= 1;
+        return bits;
+    };
+    const int idBits = std::max(width(any >> 32), width(any & 0xFFFFFFFFu));
+    const int indexBits = width(n ? n - 1 : 0);
+    if (n < 256 || 2 * idBits + indexBits > 64) {
         std::sort(m_candidates.begin(), m_candidates.end(),
                   [](const Candidate& l, const Candidate& r) { return l.key < r.key; });
         return;
@@ -352,18 +373,20 @@ void BeingContactSystem::SortCandidates() {
     m_radixTmp.resize(n);
     for (size_t i = 0; i < n; ++i) {
         const uint64_t k = m_candidates[i].key;
-        const uint64_t packed = (k >> 16) | (k & 0xFFFFu);  // smaller id << 16 | larger id
-        m_radix[i] = packed << 32 | i;
+        const uint64_t packed = (k >> 32) << idBits | (k & 0xFFFFFFFFu);  // smaller id, larger id
+        m_radix[i] = packed << indexBits | i;
     }
-    for (int shift = 32; shift < 64; shift += 8) {
+    const int top = indexBits + 2 * idBits;
+    for (int shift = indexBits; shift < top; shift += 8) {
         uint32_t count[257] = {};
         for (uint64_t k : m_radix) ++count[((k >> shift) & 0xFFu) + 1];
         for (int d = 0; d < 256; ++d) count[d + 1] += count[d];
         for (uint64_t k : m_radix) m_radixTmp[count[(k >> shift) & 0xFFu]++] = k;
         m_radix.swap(m_radixTmp);
     }
+    const uint64_t indexMask = indexBits == 64 ? ~0ull : (uint64_t(1) << indexBits) - 1;
     m_merged.resize(n);
-    for (size_t i = 0; i < n; ++i) m_merged[i] = m_candidates[m_radix[i] & 0xFFFFFFFFu];
+    for (size_t i = 0; i < n; ++i) m_merged[i] = m_candidates[m_radix[i] & indexMask];
     std::swap(m_candidates, m_merged);
 }
 

@@ -88,7 +88,10 @@ public:
     std::span<const BeingContactPair> BeginEvents() const { return m_begin; }
     std::span<const BeingContactPair> EndEvents() const { return m_end; }
     // Sorted pairs overlapping at the last Step.
-    std::span<const BeingContactPair> CurrentPairs() const { return m_pairs; }
+    std::span<const BeingContactPair> CurrentPairs() const {
+        DropRemovedPairs();
+        return m_pairs;
+    }
 
     void Clear();  // removes every circle and group, no events
 
@@ -127,6 +130,7 @@ private:
     void ListNewcomers();
     void TestCandidates();
     void DiffPairs();
+    void DropRemovedPairs() const;  // the pairs of circles removed since the last Step
 
     int m_groupCount = 0;
     std::vector<uint32_t> m_freeSlots;
@@ -162,7 +166,9 @@ private:
     uint32_t m_bucketMask = 0;
     float m_invCell = 1.f;
 
-    std::vector<BeingContactPair> m_pairs;      // at the last Step, sorted
+    // At the last Step, sorted; pairs of removed circles go before they are read.
+    mutable std::vector<BeingContactPair> m_pairs;
+    mutable std::vector<uint32_t> m_removedIds;  // removed since, their pairs still in m_pairs
     std::vector<BeingContactPair> m_prevPairs;  // scratch: the Step before
     std::vector<BeingContactPair> m_begin;
     std::vector<BeingContactPair> m_end;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <random>
 #include <set>
+#include <tuple>
 #include <vector>
 
 using Engine::BeingContactPair;
@@ -62,17 +63,19 @@ std::vector<BeingContactPair> ToVec(std::span<const BeingContactPair> s) { retur
 // directions, varied radii, random enable toggles, growth, jumps, births and
 // removals/re-adds. Fast rings search for candidates almost every frame; slow
 // ones (as in a battle) keep them for many frames and list newcomers one by one.
-class BeingContactBruteForce : public ::testing::TestWithParam<float> {};
+// Ids from small to ones a long battle reaches (pairs wider than 32 bits) and to
+// the top of the range (wider than a sort word).
+class BeingContactBruteForce : public ::testing::TestWithParam<std::tuple<float, uint32_t>> {};
 
 TEST_P(BeingContactBruteForce, MatchesOverManyFrames) {
-    const float speedScale = GetParam();
+    const float speedScale = std::get<0>(GetParam());
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> u(0.f, 1.f);
     BeingContactSystem sys;
     BruteForce ref;
     std::vector<Orbiter> beings;
     const int planets = 6;
-    uint32_t nextId = 100;
+    uint32_t nextId = std::get<1>(GetParam());
     for (int p = 0; p < planets; ++p) {
         int g = sys.AddGroup();
         float cx = 5.f * static_cast<float>(p % 3), cy = 5.f * static_cast<float>(p / 3);
@@ -127,6 +130,13 @@ TEST_P(BeingContactBruteForce, MatchesOverManyFrames) {
             EXPECT_FALSE(sys.IsAlive(o.handle));
             o.handle = sys.Add(static_cast<int>(rng() % planets), o.id, o.X(), o.Y(), o.radius, o.enabled);
             ASSERT_TRUE(o.handle.IsValid());
+            // And two leave for good in the same frame.
+            for (int k = 0; k < 2; ++k) {
+                const size_t at = rng() % beings.size();
+                sys.Remove(beings[at].handle);
+                ref.Forget(beings[at].id);
+                beings.erase(beings.begin() + static_cast<std::ptrdiff_t>(at));
+            }
         }
         sys.Step();
         ref.Step(beings);
@@ -146,7 +156,9 @@ TEST_P(BeingContactBruteForce, MatchesOverManyFrames) {
     EXPECT_GT(crossPlanet, 20u * speedScale);
 }
 
-INSTANTIATE_TEST_SUITE_P(RingSpeeds, BeingContactBruteForce, ::testing::Values(1.f, 0.1f));
+INSTANTIATE_TEST_SUITE_P(RingSpeedsAndIds, BeingContactBruteForce,
+                         ::testing::Combine(::testing::Values(1.f, 0.1f),
+                                            ::testing::Values(100u, 1u << 20, 0xFFFF0000u)));
 
 // Between two searches nothing moves here, so only growth and arrivals can make
 // new pairs: each must still be found.
