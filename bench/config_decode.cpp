@@ -111,9 +111,11 @@ std::filesystem::path ContentTables() {
 }
 
 // Every shipped table decoded through a fresh holder, as the game does on first use.
-// As above, only the decoding is timed: the holder's byte copies are made before it
-// and the tables are freed outside the timing.
+// As above, only the decoding is timed: the holders' byte copies are made before it
+// and the tables are freed outside the timing. A batch of holders per iteration, so
+// pausing the clock (a system call or two) is not a noticeable part of the time.
 void BM_ReadAllShippedTables(benchmark::State& state) {
+    constexpr int kBatch = 64;
     static std::map<std::string, std::vector<uint8_t>> files;
     if (files.empty()) {
         const auto problems = TableCompiler::Build(ContentTables().string(), files);
@@ -124,34 +126,35 @@ void BM_ReadAllShippedTables(benchmark::State& state) {
     }
     int64_t total = 0;
     for (const auto& [name, bytes] : files) total += static_cast<int64_t>(bytes.size());
-    std::map<std::string, std::vector<ConfigBuffer>> copies;
+    using Copies = std::map<std::string, ConfigBuffer>;
+    std::vector<Copies> copies(kBatch);
+    std::vector<std::unique_ptr<Tables>> tables(kBatch);
     for (auto _ : state) {
         state.PauseTiming();
-        copies.clear();
-        for (const auto& [name, bytes] : files) copies[name].emplace_back(bytes);
-        auto tables = std::make_unique<Tables>([&copies](const std::string& asset) {
-            auto& list = copies.at(asset);
-            ConfigBuffer b = std::move(list.back());
-            list.pop_back();
-            return b;
-        });
+        for (int b = 0; b < kBatch; ++b) {
+            tables[b].reset();
+            copies[b].clear();
+            for (const auto& [name, bytes] : files) copies[b].emplace(name, ConfigBuffer(bytes));
+            tables[b] = std::make_unique<Tables>(
+                [&c = copies[b]](const std::string& asset) { return std::move(c.at(asset)); });
+        }
         state.ResumeTiming();
-        if (files.count("item_tbitem")) benchmark::DoNotOptimize(&tables->TbItem());
-        benchmark::DoNotOptimize(&tables->TbGlobalConst());
-        benchmark::DoNotOptimize(&tables->TbLevel());
-        benchmark::DoNotOptimize(&tables->TbRace());
-        benchmark::DoNotOptimize(&tables->TbPlanet());
-        benchmark::DoNotOptimize(&tables->TbBeing());
-        benchmark::DoNotOptimize(&tables->TbMap());
-        benchmark::DoNotOptimize(&tables->TbShip());
-        benchmark::DoNotOptimize(&tables->TbHandBook());
-        benchmark::DoNotOptimize(&tables->TbSkillTree());
-        benchmark::DoNotOptimize(&tables->TbSkin());
-        state.PauseTiming();
-        tables.reset();
-        state.ResumeTiming();
+        for (int b = 0; b < kBatch; ++b) {
+            Tables& t = *tables[b];
+            if (files.count("item_tbitem")) benchmark::DoNotOptimize(&t.TbItem());
+            benchmark::DoNotOptimize(&t.TbGlobalConst());
+            benchmark::DoNotOptimize(&t.TbLevel());
+            benchmark::DoNotOptimize(&t.TbRace());
+            benchmark::DoNotOptimize(&t.TbPlanet());
+            benchmark::DoNotOptimize(&t.TbBeing());
+            benchmark::DoNotOptimize(&t.TbMap());
+            benchmark::DoNotOptimize(&t.TbShip());
+            benchmark::DoNotOptimize(&t.TbHandBook());
+            benchmark::DoNotOptimize(&t.TbSkillTree());
+            benchmark::DoNotOptimize(&t.TbSkin());
+        }
     }
-    state.SetBytesProcessed(state.iterations() * total);
+    state.SetBytesProcessed(state.iterations() * kBatch * total);
     state.counters["bytes"] = static_cast<double>(total);
 }
 
