@@ -235,8 +235,9 @@ int Play(const ParsedCommandLine& cl) {
         if (code == 0) code = 1;
     }
     // The engine's shutdown runs the framework's (destroy hooks, pending settings
-    // saved); the singletons go after it.
-    engine.Shutdown();
+    // saved); the singletons go after it. The process ends next: the audio device
+    // is not waited for.
+    engine.Shutdown(Engine::Application::ShutdownMode::ProcessExit);
     GameBase::SingletonSystem::Release();
     // The shutdown retried what was pending; a progress still not on disk is a failure.
     auto& settings = Framework::SettingsStore::Instance();

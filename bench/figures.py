@@ -145,6 +145,7 @@ def main(argv):
         out.append("figure first_frame_ms - ms (goal <= 120) not measured: no Xvfb")
     dummy = load(a.first_dummy)
     out.append(line("first_frame_dummy_ms", dummy["first_frame_ms"], "ms", "dummy video driver"))
+    out.append(line("exit_ms", dummy.get("exit_ms", 0), "ms", "that frame presented to the process's end, dummy driver"))
 
     print("\n".join(out))
     return 0

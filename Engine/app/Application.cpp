@@ -175,7 +175,7 @@ void Application::SetWindowIcon(const std::string& assetName) {
     SDL_FreeSurface(icon);
 }
 
-void Application::Shutdown() {
+void Application::Shutdown(ShutdownMode mode) {
     if (!m_impl) return;
     // Last registered first; a listener may not add more.
     auto listeners = std::move(m_impl->shutdownListeners);
@@ -188,11 +188,19 @@ void Application::Shutdown() {
     Renderer::Instance().Destroy();
     if (m_impl->window) SDL_DestroyWindow(m_impl->window);
     m_impl->window = nullptr;
-    Audio::Instance().Shutdown();
+    const bool exiting = mode == ShutdownMode::ProcessExit;
+    if (exiting)
+        Audio::Instance().Abandon();
+    else
+        Audio::Instance().Shutdown();
     if (m_impl->sdlUp) {
         if (TTF_WasInit()) TTF_Quit();
         IMG_Quit();
-        SDL_Quit();
+        // SDL_Quit would close the abandoned audio device and wait for its thread.
+        if (exiting)
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        else
+            SDL_Quit();
     }
     Input::Reset();
     // A fresh Impl: callbacks of this run do not leak into the next Init.

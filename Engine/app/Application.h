@@ -75,7 +75,11 @@ public:
     static Application& Instance();
 
     bool Init(const AppOptions& options);  // SDL, window/renderer (or headless), audio
-    void Shutdown();                       // runs shutdown listeners, closes SDL
+    // Runs shutdown listeners, closes SDL. ProcessExit: the process ends right after,
+    // so the audio device is left to it (see Audio::Abandon) and SDL is not asked
+    // to close it; the engine cannot be started again.
+    enum class ShutdownMode { Full, ProcessExit };
+    void Shutdown(ShutdownMode mode = ShutdownMode::Full);
 
     void Step();                            // exactly one frame
     // Until Quit() or maxFrames; returns the exit code. In the browser the page drives

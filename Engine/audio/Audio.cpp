@@ -180,6 +180,23 @@ void Audio::Shutdown() {
     im.driver.clear();
 }
 
+void Audio::Abandon() {
+    Impl& im = *m_impl;
+    if (!im.open) return;
+    // Halted and paused, the device thread only mixes silence from the mixer's own
+    // state, which stays; nothing it reads is freed under it while the process ends.
+    Mix_HaltChannel(-1);
+    Mix_Pause(-1);
+    im.FreeMusic();
+    for (auto& [name, chunk] : im.chunks) Mix_FreeChunk(chunk);
+    im.chunks.clear();
+    im.channels = {};
+    im.lastStart.clear();
+    im.open = false;
+    im.sdlAudioInited = false;
+    im.driver.clear();
+}
+
 bool Audio::IsInitialised() const { return m_impl->open; }
 const std::string& Audio::DriverName() const { return m_impl->driver; }
 

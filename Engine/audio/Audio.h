@@ -42,6 +42,11 @@ public:
     // Safe to call again; returns false only when not even the dummy driver opens.
     bool Init(bool forceDummy = false);
     void Shutdown();
+    // Right before the process ends: every sound stopped and freed, the device paused
+    // and left open for the process's end to close. Closing it waits for SDL's device
+    // thread to drain two buffers (about 70 ms), which a player closing the game
+    // should not wait for. Nothing may play afterwards.
+    void Abandon();
     bool IsInitialised() const;
     const std::string& DriverName() const;
 
