@@ -140,7 +140,9 @@ def main(argv):
 
     if a.first:
         first = load(a.first)
-        out.append(line("first_frame_ms", first["first_frame_ms"], "ms", f"Xvfb, renderer {first.get('renderer', '?')}"))
+        out.append(line("first_frame_ms", first["first_frame_ms"], "ms",
+                        f"Xvfb, renderer {first.get('renderer', '?')}, frame 3: the loading screen"))
+        out.append(line("frame1_presented_ms", first.get("frame1_ms", 0), "ms", "Xvfb, frame 1 (black: the window only)"))
     else:
         out.append("figure first_frame_ms - ms (goal <= 120) not measured: no Xvfb")
     dummy = load(a.first_dummy)
