@@ -6,13 +6,15 @@
 //                   set to that, no opponents, so no launches and no breeding; where
 //                   rings of planets of different races cross, beings fight, so the
 //                   count falls by about 2% while timed (more than 5% is an error).
-// Counters: beings at the start and end of the timed frames, peak resident memory
+// Counters: beings at the start and end of the timed frames, the beings' overlapping
+// pairs at the end and new overlaps per frame, peak resident memory
 // of the process (VmHWM, MB; run one size per process for a clean figure) and the
 // resident memory before the battle was built (engine, content, tables).
 // Needs the content package: QUARVEL_CONTENT, else build-rel/package next to this tree.
 #include "Engine/anim/TweenManager.h"
 #include "Engine/app/Application.h"
 #include "Engine/app/Random.h"
+#include "Engine/physics/PhysicsWorld.h"
 #include "Engine/scene/GameObject.h"
 #include "Engine/scene/Object.h"
 #include "Engine/scene/SceneManager.h"
@@ -109,7 +111,15 @@ void BM_FullFrame(benchmark::State& state) {
     }
     for (int i = 0; i < kWarmFrames; ++i) app.Step();
     const double startBeings = static_cast<double>(level->BeingSet().Size());
-    for (auto _ : state) app.Step();
+    double begins = 0.0;
+    auto& contacts = Engine::PhysicsWorld::Instance().Beings();
+    for (auto _ : state) {
+        app.Step();
+        begins += static_cast<double>(contacts.BeginEvents().size());
+    }
+    // How crowded the rings are: overlapping pairs now, new overlaps per frame.
+    state.counters["contact_pairs"] = static_cast<double>(contacts.CurrentPairs().size());
+    state.counters["contact_begins_per_frame"] = begins / static_cast<double>(state.iterations());
     state.counters["beings_start"] = startBeings;
     state.counters["beings_end"] = static_cast<double>(level->BeingSet().Size());
     state.counters["peak_rss_mb"] = RssMb("VmHWM:");
