@@ -65,7 +65,8 @@ int RunSimCommand(const SimRequest& r) {
     if (!r.ShotPrefix.empty()) args.insert(args.end(), {"--shot-prefix", r.ShotPrefix});
     args.insert(args.end(), r.MoreArgs.begin(), r.MoreArgs.end());
     // A sweep starts copies of this program as `quarvel sim ...`.
-    return SimCommand::Main(args, std::cout, std::cerr, {Framework::ProcessPool::SelfPath(), "sim"});
+    return SimCommand::Main(args, std::cout, std::cerr, {Framework::ProcessPool::SelfPath(), "sim"},
+                            /*processEnds*/ true);
 }
 
 } // namespace GameLogic

@@ -30,6 +30,7 @@ struct SimRequest {
     std::string ShotPrefix;  // "" with shots: "sim_<level>"
     std::vector<std::string> MoreArgs;  // further sim words (--player, --sweep, ...), as typed
 };
+// `quarvel sim`: the process ends when it returns (its engine stops for the exit).
 int RunSimCommand(const SimRequest& request);
 
 } // namespace GameLogic

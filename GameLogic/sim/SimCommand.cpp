@@ -123,9 +123,10 @@ bool SimCommand::StartEngine(const SimOptions& options, std::ostream& err) {
     return true;
 }
 
-void SimCommand::StopEngine() {
+void SimCommand::StopEngine(bool processEnds) {
     UninstallViews();
-    Engine::Application::Instance().Shutdown();
+    Engine::Application::Instance().Shutdown(processEnds ? Engine::Application::ShutdownMode::ProcessExit
+                                                         : Engine::Application::ShutdownMode::Full);
     if (!g_DataDir.empty()) {
         std::error_code ec;
         std::filesystem::remove_all(g_DataDir, ec);
@@ -168,7 +169,7 @@ int SimCommand::Run(const SimOptions& options, std::ostream& out, std::ostream& 
             << ",\"lost\":" << tally["lost"] << ",\"timeout\":" << tally["timeout"] << ",\"mean_seconds\":"
             << (options.Runs > 0 ? totalSeconds / options.Runs : 0.0) << "}}\n";
     }
-    StopEngine();
+    StopEngine(options.ProcessEnds);
     return code;
 }
 
@@ -206,7 +207,7 @@ int SimCommand::RunSweep(const SimOptions& options, std::ostream& out, std::ostr
                 if (const auto* row = BattleConfig::RaceRow(id)) raceNames[id] = row->Name;
     for (int level : data.Levels)
         if (const auto* row = BattleConfig::LevelRow(level)) levelNames[level] = row->Des;
-    StopEngine();
+    StopEngine(options.ProcessEnds);
     if (!ran) return 1;
     names.Race = [&raceNames](int id) { return raceNames.count(id) ? raceNames[id] : std::to_string(id); };
     names.Level = [&levelNames](int id) { return levelNames.count(id) ? levelNames[id] : std::string(); };
@@ -236,9 +237,10 @@ int SimCommand::RunSweep(const SimOptions& options, std::ostream& out, std::ostr
 }
 
 int SimCommand::Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                     const std::vector<std::string>& selfCommand) {
+                     const std::vector<std::string>& selfCommand, bool processEnds) {
     SimOptions o;
     o.SelfCommand = selfCommand;
+    o.ProcessEnds = processEnds;
     bool hasLevel = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];

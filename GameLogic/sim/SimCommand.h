@@ -13,6 +13,7 @@ namespace GameLogic {
 struct SimOptions {
     int Level = 0;
     int Runs = 1;
+    bool ProcessEnds = false;  // after the command (see SimCommand::Main)
     std::optional<uint64_t> Seed;  // none: 1 (a sim is reproducible by default)
     double MaxSeconds = 900.0;
     bool Json = false;
@@ -48,13 +49,16 @@ public:
     // [--player P] [--timeline S], or --sweep [--seeds N] [--jobs N] [--levels A,B]
     // [--players P,Q] [--report FILE] [--plot-seed N]); 2 on bad usage.
     // `selfCommand`: how the sweep starts one sim (empty: this program with no leading word).
+    // `processEnds`: the process ends when Main returns (the programs' entry points), so
+    // the engine stops without waiting for its audio device (Application::ShutdownMode).
     static int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                    const std::vector<std::string>& selfCommand = {});
+                    const std::vector<std::string>& selfCommand = {}, bool processEnds = false);
 
     // The headless engine, framework, content package, battle types and views a run
     // needs (benchmarks drive SimRunner between these two). False with a message on err.
     static bool StartEngine(const SimOptions& options, std::ostream& err);
-    static void StopEngine();
+    // processEnds: see Main; the engine cannot be started again in this process.
+    static void StopEngine(bool processEnds = false);
 
 private:
     static int RunSweep(const SimOptions& options, std::ostream& out, std::ostream& err);

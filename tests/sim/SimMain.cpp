@@ -11,5 +11,5 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     // Warnings and errors only: the AI's per-step lines would bury the results.
     Engine::Logger::Init("", Engine::LogLevel::Warning);
-    return GameLogic::SimCommand::Main(args, std::cout, std::cerr);
+    return GameLogic::SimCommand::Main(args, std::cout, std::cerr, {}, /*processEnds*/ true);
 }
