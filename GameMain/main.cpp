@@ -20,11 +20,14 @@
 #include "GameBase/LaunchOptions.h"
 #include "GameBase/SingletonSystem.h"
 #include "GameProto/ConfigCommands.h"
+#include "GameProto/ContentTablesCheck.h"
 
 // The one place outside the game logic that names it: its registration call.
 #include "GameLogic/GameLogicModule.h"
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -104,7 +107,26 @@ int RunContent(const ParsedCommandLine& cl) {
         std::fprintf(stderr, "quarvel: no content package found (give --content DIR)\n");
         return 1;
     }
-    if (cl.Cmd == Command::ContentVerify) return Framework::ContentCommands::Verify(dir, std::cout, std::cerr);
+    if (cl.Cmd == Command::ContentVerify) {
+        // The launcher's own check of what it installs: every table decodes, with rows.
+        auto tables = [](const std::string& root, const Framework::Manifest& m) {
+            std::vector<Framework::ContentProblem> problems;
+            auto read = [&](const std::string& asset, std::vector<uint8_t>& out) {
+                const Framework::AssetInfo* a = m.Find(asset);
+                if (!a) return false;
+                std::ifstream in(root + "/" + a->path, std::ios::binary);
+                out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+                return bool(in) || in.eof();
+            };
+            for (const std::string& line : GameConfig::ContentTablesCheck::Run(read)) {
+                const size_t colon = line.find(':');
+                const Framework::AssetInfo* a = m.Find(line.substr(0, colon));
+                problems.push_back({a ? a->name : "", a ? a->path : "", line.substr(colon + 2)});
+            }
+            return problems;
+        };
+        return Framework::ContentCommands::Verify(dir, std::cout, std::cerr, tables);
+    }
     return cl.Cmd == Command::ContentInfo ? Framework::ContentCommands::Info(dir, std::cout, std::cerr)
                                           : Framework::ContentCommands::List(dir, std::cout, std::cerr);
 }

@@ -185,7 +185,12 @@ protected:
         const auto* a = m.Find("common_tblevel");
         return a ? "/" + a->path : std::string();
     }
-    std::string Recorded() const { return ReadFile(data / "content/package.version"); }
+    // The version the device's slot pointer names ("a 0.2.0\n" -> "0.2.0\n").
+    std::string Recorded() const {
+        const std::string pointer = ReadFile(data / "content/current");
+        const size_t space = pointer.find(' ');
+        return space == std::string::npos ? std::string() : pointer.substr(space + 1);
+    }
     // What the browser build ships and serves (web/make_site.py): the package holds only
     // the launcher's own files (web/builtin-assets.txt), and the served content has every
     // asset tagged PRELOAD, so the launcher waits until it is all downloaded.
