@@ -9,6 +9,7 @@
 #include "Framework/resource/ResourceTasks.h"
 #include "Framework/resource/WebRequest.h"
 #include "GameMain/launcher/LauncherSettings.h"
+#include "GameMain/launcher/LoadText.h"
 #include "GameMain/launcher/UIDefine.h"
 #include "GameMain/launcher/UILoadMgr.h"
 #include "GameMain/launcher/UILoadTip.h"
@@ -94,6 +95,19 @@ Framework::Task<> ProcedureInitPackage::InitPackage() {
     }
     resources.InstallAsAssetSource();
     Framework::EventBus::Instance().Send(Framework::EventBus::Intern(UILoadUpdate::RefreshVersionEvent));
+    if (remote && !resources.StartProblem().empty()) {
+        // Damaged content on the device: the player hears it once, then plays what is whole.
+        Log::Warning("Content on the device: {0}", resources.StartProblem());
+        UILoadTip::ShowMessageBox(
+            ReasonText(Log::Format(Framework::Tr(LoadText::Instance().Label_Content_Damaged), resources.PackageVersion()),
+                       resources.StartProblem()),
+            MessageShowType::OneButton, LoadStyle::StyleEnum::Style_Default, [this, mode] { Branch(mode); });
+        co_return;
+    }
+    Branch(mode);
+}
+
+void ProcedureInitPackage::Branch(PlayMode mode) {
     switch (mode) {
     case PlayMode::Host:
     case PlayMode::Web:
