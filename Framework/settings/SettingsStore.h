@@ -30,9 +30,17 @@ public:
     // Reads dir/settings.json (dir empty: DefaultDataDir()). A missing file is an empty
     // store. A file that cannot be read or parsed, that is not a regular file (a FIFO,
     // a folder) or that is larger than MaxFileBytes is renamed to
-    // "settings.json.broken-<time>" next to it, an error is logged, and the store starts
+    // "settings.json.broken-<time>" next to it (at most MaxKeptAside such copies are
+    // kept, the oldest go), an error is logged, and the store starts from the last good
+    // save ("settings.json.prev", written before each replace) when that reads, else
     // empty; false is returned in that case only.
     bool Load(const std::string& dir = {});
+    static constexpr const char* PreviousSuffix = ".prev";
+    static constexpr int MaxKeptAside = 3;
+    // What the last Load kept aside ("" when the file read fine), and whether the
+    // store then started from the previous save rather than from nothing.
+    const std::string& KeptAsidePath() const;
+    bool RestoredPrevious() const;
     const std::string& Directory() const;
     std::string FilePath() const;
 
