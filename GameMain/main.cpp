@@ -168,6 +168,22 @@ bool InitContent(const GameBase::LaunchOptions& o) {
     return true;
 }
 
+// The language the player chose (this run's --language, else the stored one, else
+// the desktop's), with its catalogue from the shipped package, for a message shown
+// before the game starts. Reads the other game's folder and changes nothing in it.
+void SpeakTheChosenLanguage(const GameBase::LaunchOptions& o, const std::string& dataDir) {
+    using Framework::Localization;
+    auto& resources = Framework::ResourceManager::Instance();
+    const std::string content = GameMain::GamePaths::FindContent(ContentCandidates(o));
+    if (!content.empty() && resources.InitPackage(content)) resources.InstallAsAssetSource();
+    Framework::Language language = Localization::SystemLanguage();
+    const std::string stored = Framework::SettingsStore::PeekString(dataDir, "Setting.Language");
+    if (!Localization::Parse(o.Language, language) && Localization::Parse(stored, language) &&
+        !Localization::IsSupported(language))
+        language = Framework::Language::English;
+    Localization::Instance().SetLanguage(language);
+}
+
 int Play(const ParsedCommandLine& cl) {
     const GameBase::LaunchOptions& o = cl.Launch;
     std::string error;
@@ -182,7 +198,7 @@ int Play(const ParsedCommandLine& cl) {
     switch (lock.Acquire(dataDir, error)) {
     case Framework::DataDirLock::Result::Locked: break;
     case Framework::DataDirLock::Result::HeldByOther: {
-        Framework::Localization::Instance().Reload();  // the desktop's language: nothing else is read yet
+        SpeakTheChosenLanguage(o, dataDir);
         const std::string text = Framework::Log::Format(Framework::Tr(N_("游戏已在运行，它正在使用数据文件夹{0}：本次启动退出")), dataDir);
         std::fprintf(stderr, "quarvel: %s\n", text.c_str());
         // Started from a desktop icon nobody reads stderr.

@@ -218,6 +218,14 @@ bool SettingsStore::Load(const std::string& dir) {
     return false;
 }
 
+std::string SettingsStore::PeekString(const std::string& dir, const std::string& key) {
+    std::string text, error;
+    nlohmann::json data;
+    if (!ReadWhole(dir + "/" + FileName, MaxFileBytes, text, error) || !ParseSettings(text, data, error)) return {};
+    auto it = data.find(key);
+    return it != data.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 const std::string& SettingsStore::KeptAsidePath() const { return m_impl->keptAside; }
 bool SettingsStore::RestoredPrevious() const { return m_impl->restoredPrevious; }
 

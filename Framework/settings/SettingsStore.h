@@ -41,6 +41,9 @@ public:
     // store then started from the previous save rather than from nothing.
     const std::string& KeptAsidePath() const;
     bool RestoredPrevious() const;
+    // A text value of dir/settings.json read without loading the store: nothing is
+    // moved or written (another game may own the folder). "" when it is not there.
+    static std::string PeekString(const std::string& dir, const std::string& key);
     const std::string& Directory() const;
     std::string FilePath() const;
 

@@ -19,6 +19,17 @@ second_instance)
   [ $rc -eq 3 ] || fail "exit status $rc, expected 3"
   grep -q "$tmp/data" "$tmp/run.err" || fail "the message does not name the folder"
   [ ! -e "$tmp/data/settings.json" ] && [ ! -e "$tmp/data/logs" ] || fail "the second game touched the folder"
+  # In the language the player chose (stored, or this run's), not always the source text.
+  printf '{"Setting.Language": "ChineseTraditional"}\n' >"$tmp/data/settings.json"
+  flock "$tmp/data/quarvel.lock" "$quarvel" --headless --data-dir "$tmp/data" --content "$package" --frames 5 \
+    >"$tmp/run.out" 2>"$tmp/run.err"
+  grep -q "遊戲已在執行" "$tmp/run.err" || fail "the stored language is not spoken"
+  flock "$tmp/data/quarvel.lock" "$quarvel" --headless --data-dir "$tmp/data" --content "$package" --frames 5 \
+    --language English >"$tmp/run.out" 2>"$tmp/run.err"
+  grep -q "The game is already running and using the data folder $tmp/data" "$tmp/run.err" ||
+    fail "--language is not spoken"
+  [ "$(cat "$tmp/data/settings.json")" = '{"Setting.Language": "ChineseTraditional"}' ] || fail "the settings were touched"
+  rm "$tmp/data/settings.json"
   # Tools keep no profile and take no lock.
   flock "$tmp/data/quarvel.lock" "$quarvel" content info --content "$package" >"$tmp/info.out" 2>"$tmp/info.err" ||
     fail "content info refused while a game runs"
