@@ -82,6 +82,9 @@ public:
     // Returns a request id for CancelLoad.
     uint64_t InitPackageAsync(const std::string& dir, std::function<void(bool ok, const std::string& error)> done);
     bool IsInitialised() const { return m_initialised; }
+    // Initialised with content the game's rules accept: there is something to play
+    // (in the browser the shipped package alone is only the launcher's files).
+    bool IsPlayable() const { return m_initialised && (!m_rules.check || m_rules.check(m_manifest).empty()); }
     const std::string& PackageDir() const { return m_dir; }
     const Manifest& GetManifest() const { return m_manifest; }
 

@@ -32,7 +32,7 @@ void ProcedureBase::PlayDeviceContent() {
 }
 
 void ProcedureBase::ShowRetryBox(const std::string& text, LoadStyle::StyleEnum style, std::function<void()> onRetry) {
-    if (!Framework::ResourceManager::Instance().IsInitialised()) {
+    if (!Framework::ResourceManager::Instance().IsPlayable()) {
         UILoadTip::ShowMessageBox(text, MessageShowType::TwoButton, style, std::move(onRetry), &ProcedureBase::QuitApp);
         return;
     }
