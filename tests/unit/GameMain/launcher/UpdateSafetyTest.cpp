@@ -122,6 +122,28 @@ TEST_F(UpdateSafetyTest, ManifestLackingARequiredAssetIsRefusedInTheBox) {
     EXPECT_EQ(Text("b"), "bravo-15");
 }
 
+// Many reasons: the box shows the first three and counts the rest, so the text stays
+// inside the box and above its buttons.
+TEST_F(UpdateSafetyTest, ManyReasonsAreCutToTheFirstFewAndACount) {
+    Framework::ContentRules rules;
+    rules.check = [](const Framework::Manifest& m) {
+        if (m.Find("b")) return std::string();
+        std::string reasons;
+        for (int i = 0; i < 12; ++i) reasons += (i ? "; " : "") + std::string("asset t") + std::to_string(i) + " is missing";
+        return reasons + "; " + std::string(400, 'x');
+    };
+    rm().SetContentRules(rules);
+    Device15();
+    Publish("2.0.0", {{"a", "alpha"}, {"c", "charlie"}});
+    ASSERT_TRUE(GameMain::Launcher::Start());
+    ASSERT_TRUE(WaitForBox());
+    const std::string& text = UILoadMgr::Tip().Text();
+    EXPECT_NE(text.find("asset t0 is missing\nasset t1 is missing\nasset t2 is missing\n……另有10条原因"),
+              std::string::npos) << text;
+    EXPECT_EQ(text.find("asset t3"), std::string::npos) << text;
+    EXPECT_LT(text.size(), 400u) << text;
+}
+
 TEST_F(UpdateSafetyTest, DeadServerAlsoOffersTheContentOnTheDevice) {
     UseMode(Framework::PlayMode::Host, "http://127.0.0.1:1");
     ASSERT_TRUE(GameMain::Launcher::Start());
