@@ -25,6 +25,9 @@
 // The one place outside the game logic that names it: its registration call.
 #include "GameLogic/GameLogicModule.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -168,6 +171,11 @@ bool InitContent(const GameBase::LaunchOptions& o) {
     return true;
 }
 
+// A data folder that exists and can be read but not written (a read-only disk).
+bool ReadOnlyFolder(const std::string& dir) {
+    return ::access(dir.c_str(), R_OK | X_OK) == 0 && ::access(dir.c_str(), W_OK) != 0 && (errno == EROFS || errno == EACCES);
+}
+
 // The language the player chose (this run's --language, else the stored one, else
 // the desktop's), with its catalogue from the shipped package, for a message shown
 // before the game starts. Reads the other game's folder and changes nothing in it.
@@ -195,6 +203,7 @@ int Play(const ParsedCommandLine& cl) {
     // Before anything reads the profile or opens the log: a second game on this
     // folder would save its stale copy over the first one's progress.
     Framework::DataDirLock lock;
+    bool readOnly = false;
     switch (lock.Acquire(dataDir, error)) {
     case Framework::DataDirLock::Result::Locked: break;
     case Framework::DataDirLock::Result::HeldByOther: {
@@ -206,8 +215,15 @@ int Play(const ParsedCommandLine& cl) {
         return kExitBusy;
     }
     case Framework::DataDirLock::Result::Error:
-        std::fprintf(stderr, "quarvel: %s\n", error.c_str());
-        return 1;
+        if (!ReadOnlyFolder(dataDir)) {
+            std::fprintf(stderr, "quarvel: %s\n", error.c_str());
+            if (!o.Headless) Engine::Application::ShowErrorBox("Quarvel", error);
+            return 1;
+        }
+        // Nothing can be written there, so no other game can save over this one's
+        // progress either: the game starts and keeps nothing.
+        readOnly = true;
+        break;
     }
     GameBase::LaunchOptions resolved = o;
     resolved.DataDir = dataDir;
@@ -248,9 +264,18 @@ int Play(const ParsedCommandLine& cl) {
     fw.hasSeed = o.Seed.has_value();
     fw.seed = o.Seed.value_or(0);
     Framework::Install(fw);
+    if (readOnly) Framework::SettingsStore::Instance().SetReadOnly(true);
     if (!InitContent(resolved)) {
         engine.Shutdown();
         return 1;
+    }
+    if (readOnly) {
+        SpeakTheChosenLanguage(o, dataDir);
+        const std::string text =
+            Framework::Log::Format(Framework::Tr(N_("数据文件夹{0}无法写入：游戏照常开始，但本次进度不会保存")), dataDir);
+        Engine::Logger::Write(Engine::LogLevel::Warning, text + " (" + error + ")");
+        std::fprintf(stderr, "quarvel: %s\n", text.c_str());
+        if (!o.Headless) Engine::Application::ShowErrorBox("Quarvel", text);
     }
 
     GameMain::QuitSignals::Install();

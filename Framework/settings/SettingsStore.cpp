@@ -36,6 +36,7 @@ struct SettingsStore::Impl {
     std::string keptAside;      // where the last Load moved an unreadable file
     bool restoredPrevious = false;
     bool fileIsGood = false;    // settings.json is a save of ours (read or written): worth keeping as .prev
+    bool readOnly = false;
 };
 
 SettingsStore& SettingsStore::Instance() {
@@ -308,8 +309,12 @@ bool SettingsStore::SetJson(const std::string& key, const std::string& jsonText)
 
 bool SettingsStore::HasPendingChanges() const { return m_impl->dirty; }
 
+void SettingsStore::SetReadOnly(bool readOnly) { m_impl->readOnly = readOnly; }
+bool SettingsStore::IsReadOnly() const { return m_impl->readOnly; }
+
 bool SettingsStore::Save() {
     Impl& s = *m_impl;
+    if (s.readOnly) return true;
     if (s.batchDepth > 0) {
         s.batchSaveWanted = true;
         return true;

@@ -76,6 +76,12 @@ public:
     bool HasPendingChanges() const;
     bool SaveIfChanged() { return !HasPendingChanges() || Save(); }
 
+    // A data folder that cannot be written (a read-only disk): every Save() keeps the
+    // changes in memory only and reports success, since the player was told that
+    // progress is not kept. Load clears it.
+    void SetReadOnly(bool readOnly);
+    bool IsReadOnly() const;
+
     // Whether the last write of the file failed, and why; a later successful write
     // clears it. The changes stay pending, so the next Save() tries again.
     bool LastSaveFailed() const;

@@ -63,6 +63,7 @@ void GamePlayManager::GameLaunch() {
                                                          : N_("存档无法读取，已从新存档开始；原文件已另存为{0}")),
                                        kept));
         }
+        if (store.IsReadOnly()) Tip(N_("数据文件夹无法写入，本次进度不会保存"));
         if (m_Player->SavesBlocked()) Tip(N_("存档无法读取，本次进度不会保存"));
         else if (!m_Player->KeptAsidePath().empty()) Tip(N_("存档有误，原存档已另存保留"));
         if (Framework::SettingsStore::Instance().LastSaveFailed() && !m_SaveFailureShown) {

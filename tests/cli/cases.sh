@@ -82,6 +82,42 @@ script_speed_range)
   [ $rc -eq 2 ] || fail "exit status $rc, expected 2 (bad script)"
   grep -q "'speed' argument 1 must lie between" "$tmp/run.err" || fail "no reason given"
   ;;
+script_files)
+  # Only regular files of sane size: /dev/zero was read without end, a FIFO hung the
+  # start, a folder passed as an empty script with exit 0.
+  mkfifo "$tmp/fifo.qs"
+  for script in /dev/zero "$tmp/fifo.qs" "$tmp"; do
+    timeout 60 "$quarvel" --headless --data-dir "$tmp/data" --content "$package" --script "$script" --frames 10 \
+      >"$tmp/run.out" 2>"$tmp/run.err"
+    rc=$?
+    [ $rc -eq 2 ] || fail "$script: exit status $rc, expected 2 (bad script)"
+    grep -q "not a regular file" "$tmp/run.err" || fail "$script: no reason given"
+  done
+  ;;
+read_only_data)
+  # A data folder on a read-only disk holding a valid save: before, exit 1 and a line
+  # on stderr only. Now the game plays, says progress is not kept, and writes nothing.
+  mkdir -p "$tmp/data"
+  printf '{"Player": {"Money": 500, "CurLevelID": 1005, "isNew": false}}\n' >"$tmp/seed.json"
+  printf 'wait-window StartMenuWindow 60\nexpect-text StartMenuWindow Root/TopColumn/Frame/Money/Icon/m_tmpMoney "500"\nexpect-log "本次进度不会保存"\n' >"$tmp/ro.qs"
+  if unshare -m true 2>/dev/null; then
+    # A tmpfs filled, then remounted read-only, in a mount namespace of its own.
+    unshare -m sh -c '
+      mount -t tmpfs tmpfs "$1" && cp "$2" "$1/settings.json" && mount -o remount,ro "$1" &&
+      "$3" --headless --seed 1 --data-dir "$1" --content "$4" --account tester --script "$5"' \
+      sh "$tmp/data" "$tmp/seed.json" "$quarvel" "$package" "$tmp/ro.qs" >"$tmp/run.out" 2>"$tmp/run.err"
+    rc=$?
+  elif [ "$(id -u)" -ne 0 ]; then
+    cp "$tmp/seed.json" "$tmp/data/settings.json" && chmod 555 "$tmp/data"
+    play "$tmp/data" --account tester --script "$tmp/ro.qs" >"$tmp/run.out" 2>"$tmp/run.err"
+    rc=$?
+    chmod 755 "$tmp/data"
+  else
+    echo "skipped: no read-only folder can be made here"; exit 0
+  fi
+  [ $rc -eq 0 ] || fail "exit status $rc, expected 0"
+  grep -q "cannot be written\|无法写入" "$tmp/run.err" || fail "the read-only folder is not named"
+  ;;
 sim_streams_and_shots)
   # stdout holds the result lines alone; --shot is an option of the sim.
   "$quarvel" sim --level 1004 --max-seconds 3 --runs 2 --content "$package" --shot 1 --shot-prefix "$tmp/s" \
