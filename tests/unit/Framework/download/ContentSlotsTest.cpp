@@ -4,6 +4,7 @@
 #include "Framework/resource/ContentSlots.h"
 #include "Framework/resource/ContentVersion.h"
 #include "Framework/resource/Downloader.h"
+#include "Framework/resource/PackageBuilder.h"
 #include "Framework/resource/PackageCheck.h"
 #include "Framework/resource/ResourceManager.h"
 #include "support/SmallDisk.h"
@@ -257,6 +258,69 @@ TEST_F(ContentSlotsTest, AFullDiskFailsTheFileAndLeavesNoPart) {
     EXPECT_EQ(server.Count("/data/b.bin"), 1);  // a full disk is not retried
     rm.RevertToWholeContent();
     EXPECT_EQ(Text(rm, "b"), "bravo-1");
+}
+
+// A client downloads 2.0.0 while 3.0.0 is published. Written over the served
+// folder (how the packer published before), b's bytes change under the manifest
+// the client holds and its download fails; published into a folder of its own and
+// switched to (PackageBuilder::Serve), 2.0.0's files stay as they were.
+TEST_F(ContentSlotsTest, AClientDownloadingWhileAVersionIsPublishedGetsWholeContent) {
+    for (const bool versioned : {false, true}) {
+        TempDir root;
+        httplib::Server files;
+        files.set_mount_point("/", root.path.string());
+        const int port = files.bind_to_any_port("127.0.0.1");
+        std::thread serving([&] { files.listen_after_bind(); });
+        while (!files.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        auto publish = [&](const std::string& version, const std::string& b) {
+            Framework::Manifest served;
+            std::string error;
+            if (!versioned) {
+                WritePackage(root / "", version, {{"a", "alpha"}, {"b", b}});
+                root.Write("package.version", version + "\n");
+                return true;
+            }
+            WritePackage(root / version, version, {{"a", "alpha"}, {"b", b}});
+            root.Write(version + "/package.version", version + "\n");
+            const bool ok = Framework::PackageBuilder::Serve(root.path.string(), version, served, error, false);
+            EXPECT_TRUE(ok) << error;
+            return ok;
+        };
+        ASSERT_TRUE(publish("2.0.0", "bravo-2"));
+        fs::remove_all(device.path);
+        Start(rm, shipped / "");
+        rm.SetHostServerURL("http://127.0.0.1:" + std::to_string(port));
+        ASSERT_TRUE(Update(rm, "2.0.0").ok);
+        ASSERT_TRUE(publish("3.0.0", "bravo-3"));  // while the client holds 2.0.0's manifest
+        Framework::Downloader* d = rm.CreateResourceDownloader(2);
+        std::string failed;
+        d->OnDownloadErrorCallback = [&](const std::string& f, const std::string&) { failed = f; };
+        d->BeginDownload();
+        EXPECT_TRUE(Pump([&] { return d->IsDone(); }, rm));
+        if (!versioned) {
+            EXPECT_EQ(failed, "b") << "the in-place publish no longer shows the fault this guards against";
+        } else {
+            EXPECT_EQ(failed, "");
+            EXPECT_EQ(ReadFile(content() + "/current"), "a 2.0.0\n");
+            EXPECT_EQ(Text(rm, "b"), "bravo-2");
+            // The next start takes 3.0.0, and the publisher's check holds for the served root.
+            Start(rm, shipped / "");
+            rm.SetHostServerURL("http://127.0.0.1:" + std::to_string(port));
+            EXPECT_EQ(UpdateTo(rm, "3.0.0"), "");
+            EXPECT_EQ(Text(rm, "b"), "bravo-3");
+            const auto problems = Framework::PackageCheck::CheckFolder(root.path.string());
+            for (const auto& p : problems) EXPECT_NE(p.reason.find("required"), std::string::npos) << p.Text();
+            // Never an older version over a newer one.
+            Framework::Manifest served;
+            std::string error;
+            WritePackage(root / "2.5.0", "2.5.0", {{"a", "alpha"}});
+            root.Write("2.5.0/package.version", "2.5.0\n");
+            EXPECT_FALSE(Framework::PackageBuilder::Serve(root.path.string(), "2.5.0", served, error, false));
+            EXPECT_NE(error.find("not newer than the served 3.0.0"), std::string::npos) << error;
+        }
+        files.stop();
+        serving.join();
+    }
 }
 
 } // namespace
