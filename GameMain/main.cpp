@@ -273,7 +273,8 @@ int Play(const ParsedCommandLine& cl) {
         SpeakTheChosenLanguage(o, dataDir);
         const std::string text =
             Framework::Log::Format(Framework::Tr(N_("数据文件夹{0}无法写入：游戏照常开始，但本次进度不会保存")), dataDir);
-        Engine::Logger::Write(Engine::LogLevel::Warning, text + " (" + error + ")");
+        Engine::Logger::Write(Engine::LogLevel::Warning,
+                              "Read-only data folder " + dataDir + " (" + error + "): progress is not kept");
         std::fprintf(stderr, "quarvel: %s\n", text.c_str());
         if (!o.Headless) Engine::Application::ShowErrorBox("Quarvel", text);
     }

@@ -99,7 +99,7 @@ read_only_data)
   # on stderr only. Now the game plays, says progress is not kept, and writes nothing.
   mkdir -p "$tmp/data"
   printf '{"Player": {"Money": 500, "CurLevelID": 1005, "isNew": false}}\n' >"$tmp/seed.json"
-  printf 'wait-window StartMenuWindow 60\nexpect-text StartMenuWindow Root/TopColumn/Frame/Money/Icon/m_tmpMoney "500"\nexpect-log "本次进度不会保存"\n' >"$tmp/ro.qs"
+  printf 'wait-window StartMenuWindow 60\nexpect-text StartMenuWindow Root/TopColumn/Frame/Money/Icon/m_tmpMoney "500"\nexpect-log "Read-only data folder"\n' >"$tmp/ro.qs"
   if unshare -m true 2>/dev/null; then
     # A tmpfs filled, then remounted read-only, in a mount namespace of its own.
     unshare -m sh -c '
