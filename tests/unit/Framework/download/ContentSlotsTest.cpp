@@ -16,6 +16,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -240,6 +241,7 @@ TEST_F(ContentSlotsTest, AFullDiskFailsTheFileAndLeavesNoPart) {
     SmallDisk disk(64 << 10);
     const std::string big(256 << 10, 'z');
     const std::string partPath = disk.Path() + "/content/slot-a/data/b.bin.part";
+    std::printf("full disk: %s\n", disk.Mounted() ? "a tmpfs of 64 KiB" : "a .part linked to /dev/full");
     if (!disk.Mounted()) {
         // No tmpfs to be had: the .part is a link to /dev/full, which fails every write with ENOSPC.
         fs::create_directories(fs::path(partPath).parent_path());

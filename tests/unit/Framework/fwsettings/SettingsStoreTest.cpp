@@ -159,6 +159,7 @@ TEST(SettingsStore, ADamagedFileRestoresThePreviousSave) {
 // as it was and no temporary file is left taking the room.
 TEST(SettingsStore, AFullDiskFailsTheSaveAndKeepsTheLastFile) {
     SmallDisk disk(32 << 10);
+    std::printf("full disk: %s\n", disk.Mounted() ? "a tmpfs of 32 KiB" : "a temporary file linked to /dev/full");
     SettingsStore s;
     s.Load(disk.Path());
     s.SetInt("Money", 7);
