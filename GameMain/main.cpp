@@ -20,11 +20,17 @@
 #include "GameBase/LaunchOptions.h"
 #include "GameBase/SingletonSystem.h"
 #include "GameProto/ConfigCommands.h"
+#include "GameProto/ContentTablesCheck.h"
 
 // The one place outside the game logic that names it: its registration call.
 #include "GameLogic/GameLogicModule.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -104,7 +110,26 @@ int RunContent(const ParsedCommandLine& cl) {
         std::fprintf(stderr, "quarvel: no content package found (give --content DIR)\n");
         return 1;
     }
-    if (cl.Cmd == Command::ContentVerify) return Framework::ContentCommands::Verify(dir, std::cout, std::cerr);
+    if (cl.Cmd == Command::ContentVerify) {
+        // The launcher's own check of what it installs: every table decodes, with rows.
+        auto tables = [](const std::string& root, const Framework::Manifest& m) {
+            std::vector<Framework::ContentProblem> problems;
+            auto read = [&](const std::string& asset, std::vector<uint8_t>& out) {
+                const Framework::AssetInfo* a = m.Find(asset);
+                if (!a) return false;
+                std::ifstream in(root + "/" + a->path, std::ios::binary);
+                out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+                return bool(in) || in.eof();
+            };
+            for (const std::string& line : GameConfig::ContentTablesCheck::Run(read)) {
+                const size_t colon = line.find(':');
+                const Framework::AssetInfo* a = m.Find(line.substr(0, colon));
+                problems.push_back({a ? a->name : "", a ? a->path : "", line.substr(colon + 2)});
+            }
+            return problems;
+        };
+        return Framework::ContentCommands::Verify(dir, std::cout, std::cerr, tables);
+    }
     return cl.Cmd == Command::ContentInfo ? Framework::ContentCommands::Info(dir, std::cout, std::cerr)
                                           : Framework::ContentCommands::List(dir, std::cout, std::cerr);
 }
@@ -146,6 +171,27 @@ bool InitContent(const GameBase::LaunchOptions& o) {
     return true;
 }
 
+// A data folder that exists and can be read but not written (a read-only disk).
+bool ReadOnlyFolder(const std::string& dir) {
+    return ::access(dir.c_str(), R_OK | X_OK) == 0 && ::access(dir.c_str(), W_OK) != 0 && (errno == EROFS || errno == EACCES);
+}
+
+// The language the player chose (this run's --language, else the stored one, else
+// the desktop's), with its catalogue from the shipped package, for a message shown
+// before the game starts. Reads the other game's folder and changes nothing in it.
+void SpeakTheChosenLanguage(const GameBase::LaunchOptions& o, const std::string& dataDir) {
+    using Framework::Localization;
+    auto& resources = Framework::ResourceManager::Instance();
+    const std::string content = GameMain::GamePaths::FindContent(ContentCandidates(o));
+    if (!content.empty() && resources.InitPackage(content)) resources.InstallAsAssetSource();
+    Framework::Language language = Localization::SystemLanguage();
+    const std::string stored = Framework::SettingsStore::PeekString(dataDir, "Setting.Language");
+    if (!Localization::Parse(o.Language, language) && Localization::Parse(stored, language) &&
+        !Localization::IsSupported(language))
+        language = Framework::Language::English;
+    Localization::Instance().SetLanguage(language);
+}
+
 int Play(const ParsedCommandLine& cl) {
     const GameBase::LaunchOptions& o = cl.Launch;
     std::string error;
@@ -157,10 +203,11 @@ int Play(const ParsedCommandLine& cl) {
     // Before anything reads the profile or opens the log: a second game on this
     // folder would save its stale copy over the first one's progress.
     Framework::DataDirLock lock;
+    bool readOnly = false;
     switch (lock.Acquire(dataDir, error)) {
     case Framework::DataDirLock::Result::Locked: break;
     case Framework::DataDirLock::Result::HeldByOther: {
-        Framework::Localization::Instance().Reload();  // the desktop's language: nothing else is read yet
+        SpeakTheChosenLanguage(o, dataDir);
         const std::string text = Framework::Log::Format(Framework::Tr(N_("游戏已在运行，它正在使用数据文件夹{0}：本次启动退出")), dataDir);
         std::fprintf(stderr, "quarvel: %s\n", text.c_str());
         // Started from a desktop icon nobody reads stderr.
@@ -168,8 +215,15 @@ int Play(const ParsedCommandLine& cl) {
         return kExitBusy;
     }
     case Framework::DataDirLock::Result::Error:
-        std::fprintf(stderr, "quarvel: %s\n", error.c_str());
-        return 1;
+        if (!ReadOnlyFolder(dataDir)) {
+            std::fprintf(stderr, "quarvel: %s\n", error.c_str());
+            if (!o.Headless) Engine::Application::ShowErrorBox("Quarvel", error);
+            return 1;
+        }
+        // Nothing can be written there, so no other game can save over this one's
+        // progress either: the game starts and keeps nothing.
+        readOnly = true;
+        break;
     }
     GameBase::LaunchOptions resolved = o;
     resolved.DataDir = dataDir;
@@ -210,9 +264,19 @@ int Play(const ParsedCommandLine& cl) {
     fw.hasSeed = o.Seed.has_value();
     fw.seed = o.Seed.value_or(0);
     Framework::Install(fw);
+    if (readOnly) Framework::SettingsStore::Instance().SetReadOnly(true);
     if (!InitContent(resolved)) {
         engine.Shutdown();
         return 1;
+    }
+    if (readOnly) {
+        SpeakTheChosenLanguage(o, dataDir);
+        const std::string text =
+            Framework::Log::Format(Framework::Tr(N_("数据文件夹{0}无法写入：游戏照常开始，但本次进度不会保存")), dataDir);
+        Engine::Logger::Write(Engine::LogLevel::Warning,
+                              "Read-only data folder " + dataDir + " (" + error + "): progress is not kept");
+        std::fprintf(stderr, "quarvel: %s\n", text.c_str());
+        if (!o.Headless) Engine::Application::ShowErrorBox("Quarvel", text);
     }
 
     GameMain::QuitSignals::Install();

@@ -214,6 +214,10 @@ void Input::InjectKey(std::string_view name, bool down) {
     e.down = down;
     S().queue.push_back(e);
 }
+bool Input::IsKeyName(std::string_view name) {
+    return !name.empty() && SDL_GetKeyFromName(std::string(name).c_str()) != SDLK_UNKNOWN;
+}
+
 void Input::InjectKeyPress(std::string_view name) {
     InjectKey(name, true);
     S().queue.back().releaseNextFrame = true;

@@ -42,6 +42,8 @@ public:
     static bool GetKeyDown(std::string_view name);
     static bool GetKeyUp(std::string_view name);
     static bool AnyKeyDown();
+    // True when name is a key SDL knows by that name (case-insensitive).
+    static bool IsKeyName(std::string_view name);
 
     // Mouse buttons: 0 left (primary pointer), 1 right, 2 middle.
     static bool GetMouseButton(int button);

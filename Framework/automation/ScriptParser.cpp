@@ -1,8 +1,16 @@
 #include "Framework/automation/ScriptParser.h"
 
+#include "Engine/input/Input.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <sstream>
 
 namespace Framework {
@@ -53,16 +61,29 @@ constexpr Shape kShapes[] = {
 };
 
 // Numbers a command takes only within a range: a time scale of 1e30 would make
-// one frame's worth of game time too large to ever finish.
+// one frame's worth of game time too large to ever finish, one of 1e-30 would make
+// a wait of a tenth of a second last forever; a negative wait does nothing at all.
 struct Range {
     const char* name;
     size_t arg;
     double lo, hi;
+    bool whole;  // frame counts
 };
+constexpr double kMinSpeed = 0.01;
 constexpr double kMaxSpeed = 100.0;
+constexpr double kMaxWaitSeconds = 86400.0;
+constexpr double kMaxFrames = 1e8;
 constexpr Range kRanges[] = {
-    {"speed", 0, 0.0, kMaxSpeed},
+    {"speed", 0, kMinSpeed, kMaxSpeed, false},
+    {"wait", 0, 0.0, kMaxWaitSeconds, false},
+    {"wait-frames", 0, 0.0, kMaxFrames, true},
+    {"wait-window", 1, 0.0, kMaxWaitSeconds, false},  // timeouts, in seconds of game time
+    {"wait-closed", 1, 0.0, kMaxWaitSeconds, false},
+    {"wait-log", 1, 0.0, kMaxWaitSeconds, false},
+    {"wait-quit", 0, 0.0, kMaxWaitSeconds, false},
 };
+// A script is a short text file; anything larger is not one.
+constexpr size_t kMaxScriptBytes = 1u << 20;
 
 std::string Num(double v) {
     std::ostringstream ss;
@@ -141,6 +162,15 @@ bool CheckArgs(const Shape& shape, ScriptCommand& cmd, std::string& error) {
                     cmd.args[r.arg];
             return false;
         }
+        if (r.whole && v != std::floor(v)) {
+            error = "'" + cmd.name + "' argument " + std::to_string(r.arg + 1) + " must be a whole number of frames, got " +
+                    cmd.args[r.arg];
+            return false;
+        }
+    }
+    if (cmd.name == "key" && !Engine::Input::IsKeyName(cmd.args[0])) {
+        error = "'key' argument 1 names no key: " + cmd.args[0];
+        return false;
     }
     return true;
 }
@@ -231,14 +261,34 @@ bool ScriptParser::Parse(std::string_view text, std::vector<ScriptCommand>& out,
 }
 
 bool ScriptParser::ParseFile(const std::string& path, std::vector<ScriptCommand>& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + path;
+    // A regular file of sane size only: /dev/zero would be read without end, a FIFO
+    // would hang the start waiting for a writer, a folder reads as nothing.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = "cannot read " + path + ": " + std::strerror(errno);
         return false;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (!Parse(ss.str(), out, error)) {
+    struct stat st {};
+    std::string text, why;
+    if (::fstat(fd, &st) != 0) why = std::strerror(errno);
+    else if (!S_ISREG(st.st_mode)) why = "not a regular file";
+    else if (static_cast<uint64_t>(st.st_size) > kMaxScriptBytes)
+        why = "larger than " + std::to_string(kMaxScriptBytes) + " bytes";
+    char buf[65536];
+    while (why.empty()) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) why = std::strerror(errno);
+        else if (n == 0) break;
+        else if (text.size() + size_t(n) > kMaxScriptBytes) why = "larger than " + std::to_string(kMaxScriptBytes) + " bytes";
+        else text.append(buf, size_t(n));
+    }
+    ::close(fd);
+    if (!why.empty()) {
+        error = "cannot read " + path + ": " + why;
+        return false;
+    }
+    if (!Parse(text, out, error)) {
         error = path + ":" + error;
         return false;
     }

@@ -44,13 +44,16 @@ int ContentCommands::List(const std::string& dir, std::ostream& out, std::ostrea
     return 0;
 }
 
-int ContentCommands::Verify(const std::string& dir, std::ostream& out, std::ostream& err) {
+int ContentCommands::Verify(const std::string& dir, std::ostream& out, std::ostream& err, const FileCheck& files) {
     if (dir.empty()) {
         err << "quarvel content: no content package folder (use --content DIR)\n";
         return 1;
     }
     Manifest m;
-    const std::vector<ContentProblem> problems = PackageCheck::CheckFolder(dir, &m);
+    std::vector<ContentProblem> problems = PackageCheck::CheckFolder(dir, &m);
+    // What the files hold, once they are the files the manifest lists.
+    if (problems.empty() && files)
+        for (ContentProblem& p : files(dir, m)) problems.push_back(std::move(p));
     if (!problems.empty()) {
         for (const ContentProblem& p : problems) out << p.Text() << "\n";
         err << "quarvel content verify: " << dir << ": " << problems.size() << " problem" << (problems.size() == 1 ? "" : "s")

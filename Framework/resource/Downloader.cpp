@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 Downloader::Downloader(std::vector<AssetInfo> files, DownloaderOptions options)
     : m_files(std::move(files)), m_options(std::move(options)) {
-    for (const AssetInfo& a : m_files) m_totalBytes += a.size;
+    for (const AssetInfo& a : m_files) m_totalBytes = a.size > UINT64_MAX - m_totalBytes ? UINT64_MAX : m_totalBytes + a.size;
     if (m_options.attemptsPerFile < 1) m_options.attemptsPerFile = 1;
 }
 
@@ -156,6 +156,14 @@ bool Downloader::FetchOne(const AssetInfo& info, std::string& error) {
             if (m_guard.Oversized()) fs::remove(partPath, ec);
             m_fileBytes.store(0);
             continue;
+        }
+        if (!r.ok && r.writeFailed) {
+            // A full disk: what was written is of no use and only takes the room a
+            // retry (or the game) needs; a retry would fail the same way.
+            error = "\"" + info.name + "\": " + r.error;
+            fs::remove(partPath, ec);
+            m_fileBytes.store(0);
+            return false;
         }
         if (!r.ok) {
             error = r.tooLarge ? "\"" + info.name + "\" from " + server + ": the server sent more than the " +

@@ -37,9 +37,10 @@ struct DownloaderOptions {
     // with the error given.
     std::function<bool(std::string& error)> onBegin;
     // Runs on the main loop from Update() once every file is verified and in place,
-    // before OnDownloadOverCallback (the resource manager records the finished
-    // update there). Not run on failure or cancel.
-    std::function<void()> onAllVerified;
+    // before OnDownloadOverCallback (the resource manager switches to the finished
+    // update there). Not run on failure or cancel. False fails the download with
+    // the file and error given.
+    std::function<bool(std::string& file, std::string& error)> onAllVerified;
 };
 
 class Downloader {

@@ -36,13 +36,14 @@ void Downloader::ReportProgress() {
     if (OnDownloadProgressCallback) OnDownloadProgressCallback(TotalDownloadCount(), count, m_totalBytes, bytes);
 }
 
-void Downloader::Finish(bool failed, const std::string& file, const std::string& error) {
-    m_status = failed ? DownloaderStatus::Failed : DownloaderStatus::Succeeded;
+void Downloader::Finish(bool failed, const std::string& failedFile, const std::string& failedError) {
     // Copies: a callback may replace this downloader.
     auto onError = OnDownloadErrorCallback;
     auto onOver = OnDownloadOverCallback;
     auto onVerified = m_options.onAllVerified;
-    if (!failed && onVerified) onVerified();
+    std::string file = failedFile, error = failedError;
+    if (!failed && onVerified && !onVerified(file, error)) failed = true;
+    m_status = failed ? DownloaderStatus::Failed : DownloaderStatus::Succeeded;
     if (failed && onError) onError(file, error);
     if (onOver) onOver(!failed);
 }

@@ -1,5 +1,8 @@
 #include "Framework/resource/HttpClient.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <curl/curl.h>
 
 #include <cctype>
@@ -34,6 +37,7 @@ struct FileSink {
     const std::function<void(uint64_t)>* progress = nullptr;
     bool restarted = false;      // the server ignored the range
     bool writeFailed = false;
+    int writeErrno = 0;
     bool tooLarge = false;
     uint64_t maxBytes = UINT64_MAX;
     CURL* curl = nullptr;
@@ -62,8 +66,10 @@ size_t WriteFile(char* data, size_t size, size_t count, void* user) {
         sink->tooLarge = true;
         return 0;  // aborts before a byte past the limit is written
     }
-    if (std::fwrite(data, 1, n, sink->file) != n) {
+    // Flushed at once, so a full disk shows on this write and not only at the close.
+    if (std::fwrite(data, 1, n, sink->file) != n || std::fflush(sink->file) != 0) {
         sink->writeFailed = true;
+        sink->writeErrno = errno;
         return 0;
     }
     sink->bytes += n;
@@ -163,10 +169,13 @@ HttpResult HttpClient::DownloadToFile(const std::string& url, const std::string&
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &r.status);
     curl_easy_cleanup(c);
     const bool closed = std::fclose(f) == 0;
+    if (!closed && !sink.writeFailed) sink.writeErrno = errno;
     r.ok = code == CURLE_OK && r.status >= 200 && r.status < 300 && closed && !sink.writeFailed && !sink.tooLarge;
     r.tooLarge = sink.tooLarge;
+    r.writeFailed = sink.writeFailed || !closed;
     if (sink.tooLarge) r.error = "GET " + url + ": the answer is larger than " + std::to_string(options.maxBytes) + " bytes";
-    else if (sink.writeFailed || !closed) r.error = "cannot write " + path;
+    else if (r.writeFailed)
+        r.error = "cannot write " + path + (sink.writeErrno ? std::string(": ") + std::strerror(sink.writeErrno) : "");
     else if (!r.ok) r.error = Describe(url, code, r.status, detail);
     // A range answer that restarted the file leaves stale bytes past the new end.
     if (r.ok && sink.restarted) {

@@ -15,6 +15,7 @@ struct HttpResult {
     std::string body;     // GetText only
     std::string error;    // one line naming the URL when !ok
     bool tooLarge = false;  // stopped for passing maxBytes
+    bool writeFailed = false;  // the file could not be written (a full disk): no retry helps
 };
 
 struct HttpOptions {

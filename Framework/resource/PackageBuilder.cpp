@@ -323,6 +323,47 @@ bool PackageBuilder::Finish(const std::string& outDir, const Manifest& manifest,
     return DurableFile::WriteAtomic((fs::path(outDir) / "package.version").string(), manifest.Version() + "\n", error);
 }
 
+bool PackageBuilder::Serve(const std::string& root, const std::string& versionDir, Manifest& result,
+                           std::string& error, bool requireComplete) {
+    const std::string dir = (fs::path(root) / versionDir).string();
+    Manifest m;
+    std::vector<ContentProblem> problems = PackageCheck::CheckFolder(dir, &m);
+    if (!requireComplete) {
+        std::vector<std::string> required;
+        for (const ContentProblem& p : RequiredAssets::Missing(m)) required.push_back(p.Text());
+        problems.erase(std::remove_if(problems.begin(), problems.end(),
+                                      [&](const ContentProblem& p) {
+                                          return std::find(required.begin(), required.end(), p.Text()) != required.end();
+                                      }),
+                       problems.end());
+    }
+    if (!problems.empty()) {
+        error = dir + " is not a whole package, so it is not served:\n  " + JoinProblems(problems, "\n  ");
+        return false;
+    }
+    Manifest served;
+    std::string ignored;
+    if (Manifest::LoadFile((fs::path(root) / "manifest.json").string(), served, ignored) &&
+        !ContentVersion::IsOlder(served.Version(), m.Version())) {
+        error = "version " + m.Version() + " is not newer than the served " + served.Version() +
+                ": devices that have " + served.Version() + " would refuse it";
+        return false;
+    }
+    Manifest top;
+    top.SetVersion(m.Version());
+    for (AssetInfo a : m.Assets()) {
+        a.path = versionDir + "/" + a.path;
+        top.Add(std::move(a));
+    }
+    // The manifest before the version: a device reads package.version first, so it
+    // sees the new version only once the manifest naming its files is there.
+    if (!top.SaveFile((fs::path(root) / "manifest.json").string(), error) ||
+        !DurableFile::WriteAtomic((fs::path(root) / "package.version").string(), top.Version() + "\n", error))
+        return false;
+    result = std::move(top);
+    return true;
+}
+
 bool PackageBuilder::Republish(const std::string& fromDir, const std::string& outDir, const std::string& version,
                                Manifest& result, std::string& error) {
     if (outDir.empty()) { error = "no output folder given"; return false; }

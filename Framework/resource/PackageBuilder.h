@@ -58,6 +58,15 @@ public:
     static bool Republish(const std::string& fromDir, const std::string& outDir, const std::string& version,
                           Manifest& result, std::string& error);
 
+    // Makes the whole package in root/<versionDir> the one root serves: root's
+    // manifest.json lists its files under "<versionDir>/", then root's
+    // package.version names it, each replaced atomically. Files of the versions
+    // served before are left as they were, so a device in the middle of downloading
+    // one keeps getting the bytes its manifest lists. Refused unless the folder
+    // passes PackageCheck::CheckFolder and its version is newer than the one served.
+    // requireComplete false: the game's required assets are not asked for (tests).
+    static bool Serve(const std::string& root, const std::string& versionDir, Manifest& result, std::string& error,
+                      bool requireComplete = true);
     // Kind and package sub-folder from the source folder and extension.
     static std::string KindOf(const std::string& topFolder, const std::string& extension);
 

@@ -62,12 +62,39 @@ std::vector<ContentProblem> PackageCheck::DuplicatePaths(const Manifest& manifes
     return problems;
 }
 
+bool PackageCheck::IsKnownKind(const std::string& kind) {
+    static const char* const kKinds[] = {"sprite", "table", "layout", "prefab", "scene", "anim",
+                                         "sound",  "font",  "text",   "data"};
+    for (const char* k : kKinds)
+        if (kind == k) return true;
+    return false;
+}
+
+std::vector<ContentProblem> PackageCheck::Unfit(const Manifest& manifest) {
+    std::vector<ContentProblem> problems;
+    uint64_t total = 0;
+    for (const AssetInfo& a : manifest.Assets()) {
+        if (!IsKnownKind(a.kind))
+            problems.push_back({a.name, a.path, "kind \"" + a.kind + "\" is not one the game reads"});
+        if (a.size > kMaxAssetBytes)
+            problems.push_back({a.name, a.path, "size " + std::to_string(a.size) + " bytes is past the limit of " +
+                                                    std::to_string(kMaxAssetBytes) + " for one file"});
+        // Each size is at most kMaxAssetBytes here or already refused, so the sum cannot wrap.
+        total += a.size > kMaxAssetBytes ? kMaxAssetBytes : a.size;
+    }
+    if (total > kMaxPackageBytes)
+        problems.push_back({"", "manifest.json", "the files add up to more than the limit of " +
+                                                     std::to_string(kMaxPackageBytes) + " bytes for one package"});
+    return problems;
+}
+
 std::vector<ContentProblem> PackageCheck::CheckManifest(const Manifest& manifest) {
     std::vector<ContentProblem> problems;
     std::string error;
     if (!ContentVersion::Validate(manifest.Version(), &error)) problems.push_back({"", "manifest.json", error});
     for (ContentProblem& p : RequiredAssets::Missing(manifest)) problems.push_back(std::move(p));
     for (ContentProblem& p : DuplicatePaths(manifest)) problems.push_back(std::move(p));
+    for (ContentProblem& p : Unfit(manifest)) problems.push_back(std::move(p));
     return problems;
 }
 

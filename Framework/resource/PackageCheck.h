@@ -10,6 +10,7 @@
 #include "Framework/resource/ContentProblem.h"
 #include "Framework/resource/Manifest.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,16 @@ public:
     // naming both assets.
     static std::vector<ContentProblem> DuplicatePaths(const Manifest& manifest);
 
-    // Version grammar, required assets and duplicate paths; empty when whole.
+    // The kinds the game reads assets as (the manifest's "kind" field).
+    static bool IsKnownKind(const std::string& kind);
+    // Far above any asset or update this game has, far below what wraps a sum:
+    // a manifest past them comes from a broken or hostile server.
+    static constexpr uint64_t kMaxAssetBytes = 1ull << 30;     // 1 GiB
+    static constexpr uint64_t kMaxPackageBytes = 8ull << 30;   // 8 GiB
+    // Assets of a kind the game does not know, a file over kMaxAssetBytes, all of
+    // them over kMaxPackageBytes; each named.
+    static std::vector<ContentProblem> Unfit(const Manifest& manifest);
+    // Version grammar, required assets, duplicate paths and Unfit; empty when whole.
     static std::vector<ContentProblem> CheckManifest(const Manifest& manifest);
 
     // A package folder as it would be served: manifest.json parses and is whole

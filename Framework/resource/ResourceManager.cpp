@@ -3,6 +3,7 @@
 #include "Engine/app/BuiltinAssets.h"
 #include "Engine/app/Logger.h"
 #include "Engine/render/TextRenderer.h"
+#include "Framework/core/DurableFile.h"
 #include "Framework/resource/Downloader.h"
 #include "Framework/resource/Sha256.h"
 
@@ -72,6 +73,8 @@ bool ResourceManager::InitPackage(const std::string& dir, std::string* error) {
     m_manifestPending = false;
     m_hasPrevious = false;
     m_pendingSaved = false;
+    m_slot.clear();
+    m_targetSlot.clear();
     Engine::TextRenderer::Instance().OnContentChanged();
     return true;
 }
@@ -135,6 +138,14 @@ const std::vector<uint8_t>* ResourceManager::LoadInternal(const std::string& nam
     if (!info) { error = "asset \"" + name + "\" is not in the content package"; return nullptr; }
     auto data = std::make_unique<std::vector<uint8_t>>();
     if (!ReadFromDisk(*info, *data, error)) {
+        // A downloaded file that no longer reads as verified: the next start checks
+        // the whole slot by SHA-256, not only by size.
+        if (!m_slot.empty() && !m_manifestPending) {
+            bool fromDevice = false;
+            ResolvePath(*info, fromDevice);
+            std::string markError;
+            if (fromDevice) DurableFile::WriteAtomic(m_dir + "/recheck", error + "\n", markError);
+        }
         // An update still arriving: the last whole copy serves until the new one is verified.
         if (!m_manifestPending || !ReadPrevious(name, *data)) return nullptr;
         Engine::Logger::Write(Engine::LogLevel::Warning, "asset \"" + name + "\" of " + m_manifest.Version() +
@@ -286,6 +297,9 @@ void ResourceManager::Reset() {
     m_hasPrevious = false;
     m_pendingSaved = false;
     m_previous = Content();
+    m_slot.clear();
+    m_targetSlot.clear();
+    m_startProblem.clear();
     m_rules = ContentRules();
     m_freeSpace = nullptr;
     m_limits = DownloadLimits();

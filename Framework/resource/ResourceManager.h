@@ -57,6 +57,11 @@ struct ContentRules {
     std::function<std::string(const Manifest&)> check;
     // <0, 0, >0 as a is older than, the same as or newer than b.
     std::function<int(const std::string& a, const std::string& b)> compareVersions;
+    // "" when the files decode as the game needs them (every table with rows),
+    // else the reason naming the asset. Run on whole downloaded content before it
+    // is switched to; read gives an asset's verified bytes.
+    using AssetReader = std::function<bool(const AssetInfo& info, std::vector<uint8_t>& out)>;
+    std::function<std::string(const Manifest&, const AssetReader& read)> checkFiles;
 };
 
 class ResourceManager final : public Engine::IAssetSource {
@@ -77,6 +82,9 @@ public:
     // Returns a request id for CancelLoad.
     uint64_t InitPackageAsync(const std::string& dir, std::function<void(bool ok, const std::string& error)> done);
     bool IsInitialised() const { return m_initialised; }
+    // Initialised with content the game's rules accept: there is something to play
+    // (in the browser the shipped package alone is only the launcher's files).
+    bool IsPlayable() const { return m_initialised && (!m_rules.check || m_rules.check(m_manifest).empty()); }
     const std::string& PackageDir() const { return m_dir; }
     const Manifest& GetManifest() const { return m_manifest; }
 
@@ -141,16 +149,22 @@ public:
     void SetCacheDir(const std::string& dir) { m_cacheDir = dir; }
     const std::string& CacheDir() const { return m_cacheDir; }
     const std::string& BuiltinDir() const { return m_builtinDir; }
-    // The device folder's "package.version" vouches for its manifest: it is written
-    // only once every file that manifest names is downloaded and verified, and
-    // removed before a different manifest is saved. So a start after a kill at any
-    // moment of an update finds the complete old content or the complete new one.
+    // Downloaded content lives in two slots of the device folder (ContentSlots): the
+    // one in use is never written to; an update fills the other and a pointer file,
+    // replaced by one atomic rename once every file is verified, switches to it. So
+    // a start after a kill at any moment of an update finds the previous whole content.
     //
-    // Initialises from the shipped package, then switches to the device folder's
-    // updated manifest when one is there, valid and vouched for (a broken or
-    // unfinished one is logged and ignored). False only when the shipped package
-    // itself cannot be read.
+    // Initialises from the shipped package, then plays the slot the pointer names
+    // when its manifest is valid and every file is there with its size (and SHA-256
+    // after a failed read), unless the shipped package is newer and playable. A
+    // damaged slot falls back to the other slot (whole by SHA-256) or the shipped
+    // package, and StartProblem() says so. The version floor rises to what plays.
+    // False only when the shipped package itself cannot be read.
     bool InitRemotePackage(const std::string& builtinDir, std::string* error = nullptr);
+    // What the start found wrong with the content on the device ("" when nothing).
+    const std::string& StartProblem() const { return m_startProblem; }
+    // The newest version this device has played; no update older than it is taken.
+    std::string VersionFloor() const;
     // Asks the content server (then the fallback) for the current package version.
     Task<RemoteResult> RequestPackageVersionAsync(float timeoutSeconds = 60.f);
     // Fetches that version's manifest, checks it, saves it in the device folder
@@ -179,8 +193,11 @@ public:
     const std::string& InstalledVersion() const {
         return m_hasPrevious ? m_previous.manifest.Version() : m_manifest.Version();
     }
-    // True when version is older than InstalledVersion() by the rules' order.
+    // True when version is older than InstalledVersion() or the version floor by
+    // the rules' order.
     bool IsOlderThanInstalled(const std::string& version) const;
+    // InstalledVersion() or the floor, whichever is newer: what an update must not go below.
+    std::string OldestAcceptable() const;
     // Drops an update whose files are not all verified and goes back to the last
     // content that is whole on the device: the one in use before it when none of
     // its files has been replaced (its record is then written back, so the next
@@ -204,27 +221,34 @@ public:
 
 private:
     struct Pending;
+    struct Content;
     bool ReadFromDisk(const AssetInfo& info, std::vector<uint8_t>& out, std::string& error) const;
     bool ReadFile(const std::string& path, const AssetInfo& info, bool verify, std::vector<uint8_t>& out,
                   std::string& error) const;
     // The file that holds the asset; fromDevice when it is a downloaded file.
     std::string ResolvePath(const AssetInfo& info, bool& fromDevice) const;
     const std::vector<uint8_t>* LoadInternal(const std::string& name, std::string& error);
-    // Writes package.version for the updated manifest once its files are all in
-    // place; generation names the manifest update the caller saw.
-    void RecordCompleteUpdate(uint64_t generation);
-    // Saves the pending manifest in the device folder (dropping the old record
-    // first), the moment its first file is about to be written.
+    // Switches the pointer to the updated slot once its files are all in place and
+    // whole; generation names the manifest update the caller saw. False (file and
+    // error set) when the content cannot be switched to.
+    bool RecordCompleteUpdate(uint64_t generation, std::string& file, std::string& error);
+    // Readies the slot the pending manifest fills, the moment its first file is
+    // about to be written: its old manifest goes first, files of no use are
+    // removed, the new manifest is written and files unchanged from the slot in
+    // use are linked (or copied) across.
     bool SavePendingManifest(std::string& error);
+    // The asset's file in the content in use before the update, valid and the same.
+    std::string LocalCopy(const AssetInfo& info) const;
+    // A slot's content: manifest valid (of version when given), accepted by the
+    // rules, every file there by size (and SHA-256 when hashes). why names what is not.
+    bool LoadSlot(const std::string& slot, const std::string& version, bool hashes, Content& out,
+                  std::string& why) const;
     // A whole copy of the asset from the content in use before the pending update.
     bool ReadPrevious(const std::string& name, std::vector<uint8_t>& out) const;
-    struct Content;
-    // Every file of the content is there with its size and SHA-256 (the shipped
-    // package's unchanged files are trusted).
-    bool IsWhole(const Content& content) const;
-    // Makes the device folder vouch for its content again after a pending manifest
-    // replaced its record.
-    void RestoreRecord(const Manifest& manifest);
+    // Every file of the content is there with its size and SHA-256 (sizes only when
+    // !hashes; the shipped package's unchanged files are trusted). why, when given,
+    // names the first files that are not.
+    bool IsWhole(const Content& content, bool hashes = true, std::string* why = nullptr) const;
     // The downloader still has this asset to fetch: an async load waits for it.
     bool IsArriving(const std::string& name) const;
 
@@ -250,10 +274,14 @@ private:
     struct Content {
         Manifest manifest;
         std::string dir;
+        std::string slot;  // "" for the shipped package
     };
     Content m_previous;                 // whole content in use before the pending update
     bool m_hasPrevious = false;
     bool m_pendingSaved = false;        // the pending manifest is on disk (files may follow)
+    std::string m_slot;                 // slot of the content in use ("" for the shipped package)
+    std::string m_targetSlot;           // slot the pending update fills
+    std::string m_startProblem;
     ContentRules m_rules;
     std::function<uint64_t(const std::string&)> m_freeSpace;
     DownloadLimits m_limits;

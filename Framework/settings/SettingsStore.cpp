@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -32,6 +33,10 @@ struct SettingsStore::Impl {
     bool lastSaveFailed = false;
     std::string lastError;
     SaveListener saveListener;
+    std::string keptAside;      // where the last Load moved an unreadable file
+    bool restoredPrevious = false;
+    bool fileIsGood = false;    // settings.json is a save of ours (read or written): worth keeping as .prev
+    bool readOnly = false;
 };
 
 SettingsStore& SettingsStore::Instance() {
@@ -106,6 +111,48 @@ std::string MoveAside(const std::string& path) {
 }
 
 
+// Keeps the newest `keep` files named prefix* in dir (the names end in a sortable
+// time), so copies of unreadable files cannot pile up without end.
+void PruneKept(const std::string& dir, const std::string& prefix, int keep) {
+    std::vector<fs::path> kept;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) == 0) kept.push_back(entry.path());
+    }
+    std::sort(kept.begin(), kept.end());
+    for (size_t i = 0; i + size_t(keep) < kept.size(); ++i) {
+        Log::Warning("Settings: the old kept copy {0} is removed (at most {1} are kept)", kept[i].string(), keep);
+        fs::remove_all(kept[i], ec);
+    }
+}
+
+// The settings text parsed into an object; error says why not.
+bool ParseSettings(const std::string& text, nlohmann::json& out, std::string& error) {
+    // Values are written and copied recursively: a file nested deeper than any
+    // profile would overflow the stack at the first save, so it counts as broken.
+    constexpr int kMaxDepth = 512;
+    bool tooDeep = false;
+    auto limit = [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth > kMaxDepth) tooDeep = true;
+        return !tooDeep;
+    };
+    try {
+        nlohmann::json parsed = nlohmann::json::parse(text, limit);
+        if (tooDeep) {
+            error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        } else if (parsed.is_object()) {
+            out = std::move(parsed);
+            return true;
+        } else {
+            error = "the file does not hold a JSON object";
+        }
+    } catch (const nlohmann::json::exception& e) {
+        error = e.what();
+    }
+    return false;
+}
+
 // A save killed between creating its temporary file and the rename leaves
 // "<file>.tmp-<pid>" behind. Those of processes that no longer run are removed;
 // a live process's file may be a save in progress and is left alone.
@@ -131,47 +178,57 @@ bool SettingsStore::Load(const std::string& dir) {
     s.data = nlohmann::json::object();
     s.dirty = false;
     s.saveBlocked = false;
+    s.keptAside.clear();
+    s.restoredPrevious = false;
+    s.fileIsGood = false;
     const std::string path = FilePath();
     RemoveStaleTemporaries(path);
+    RemoveStaleTemporaries(path + PreviousSuffix);
     std::error_code ec;
     if (!fs::exists(path, ec)) return true;  // first run
 
     std::string text, error;
-    bool ok = ReadWhole(path, MaxFileBytes, text, error);
-    if (ok) {
-        // Values are written and copied recursively: a file nested deeper than any
-        // profile would overflow the stack at the first save, so it counts as broken.
-        constexpr int kMaxDepth = 512;
-        bool tooDeep = false;
-        auto limit = [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-            if (depth > kMaxDepth) tooDeep = true;
-            return !tooDeep;
-        };
-        try {
-            nlohmann::json parsed = nlohmann::json::parse(text, limit);
-            if (tooDeep) {
-                error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
-            } else if (parsed.is_object()) {
-                s.data = std::move(parsed);
-                return true;
-            } else {
-                error = "the file does not hold a JSON object";
-            }
-        } catch (const nlohmann::json::exception& e) {
-            error = e.what();
-        }
+    if (ReadWhole(path, MaxFileBytes, text, error) && ParseSettings(text, s.data, error)) {
+        s.fileIsGood = true;
+        return true;
     }
+    s.data = nlohmann::json::object();
     const std::string aside = MoveAside(path);
     if (aside.empty()) {
         s.saveBlocked = true;
         Log::Error("Settings file {0} cannot be read ({1}) nor moved aside; starting from defaults and not saving "
                    "over it",
                    path, error);
-    } else {
-        Log::Error("Settings file {0} cannot be read ({1}); kept as {2}, starting from defaults", path, error, aside);
+        return false;
     }
+    s.keptAside = aside;
+    PruneKept(s.dir, std::string(FileName) + ".broken-", MaxKeptAside);
+    // The save before the damaged one, written just before it replaced it.
+    std::string previous, why;
+    if (ReadWhole(path + PreviousSuffix, MaxFileBytes, previous, why) && ParseSettings(previous, s.data, why)) {
+        s.restoredPrevious = true;
+        s.dirty = true;
+        Log::Error("Settings file {0} cannot be read ({1}); kept as {2}, the previous save is restored", path, error, aside);
+        // Written back at once: without a file in its place the next start would begin from nothing.
+        std::string writeError;
+        if (!WriteFile(writeError)) Log::Error("Settings: the restored save is not written yet: {0}", writeError);
+        return false;
+    }
+    s.data = nlohmann::json::object();
+    Log::Error("Settings file {0} cannot be read ({1}); kept as {2}, starting from defaults", path, error, aside);
     return false;
 }
+
+std::string SettingsStore::PeekString(const std::string& dir, const std::string& key) {
+    std::string text, error;
+    nlohmann::json data;
+    if (!ReadWhole(dir + "/" + FileName, MaxFileBytes, text, error) || !ParseSettings(text, data, error)) return {};
+    auto it = data.find(key);
+    return it != data.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+const std::string& SettingsStore::KeptAsidePath() const { return m_impl->keptAside; }
+bool SettingsStore::RestoredPrevious() const { return m_impl->restoredPrevious; }
 
 bool SettingsStore::HasKey(const std::string& key) const { return m_impl->data.contains(key); }
 
@@ -252,8 +309,12 @@ bool SettingsStore::SetJson(const std::string& key, const std::string& jsonText)
 
 bool SettingsStore::HasPendingChanges() const { return m_impl->dirty; }
 
+void SettingsStore::SetReadOnly(bool readOnly) { m_impl->readOnly = readOnly; }
+bool SettingsStore::IsReadOnly() const { return m_impl->readOnly; }
+
 bool SettingsStore::Save() {
     Impl& s = *m_impl;
+    if (s.readOnly) return true;
     if (s.batchDepth > 0) {
         s.batchSaveWanted = true;
         return true;
@@ -292,9 +353,26 @@ bool SettingsStore::WriteFile(std::string& error) {
     }
     text += '\n';
 
+    // The save being replaced stays as the previous one, so a damaged file later can
+    // fall back to it: a hard link (no bytes copied), renamed into place.
+    if (s.fileIsGood) {
+        const std::string prev = path + PreviousSuffix, linkTmp = prev + ".tmp-" + std::to_string(::getpid());
+        fs::remove(linkTmp, ec);
+        fs::create_hard_link(path, linkTmp, ec);
+        if (ec) {
+            ec.clear();
+            fs::copy_file(path, linkTmp, ec);
+        }
+        if (!ec) fs::rename(linkTmp, prev, ec);
+        if (ec) {
+            fs::remove(linkTmp, ec);
+            Log::Warning("Settings: the previous save is not kept as {0}", prev);
+        }
+    }
     // The temporary file is named per process: Load removes those of savers that died.
     if (!DurableFile::WriteAtomic(path, text, error, ".tmp-" + std::to_string(::getpid()), 0600)) return false;
     s.dirty = false;
+    s.fileIsGood = true;
     return true;
 }
 

@@ -30,9 +30,20 @@ public:
     // Reads dir/settings.json (dir empty: DefaultDataDir()). A missing file is an empty
     // store. A file that cannot be read or parsed, that is not a regular file (a FIFO,
     // a folder) or that is larger than MaxFileBytes is renamed to
-    // "settings.json.broken-<time>" next to it, an error is logged, and the store starts
+    // "settings.json.broken-<time>" next to it (at most MaxKeptAside such copies are
+    // kept, the oldest go), an error is logged, and the store starts from the last good
+    // save ("settings.json.prev", written before each replace) when that reads, else
     // empty; false is returned in that case only.
     bool Load(const std::string& dir = {});
+    static constexpr const char* PreviousSuffix = ".prev";
+    static constexpr int MaxKeptAside = 3;
+    // What the last Load kept aside ("" when the file read fine), and whether the
+    // store then started from the previous save rather than from nothing.
+    const std::string& KeptAsidePath() const;
+    bool RestoredPrevious() const;
+    // A text value of dir/settings.json read without loading the store: nothing is
+    // moved or written (another game may own the folder). "" when it is not there.
+    static std::string PeekString(const std::string& dir, const std::string& key);
     const std::string& Directory() const;
     std::string FilePath() const;
 
@@ -64,6 +75,12 @@ public:
     bool Save();
     bool HasPendingChanges() const;
     bool SaveIfChanged() { return !HasPendingChanges() || Save(); }
+
+    // A data folder that cannot be written (a read-only disk): every Save() keeps the
+    // changes in memory only and reports success, since the player was told that
+    // progress is not kept. Load clears it.
+    void SetReadOnly(bool readOnly);
+    bool IsReadOnly() const;
 
     // Whether the last write of the file failed, and why; a later successful write
     // clears it. The changes stay pending, so the next Save() tries again.

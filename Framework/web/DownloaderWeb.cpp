@@ -75,7 +75,7 @@ bool WriteVerified(const std::string& finalPath, const std::string& bytes, std::
 
 Downloader::Downloader(std::vector<AssetInfo> files, DownloaderOptions options)
     : m_files(std::move(files)), m_options(std::move(options)) {
-    for (const AssetInfo& a : m_files) m_totalBytes += a.size;
+    for (const AssetInfo& a : m_files) m_totalBytes = a.size > UINT64_MAX - m_totalBytes ? UINT64_MAX : m_totalBytes + a.size;
     if (m_options.attemptsPerFile < 1) m_options.attemptsPerFile = 1;
 }
 

@@ -7,6 +7,8 @@
 #include "GameLogic/battle/BattleConfig.h"
 #include "GameProto/Common/Level.h"
 
+#include <filesystem>
+
 namespace GameLogic {
 
 namespace {
@@ -51,6 +53,17 @@ void GamePlayManager::GameLaunch() {
         InitGameSystem();
         Run(Hooks().OpenStartMenu, "OpenStartMenu");
         // The tips window is up now; a save may already have failed (the login's).
+        // Once per start that found the file unreadable: the next start reads the file
+        // written since, so the player is not told again.
+        const auto& store = Framework::SettingsStore::Instance();
+        if (!store.KeptAsidePath().empty()) {
+            const std::string kept = std::filesystem::path(store.KeptAsidePath()).filename().string();
+            Tip(Framework::Log::Format(Framework::Tr(store.RestoredPrevious()
+                                                         ? N_("存档无法读取，已恢复上一次的存档；原文件已另存为{0}")
+                                                         : N_("存档无法读取，已从新存档开始；原文件已另存为{0}")),
+                                       kept));
+        }
+        if (store.IsReadOnly()) Tip(N_("数据文件夹无法写入，本次进度不会保存"));
         if (m_Player->SavesBlocked()) Tip(N_("存档无法读取，本次进度不会保存"));
         else if (!m_Player->KeptAsidePath().empty()) Tip(N_("存档有误，原存档已另存保留"));
         if (Framework::SettingsStore::Instance().LastSaveFailed() && !m_SaveFailureShown) {

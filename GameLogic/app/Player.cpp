@@ -38,23 +38,48 @@ void Player::LoadPlayerData() {
     if (!unreadable.empty()) KeepAside(stored, unreadable);
 }
 
+namespace {
+// Copies of unreadable profiles kept at once; the oldest go first.
+constexpr size_t kMaxKeptProfiles = 3;
+} // namespace
+
 void Player::KeepAside(const std::string& storedJson, const std::vector<std::string>& unreadable) {
+    namespace fs = std::filesystem;
     std::string fields;
     for (const std::string& name : unreadable) fields += (fields.empty() ? "" : ",") + (name.empty() ? "*" : name);
     const std::string dir = Framework::SettingsStore::Instance().Directory();
-    const std::string base = dir + "/" + StoreKey + ".broken-" + Framework::Utility::TimestampForFileName();
-    std::string path = base + ".json";
+    const std::string prefix = std::string(StoreKey) + ".broken-";
+    const std::string text = storedJson + "\n";
     std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    for (int n = 1; std::filesystem::exists(path, ec) && n < 1000; ++n) path = base + "-" + std::to_string(n) + ".json";
+    fs::create_directories(dir, ec);
+    // The same unreadable profile at every start (nothing rewrites it until the next
+    // save) is kept once: a copy with these bytes already there serves.
+    std::vector<fs::path> kept;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        kept.push_back(entry.path());
+        if (fs::file_size(entry.path(), ec) == text.size() && !ec &&
+            Framework::DurableFile::ReadAll(entry.path().string()) == text) {
+            m_KeptAside = entry.path().string();
+            Framework::Log::Error("玩家数据字段{0}无法读取：原存档已保留在{1}", fields, m_KeptAside);
+            return;
+        }
+    }
+    const std::string base = dir + "/" + prefix + Framework::Utility::TimestampForFileName();
+    std::string path = base + ".json";
+    for (int n = 1; fs::exists(path, ec) && n < 1000; ++n) path = base + "-" + std::to_string(n) + ".json";
     std::string error;
-    if (Framework::DurableFile::WriteAtomic(path, storedJson + "\n", error, ".tmp", 0600)) {
-        m_KeptAside = path;
-        Framework::Log::Error("玩家数据字段{0}无法读取：原存档已另存为{1}", fields, path);
-    } else {
+    if (!Framework::DurableFile::WriteAtomic(path, text, error, ".tmp", 0600)) {
         m_SavesBlocked = true;
         Framework::Log::Error("玩家数据字段{0}无法读取，原存档也无法另存（{1}）：本次运行不保存玩家数据", fields, error);
+        return;
     }
+    m_KeptAside = path;
+    Framework::Log::Error("玩家数据字段{0}无法读取：原存档已另存为{1}", fields, path);
+    // At most a few copies in all: the oldest (names sort by time) make room.
+    std::sort(kept.begin(), kept.end());
+    for (size_t i = 0; i + kMaxKeptProfiles < kept.size() + 1; ++i) fs::remove(kept[i], ec);
 }
 
 void Player::SavePlayerData() {

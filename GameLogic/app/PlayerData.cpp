@@ -65,6 +65,12 @@ void Read(const nlohmann::json& j, const char* name, T& out, std::vector<std::st
     if (unreadable) unreadable->push_back(name);
 }
 
+void Clamp(const char* name, int32_t& value) {
+    if (value >= 0) return;
+    Framework::Log::Warning("玩家数据字段{0}的值{1}超出范围，改为0", name, value);
+    value = 0;
+}
+
 } // namespace
 
 PlayerData PlayerData::FromJson(const std::string& jsonText, std::vector<std::string>* unreadable) {
@@ -81,6 +87,12 @@ PlayerData PlayerData::FromJson(const std::string& jsonText, std::vector<std::st
     Read(j, "CurRoleSkinIndex", data.CurRoleSkinIndex, unreadable);
     Read(j, "CurShipSkinIndex", data.CurShipSkinIndex, unreadable);
     Read(j, "UnlockScience", data.UnlockScience, unreadable);
+    // A count or a position is never negative: an edited or damaged file is mended
+    // on reading (and saved so at the next change), with a log line.
+    Clamp("Money", data.Money);
+    Clamp("CurLevelID", data.CurLevelID);
+    Clamp("CurRoleSkinIndex", data.CurRoleSkinIndex);
+    Clamp("CurShipSkinIndex", data.CurShipSkinIndex);
     return data;
 }
 

@@ -10,6 +10,7 @@
 #include "Framework/settings/SettingsStore.h"
 #include "GameMain/launcher/LauncherSettings.h"
 #include "GameMain/procedure/Procedures.h"
+#include "GameProto/ContentTablesCheck.h"
 
 namespace GameMain {
 
@@ -42,6 +43,16 @@ void Launcher::Configure(const GameBase::LaunchOptions& options, const std::stri
         return Framework::JoinProblems(Framework::RequiredAssets::Missing(m), "; ");
     };
     rules.compareVersions = &Framework::ContentVersion::Compare;
+    rules.checkFiles = [](const Framework::Manifest& m, const Framework::ContentRules::AssetReader& read) {
+        const auto problems = GameConfig::ContentTablesCheck::Run([&](const std::string& asset, std::vector<uint8_t>& out) {
+            const Framework::AssetInfo* info = m.Find(asset);
+            return info && read(*info, out);
+        });
+        std::string text;
+        for (size_t i = 0; i < problems.size() && i < 3; ++i) text += (i ? "; " : "") + problems[i];
+        if (problems.size() > 3) text += "; and " + std::to_string(problems.size() - 3) + " more";
+        return text;
+    };
     resources.SetContentRules(rules);
     // The transfer limits; stored values exist for tests of slow networks.
     Framework::DownloadLimits limits;

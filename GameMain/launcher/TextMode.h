@@ -29,6 +29,7 @@ struct TextMode {
     // The launcher's own additions: playing the content already on the device.
     std::string Label_Btn_PlayLocal = N_("进入游戏");
     std::string Label_Content_Refused = N_("服务器上的新版本内容有误，已保留本机内容。点击确认继续游戏");
+    std::string Label_Content_Damaged = N_("本机已下载的游戏内容已损坏，本次使用版本{0}。联网后会重新下载。点击确认继续游戏");
     std::string Label_No_Space = N_("设备存储空间不足：更新需要{0}MB，当前可用{1}MB。\n请清理空间后点击确认重试");
 };
 

@@ -2,6 +2,8 @@
 
 #include "Framework/i18n/Localization.h"
 
+#include <vector>
+
 #include "Framework/core/Log.h"
 #include "Framework/event/EventBus.h"
 #include "Framework/resource/ResourceManager.h"
@@ -21,6 +23,30 @@ std::string ProcedureBase::ReasonText(const std::string& prefix, const std::stri
     return Tr(prefix) + " \n \n <color=#FF0000>" + Tr(N_("原因")) + error + "</color>";
 }
 
+std::string ProcedureBase::ShortReasons(const std::string& reasons, size_t shown) {
+    constexpr size_t kMaxReasonBytes = 160;
+    std::vector<std::string> parts;
+    for (size_t at = 0; at <= reasons.size();) {
+        size_t end = reasons.find("; ", at);
+        if (end == std::string::npos) end = reasons.size();
+        parts.push_back(reasons.substr(at, end - at));
+        at = end + 2;
+    }
+    std::string out;
+    for (size_t i = 0; i < parts.size() && i < shown; ++i) {
+        std::string part = parts[i];
+        if (part.size() > kMaxReasonBytes) {
+            size_t cut = kMaxReasonBytes;
+            while (cut > 0 && (static_cast<unsigned char>(part[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8 characters
+            part = part.substr(0, cut) + "...";
+        }
+        out += (i ? "\n" : "") + part;
+    }
+    if (parts.size() > shown)
+        out += "\n" + Framework::Log::Format(Framework::Tr(N_("……另有{0}条原因")), parts.size() - shown);
+    return out;
+}
+
 void ProcedureBase::PlayDeviceContent() {
     auto& resources = Framework::ResourceManager::Instance();
     resources.RevertToWholeContent();
@@ -32,7 +58,7 @@ void ProcedureBase::PlayDeviceContent() {
 }
 
 void ProcedureBase::ShowRetryBox(const std::string& text, LoadStyle::StyleEnum style, std::function<void()> onRetry) {
-    if (!Framework::ResourceManager::Instance().IsInitialised()) {
+    if (!Framework::ResourceManager::Instance().IsPlayable()) {
         UILoadTip::ShowMessageBox(text, MessageShowType::TwoButton, style, std::move(onRetry), &ProcedureBase::QuitApp);
         return;
     }

@@ -34,6 +34,9 @@ protected:
     static void QuitApp();
     // "<prefix> \n \n <color=#FF0000>原因<error></color>"
     static std::string ReasonText(const std::string& prefix, const std::string& error);
+    // A list of reasons ("a; b; c; ...") cut to what a box holds: the first few, each
+    // of sane length, then how many more there are (the log has them all).
+    static std::string ShortReasons(const std::string& reasons, size_t shown = 3);
 
     // Goes on with the last content that is whole on the device: an update whose
     // files are not all verified is dropped first. Web mode (and updating while

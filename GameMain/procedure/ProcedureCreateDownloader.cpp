@@ -139,7 +139,9 @@ bool ProcedureCreateDownloader::CheckFreeSpace() {
     // The files land beside the old ones before the old ones go: room for all of
     // them, plus a margin for the manifest and the disk's own needs.
     constexpr uint64_t kMargin = 4ull << 20;
-    const uint64_t needed = downloader->TotalDownloadBytes() + kMargin;
+    // Saturating: a sum near 2^64 must not wrap to a small number.
+    const uint64_t total = downloader->TotalDownloadBytes();
+    const uint64_t needed = total > UINT64_MAX - kMargin ? UINT64_MAX : total + kMargin;
     const uint64_t free = Framework::ResourceManager::Instance().AvailableSpace();
     if (free >= needed) return true;
     Log::Warning("Not enough room for the update: {0} bytes needed, {1} free", needed, free);

@@ -9,6 +9,7 @@
 #include "Framework/resource/ResourceTasks.h"
 #include "Framework/resource/WebRequest.h"
 #include "GameMain/launcher/LauncherSettings.h"
+#include "GameMain/launcher/LoadText.h"
 #include "GameMain/launcher/UIDefine.h"
 #include "GameMain/launcher/UILoadMgr.h"
 #include "GameMain/launcher/UILoadTip.h"
@@ -54,10 +55,18 @@ Framework::Task<> ProcedureInitPackage::InitPackage() {
         }
         if (!error.empty()) {
             Log::Warning(error);
-            // The chain waits for the player's choice: going on behind an open retry
-            // box would let its confirm start a second initialisation later.
-            UILoadTip::ShowMessageBox(N_("请求配置数据失败！点击确认重试"), MessageShowType::TwoButton,
-                                      LoadStyle::StyleEnum::Style_Retry, [this] { Retry(); }, &ProcedureBase::QuitApp);
+            // With whole content on the device the box also offers to play it (the
+            // package is initialised for that; the server is not needed). The chain
+            // waits for the player's choice: going on behind an open retry box would
+            // let its confirm start a second initialisation later.
+            co_await Framework::Async::NextFrame();
+            std::string initError;
+            if (resources.InitRemotePackage(settings.BuiltinContentDir, &initError)) {
+                resources.InstallAsAssetSource();
+                Framework::EventBus::Instance().Send(Framework::EventBus::Intern(UILoadUpdate::RefreshVersionEvent));
+            }
+            ShowRetryBox(Framework::Tr(N_("请求配置数据失败！点击确认重试")), LoadStyle::StyleEnum::Style_Retry,
+                         [this] { Retry(); });
             co_return;
         }
         if (!data.HostServerURL.empty()) {
@@ -94,6 +103,19 @@ Framework::Task<> ProcedureInitPackage::InitPackage() {
     }
     resources.InstallAsAssetSource();
     Framework::EventBus::Instance().Send(Framework::EventBus::Intern(UILoadUpdate::RefreshVersionEvent));
+    if (remote && !resources.StartProblem().empty()) {
+        // Damaged content on the device: the player hears it once, then plays what is whole.
+        Log::Warning("Content on the device: {0}", resources.StartProblem());
+        UILoadTip::ShowMessageBox(
+            ReasonText(Log::Format(Framework::Tr(LoadText::Instance().Label_Content_Damaged), resources.PackageVersion()),
+                       ShortReasons(resources.StartProblem())),
+            MessageShowType::OneButton, LoadStyle::StyleEnum::Style_Default, [this, mode] { Branch(mode); });
+        co_return;
+    }
+    Branch(mode);
+}
+
+void ProcedureInitPackage::Branch(PlayMode mode) {
     switch (mode) {
     case PlayMode::Host:
     case PlayMode::Web:

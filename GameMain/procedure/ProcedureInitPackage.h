@@ -3,6 +3,7 @@
 // the content package and branches by play mode.
 #include "GameMain/procedure/ProcedureBase.h"
 #include "Framework/async/Task.h"
+#include "Framework/resource/ResourceManager.h"
 
 namespace GameMain {
 
@@ -13,6 +14,8 @@ protected:
 private:
     Framework::Task<> InitPackage();
     void Retry();
+    // The next procedure for the play mode.
+    void Branch(Framework::PlayMode mode);
 };
 
 } // namespace GameMain

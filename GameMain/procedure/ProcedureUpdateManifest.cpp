@@ -34,7 +34,7 @@ Framework::Task<> ProcedureUpdateManifest::UpdateManifest() {
         // Bad content from the server: a retry would fetch the same. Keep what plays.
         Log::Error("The new content is refused: {0}", r.error);
         resources.SetPackageVersion(resources.GetManifest().Version());
-        UILoadTip::ShowMessageBox(ReasonText(GameMain::LoadText::Instance().Label_Content_Refused, r.error),
+        UILoadTip::ShowMessageBox(ReasonText(GameMain::LoadText::Instance().Label_Content_Refused, ShortReasons(r.error)),
                                   MessageShowType::TwoButton, LoadStyle::StyleEnum::Style_Default,
                                   [this] { PlayDeviceContent(); }, &ProcedureBase::QuitApp);
         co_return;

@@ -19,6 +19,17 @@ second_instance)
   [ $rc -eq 3 ] || fail "exit status $rc, expected 3"
   grep -q "$tmp/data" "$tmp/run.err" || fail "the message does not name the folder"
   [ ! -e "$tmp/data/settings.json" ] && [ ! -e "$tmp/data/logs" ] || fail "the second game touched the folder"
+  # In the language the player chose (stored, or this run's), not always the source text.
+  printf '{"Setting.Language": "ChineseTraditional"}\n' >"$tmp/data/settings.json"
+  flock "$tmp/data/quarvel.lock" "$quarvel" --headless --data-dir "$tmp/data" --content "$package" --frames 5 \
+    >"$tmp/run.out" 2>"$tmp/run.err"
+  grep -q "遊戲已在執行" "$tmp/run.err" || fail "the stored language is not spoken"
+  flock "$tmp/data/quarvel.lock" "$quarvel" --headless --data-dir "$tmp/data" --content "$package" --frames 5 \
+    --language English >"$tmp/run.out" 2>"$tmp/run.err"
+  grep -q "The game is already running and using the data folder $tmp/data" "$tmp/run.err" ||
+    fail "--language is not spoken"
+  [ "$(cat "$tmp/data/settings.json")" = '{"Setting.Language": "ChineseTraditional"}' ] || fail "the settings were touched"
+  rm "$tmp/data/settings.json"
   # Tools keep no profile and take no lock.
   flock "$tmp/data/quarvel.lock" "$quarvel" content info --content "$package" >"$tmp/info.out" 2>"$tmp/info.err" ||
     fail "content info refused while a game runs"
@@ -70,6 +81,42 @@ script_speed_range)
   rc=$?
   [ $rc -eq 2 ] || fail "exit status $rc, expected 2 (bad script)"
   grep -q "'speed' argument 1 must lie between" "$tmp/run.err" || fail "no reason given"
+  ;;
+script_files)
+  # Only regular files of sane size: /dev/zero was read without end, a FIFO hung the
+  # start, a folder passed as an empty script with exit 0.
+  mkfifo "$tmp/fifo.qs"
+  for script in /dev/zero "$tmp/fifo.qs" "$tmp"; do
+    timeout 60 "$quarvel" --headless --data-dir "$tmp/data" --content "$package" --script "$script" --frames 10 \
+      >"$tmp/run.out" 2>"$tmp/run.err"
+    rc=$?
+    [ $rc -eq 2 ] || fail "$script: exit status $rc, expected 2 (bad script)"
+    grep -q "not a regular file" "$tmp/run.err" || fail "$script: no reason given"
+  done
+  ;;
+read_only_data)
+  # A data folder on a read-only disk holding a valid save: before, exit 1 and a line
+  # on stderr only. Now the game plays, says progress is not kept, and writes nothing.
+  mkdir -p "$tmp/data"
+  printf '{"Player": {"Money": 500, "CurLevelID": 1005, "isNew": false}}\n' >"$tmp/seed.json"
+  printf 'wait-window StartMenuWindow 60\nexpect-text StartMenuWindow Root/TopColumn/Frame/Money/Icon/m_tmpMoney "500"\nexpect-log "Read-only data folder"\n' >"$tmp/ro.qs"
+  if unshare -m true 2>/dev/null; then
+    # A tmpfs filled, then remounted read-only, in a mount namespace of its own.
+    unshare -m sh -c '
+      mount -t tmpfs tmpfs "$1" && cp "$2" "$1/settings.json" && mount -o remount,ro "$1" &&
+      "$3" --headless --seed 1 --data-dir "$1" --content "$4" --account tester --script "$5"' \
+      sh "$tmp/data" "$tmp/seed.json" "$quarvel" "$package" "$tmp/ro.qs" >"$tmp/run.out" 2>"$tmp/run.err"
+    rc=$?
+  elif [ "$(id -u)" -ne 0 ]; then
+    cp "$tmp/seed.json" "$tmp/data/settings.json" && chmod 555 "$tmp/data"
+    play "$tmp/data" --account tester --script "$tmp/ro.qs" >"$tmp/run.out" 2>"$tmp/run.err"
+    rc=$?
+    chmod 755 "$tmp/data"
+  else
+    echo "skipped: no read-only folder can be made here"; exit 0
+  fi
+  [ $rc -eq 0 ] || fail "exit status $rc, expected 0"
+  grep -q "cannot be written\|无法写入" "$tmp/run.err" || fail "the read-only folder is not named"
   ;;
 sim_streams_and_shots)
   # stdout holds the result lines alone; --shot is an option of the sim.

@@ -7,6 +7,7 @@
 // plays. QUARVEL_E2E_KILLS sets the number of kills (default 4); QUARVEL_E2E_GAME
 // runs another game binary (an older build, to see these faults get through).
 #include "Framework/resource/Manifest.h"
+#include "Framework/resource/Sha256.h"
 #include "unit/Framework/download/LoopbackServer.h"
 #include "unit/Framework/resource/TempDir.h"
 
@@ -185,7 +186,12 @@ protected:
         const auto* a = m.Find("common_tblevel");
         return a ? "/" + a->path : std::string();
     }
-    std::string Recorded() const { return ReadFile(data / "content/package.version"); }
+    // The version the device's slot pointer names ("a 0.2.0\n" -> "0.2.0\n").
+    std::string Recorded() const {
+        const std::string pointer = ReadFile(data / "content/current");
+        const size_t space = pointer.find(' ');
+        return space == std::string::npos ? std::string() : pointer.substr(space + 1);
+    }
     // What the browser build ships and serves (web/make_site.py): the package holds only
     // the launcher's own files (web/builtin-assets.txt), and the served content has every
     // asset tagged PRELOAD, so the launcher waits until it is all downloaded.
@@ -285,6 +291,24 @@ TEST_F(UpdateEndToEnd, FaultsAreRefusedWhileThePreviousContentPlays) {
         {"500 bytes a second under a 1 GB length",
          [&](LoopbackServer& s) { Load(s, good); s.Trickle(table, 500, size_t(1) << 30); }, failedFile,
          "slower than 2000 bytes a second"},
+        {"level table cut to 500 bytes behind a valid record",
+         [&](LoopbackServer& s) {
+             Framework::Manifest m = Published();
+             const std::string cut = ReadFile(fs::path(E2E_PUBLISHED) / table.substr(1)).substr(0, 500);
+             Framework::AssetInfo a = *m.Find("common_tblevel");
+             a.size = cut.size();
+             a.sha256 = Framework::Sha256::Hex(cut.data(), cut.size());
+             m.Add(a);
+             Load(s, m);
+             s.Put(table, cut);
+         },
+         failedFile, "is refused: common_tblevel"},
+        {"asset of an unknown kind", withManifest([](Framework::Manifest& m) {
+             Framework::AssetInfo a = *m.Find("common_tblevel");
+             a.kind = "exe";
+             m.Add(a);
+         }),
+         Press("服务器上的新版本内容有误", kConfirm), "kind \"exe\" is not one the game reads"},
         {"optional update declined", [&](LoopbackServer& s) { Load(s, good); },
          Press("检测到可选资源更新", "BgImage/Group/m_btnIgnore"), "Playing the content on the device: 0.1.0",
          R"({"UpdateType":1,"UpdateStyle":2,"UpdateNotice":1})"},
@@ -308,6 +332,44 @@ TEST_F(UpdateEndToEnd, FaultsAreRefusedWhileThePreviousContentPlays) {
         EXPECT_NE(r.log.find(c.logged), std::string::npos) << c.what;
         EXPECT_NE(Recorded(), "0.2.0\n") << c.what;
     }
+}
+
+TEST_F(UpdateEndToEnd, DamagedDownloadIsToldAndTheShippedContentPlays) {
+    ContentServer server(E2E_PUBLISHED);
+    ASSERT_FALSE(server.url.empty());
+    GameRun r = Game(server.url, Press("Found update patch files", kConfirm) + Battle(kNewName));
+    ASSERT_EQ(r.code, 0) << r.log;
+    // The level table of the downloaded 0.2.0 is deleted: before, Start did nothing
+    // ("TbLevel has no rows") and nobody said why.
+    const std::string table = TablePath(Published());
+    ASSERT_TRUE(fs::remove(data / ("content/slot-a" + table)));
+    r = Game("http://127.0.0.1:1", Press("本机已下载的游戏内容已损坏", kConfirm) +
+                                       Press("用户尝试更新静态版本失败", kPlayLocal) + Battle(kOldName));
+    EXPECT_EQ(r.code, 0) << r.log;
+    EXPECT_NE(r.log.find("common_tblevel: file is missing"), std::string::npos) << r.log;
+}
+
+TEST_F(UpdateEndToEnd, ContentVerifyDecodesTheTables) {
+    // A level table cut short with a manifest that matches it: every file checks out,
+    // but the table does not decode.
+    const fs::path folder = data / "cut";
+    fs::copy(E2E_PUBLISHED, folder, fs::copy_options::recursive);
+    Framework::Manifest m = Published();
+    const std::string table = TablePath(m).substr(1);
+    const std::string cut = ReadFile(folder / table).substr(0, 500);
+    WriteFile(folder / table, cut);
+    Framework::AssetInfo a = *m.Find("common_tblevel");
+    a.size = cut.size();
+    a.sha256 = Framework::Sha256::Hex(cut.data(), cut.size());
+    m.Add(a);
+    std::string error;
+    ASSERT_TRUE(m.SaveFile((folder / "manifest.json").string(), error)) << error;
+    Child verify = Child::Start({GameBinary(), "content", "verify", "--content", folder.string()}, true);
+    std::string out;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(verify.out, buf, sizeof buf)) > 0;) out.append(buf, size_t(n));
+    EXPECT_EQ(verify.Wait(60), 1) << out;
+    EXPECT_NE(out.find("asset common_tblevel (" + table + "): "), std::string::npos) << out;
 }
 
 TEST_F(UpdateEndToEnd, WebModeWaitsForATableStillInFlight) {

@@ -47,7 +47,20 @@ struct Connection {
     size_t pendingSent = 0;
     bool closing = false;           // close once the answer is out
     bool eof = false;               // the client has stopped sending
+    std::string peer;               // client address
+    uint64_t sentTotal = 0;         // bytes sent on this connection
+    Clock::time_point windowStart;  // the send-rate window of the answer in progress
+    uint64_t windowSent = 0;        // sentTotal when that window began
 };
+
+std::string PeerOf(const sockaddr_storage& ss) {
+    char text[INET6_ADDRSTRLEN] = {0};
+    if (ss.ss_family == AF_INET)
+        ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(ss).sin_addr, text, sizeof text);
+    else if (ss.ss_family == AF_INET6)
+        ::inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6&>(ss).sin6_addr, text, sizeof text);
+    return text;
+}
 
 } // namespace
 
@@ -57,6 +70,7 @@ struct ContentServer::Impl {
     int wake[2] = {-1, -1};
     std::thread thread;
     std::list<Connection> connections;
+    std::atomic<int> open{0};
 
     void Loop(const StaticFiles& files);
     void Accept();
@@ -88,6 +102,8 @@ void ContentServer::Impl::Begin(Connection& c, Answer a) {
     c.pendingSent = 0;
     c.readingHead = false;
     c.closing = c.answer.close || c.eof || ++c.requests >= limits.maxRequestsPerConnection;
+    c.windowStart = Clock::now();
+    c.windowSent = c.sentTotal;
 }
 
 // Parses the next complete request head in c.in, if there is one.
@@ -146,6 +162,7 @@ bool ContentServer::Impl::Write(Connection& c) {
             const ssize_t n = ::send(c.fd, s.text.data() + c.textSent, s.text.size() - c.textSent, MSG_NOSIGNAL);
             if (n < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
             c.textSent += size_t(n);
+            c.sentTotal += uint64_t(n);
             c.lastActivity = Clock::now();
             continue;
         }
@@ -153,6 +170,7 @@ bool ContentServer::Impl::Write(Connection& c) {
             const ssize_t n = ::send(c.fd, c.pending.data() + c.pendingSent, c.pending.size() - c.pendingSent, MSG_NOSIGNAL);
             if (n < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
             c.pendingSent += size_t(n);
+            c.sentTotal += uint64_t(n);
             c.lastActivity = Clock::now();
             continue;
         }
@@ -181,19 +199,40 @@ bool ContentServer::Impl::Write(Connection& c) {
 }
 
 void ContentServer::Impl::Accept() {
+    const auto evictAfter = std::chrono::duration<double>(limits.evictAfterSeconds);
     while (true) {
-        const int fd = ::accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        sockaddr_storage from{};
+        socklen_t len = sizeof from;
+        const int fd = ::accept4(listener, reinterpret_cast<sockaddr*>(&from), &len, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) return;
-        if (int(connections.size()) >= limits.maxConnections) {
-            // Best effort, never waiting: a full server says so and hangs up.
-            static const char busy[] = "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 5\r\nRetry-After: 1\r\n"
-                                       "Connection: close\r\n\r\nbusy\n";
-            (void)!::send(fd, busy, sizeof busy - 1, MSG_NOSIGNAL);
-            ::close(fd);
-            continue;
+        const std::string peer = PeerOf(from);
+        int fromPeer = 0;
+        for (const Connection& c : connections) fromPeer += c.peer == peer;
+        const bool peerFull = fromPeer >= limits.maxPerAddress;
+        if (peerFull || int(connections.size()) >= limits.maxConnections) {
+            // The quietest connection (of this address when its share is used up)
+            // makes room, once it has been quiet for a while.
+            const auto now = Clock::now();
+            auto victim = connections.end();
+            for (auto it = connections.begin(); it != connections.end(); ++it) {
+                if (peerFull && it->peer != peer) continue;
+                if (now - it->lastActivity < evictAfter) continue;
+                if (victim == connections.end() || it->lastActivity < victim->lastActivity) victim = it;
+            }
+            if (victim == connections.end()) {
+                // Best effort, never waiting: a full server says so and hangs up.
+                static const char busy[] = "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 5\r\nRetry-After: 1\r\n"
+                                           "Connection: close\r\n\r\nbusy\n";
+                (void)!::send(fd, busy, sizeof busy - 1, MSG_NOSIGNAL);
+                ::close(fd);
+                continue;
+            }
+            ::close(victim->fd);
+            connections.erase(victim);
         }
         Connection c;
         c.fd = fd;
+        c.peer = peer;
         c.lastActivity = c.headStart = Clock::now();
         connections.push_back(std::move(c));
     }
@@ -202,6 +241,7 @@ void ContentServer::Impl::Accept() {
 void ContentServer::Impl::Loop(const StaticFiles& files) {
     const auto headerLimit = std::chrono::duration<double>(limits.headerTimeoutSeconds);
     const auto idleLimit = std::chrono::duration<double>(limits.idleTimeoutSeconds);
+    const auto sendWindow = std::chrono::duration<double>(limits.sendWindowSeconds);
     std::vector<pollfd> fds;
     while (true) {
         fds.clear();
@@ -214,6 +254,7 @@ void ContentServer::Impl::Loop(const StaticFiles& files) {
         if (fds[0].revents) return;
         if (fds[1].revents & POLLIN) Accept();
 
+        open.store(int(connections.size()));
         const auto now = Clock::now();
         size_t i = 2;
         for (auto it = connections.begin(); it != connections.end(); ++i) {
@@ -239,6 +280,13 @@ void ContentServer::Impl::Loop(const StaticFiles& files) {
                 keep = Write(c) && false;
             }
             if (keep && now - c.lastActivity > idleLimit) keep = false;
+            // A reader that takes the answer too slowly over a whole window.
+            if (keep && !c.readingHead && now - c.windowStart >= sendWindow) {
+                const double window = std::chrono::duration<double>(now - c.windowStart).count();
+                if (double(c.sentTotal - c.windowSent) < limits.minSendBytesPerSecond * window) keep = false;
+                c.windowStart = now;
+                c.windowSent = c.sentTotal;
+            }
             if (!keep) {
                 ::close(c.fd);
                 it = connections.erase(it);
@@ -315,6 +363,8 @@ void ContentServer::Stop() {
     ::close(m_impl->wake[1]);
     m_impl->listener = m_impl->wake[0] = m_impl->wake[1] = -1;
 }
+
+int ContentServer::OpenConnections() const { return m_impl ? m_impl->open.load() : 0; }
 
 std::string ContentServer::Address() const {
     const bool v6 = m_host.find(':') != std::string::npos;

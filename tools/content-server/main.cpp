@@ -18,9 +18,11 @@ int Usage(std::ostream& out, int code) {
            "  --root DIR    the folder to serve (a package made by quarvel-packer)\n"
            "  --host ADDR   address to listen on (default 127.0.0.1, loopback only)\n"
            "  --port N      port (default 0: any free port); the address is printed\n"
-           "GET and HEAD with byte ranges. A request head must arrive within 10 s, a connection\n"
-           "idle for 15 s is closed, at most 64 connections are served (more are answered 503),\n"
-           "at most 16 ranges in one request (more: 416); paths out of the folder answer 403.\n";
+           "GET and HEAD with byte ranges. A request head must arrive within 10 s, an answer must\n"
+           "be read at 1 KB/s or more over every 10 s, a connection idle for 15 s is closed, at most\n"
+           "64 connections are served and 32 of one client address; when full, a new connection\n"
+           "takes the place of one quiet for a second (else 503). At most 16 ranges in one request\n"
+           "(more: 416); paths out of the folder answer 403.\n";
     return code;
 }
 

@@ -3,6 +3,8 @@
 //                [--code-root DIR | --no-i18n]
 // quarvel-packer --out DIR --version V --from PACKAGE
 //                (a published package again under a newer version: a rollback)
+// --publish ROOT in place of --out DIR writes the version into ROOT/V and then makes
+// ROOT serve it (PackageBuilder::Serve): what ROOT served before stays untouched.
 // Builds a complete content package from the content sources: the tables compiled
 // and checked by the table compiler, the sounds synthesised from their recipes, the
 // layouts, scenes, prefabs, animations, art and font, and the language catalogues
@@ -29,6 +31,8 @@ void Usage(std::ostream& out) {
            "                      [--font FILE | --no-font] [--jobs N]\n"
            "       quarvel-packer --out DIR --version V --from PACKAGE\n"
            "  --out DIR       package folder to write (created if missing)\n"
+           "  --publish ROOT  write the version into ROOT/V (a new folder), then switch ROOT's\n"
+           "                  manifest.json and package.version to it; earlier versions stay served\n"
            "  --version V     package version: numbers and words joined by '.', optionally -pre\n"
            "                  (0.2.0, 1.4.0-rc.1); at most 64 characters\n"
            "  --source DIR    content sources (ui, prefabs, scenes, anim, audio, art, tables); default ./content\n"
@@ -99,7 +103,7 @@ int main(int argc, char** argv) {
     Framework::PackOptions opt;
     opt.sourceDir = "content";
     std::string tablesDir, soundsDir;
-    std::string fromDir, codeRoot;
+    std::string fromDir, codeRoot, publishRoot;
     bool noTables = false, noSounds = false, noI18n = false, sourceOptions = false;
     int jobs = int(std::min(4u, std::max(1u, std::thread::hardware_concurrency())));
     for (int i = 1; i < argc; ++i) {
@@ -113,8 +117,9 @@ int main(int argc, char** argv) {
             return true;
         };
         std::string v;
-        sourceOptions = sourceOptions || (a != "--out" && a != "--version" && a != "--from");
+        sourceOptions = sourceOptions || (a != "--out" && a != "--version" && a != "--from" && a != "--publish");
         if (a == "--help" || a == "-h") { Usage(std::cout); return 0; }
+        else if (a == "--publish") { if (!value(publishRoot)) return 2; }
         else if (a == "--from") { if (!value(fromDir)) return 2; }
         else if (a == "--out") { if (!value(opt.outDir)) return 2; }
         else if (a == "--version") { if (!value(opt.version)) return 2; }
@@ -139,10 +144,35 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (!publishRoot.empty()) {
+        if (!opt.outDir.empty()) {
+            std::cerr << "quarvel-packer: --publish and --out exclude each other\n";
+            return 2;
+        }
+        // A fresh folder per version: nothing a device may be downloading is rewritten.
+        opt.outDir = (fs::path(publishRoot) / opt.version).string();
+        std::error_code ec;
+        if (!opt.version.empty() && fs::exists(opt.outDir, ec)) {
+            std::cerr << "quarvel-packer: " << opt.outDir << " exists: every version is published once, into a new folder\n";
+            return 1;
+        }
+    }
     if (opt.outDir.empty() || opt.version.empty()) {
-        std::cerr << "quarvel-packer: --out and --version are required (see --help)\n";
+        std::cerr << "quarvel-packer: --out (or --publish) and --version are required (see --help)\n";
         return 2;
     }
+    // Run at the end of a successful build: make ROOT serve the new folder.
+    auto serve = [&]() {
+        if (publishRoot.empty()) return 0;
+        Framework::Manifest served;
+        std::string why;
+        if (!Framework::PackageBuilder::Serve(publishRoot, opt.version, served, why)) {
+            std::cerr << "quarvel-packer: " << why << "\n";
+            return 1;
+        }
+        std::cout << "quarvel-packer: " << publishRoot << " now serves version " << served.Version() << "\n";
+        return 0;
+    };
     if ((noTables && !tablesDir.empty()) || (noSounds && !soundsDir.empty())) {
         std::cerr << "quarvel-packer: --tables/--sounds and --no-tables/--no-sounds exclude each other\n";
         return 2;
@@ -165,7 +195,7 @@ int main(int argc, char** argv) {
         }
         std::cout << "quarvel-packer: " << opt.outDir << " version " << m.Version() << " (the content of " << fromDir
                   << "), " << m.Assets().size() << " assets, " << m.TotalSize() << " bytes\n";
-        return 0;
+        return serve();
     }
     std::error_code ec;
     // An explicit folder must be there; a default one that is not is left to the
@@ -198,5 +228,5 @@ int main(int argc, char** argv) {
     const auto& m = builder.Result();
     std::cout << "quarvel-packer: " << opt.outDir << " version " << m.Version() << ", " << m.Assets().size()
               << " assets, " << m.TotalSize() << " bytes\n";
-    return 0;
+    return serve();
 }

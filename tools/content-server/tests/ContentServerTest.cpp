@@ -264,3 +264,74 @@ TEST_F(ContentServerTest, IdleConnectionsCloseAndConnectionsBeyondTheLimitAre503
     ::close(fd);
     EXPECT_EQ(Get(port, "/sub/a.txt").status, 200);
 }
+
+// 64 clients that each send one header byte, or 64 downloads that are never read,
+// used to fill the server and get every other client a 503 for 10 to 15 s, and an
+// attacker could reopen them at once. Now the quietest connection gives its place to
+// a new one, one address holds only its share, and a reader that takes an answer too
+// slowly is dropped.
+TEST_F(ContentServerTest, StalledClientsCannotKeepNewOnesOut) {
+    ServerLimits limits;
+    limits.maxConnections = 64;
+    limits.maxPerAddress = 64;
+    limits.evictAfterSeconds = 0.5;
+    limits.minSendBytesPerSecond = 64 * 1024;
+    limits.sendWindowSeconds = 1;
+    Serve(limits);
+    struct Case {
+        const char* what;
+        std::string send;  // what each stalled client sends, then nothing more
+    };
+    const Case cases[] = {
+        {"one header byte each", "G"},
+        {"downloads never read", "GET /big.bin HTTP/1.1\r\nHost: x\r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+        for (int round = 0; round < 2; ++round) {  // the attacker reopens at once
+            std::vector<int> stalled;
+            for (int i = 0; i < 64; ++i) {
+                stalled.push_back(Connect(port));
+                Send(stalled.back(), c.send);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(700));
+            const auto start = std::chrono::steady_clock::now();
+            const Reply other = Get(port, "/sub/a.txt");
+            EXPECT_EQ(other.status, 200) << c.what << ", round " << round << ": " << other.head;
+            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << c.what;
+            for (int fd : stalled) ::close(fd);
+        }
+    }
+    // A download read a few bytes at a time is closed within a window or two (a file
+    // far larger than what the kernel's socket buffers take at once; sparse).
+    root.Write("huge.bin", "");
+    fs::resize_file(root.path / "huge.bin", 256u << 20);
+    const int slow = Connect(port);
+    Send(slow, "GET /huge.bin HTTP/1.1\r\nHost: x\r\n\r\n");
+    int rcvbuf = 4096;
+    ::setsockopt(slow, SOL_SOCKET, SO_RCVBUF, &rcvbuf, sizeof rcvbuf);
+    char buf[16];
+    bool dropped = false;
+    for (int i = 0; i < 50 && !dropped; ++i) {  // up to 5 s at 160 bytes a second
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        (void)!::recv(slow, buf, sizeof buf, MSG_DONTWAIT);
+        dropped = server->OpenConnections() == 0;
+    }
+    EXPECT_TRUE(dropped) << server->OpenConnections() << " connections still open";
+    ::close(slow);
+}
+
+// One address holds at most its share: beyond it, with none of its connections
+// quiet long enough to give way, the answer is 503 while other connections stay.
+TEST_F(ContentServerTest, OneAddressHoldsOnlyItsShare) {
+    ServerLimits limits;
+    limits.maxPerAddress = 4;
+    limits.evictAfterSeconds = 30;
+    Serve(limits);
+    std::vector<int> held;
+    for (int i = 0; i < 4; ++i) held.push_back(Connect(port));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(Get(port, "/sub/a.txt").status, 503);
+    for (int fd : held) ::close(fd);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(Get(port, "/sub/a.txt").status, 200);
+}

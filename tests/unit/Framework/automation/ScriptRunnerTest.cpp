@@ -10,7 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -56,9 +60,18 @@ TEST(ScriptParserTest, BadLinesNameTheLine) {
         {"press 0x10 3\n", "1: 'press' argument 1 is not a number: 0x10"},
         {"\n\nexpect-log \"open\n", "3: unterminated text"},
         {"expect-setting Player\n", "1: 'expect-setting' needs 3 arguments"},
-        {"speed 1e30\n", "1: 'speed' argument 1 must lie between 0 and 100, got 1e30"},
-        {"speed -1\n", "1: 'speed' argument 1 must lie between 0 and 100, got -1"},
+        {"speed 1e30\n", "1: 'speed' argument 1 must lie between 0.01 and 100, got 1e30"},
+        {"speed -1\n", "1: 'speed' argument 1 must lie between 0.01 and 100, got -1"},
         {"wait 1e999\n", "1: 'wait' argument 1 is not a number: 1e999"},
+        // A time scale this small makes any later wait endless.
+        {"speed 1e-30\nwait 0.1\n", "1: 'speed' argument 1 must lie between 0.01 and 100, got 1e-30"},
+        {"wait -5\n", "1: 'wait' argument 1 must lie between 0 and 86400, got -5"},
+        {"wait 1\nwait-frames -1\n", "2: 'wait-frames' argument 1 must lie between 0 and 1e+08, got -1"},
+        {"wait-frames 12345678901234567890\n",
+         "1: 'wait-frames' argument 1 must lie between 0 and 1e+08, got 12345678901234567890"},
+        {"wait-frames 2.5\n", "1: 'wait-frames' argument 1 must be a whole number of frames, got 2.5"},
+        {"wait-window A -3\n", "1: 'wait-window' argument 2 must lie between 0 and 86400, got -3"},
+        {"key NoSuchKey\n", "1: 'key' argument 1 names no key: NoSuchKey"},
     };
     for (const Case& c : cases) {
         std::vector<ScriptCommand> cmds;
@@ -66,6 +79,34 @@ TEST(ScriptParserTest, BadLinesNameTheLine) {
         EXPECT_FALSE(ScriptParser::Parse(c.text, cmds, error)) << c.text;
         EXPECT_EQ(error, c.error);
     }
+}
+
+TEST(ScriptParserTest, OnlyRegularFilesOfSaneSizeAreRead) {
+    const std::string dir = std::filesystem::temp_directory_path() / ("quarvel-script-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string fifo = dir + "/fifo.qs", big = dir + "/big.qs", good = dir + "/good.qs";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    { std::ofstream(big) << std::string((1u << 20) + 1, '#'); }
+    { std::ofstream(good) << "wait 1\nkey F12\nkey Return\n"; }
+    struct Case {
+        std::string path, error;
+    } cases[] = {
+        {"/dev/zero", "cannot read /dev/zero: not a regular file"},  // read without end before
+        {fifo, "cannot read " + fifo + ": not a regular file"},      // hung the start before
+        {dir, "cannot read " + dir + ": not a regular file"},        // passed as an empty script before
+        {big, "cannot read " + big + ": larger than 1048576 bytes"},
+    };
+    for (const Case& c : cases) {
+        std::vector<ScriptCommand> cmds;
+        std::string error;
+        EXPECT_FALSE(ScriptParser::ParseFile(c.path, cmds, error)) << c.path;
+        EXPECT_EQ(error, c.error);
+    }
+    std::vector<ScriptCommand> cmds;
+    std::string error;
+    EXPECT_TRUE(ScriptParser::ParseFile(good, cmds, error)) << error;
+    EXPECT_EQ(cmds.size(), 3u);
+    std::filesystem::remove_all(dir);
 }
 
 // Windows and planets as a test wants them.

@@ -63,7 +63,7 @@ TEST_F(RemoteContentTest, VersionManifestAndDownloadReplaceOnlyChangedFiles) {
     ASSERT_TRUE(UpdateTo2());
     EXPECT_EQ(rm.PackageVersion(), "2.0.0");
     // Kept in memory until its download begins: a declined update leaves no trace.
-    EXPECT_FALSE(std::filesystem::exists(device / "content/manifest.json"));
+    EXPECT_FALSE(std::filesystem::exists(device / "content/slot-a/manifest.json"));
 
     // a is unchanged in the shipped package: only b and c are fetched.
     auto missing = rm.MissingFiles();
@@ -85,7 +85,7 @@ TEST_F(RemoteContentTest, VersionManifestAndDownloadReplaceOnlyChangedFiles) {
     EXPECT_EQ(lastBytes, 5008u);
     EXPECT_FLOAT_EQ(d->Progress(), 1.f);
     EXPECT_EQ(server.Count("/data/a.bin"), 0);
-    EXPECT_TRUE(std::filesystem::exists(device / "content/manifest.json"));
+    EXPECT_TRUE(std::filesystem::exists(device / "content/slot-a/manifest.json"));
 
     std::string text;
     ASSERT_TRUE(rm.LoadText("b", text));
@@ -107,7 +107,7 @@ TEST_F(RemoteContentTest, CorruptFileIsRejectedAndRetried) {
     server.CorruptNext("/data/b.bin", 1);
     EXPECT_EQ(RunDownload(rm.CreateResourceDownloader(3)), "");
     EXPECT_EQ(server.Count("/data/b.bin"), 2);
-    EXPECT_EQ(ReadFile(device / "content/data/b.bin"), "bravo-2!");
+    EXPECT_EQ(ReadFile(device / "content/slot-a/data/b.bin"), "bravo-2!");
 }
 
 TEST_F(RemoteContentTest, FileThatStaysCorruptFailsAndLeavesNothingBehind) {
@@ -131,8 +131,8 @@ TEST_F(RemoteContentTest, FileThatStaysCorruptFailsAndLeavesNothingBehind) {
     EXPECT_EQ(failed, "b");
     EXPECT_NE(error.find("SHA-256"), std::string::npos) << error;
     EXPECT_EQ(rm.CurrentDownloader()->Status(), Framework::DownloaderStatus::Failed);
-    EXPECT_FALSE(std::filesystem::exists(device / "content/data/b.bin"));
-    EXPECT_FALSE(std::filesystem::exists(device / "content/data/b.bin.part"));
+    EXPECT_FALSE(std::filesystem::exists(device / "content/slot-a/data/b.bin"));
+    EXPECT_FALSE(std::filesystem::exists(device / "content/slot-a/data/b.bin.part"));
     // The corrupt bytes never become readable: the last whole copy serves.
     std::string text;
     ASSERT_TRUE(rm.LoadText("b", text));
@@ -143,7 +143,7 @@ TEST_F(RemoteContentTest, DroppedConnectionResumesWithARange) {
     ASSERT_TRUE(UpdateTo2());
     server.DropOnce("/data/c.bin");
     EXPECT_EQ(RunDownload(rm.CreateResourceDownloader(3)), "");
-    EXPECT_EQ(ReadFile(device / "content/data/c.bin"), std::string(5000, 'c'));
+    EXPECT_EQ(ReadFile(device / "content/slot-a/data/c.bin"), std::string(5000, 'c'));
     std::vector<std::string> ranges;
     for (const auto& r : server.Requests())
         if (r.path == "/data/c.bin") ranges.push_back(r.range);
@@ -191,7 +191,7 @@ TEST_F(RemoteContentTest, RefusedManifestChangesNothing) {
         EXPECT_FALSE(r.ok) << c.what;
         EXPECT_FALSE(r.error.empty()) << c.what;
         EXPECT_EQ(rm.PackageVersion(), "1.0.0") << c.what;
-        EXPECT_FALSE(std::filesystem::exists(device / "content/manifest.json")) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(device / "content/slot-a/manifest.json")) << c.what;
     }
 }
 

@@ -113,8 +113,8 @@ TEST_F(HostileServerTest, EndlessAnswerStopsAtTheManifestSizeAndLeavesNoPart) {
     std::string error;
     EXPECT_EQ(RunDownload(&error), "b");
     EXPECT_NE(error.find("5000"), std::string::npos) << error;
-    EXPECT_FALSE(fs::exists(device / "content/data/b.bin.part"));
-    EXPECT_FALSE(fs::exists(device / "content/data/b.bin"));
+    EXPECT_FALSE(fs::exists(device / "content/slot-a/data/b.bin.part"));
+    EXPECT_FALSE(fs::exists(device / "content/slot-a/data/b.bin"));
 }
 
 TEST_F(HostileServerTest, TrickleUnderAHugeLengthTripsThenTheFallbackServes) {
@@ -145,7 +145,8 @@ TEST_F(HostileServerTest, DeclinedUpdateGoesBackToThePreviousVerifiedDownload) {
     EXPECT_TRUE(rm.IsUpdatePending());
     EXPECT_EQ(rm.InstalledVersion(), "1.5.0");
     // Nothing of 2.0.0 is on the device before its download begins.
-    EXPECT_EQ(ReadFile(device / "content/package.version"), "1.5.0\n");
+    EXPECT_EQ(ReadFile(device / "content/current"), "a 1.5.0\n");
+    EXPECT_FALSE(fs::exists(device / "content/slot-b"));
     rm.RevertToWholeContent();
     EXPECT_FALSE(rm.IsUpdatePending());
     EXPECT_EQ(rm.GetManifest().Version(), "1.5.0");
@@ -156,21 +157,11 @@ TEST_F(HostileServerTest, DeclinedUpdateGoesBackToThePreviousVerifiedDownload) {
     EXPECT_EQ(next.PackageVersion(), "1.5.0");
 }
 
-TEST_F(HostileServerTest, RefusedFileAfterTheDownloadBeganGoesBackToWhatIsStillWhole) {
-    // 1.5.0 downloaded and recorded; the download of 2.0.0 begins (its manifest replaces
-    // the record) and c never arrives whole. 1.5.0 comes back while none of its files
-    // was replaced, the shipped 1.0.0 once one was.
-    struct Case {
-        const char* what;
-        std::string b2;        // b of 2.0.0
-        std::string expectB;   // what plays after the refusal
-        std::string recorded;  // the device folder's record afterwards
-    };
-    const Case cases[] = {
-        {"nothing of 1.5.0 replaced", "bravo-15", "bravo-15", "1.5.0\n"},
-        {"b of 1.5.0 replaced", "bravo-20", "bravo-1", ""},
-    };
-    for (const Case& c : cases) {
+TEST_F(HostileServerTest, RefusedFileAfterTheDownloadBeganGoesBackToTheSlotInUse) {
+    // 1.5.0 downloaded and switched to; the download of 2.0.0 fills the other slot and
+    // c never arrives whole. The slot in use is never written to, so 1.5.0 plays on,
+    // whether 2.0.0 changes b or keeps it, now and at the next start.
+    for (const std::string b2 : {"bravo-15", "bravo-20"}) {
         rm.Reset();
         fs::remove_all(device.path);
         rm.SetCacheDir(device / "content");
@@ -180,18 +171,20 @@ TEST_F(HostileServerTest, RefusedFileAfterTheDownloadBeganGoesBackToWhatIsStillW
         Publish(host, "1.5.0", {{"a", "alpha"}, {"b", "bravo-15"}});
         ASSERT_TRUE(Update("1.5.0").ok);
         ASSERT_EQ(RunDownload(), "");
-        Publish(host, "2.0.0", {{"a", "alpha"}, {"b", c.b2}, {"c", "charlie"}});
+        Publish(host, "2.0.0", {{"a", "alpha"}, {"b", b2}, {"c", "charlie"}});
         host.CorruptNext("/data/c.bin", 10);
         ASSERT_TRUE(Update("2.0.0").ok);
-        EXPECT_EQ(RunDownload(), "c") << c.what;
-        EXPECT_EQ(ReadFile(device / "content/package.version"), "") << c.what;  // the download began
+        EXPECT_EQ(RunDownload(), "c") << b2;
+        EXPECT_TRUE(fs::exists(device / "content/slot-b/manifest.json")) << b2;  // the download began
+        EXPECT_EQ(ReadFile(device / "content/current"), "a 1.5.0\n") << b2;
+        EXPECT_EQ(ReadFile(device / "content/slot-a/data/b.bin"), "bravo-15") << b2;
         rm.RevertToWholeContent();
-        EXPECT_EQ(Text("b"), c.expectB) << c.what;
-        EXPECT_EQ(ReadFile(device / "content/package.version"), c.recorded) << c.what;
+        EXPECT_EQ(Text("b"), "bravo-15") << b2;
         ResourceManager next;
         next.SetCacheDir(device / "content");
         ASSERT_TRUE(next.InitRemotePackage(shipped / ""));
-        EXPECT_EQ(next.PackageVersion(), c.recorded.empty() ? "1.0.0" : "1.5.0") << c.what;
+        EXPECT_EQ(next.PackageVersion(), "1.5.0") << b2;
+        EXPECT_EQ(next.StartProblem(), "") << b2;
     }
 }
 

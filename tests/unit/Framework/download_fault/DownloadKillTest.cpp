@@ -1,16 +1,18 @@
 // Kill safety of the content update: a child process runs the launcher's update
 // path (version request, manifest update, version save, downloader) against a
-// loopback content server and is killed with SIGKILL at a random moment, many
-// times over. After every kill:
-//  (a) a start with the server gone initialises on a manifest whose every asset
-//      loads with the content of that one version (the old one or the new one,
-//      never a manifest naming a missing or mismatched file);
+// loopback content server and is killed with SIGKILL, many times over, along the
+// life of a device: shipped 1.0.0 -> first update 2.0.0 (slot a) -> second update
+// 3.0.0 (slot b) -> third update 4.0.0 (slot a again, over 2.0.0's files). Each
+// update is killed once at every step boundary (the child stops after each report
+// until the parent lets it go on), then at moments drawn from a seed (printed;
+// QUARVEL_KILL_SEED replays it). After every kill:
+//  (a) a start with the server gone plays the version in use before the update or
+//      the new one, never an older one, every asset with that version's bytes; the
+//      version floor is not below the version before the update;
 //  (b) a start with the server up completes the update, resuming what the kill
-//      left, and a start after that finds the new version fully verified.
-// The device folder starts either empty (only the shipped 1.0.0) or holding a
-// complete download of 2.0.0 whose files 3.0.0 overwrites, plus a stale .part;
-// a kill before the download of 3.0.0 began must still start on that 2.0.0.
-// QUARVEL_DOWNLOAD_KILLS sets the number of kills (default 100; 1000 for the long run).
+//      left, and the pointer then names the new version's slot.
+// QUARVEL_DOWNLOAD_KILLS sets the number of random kills (default 100).
+#include "Framework/resource/ContentVersion.h"
 #include "Framework/async/TaskScheduler.h"
 #include "Framework/resource/Downloader.h"
 #include "Framework/resource/ResourceManager.h"
@@ -56,10 +58,9 @@ std::string Bytes(const std::string& name, const std::string& version, size_t si
     return s;
 }
 
-// 1.0.0 ships; 2.0.0 is what an earlier update may have left on the device; the
-// server has 3.0.0. Same-size changes (c, f) are only caught by the hash; f and
-// b are device files of 2.0.0 that 3.0.0 overwrites; i is a 2.0.0 device file
-// that 3.0.0 keeps; d is dropped in 3.0.0.
+// 1.0.0 ships. Same-size changes (c, f) are only caught by the hash; i is a 2.0.0
+// file that 3.0.0 keeps (linked across slots); d is dropped in 3.0.0; 4.0.0 goes
+// back into slot a, where 2.0.0's files lie, and keeps f of 3.0.0.
 const Contents kV1 = {{"a", "alpha"},
                       {"b", Bytes("b", "1", 300)},
                       {"c", Bytes("c", "1", 128 << 10)},
@@ -80,7 +81,20 @@ const Contents kV3 = {{"a", "alpha"},
                       {"g", Bytes("g", "3", 4096)},
                       {"h", Bytes("h", "3", 512 << 10)},
                       {"i", Bytes("i", "2", 2048)}};
-const std::map<std::string, const Contents*> kVersions = {{"1.0.0", &kV1}, {"2.0.0", &kV2}, {"3.0.0", &kV3}};
+const Contents kV4 = {{"a", "alpha"},
+                      {"b", Bytes("b", "4", 300)},
+                      {"c", Bytes("c", "2", 128 << 10)},
+                      {"f", Bytes("f", "3", 192 << 10)},
+                      {"h", Bytes("h", "4", 320 << 10)},
+                      {"j", Bytes("j", "4", 64 << 10)}};
+const std::map<std::string, const Contents*> kVersions = {
+    {"1.0.0", &kV1}, {"2.0.0", &kV2}, {"3.0.0", &kV3}, {"4.0.0", &kV4}};
+
+// One update of the device's life: from the version in use to the new one, into a slot.
+struct Phase {
+    std::string from, to, slot;
+};
+const Phase kPhases[] = {{"1.0.0", "2.0.0", "a"}, {"2.0.0", "3.0.0", "b"}, {"3.0.0", "4.0.0", "a"}};
 
 // A .part of h from an older, interrupted download of another version.
 const std::string kStalePart = Bytes("h", "2.5", 150 << 10);
@@ -94,7 +108,8 @@ std::string ReadFile(const std::string& path) {
     return ss.str();
 }
 
-void Serve(RangeServer& server, const std::string& version, const Contents& files) {
+void Serve(RangeServer& server, const std::string& version) {
+    const Contents& files = *kVersions.at(version);
     TempDir staging;
     DownloadTest::WritePackage(staging / "", version, files);
     server.Put("/package.version", version + "\n");
@@ -110,18 +125,28 @@ struct Event {
     uint64_t bytes = 0;   // DownloaderMade: bytes to fetch; Progress: bytes so far
 };
 
+// With an ack pipe the child stops after each report until the parent answers,
+// so a kill can land exactly on a step boundary.
 struct Reporter {
-    int fd = -1;
+    int fd = -1, ack = -1;
     void operator()(Stage s, int32_t files = 0, uint64_t bytes = 0) const {
         if (fd < 0) return;
         const Event e{s, files, bytes};
         if (::write(fd, &e, sizeof e) != static_cast<ssize_t>(sizeof e)) _exit(9);
+        char go = 0;
+        if (ack >= 0 && ::read(ack, &go, 1) != 1) _exit(9);
     }
 };
 
 struct Device {
     std::string shipped, content, server;
 };
+
+Framework::ContentRules Rules() {
+    Framework::ContentRules rules;
+    rules.compareVersions = &Framework::ContentVersion::Compare;
+    return rules;
+}
 
 // One frame of the main loop, kept short so progress is reported finely.
 void Frame(ResourceManager& rm) {
@@ -143,6 +168,7 @@ bool RunUpdate(const Device& dev, const Reporter& report, std::string& error) {
     rm.SetPlayMode(Framework::PlayMode::Host);
     rm.SetCacheDir(dev.content);
     rm.SetHostServerURL(dev.server);
+    rm.SetContentRules(Rules());
     if (!rm.InitRemotePackage(dev.shipped, &error)) return false;
     report(Ready);
     Framework::RemoteResult v = Await(rm.RequestPackageVersionAsync(5.f), rm);
@@ -180,21 +206,27 @@ bool RunUpdate(const Device& dev, const Reporter& report, std::string& error) {
     return true;
 }
 
-// (a): every asset of the manifest in use loads with the bytes of its version.
-// Returns the version in use ("" with a gtest failure otherwise).
-std::string CheckPlayable(const Device& dev, const std::set<std::string>& allowed, int kill) {
+// (a): every asset of the manifest in use loads with the bytes of its version, and
+// the floor is at least `floor`. Returns the version in use ("" with a gtest failure otherwise).
+std::string CheckPlayable(const Device& dev, const std::set<std::string>& allowed, const std::string& floor,
+                          const std::string& kill) {
     ResourceManager rm;
     rm.SetPlayMode(Framework::PlayMode::Host);
     rm.SetCacheDir(dev.content);
     rm.SetHostServerURL("http://127.0.0.1:1");  // nothing listens there
     rm.SetVerifyOnLoad(true);
+    rm.SetContentRules(Rules());
     std::string error;
-    EXPECT_TRUE(rm.InitRemotePackage(dev.shipped, &error)) << "kill " << kill << ": " << error;
-    EXPECT_FALSE(Await(rm.RequestPackageVersionAsync(2.f), rm).ok) << "kill " << kill << ": the server is not gone";
+    EXPECT_TRUE(rm.InitRemotePackage(dev.shipped, &error)) << kill << ": " << error;
+    EXPECT_FALSE(Await(rm.RequestPackageVersionAsync(2.f), rm).ok) << kill << ": the server is not gone";
+    EXPECT_GE(Framework::ContentVersion::Compare(rm.VersionFloor(), floor), 0)
+        << kill << ": the version floor fell to \"" << rm.VersionFloor() << "\"";
+    // Nothing older than the content before the update gets in, whatever the kill left.
+    if (floor != "1.0.0") EXPECT_TRUE(rm.IsOlderThanInstalled("1.5.0")) << kill << ": 1.5.0 would be taken";
     const std::string version = rm.PackageVersion();
     auto it = kVersions.find(version);
     if (it == kVersions.end() || !allowed.count(version)) {
-        ADD_FAILURE() << "kill " << kill << ": started on version \"" << version << "\"";
+        ADD_FAILURE() << kill << ": started on version \"" << version << "\"";
         return {};
     }
     const Contents& expected = *it->second;
@@ -205,12 +237,12 @@ std::string CheckPlayable(const Device& dev, const std::set<std::string>& allowe
         std::string loadError;
         const std::vector<uint8_t>* got = names.count(name) ? rm.Load(name, &loadError) : nullptr;
         if (!got || got->size() != bytes.size() || std::memcmp(got->data(), bytes.data(), bytes.size()) != 0) {
-            ADD_FAILURE() << "kill " << kill << ": version " << version << " cannot play asset " << name << ": "
+            ADD_FAILURE() << kill << ": version " << version << " cannot play asset " << name << ": "
                           << (got ? "wrong bytes" : loadError.empty() ? "not in the manifest" : loadError);
             ok = false;
         }
     }
-    EXPECT_TRUE(ok) << "kill " << kill << ": the manifest of " << version << " does not match its content";
+    EXPECT_TRUE(ok) << kill << ": the manifest of " << version << " does not match its content";
     return ok ? version : std::string();
 }
 
@@ -220,23 +252,42 @@ int KillCount() {
     return n > 0 ? n : 100;
 }
 
+uint64_t Seed() {
+    const char* v = std::getenv("QUARVEL_KILL_SEED");
+    return v && *v ? std::strtoull(v, nullptr, 10) : 20261224;
+}
+
 // Moments the parent aims at, each followed by a random delay; inside a file
 // counts twice, as most of an update's time is spent there.
 enum Target { AtVersionRequest, AtManifest, AtDownloaderMade, MidDownload, BetweenFiles, AtBookkeeping, AfterDone, InsideFile, kTargets };
 
+// A kill exactly after the n-th step of an update: the five steps before the
+// download, each finished file, the end of the download and the frame after it.
+struct Boundary {
+    Stage stage;
+    int files = 0;  // Progress: the file count reached
+};
+std::vector<Boundary> Boundaries(int files) {
+    std::vector<Boundary> b{{Ready}, {VersionKnown}, {ManifestUpdated}, {VersionSaved}, {DownloaderMade}};
+    for (int f = 1; f <= files; ++f) b.push_back({Progress, f});
+    b.push_back({Over});
+    b.push_back({Done});
+    return b;
+}
+
 struct Summary {
-    int kills = 0, fromV2 = 0, keptV2 = 0;
+    int kills = 0, atBoundary = 0;
     int beforeManifest = 0, beforeDownload = 0, downloading = 0, bookkeeping = 0, done = 0;
     int midFile = 0, overStale = 0, beforeRename = 0, resumed = 0, unrecorded = 0, offlineOld = 0, offlineNew = 0;
 };
 
 // Every file of the new version that is not read from the shipped package is in
-// place with its new bytes.
-bool AllNewFilesInPlace(const std::string& content) {
-    for (const auto& [name, bytes] : kV3) {
+// place with its new bytes in its slot.
+bool AllNewFilesInPlace(const std::string& slotDir, const Contents& next) {
+    for (const auto& [name, bytes] : next) {
         auto shipped = kV1.find(name);
         if (shipped != kV1.end() && shipped->second == bytes) continue;
-        if (ReadFile(content + "/" + PathOf(name)) != bytes) return false;
+        if (ReadFile(slotDir + "/" + PathOf(name)) != bytes) return false;
     }
     return true;
 }
@@ -248,10 +299,10 @@ struct Parts {
     std::set<std::string> whole;           // all the new bytes, not renamed yet: only check
     int other = 0;                         // grown from a stale .part: thrown away by the check
 };
-Parts PartsLeft(const std::string& content, const std::string& stale) {
+Parts PartsLeft(const std::string& slotDir, const Contents& next, const std::string& stale) {
     Parts p;
-    for (const auto& [name, bytes] : kV3) {
-        const std::string part = ReadFile(content + "/" + PathOf(name) + ".part");
+    for (const auto& [name, bytes] : next) {
+        const std::string part = ReadFile(slotDir + "/" + PathOf(name) + ".part");
         if (part.empty() || part == stale) continue;
         if (part == bytes) p.whole.insert(name);
         else if (part.size() < bytes.size() && bytes.compare(0, part.size(), part) == 0) p.prefix[name] = part.size();
@@ -271,52 +322,93 @@ TEST(DownloadKill, EveryStartFindsPlayableContentAndTheUpdateCompletes) {
     ASSERT_TRUE(server.Running());
     dev.server = server.Url();
 
-    // A device that completed the update to 2.0.0 earlier, and kept a .part of
-    // another version's h from an older interrupted download.
-    const std::string v2Device = root / "v2-device";
-    Serve(server, "2.0.0", kV2);
-    {
+    // The device before each update: prepared once by running the updates in turn.
+    // Before the second, a .part of another version's h from an older interrupted
+    // download lies in the slot the update fills.
+    std::map<std::string, std::string> before;  // phase's from-version -> device folder
+    before["1.0.0"] = root / "device-1.0.0";
+    fs::create_directories(before["1.0.0"]);
+    for (const Phase& ph : kPhases) {
+        const std::string next = root / ("device-" + ph.to);
+        fs::copy(before[ph.from], next, fs::copy_options::recursive);
+        Serve(server, ph.to);
         Device prep = dev;
-        prep.content = v2Device;
+        prep.content = next;
         std::string error;
         ASSERT_TRUE(RunUpdate(prep, Reporter{}, error)) << error;
-        ASSERT_EQ(CheckPlayable(prep, {"2.0.0"}, -1), "2.0.0");
-        std::ofstream(v2Device + "/" + PathOf("h") + ".part", std::ios::binary) << kStalePart;
+        ASSERT_EQ(CheckPlayable(prep, {ph.to}, ph.to, "prepare " + ph.to), ph.to);
+        ASSERT_EQ(ReadFile(next + "/current"), ph.slot + " " + ph.to + "\n");
+        before[ph.to] = next;
     }
-    Serve(server, "3.0.0", kV3);
+    {
+        const std::string partDir = before["2.0.0"] + "/slot-b/data";
+        fs::create_directories(partDir);
+        std::ofstream(partDir + "/h.bin.part", std::ios::binary) << kStalePart;
+    }
 
-    std::mt19937_64 rng(20261224);
+    const uint64_t seed = Seed();
+    std::printf("download-kill: seed %llu (QUARVEL_KILL_SEED replays it)\n", static_cast<unsigned long long>(seed));
+    std::mt19937_64 rng(seed);
     std::uniform_int_distribution<int> pickTarget(0, kTargets - 1);
+    std::uniform_int_distribution<int> pickPhase(0, int(std::size(kPhases)) - 1);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     // Observed length of each stage (seconds), so delays spread over it.
     double stageSeconds[Done + 1];
     std::fill(std::begin(stageSeconds), std::end(stageSeconds), 2e-3);
     double bookkeepingSeconds = 1e-3;  // from the last file in place to the end
 
+    // Every step boundary of every update first, then the random moments.
+    struct Kill {
+        int phase;
+        bool atBoundary;
+        Boundary boundary;
+    };
+    std::vector<Kill> plan;
+    for (int p = 0; p < int(std::size(kPhases)); ++p) {
+        // Files the update fetches: those neither shipped unchanged nor kept from the slot in use.
+        // The slot the third update fills still holds 2.0.0's files: c of 2.0.0 is reused.
+        const Contents& from = *kVersions.at(kPhases[p].from);
+        const Contents* inSlot = p == 2 ? &kV2 : nullptr;
+        int files = 0;
+        for (const auto& [name, bytes] : *kVersions.at(kPhases[p].to)) {
+            const bool shipped = kV1.count(name) && kV1.at(name) == bytes;
+            const bool kept = p > 0 && from.count(name) && from.at(name) == bytes;
+            const bool there = inSlot && inSlot->count(name) && inSlot->at(name) == bytes;
+            files += !shipped && !kept && !there;
+        }
+        for (const Boundary& b : Boundaries(files)) plan.push_back({p, true, b});
+    }
+    const int boundaryKills = int(plan.size());
+    for (int k = 0; k < KillCount(); ++k) plan.push_back({pickPhase(rng), false, {}});
+
     Summary sum;
-    const int kills = KillCount();
-    for (int k = 0; k < kills; ++k) {
+    for (size_t k = 0; k < plan.size(); ++k) {
+        const Phase& ph = kPhases[plan[k].phase];
+        const Contents& next = *kVersions.at(ph.to);
+        const std::string slotDir = dev.content + "/slot-" + ph.slot;
         std::error_code ec;
         fs::remove_all(root / "data", ec);
-        const bool fromV2 = unit(rng) < 0.5;
         fs::create_directories(root / "data");
-        if (fromV2) fs::copy(v2Device, dev.content, fs::copy_options::recursive);
-        sum.fromV2 += fromV2;
+        fs::copy(before[ph.from], dev.content, fs::copy_options::recursive);
+        Serve(server, ph.to);
 
-        int fds[2];
+        int fds[2], acks[2];
         ASSERT_EQ(::pipe(fds), 0);
+        ASSERT_EQ(::pipe(acks), 0);
         const pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             ::close(fds[0]);
+            ::close(acks[1]);
             std::string error;
-            if (!RunUpdate(dev, Reporter{fds[1]}, error)) {
+            if (!RunUpdate(dev, Reporter{fds[1], plan[k].atBoundary ? acks[0] : -1}, error)) {
                 std::fprintf(stderr, "updating child: %s\n", error.c_str());
                 _exit(3);
             }
             for (;;) ::pause();  // killed by the parent
         }
         ::close(fds[1]);
+        ::close(acks[0]);
 
         const Target target = static_cast<Target>(pickTarget(rng));
         const double draw = unit(rng);
@@ -343,6 +435,18 @@ TEST(DownloadKill, EveryStartFindsPlayableContentAndTheUpdateCompletes) {
             if (e.stage == DownloaderMade) {
                 totalFiles = e.files;
                 totalBytes = e.bytes;
+            }
+            if (plan[k].atBoundary) {
+                const Boundary& b = plan[k].boundary;
+                fire = e.stage == b.stage && (b.stage != Progress || e.files >= b.files);
+                if (!fire && e.stage == Done) {
+                    ADD_FAILURE() << "kill " << k << ": the update of " << ph.to << " passed no step " << b.stage
+                                  << " (files " << b.files << ", downloaded " << totalFiles << ")";
+                    fire = true;
+                }
+                // The child waits for this byte; a boundary kill lands while it waits.
+                if (!fire && ::write(acks[1], "g", 1) != 1) FAIL() << "kill " << k << ": the child is gone";
+                continue;
             }
             switch (target) {
             case AtVersionRequest:
@@ -381,69 +485,63 @@ TEST(DownloadKill, EveryStartFindsPlayableContentAndTheUpdateCompletes) {
         ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << k << ": the updating child failed, status " << status;
         while (::read(fds[0], &e, sizeof e) == static_cast<ssize_t>(sizeof e)) last = e;
         ::close(fds[0]);
+        ::close(acks[1]);
         ++sum.kills;
+        sum.atBoundary += plan[k].atBoundary;
         if (last.stage < ManifestUpdated) ++sum.beforeManifest;
         else if (last.stage < Progress) ++sum.beforeDownload;
         else if (last.stage == Progress && last.files < totalFiles) ++sum.downloading;
         else if (last.stage < Done) ++sum.bookkeeping;
         else ++sum.done;
-        const Parts parts = PartsLeft(dev.content, kStalePart);
+        const Parts parts = PartsLeft(slotDir, next, kStalePart);
         sum.midFile += !parts.prefix.empty() || parts.other > 0;
         sum.overStale += parts.other > 0;
         sum.beforeRename += !parts.whole.empty();
+        const std::string what = "kill " + std::to_string(k) + " (" + ph.from + " -> " + ph.to + ", after stage " +
+                                 std::to_string(last.stage) + (plan[k].atBoundary ? ", at a boundary)" : ")");
 
-        // (a) The server is gone: what is on the device must play as one version.
-        const std::string old = fromV2 ? "2.0.0" : "1.0.0";
-        const std::string offline = CheckPlayable(dev, {"1.0.0", old, "3.0.0"}, k);
-        if (offline.empty()) FAIL() << "kill " << k << " after stage " << last.stage << " (target " << target << ")";
-        (offline == "3.0.0" ? sum.offlineNew : sum.offlineOld)++;
-        sum.unrecorded += offline != "3.0.0" && AllNewFilesInPlace(dev.content);
-        if (last.stage == Done) {
-            EXPECT_EQ(offline, "3.0.0") << "kill " << k << ": a finished update was lost";
-        }
-        // Until its download begins an update lives in memory only: the earlier
-        // download stays whole and in use, not only the shipped package.
-        if (fromV2 && last.stage < DownloaderMade) {
-            EXPECT_EQ(offline, "2.0.0") << "kill " << k << ": an update that never began lost the downloaded 2.0.0";
-            ++sum.keptV2;
-        }
+        // (a) The server is gone: the device plays the content before the update or
+        // the new one, whole, and never anything older.
+        const std::string offline = CheckPlayable(dev, {ph.from, ph.to}, ph.from, what);
+        if (offline.empty()) FAIL() << what;
+        (offline == ph.to ? sum.offlineNew : sum.offlineOld)++;
+        sum.unrecorded += offline != ph.to && AllNewFilesInPlace(slotDir, next);
+        if (last.stage == Done) EXPECT_EQ(offline, ph.to) << what << ": a finished update was lost";
 
         // (b) The server is back: the update completes from where the kill left it.
-        const size_t before = server.Requests().size();
+        const size_t requestsBefore = server.Requests().size();
         std::string error;
-        ASSERT_TRUE(RunUpdate(dev, Reporter{}, error)) << "kill " << k << ": " << error;
+        ASSERT_TRUE(RunUpdate(dev, Reporter{}, error)) << what << ": " << error;
         const auto requests = server.Requests();
         // What the kill left half-fetched is resumed, not fetched again from the
         // start; a whole .part is only checked and renamed.
         auto asked = [&](const std::string& name, const std::string& range) {
             int n = 0;
-            for (size_t r = before; r < requests.size(); ++r)
+            for (size_t r = requestsBefore; r < requests.size(); ++r)
                 n += requests[r].path == "/" + PathOf(name) && (range == "*" || requests[r].range == range);
             return n;
         };
         for (const auto& [name, size] : parts.prefix) {
             const bool resumed = asked(name, "bytes=" + std::to_string(size) + "-") > 0;
-            EXPECT_TRUE(resumed) << "kill " << k << ": the partial " << name << " was not resumed";
+            EXPECT_TRUE(resumed) << what << ": the partial " << name << " was not resumed";
             sum.resumed += resumed;
         }
         for (const std::string& name : parts.whole)
-            EXPECT_EQ(asked(name, "*"), 0) << "kill " << k << ": the whole " << name << ".part was fetched again";
-        ASSERT_EQ(CheckPlayable(dev, {"3.0.0"}, k), "3.0.0") << "kill " << k;
-        EXPECT_EQ(ReadFile(dev.content + "/package.version"), "3.0.0\n") << "kill " << k;
-        for (const auto& [name, bytes] : kV3) {
-            EXPECT_FALSE(fs::exists(dev.content + "/" + PathOf(name) + ".part")) << "kill " << k << ": " << name;
-        }
-        if (::testing::Test::HasFailure())
-            FAIL() << "kill " << k << " after stage " << last.stage << " (target " << target << ")";
+            EXPECT_EQ(asked(name, "*"), 0) << what << ": the whole " << name << ".part was fetched again";
+        ASSERT_EQ(CheckPlayable(dev, {ph.to}, ph.to, what), ph.to) << what;
+        EXPECT_EQ(ReadFile(dev.content + "/current"), ph.slot + " " + ph.to + "\n") << what;
+        for (const auto& [name, bytes] : next)
+            EXPECT_FALSE(fs::exists(slotDir + "/" + PathOf(name) + ".part")) << what << ": " << name;
+        if (::testing::Test::HasFailure()) FAIL() << what << " (random target " << target << ", seed " << seed << ")";
     }
-    std::printf("download-kill: %d kills (%d over a downloaded 2.0.0); last report before the kill: %d version or "
+    std::printf("download-kill: %d kills (%d at step boundaries); last report before the kill: %d version or "
                 "manifest, %d before the download, %d downloading, %d last file and bookkeeping, %d done; %d kills "
                 "mid-file (%d .part resumed with a range request, %d grown from a stale .part), %d before a rename, "
-                "%d with every new file but no record yet; offline starts: %d on the old version, %d on the new; %d kept "
-                "2.0.0 from an update not begun\n",
-                sum.kills, sum.fromV2, sum.beforeManifest, sum.beforeDownload, sum.downloading, sum.bookkeeping,
+                "%d with every new file but no switch yet; offline starts: %d on the old version, %d on the new\n",
+                sum.kills, sum.atBoundary, sum.beforeManifest, sum.beforeDownload, sum.downloading, sum.bookkeeping,
                 sum.done, sum.midFile, sum.resumed, sum.overStale, sum.beforeRename, sum.unrecorded, sum.offlineOld,
-                sum.offlineNew, sum.keptV2);
+                sum.offlineNew);
+    EXPECT_EQ(sum.atBoundary, boundaryKills);
     // The loop must have landed inside downloads, not only around them.
     EXPECT_GT(sum.midFile, 0);
     EXPECT_GT(sum.offlineOld, 0);

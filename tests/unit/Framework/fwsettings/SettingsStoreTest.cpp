@@ -2,6 +2,7 @@
 #include "Framework/settings/SettingsJson.h"
 #include "Framework/settings/SettingsStore.h"
 #include "support/LogCapture.h"
+#include "support/SmallDisk.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,71 @@ TEST(SettingsStore, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
     }
 }
 
+// A file damaged by a few bytes: the store starts from the save before it (kept as
+// .prev before each replace), writes it back at once and says where the damaged
+// file went; before, it started at 0 crystals and said nothing.
+TEST(SettingsStore, ADamagedFileRestoresThePreviousSave) {
+    TempDir dir;
+    {
+        SettingsStore s;
+        s.Load(dir.path.string());
+        s.SetJson("Player", R"({"Money":490,"CurLevelID":1005})");
+        ASSERT_TRUE(s.Save());
+        s.SetJson("Player", R"({"Money":500,"CurLevelID":1005})");
+        ASSERT_TRUE(s.Save());
+    }
+    std::string text = Slurp(dir.File());
+    text.replace(text.find("500"), 3, "5\x01\x02");
+    Spit(dir.File(), text);
+    SettingsStore s;
+    LogCapture log;
+    EXPECT_FALSE(s.Load(dir.path.string()));
+    EXPECT_TRUE(s.RestoredPrevious());
+    ASSERT_FALSE(s.KeptAsidePath().empty());
+    EXPECT_EQ(Slurp(s.KeptAsidePath()), text) << "the damaged file is kept byte for byte";
+    EXPECT_EQ(s.GetJson("Player"), R"({"CurLevelID":1005,"Money":490})");
+    EXPECT_TRUE(log.Contains("the previous save is restored"));
+    SettingsStore next;  // written back: the next start reads it as it is
+    EXPECT_TRUE(next.Load(dir.path.string()));
+    EXPECT_TRUE(next.KeptAsidePath().empty());
+    EXPECT_EQ(next.GetJson("Player"), R"({"CurLevelID":1005,"Money":490})");
+
+    // Damaged again and again: at most three kept copies, the oldest go.
+    for (int i = 0; i < 5; ++i) {
+        Spit(dir.File(), "{\"Money\": " + std::to_string(i));
+        SettingsStore again;
+        again.Load(dir.path.string());
+    }
+    int kept = 0;
+    for (const std::string& e : dir.Entries()) kept += e.rfind("settings.json.broken-", 0) == 0;
+    EXPECT_EQ(kept, SettingsStore::MaxKeptAside);
+}
+
+// A disk that is really full: the save fails with ENOSPC, the last good file stays
+// as it was and no temporary file is left taking the room.
+TEST(SettingsStore, AFullDiskFailsTheSaveAndKeepsTheLastFile) {
+    SmallDisk disk(32 << 10);
+    std::printf("full disk: %s\n", disk.Mounted() ? "a tmpfs of 32 KiB" : "a temporary file linked to /dev/full");
+    SettingsStore s;
+    s.Load(disk.Path());
+    s.SetInt("Money", 7);
+    ASSERT_TRUE(s.Save());
+    if (!disk.Mounted()) {
+        // No tmpfs to be had: the temporary file is a link to /dev/full (ENOSPC on write).
+        fs::create_symlink("/dev/full", disk.Path() + "/settings.json.tmp-" + std::to_string(::getpid()));
+    }
+    s.SetString("Big", std::string(64 << 10, 'x'));
+    LogCapture log;
+    EXPECT_FALSE(s.Save());
+    EXPECT_NE(s.LastSaveError().find("No space left on device"), std::string::npos) << s.LastSaveError();
+    SettingsStore reread;
+    ASSERT_TRUE(reread.Load(disk.Path()));
+    EXPECT_EQ(reread.GetInt("Money"), 7);
+    EXPECT_FALSE(reread.HasKey("Big"));
+    for (const auto& e : fs::directory_iterator(disk.Path()))
+        EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
+}
+
 TEST(SettingsStore, SaveReplacesAtomicallyAndAFailedSaveKeepsTheOldFile) {
     TempDir dir;
     SettingsStore s;
@@ -122,7 +188,8 @@ TEST(SettingsStore, SaveReplacesAtomicallyAndAFailedSaveKeepsTheOldFile) {
     ASSERT_TRUE(s.Save());
     s.SetInt("Money", 2);
     ASSERT_TRUE(s.Save());
-    EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"settings.json"})) << "no temp file left behind";
+    EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"settings.json", "settings.json.prev"}))
+        << "no temp file left behind";
 
     // Make the temp file impossible to create: the save fails, the old file stays whole.
     const std::string tmp = dir.File() + ".tmp-" + std::to_string(::getpid());

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <thread>
@@ -149,9 +150,17 @@ TEST(SaveKill, FileAlwaysHoldsTheLastCompletedProfile) {
         // does not grow over the run.
         for (const auto& e : fs::directory_iterator(tmp.path)) {
             const std::string name = e.path().filename().string();
-            if (name.rfind(std::string(SettingsStore::FileName) + ".tmp-", 0) == 0) {
+            const std::string file = SettingsStore::FileName, prev = file + SettingsStore::PreviousSuffix;
+            if (name.rfind(file + ".tmp-", 0) == 0 || name.rfind(prev + ".tmp-", 0) == 0) {
                 ++orphanTemps;
                 fs::remove(e.path());
+            } else if (name == prev) {
+                // The save before: one of this run's whole saves.
+                const std::string text = [&] {
+                    std::ifstream in(e.path(), std::ios::binary);
+                    return std::string(std::istreambuf_iterator<char>(in), {});
+                }();
+                EXPECT_NE(text.find("\"Player\""), std::string::npos) << "kill " << i << ": " << prev << " is not a save";
             } else {
                 ASSERT_EQ(name, SettingsStore::FileName) << "unexpected file in the data folder";
             }

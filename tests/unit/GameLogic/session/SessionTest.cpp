@@ -154,7 +154,7 @@ TEST_F(SessionTest, MoneySaturatesInsteadOfOverflowing) {
     const Case cases[] = {
         {INT32_MAX - 5, 10, 0, INT32_MAX},
         {INT32_MAX, INT32_MAX, 0, INT32_MAX},
-        {INT32_MIN + 5, -10, 0, INT32_MIN},  // a negative gain (developer window)
+        {5, INT32_MIN, 0, INT32_MIN + 5},    // a negative gain (developer window)
         {10, 0, INT32_MIN, INT32_MAX},       // 10 - INT32_MIN
         {10, 0, INT32_MAX, 0},
         {-5, 0, INT32_MAX, 0},
@@ -166,6 +166,73 @@ TEST_F(SessionTest, MoneySaturatesInsteadOfOverflowing) {
         if (c.cost) p.CostMoney(c.cost);
         EXPECT_EQ(p.GetMoney(), c.want) << c.start << " + " << c.gain << " - " << c.cost;
     }
+}
+
+// Stored values outside what the game can hold are mended on reading, with a log
+// line; before, -2147483648 crystals were taken as they stood.
+TEST_F(SessionTest, StoredValuesOutOfRangeAreClampedWhenRead) {
+    auto& store = Framework::SettingsStore::Instance();
+    store.SetJson(Player::StoreKey,
+                  R"({"Money":-2147483648,"CurLevelID":-3,"CurRoleSkinIndex":-1,"CurShipSkinIndex":2,"isNew":false})");
+    LogCapture log;
+    Player p;
+    EXPECT_EQ(p.GetMoney(), 0);
+    EXPECT_EQ(p.GetCurLevelID(), 0);
+    EXPECT_EQ(p.GetCurRoleSkinIndex(), 0);
+    EXPECT_EQ(p.GetCurShipSkinIndex(), 2);
+    EXPECT_TRUE(log.Contains("玩家数据字段Money的值-2147483648超出范围，改为0"));
+    EXPECT_TRUE(p.KeptAsidePath().empty());  // mended, not unreadable
+}
+
+// An unreadable field that nothing rewrites is seen at every start: it is kept once,
+// and distinct damaged profiles keep at most three copies in all.
+TEST_F(SessionTest, AnUnreadableProfileIsKeptOnceAndCopiesDoNotPileUp) {
+    auto& store = Framework::SettingsStore::Instance();
+    auto copies = [this] {
+        int n = 0;
+        for (const auto& e : std::filesystem::directory_iterator(dir))
+            n += e.path().filename().string().rfind("Player.broken-", 0) == 0;
+        return n;
+    };
+    const std::string stored = R"({"Money":"lots","CurLevelID":1005})";
+    store.SetJson(Player::StoreKey, stored);
+    std::string first;
+    for (int start = 0; start < 10; ++start) {
+        Player p;
+        if (start == 0) first = p.KeptAsidePath();
+        EXPECT_EQ(p.KeptAsidePath(), first);
+    }
+    EXPECT_EQ(copies(), 1);
+    for (int i = 0; i < 5; ++i) {
+        store.SetJson(Player::StoreKey, R"({"Money":"lots","CurLevelID":)" + std::to_string(i) + "}");
+        Player p;
+        EXPECT_FALSE(p.KeptAsidePath().empty());
+    }
+    EXPECT_EQ(copies(), 3);
+}
+
+// The start menu says once that the save could not be read, and where it went.
+TEST_F(SessionTest, AKeptAsideSaveIsToldOnTheStartMenu) {
+    auto& store = Framework::SettingsStore::Instance();
+    std::ofstream((dir / "settings.json").string()) << "{\"Player\": {\"Money\": 5";
+    store.Load(dir.string());
+    std::vector<std::string> tips;
+    GamePlayManager::Hooks().ShowTips = [&](const std::string& text, const std::string&, int) { tips.push_back(text); };
+    auto& gm = GamePlayManager::Instance();
+    gm.GameLaunch();
+    ASSERT_EQ(tips.size(), 1u);
+    const std::string kept = std::filesystem::path(store.KeptAsidePath()).filename().string();
+    EXPECT_EQ(tips[0], "存档无法读取，已从新存档开始；原文件已另存为" + kept);
+    gm.GameExit();
+    gm.SetPlayer(nullptr);
+    // The next start reads a good file: nothing to say.
+    store.Load(dir.string());
+    tips.clear();
+    gm.GameLaunch();
+    EXPECT_TRUE(tips.empty());
+    gm.GameExit();
+    GamePlayManager::Hooks().ShowTips = nullptr;
+    gm.SetPlayer(nullptr);
 }
 
 // The game's exit status reads the store's last result; the player gets one tip

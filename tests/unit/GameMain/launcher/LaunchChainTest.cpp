@@ -66,7 +66,7 @@ TEST_F(HostChainTest, UpdatesDownloadsWithProgressAndHandsOver) {
     ASSERT_TRUE(rm().LoadText("b", text));
     EXPECT_EQ(text, "bravo-2!");
     EXPECT_EQ(rm().PackageVersion(), "2.0.0");
-    EXPECT_EQ(DownloadTest::ReadFile(data / "content/package.version"), "2.0.0\n");
+    EXPECT_EQ(DownloadTest::ReadFile(data / "content/current"), "a 2.0.0\n");
     EXPECT_FALSE(UILoadMgr::Tip().IsOpen());  // closed one frame after the hand-over
     EXPECT_EQ(rec.quitCode, -1);
 }
@@ -78,7 +78,7 @@ TEST_F(HostChainTest, FailedFileOffersRetryThroughTheDownloaderStep) {
     UILoadTip::Press(LoadTipLogic::Button::Confirm);
     ASSERT_TRUE(RunUntil([] { return UILoadMgr::Tip().IsOpen(); }));
     EXPECT_EQ(UILoadMgr::Tip().Text(), "Failed to download file : c");
-    EXPECT_FALSE(std::filesystem::exists(data / "content/data/c.bin"));
+    EXPECT_FALSE(std::filesystem::exists(data / "content/slot-a/data/c.bin"));
 
     // The player retries after the server is fixed: the downloader is made again
     // and only the file still missing is fetched.
@@ -88,7 +88,7 @@ TEST_F(HostChainTest, FailedFileOffersRetryThroughTheDownloaderStep) {
     EXPECT_EQ(UILoadMgr::Tip().Text(), "Found update patch files, Total count 1 Total size 0.1MB");
     UILoadTip::Press(LoadTipLogic::Button::Confirm);
     ASSERT_TRUE(WaitForEntrance());
-    EXPECT_EQ(DownloadTest::ReadFile(data / "content/data/c.bin"), "charlie");
+    EXPECT_EQ(DownloadTest::ReadFile(data / "content/slot-a/data/c.bin"), "charlie");
     EXPECT_EQ(rec.quitCode, -1);
 }
 

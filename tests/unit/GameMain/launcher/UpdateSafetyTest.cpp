@@ -122,6 +122,28 @@ TEST_F(UpdateSafetyTest, ManifestLackingARequiredAssetIsRefusedInTheBox) {
     EXPECT_EQ(Text("b"), "bravo-15");
 }
 
+// Many reasons: the box shows the first three and counts the rest, so the text stays
+// inside the box and above its buttons.
+TEST_F(UpdateSafetyTest, ManyReasonsAreCutToTheFirstFewAndACount) {
+    Framework::ContentRules rules;
+    rules.check = [](const Framework::Manifest& m) {
+        if (m.Find("b")) return std::string();
+        std::string reasons;
+        for (int i = 0; i < 12; ++i) reasons += (i ? "; " : "") + std::string("asset t") + std::to_string(i) + " is missing";
+        return reasons + "; " + std::string(400, 'x');
+    };
+    rm().SetContentRules(rules);
+    Device15();
+    Publish("2.0.0", {{"a", "alpha"}, {"c", "charlie"}});
+    ASSERT_TRUE(GameMain::Launcher::Start());
+    ASSERT_TRUE(WaitForBox());
+    const std::string& text = UILoadMgr::Tip().Text();
+    EXPECT_NE(text.find("asset t0 is missing\nasset t1 is missing\nasset t2 is missing\n……另有10条原因"),
+              std::string::npos) << text;
+    EXPECT_EQ(text.find("asset t3"), std::string::npos) << text;
+    EXPECT_LT(text.size(), 400u) << text;
+}
+
 TEST_F(UpdateSafetyTest, DeadServerAlsoOffersTheContentOnTheDevice) {
     UseMode(Framework::PlayMode::Host, "http://127.0.0.1:1");
     ASSERT_TRUE(GameMain::Launcher::Start());
@@ -135,6 +157,39 @@ TEST_F(UpdateSafetyTest, DeadServerAlsoOffersTheContentOnTheDevice) {
     ASSERT_TRUE(WaitForEntrance());
     EXPECT_EQ(rec.quitCode, -1);
     EXPECT_EQ(rm().PackageVersion(), "1.0.0");
+}
+
+// The update data cannot be fetched (the server is down): with whole content on
+// the device the box offers to play it; before, only retry or quit (exit 1).
+TEST_F(UpdateSafetyTest, DeadUpdateDataServerOffersTheContentOnTheDevice) {
+    UseMode(Framework::PlayMode::Host, "http://127.0.0.1:1");
+    Device15();
+    auto& s = GameMain::LauncherSettings::Current();
+    s.EnableUpdateData = true;
+    s.UpdateDataUrl = "http://127.0.0.1:1/update.json";
+    ASSERT_TRUE(GameMain::Launcher::Start());
+    ASSERT_TRUE(WaitForBox());
+    const LoadTipLogic& tip = UILoadMgr::Tip();
+    EXPECT_EQ(tip.Text(), "请求配置数据失败！点击确认重试");
+    ASSERT_TRUE(tip.ButtonVisible(LoadTipLogic::Button::Package));
+    EXPECT_EQ(tip.PackageCaption(), GameMain::LoadText::Instance().Label_Btn_PlayLocal);
+    UILoadTip::Press(LoadTipLogic::Button::Package);
+    ASSERT_TRUE(WaitForEntrance());
+    EXPECT_EQ(rec.quitCode, -1);
+    EXPECT_EQ(rm().PackageVersion(), "1.5.0");
+    EXPECT_EQ(Text("b"), "bravo-15");
+}
+
+// Content the game's rules refuse (the browser's launcher-only package) is nothing
+// to play: the box offers only retry or quit.
+TEST_F(UpdateSafetyTest, NoPlayButtonWithoutContentTheGameCanPlay) {
+    UseMode(Framework::PlayMode::Host, "http://127.0.0.1:1");
+    UseRules("c");  // the shipped package lacks c
+    ASSERT_TRUE(GameMain::Launcher::Start());
+    ASSERT_TRUE(WaitForBox());
+    EXPECT_FALSE(UILoadMgr::Tip().ButtonVisible(LoadTipLogic::Button::Package));
+    UILoadTip::Press(LoadTipLogic::Button::Cancel);
+    EXPECT_EQ(rec.quitCode, 1);
 }
 
 TEST_F(UpdateSafetyTest, ShortOfSpaceSaysSoAndRetries) {
