@@ -1,11 +1,15 @@
 #include "GameLogic/progression/guide/GuideManager.h"
 #include "Framework/i18n/Localization.h"
 
+#include "Engine/input/Input.h"
 #include "Framework/core/Log.h"
 #include "GameLogic/app/events/GameEvent.h"
 #include "GameLogic/app/events/ICommonUI.h"
+#include "GameLogic/battle/Level.h"
 #include "GameLogic/battle/flow/LevelFlowServices.h"
 #include "GameLogic/view/LevelCameraManager.h"
+
+#include <algorithm>
 
 namespace GameLogic {
 
@@ -96,7 +100,57 @@ void GuideManager::ShowGuideTipsPopup(GuideTarget target, const GuidePopupParam*
         Framework::Log::Error("引导弹窗配置不存在，GuideTarget={0}", static_cast<int>(target));
         return;
     }
-    if (LevelFlowServices::IsWindowOpen("BattleOptionPopup")) LevelFlowServices::CloseWindow("BattleOptionPopup");
+    const Level* level = Level::Current();
+    const uint64_t serial = level ? level->Serial() : 0;
+    if (AlreadyShown(target, serial)) {
+        Framework::Log::Info("引导弹窗 {0} 本关已显示过", static_cast<int>(target));
+        return;
+    }
+    if (m_ShownSerial != serial) {
+        m_ShownSerial = serial;
+        m_Shown.clear();
+    }
+    m_Shown.push_back(target);
+    if (!m_Waiting.empty() || IsPlayerBusy()) {
+        Framework::Log::Info("引导弹窗 {0} 等待玩家操作结束", static_cast<int>(target));
+        m_Waiting.push_back({target, *param, serial});
+        return;
+    }
+    Deliver(target, *param);
+}
+
+void GuideManager::ResetLessons() {
+    m_Waiting.clear();
+    m_Shown.clear();
+    m_ShownSerial = 0;
+}
+
+bool GuideManager::AlreadyShown(GuideTarget target, uint64_t levelSerial) const {
+    // Their closing finishes the level: asked again, they must come again.
+    if (target == GuideTarget::LevelComplete || target == GuideTarget::GuideEnding) return false;
+    return levelSerial == m_ShownSerial && std::find(m_Shown.begin(), m_Shown.end(), target) != m_Shown.end();
+}
+
+bool GuideManager::IsPlayerBusy() {
+    if (IsPlayerBusyHook) return IsPlayerBusyHook();
+    return Engine::Input::TouchCount() > 0 || Engine::Input::GetMouseButton(0) ||
+           LevelFlowServices::IsWindowOpen("BattleOptionPopup");
+}
+
+void GuideManager::OnUpdate() {
+    if (m_Waiting.empty()) return;
+    // Lessons of a level that has ended are dropped.
+    const Level* level = Level::Current();
+    const uint64_t serial = level ? level->Serial() : 0;
+    std::erase_if(m_Waiting, [serial](const Waiting& w) { return w.levelSerial != serial; });
+    if (m_Waiting.empty() || IsPlayerBusy()) return;
+    Waiting next = std::move(m_Waiting.front());
+    m_Waiting.erase(m_Waiting.begin());
+    Deliver(next.target, next.param);
+}
+
+void GuideManager::Deliver(GuideTarget target, const GuidePopupParam& paramIn) {
+    const GuidePopupParam* param = &paramIn;
     // The window is opened once at start-up, but an ordinary level closes it: a
     // tutorial level played after one would otherwise wait on a popup nobody shows.
     if (!LevelFlowServices::IsWindowOpen("GuideWindow")) {

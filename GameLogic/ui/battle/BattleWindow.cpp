@@ -58,9 +58,7 @@ void BattleWindow::RegisterEvent() {
 
 void BattleWindow::OnCreate() {
     Level* level = Level::Current();
-    const bool guide = level && level->IsGuideLevel();
-    if (m_btnPause) m_btnPause->GetGameObject()->SetActive(!guide);
-    if (m_btnResume) m_btnResume->GetGameObject()->SetActive(false);
+    ShowPauseState(level);
     if (m_textCrewNum) m_textCrewNum->SetText("");
 
     if (m_tmpPlanetsNum) m_tmpPlanetsNum->SetText("1");
@@ -139,24 +137,37 @@ void BattleWindow::OnRacePopulationChanged(int raceID, int curVal) {
     m_tmpBeingsNum->SetText(std::to_string(curVal));
 }
 
-void BattleWindow::OnClickPauseBtn() {
-    if (m_btnPause) m_btnPause->GetGameObject()->SetActive(false);
-    if (m_btnResume) m_btnResume->GetGameObject()->SetActive(true);
-    SendAfterFrame(ICommonLogic_Event::LevelPause).Forget(Lifetime());
-}
+void BattleWindow::OnClickPauseBtn() { SetTopBarPauseAfterFrame(true).Forget(Lifetime()); }
 
-void BattleWindow::OnClickResumeBtn() {
-    if (m_btnPause) m_btnPause->GetGameObject()->SetActive(true);
-    if (m_btnResume) m_btnResume->GetGameObject()->SetActive(false);
-    SendAfterFrame(ICommonLogic_Event::LevelResume).Forget(Lifetime());
-}
+void BattleWindow::OnClickResumeBtn() { SetTopBarPauseAfterFrame(false).Forget(Lifetime()); }
 
-Framework::Task<> BattleWindow::SendAfterFrame(int eventId) {
+// A frame later, so the press that paused is not also taken by the battle.
+Framework::Task<> BattleWindow::SetTopBarPauseAfterFrame(bool pause) {
     co_await Framework::Async::NextFrame();
-    ICommonLogic* events = GameEvent::Get<ICommonLogic>();
-    if (!events) co_return;
-    if (eventId == ICommonLogic_Event::LevelPause) events->LevelPause();
-    else events->LevelResume();
+    Level* level = Level::Current();
+    if (!level) co_return;
+    if (pause) level->AddPauseReason(PauseReason::TopBarButton);
+    else level->RemovePauseReason(PauseReason::TopBarButton);
+}
+
+void BattleWindow::ShowPauseState(const Level* level) {
+    const bool paused = level && level->IsPaused();
+    // The button offers what a press would do: resume only what the top bar paused.
+    const bool topBar = level && level->HasPauseReason(PauseReason::TopBarButton);
+    const bool guide = level && level->IsGuideLevel();
+    auto show = [](Framework::Button* b, bool on) {
+        if (b && b->GetGameObject()->ActiveSelf() != on) b->GetGameObject()->SetActive(on);
+    };
+    show(m_btnPause, !guide && !paused);
+    show(m_btnResume, !guide && topBar);
+    // One paused indication: the options popup, a lesson and an advertisement say
+    // it themselves, so the label shows only when nothing else does.
+    if (m_goPaused) {
+        const bool label = paused && !level->HasPauseReason(PauseReason::OptionsPopup) &&
+                           !level->HasPauseReason(PauseReason::TutorialLesson) &&
+                           !level->HasPauseReason(PauseReason::Advertisement);
+        if (m_goPaused->ActiveSelf() != label) m_goPaused->SetActive(label);
+    }
 }
 
 void BattleWindow::OnClickOptionBtn() {
@@ -174,10 +185,7 @@ Framework::Task<> BattleWindow::ShowOptionAfterFrame() {
 
 void BattleWindow::OnUpdate() {
     const Level* level = Level::Current();
-    if (m_goPaused) {
-        const bool paused = level && level->IsPaused();
-        if (m_goPaused->ActiveSelf() != paused) m_goPaused->SetActive(paused);
-    }
+    ShowPauseState(level);
     if (!level || !(Engine::Input::GetKeyDown("Escape") || Engine::Input::GetKeyDown("AC Back"))) return;
     // The battle's own use comes first: a crew drag or an aimed ship is called off.
     const uint64_t frame = Engine::Application::Instance().Time().frameCount;

@@ -18,6 +18,7 @@ class Text;
 namespace GameLogic {
 
 class EnemyStatUIItem;
+class Level;
 
 class BattleWindow : public Framework::UIWindow {
 public:
@@ -37,7 +38,7 @@ protected:
     void OnCreate() override;
     void OnDestroy() override;
     // Esc (or the system back) opens the option popup, which pauses, when the
-    // battle itself did not use it; a paused level shows the dimmed overlay.
+    // battle itself did not use it; the pause controls follow the level's reasons.
     void OnUpdate() override;
 
 private:
@@ -49,7 +50,9 @@ private:
     void OnClickOptionBtn();
     void OnSpeedDown();
     void OnSpeedUp();
-    Framework::Task<> SendAfterFrame(int eventId);
+    Framework::Task<> SetTopBarPauseAfterFrame(bool pause);
+    // Pause and resume buttons and the paused label, from the level's pause reasons.
+    void ShowPauseState(const Level* level);
     Framework::Task<> ShowOptionAfterFrame();
 
     Framework::Text* m_tmpLevelInfo = nullptr;
