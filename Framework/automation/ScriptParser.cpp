@@ -49,6 +49,7 @@ constexpr Shape kShapes[] = {
     {"expect-aim-target", "N", ""},
     {"camera-zoom", "N", ""},
     {"expect-on-planet", "WWN", ""},
+    {"expect-off-planet", "WWN", ""},
     {"expect-inside", "WWWW", ""},
     {"expect-battle-still", "N", ""},
     {"expect-battle-moves", "N", ""},

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -222,7 +223,8 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) noexcept {
             return Outcome::Bad(want, index < 0 ? std::string("no landing") : "planet " + std::to_string(index));
         return Outcome::Ok();
     }
-    if (n == "expect-on-planet") return ExpectOnPlanet(a[0], a[1], static_cast<int>(Number(a[2])));
+    if (n == "expect-on-planet") return ExpectOnPlanet(a[0], a[1], static_cast<int>(Number(a[2])), true);
+    if (n == "expect-off-planet") return ExpectOnPlanet(a[0], a[1], static_cast<int>(Number(a[2])), false);
     if (n == "expect-inside") return ExpectInside(a[0], a[1], a[2], a[3]);
     if (n == "expect-battle-still") return ExpectBattleStill(Number(a[0]), true);
     if (n == "expect-battle-moves") return ExpectBattleStill(Number(a[0]), false);
@@ -448,10 +450,11 @@ namespace {
 std::string Px(float x, float y) { return "(" + std::to_string(int(std::lround(x))) + ", " + std::to_string(int(std::lround(y))) + ")"; }
 } // namespace
 
-// The element's centre on the planet's body on screen (a spotlight or a hint placed
-// on its subject).
-ScriptRunner::Outcome ScriptRunner::ExpectOnPlanet(const std::string& window, const std::string& path, int planet) {
-    const std::string want = window + " " + path + " centred on planet " + std::to_string(planet);
+// on: the element's centre on the planet's body on screen (a spotlight or a hint
+// placed on its subject); off: no part of its rectangle over the body (a bubble
+// that leaves its subject in view).
+ScriptRunner::Outcome ScriptRunner::ExpectOnPlanet(const std::string& window, const std::string& path, int planet, bool on) {
+    const std::string want = window + " " + path + (on ? " centred on planet " : " clear of planet ") + std::to_string(planet);
     IScriptGameQueries* game = g_gameQueries;
     IScriptUIQueries* ui = UIQueries();
     if (!game || !ui) return Outcome::Bad(want, "no game or UI queries registered");
@@ -462,6 +465,14 @@ ScriptRunner::Outcome ScriptRunner::ExpectOnPlanet(const std::string& window, co
     Engine::Vector2 centre;
     float radius = 0.f;
     if (!game->GetPlanetScreenDisc(planet, centre, radius, error)) return Outcome::Bad(want, error);
+    if (!on) {
+        const Engine::Rect& r = el.screenRect;
+        const float nx = std::clamp(centre.x, r.x, r.XMax()), ny = std::clamp(centre.y, r.y, r.YMax());
+        const float ex = nx - centre.x, ey = ny - centre.y;
+        if (ex * ex + ey * ey >= radius * radius) return Outcome::Ok();
+        return Outcome::Bad(want + " (at " + Px(centre.x, centre.y) + ", radius " + std::to_string(int(radius)) + " px)",
+                            "its rectangle " + Px(r.x, r.y) + " to " + Px(r.XMax(), r.YMax()));
+    }
     const float dx = el.screenCentre.x - centre.x, dy = el.screenCentre.y - centre.y;
     if (dx * dx + dy * dy <= radius * radius) return Outcome::Ok();
     return Outcome::Bad(want + " (at " + Px(centre.x, centre.y) + ", radius " + std::to_string(int(radius)) + " px)",

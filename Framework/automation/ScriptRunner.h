@@ -84,7 +84,7 @@ private:
     Outcome ExpectSetting(const std::string& key, const std::string& pointer, const std::string& value);
     Outcome ExpectPlanetOwner(int index, const std::string& owner);
     Outcome Screenshot(const std::string& file);
-    Outcome ExpectOnPlanet(const std::string& window, const std::string& path, int planet);
+    Outcome ExpectOnPlanet(const std::string& window, const std::string& path, int planet, bool on);
     Outcome ExpectInside(const std::string& window, const std::string& path, const std::string& outerWindow,
                          const std::string& outerPath);
     Outcome ExpectBattleStill(double seconds, bool still) noexcept;

@@ -63,8 +63,8 @@ expect-visible GuideWindow Root/m_goVfxGuideCamera true
 screenshot first_camera_hint.png
 
 # Free play: one ship at a time, with part of a planet's crew (a short drag) so
-# that no planet is left empty; every landing that leaves a planet to take
-# repeats the win condition.
+# that no planet is left empty; the first landing that leaves a planet to take
+# tells the win condition.
 wait 4
 drag-planet 0 3.2 0 0.6
 wait-frames 3
@@ -82,11 +82,10 @@ wait 3
 drag-planet 1 3.2 0 0.6
 wait-frames 3
 tap-planet 2
-wait-log "引导弹窗 14 显示 第2次" 30
+# The lesson is read once per level: the next landing says nothing.
+wait-log "引导弹窗 14 本关已显示过" 30
 expect-planet-owner 2 player
-wait 2.5
-click GuideWindow Root/m_goDescriptPopup/Mask/m_rectPopup/m_btnSure
-wait 3
+wait 1
 drag-planet 1 3.2 0 0.6
 wait-frames 3
 tap-planet 3

@@ -78,6 +78,7 @@ GuideManager::GuideManager() {
         p.TipsPos = {-410.f, 450.f};
         p.TipsPivot = {0.f, 1.f};
         p.TipsContent = N_("小心！\n这片星空不止有我们。还生存着其它危险的外星种族。\n这里记录了它们的【人口数量】和拥有的【星球数量】。");
+        p.FocusWidget = "BattleWindow:Root/m_tfEnemyRaceRoot";
         m_TargetsConfig[T::IntroduceOther] = p;
     }
     m_TargetsConfig[T::Introduce3] =

@@ -78,6 +78,8 @@ void BattleWindow::OnCreate() {
             auto* item = CreateWidgetByPrefab<EnemyStatUIItem>(m_itemEnemyStat, m_tfEnemyRaceRoot, true);
             if (!item) break;
             item->gameObject()->SetActive(true);
+            // Each panel by its own name (the template keeps its own), for scripts and the tutorial.
+            item->gameObject()->SetName("EnemyStat" + std::to_string(i));
             item->SetRace(row->RaceList[i].RaceID, static_cast<int>(i));
             m_EnemyItems.push_back(item);
         }
