@@ -1,6 +1,7 @@
 #include "Framework/ui/UIModule.h"
 
 #include "Engine/app/Application.h"
+#include "Engine/input/Input.h"
 #include "Engine/scene/GameObject.h"
 #include "Framework/async/Async.h"
 #include "Framework/core/Log.h"
@@ -343,7 +344,18 @@ void UIModule::RemoveDestroyed() {
     UIBase::FlushGraveyard();
 }
 
+void UIModule::DispatchBack() {
+    if (!Engine::Input::GetKeyDown("Escape") && !Engine::Input::GetKeyDown("AC Back")) return;
+    const std::vector<UIWindow*> ws = Windows();
+    for (auto it = ws.rbegin(); it != ws.rend(); ++it) {
+        UIWindow* w = *it;
+        if (!w->m_loaded || w->m_hidden || w->m_closing || w->m_covered) continue;
+        if (w->OnBack()) return;
+    }
+}
+
 void UIModule::Update(float dt) {
+    DispatchBack();
     if (m_transitions.HasOpening() || m_transitions.ClosingCount() > 0) {
         const bool wasOpening = m_transitions.HasOpening();
         m_transitions.Update(dt);

@@ -145,6 +145,8 @@ private:
     void FailLoad(UIWindow* w, const std::string& error);
     void BringToTop(UIWindow* w);
     void UpdateCovering();
+    // Esc or the system back this frame: offered to the shown windows from the top.
+    void DispatchBack();
     void StartOpenTransition(UIWindow* w);
     void PushFades();
     void Destroy(UIWindow* w);

@@ -38,9 +38,9 @@ void BattleOptionPopup::OnDestroy() {
     m_PausedSerial = 0;
 }
 
-void BattleOptionPopup::OnUpdate() {
-    if (Engine::Input::GetKeyDown("Escape") || Engine::Input::GetKeyDown("AC Back"))
-        OnButton(Action::Close).Forget(Lifetime());
+bool BattleOptionPopup::OnBack() {
+    OnButton(Action::Close).Forget(Lifetime());
+    return true;
 }
 
 Framework::Task<> BattleOptionPopup::OnButton(Action action) {

@@ -20,7 +20,7 @@ protected:
     void ScriptGenerator() override;
     void OnCreate() override;
     void OnDestroy() override;
-    void OnUpdate() override;  // Esc or the system back closes it, as its close button does
+    bool OnBack() override;  // Esc or the system back closes it, as its close button does
 
 private:
     Framework::Task<> OnButton(Action action);

@@ -188,14 +188,18 @@ Framework::Task<> BattleWindow::ShowOptionAfterFrame() {
 void BattleWindow::OnUpdate() {
     const Level* level = Level::Current();
     ShowPauseState(level);
-    if (!level || !(Engine::Input::GetKeyDown("Escape") || Engine::Input::GetKeyDown("AC Back"))) return;
+}
+
+bool BattleWindow::OnBack() {
+    const Level* level = Level::Current();
+    if (!level) return false;
     // The battle's own use comes first: a crew drag or an aimed ship is called off.
     const uint64_t frame = Engine::Application::Instance().Time().frameCount;
-    if (level->HasSelectedPlanet() || level->BackUsedFrame() == frame) return;
-    Framework::UIModule& ui = Framework::UIModule::Instance();
-    // The popup closes itself on the same key; over the result nothing opens.
-    if (ui.HasWindow("BattleOptionPopup") || ui.HasWindow("BattleOverPopup")) return;
+    if (level->HasSelectedPlanet() || level->BackUsedFrame() == frame) return true;
+    // Over the result nothing opens (the result popup, above, takes it first).
+    if (Framework::UIModule::Instance().HasWindow("BattleOverPopup")) return true;
     OnClickOptionBtn();
+    return true;
 }
 
 void BattleWindow::OnSpeedDown() {

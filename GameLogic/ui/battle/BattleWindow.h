@@ -37,9 +37,11 @@ protected:
     void RegisterEvent() override;
     void OnCreate() override;
     void OnDestroy() override;
-    // Esc (or the system back) opens the option popup, which pauses, when the
-    // battle itself did not use it; the pause controls follow the level's reasons.
+    // The pause controls follow the level's reasons.
     void OnUpdate() override;
+    // Esc (or the system back) opens the option popup, which pauses, when the
+    // battle itself did not use it.
+    bool OnBack() override;
 
 private:
     void OnLoadCrewAmountChange(int curVal);

@@ -240,4 +240,10 @@ Framework::Task<> GuideWindow::OnClickSure() {
     HideGuideTips();
 }
 
+bool GuideWindow::OnBack() {
+    if (!m_goDescriptPopup || !m_goDescriptPopup->ActiveSelf()) return false;  // the hints pass it on
+    if (m_btnSure && m_btnSure->GetGameObject()->ActiveSelf()) OnClickSure().Forget(Lifetime());
+    return true;
+}
+
 } // namespace GameLogic

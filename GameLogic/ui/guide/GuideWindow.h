@@ -46,6 +46,7 @@ public:
 
 protected:
     void ScriptGenerator() override;
+    bool OnBack() override;  // Esc or back confirms a lesson once its button shows
     void RegisterEvent() override;
     void OnCreate() override;
     void OnDestroy() override;

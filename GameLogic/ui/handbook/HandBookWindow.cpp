@@ -102,4 +102,9 @@ Framework::Task<> HandBookWindow::OnClickCloseBtn() {
     Close();
 }
 
+bool HandBookWindow::OnBack() {
+    OnClickCloseBtn().Forget(Lifetime());
+    return true;
+}
+
 } // namespace GameLogic
