@@ -280,6 +280,18 @@ bool Text::Overflows(std::string* why) const {
     return wide || tall;
 }
 
+Engine::Rect Text::DrawnLocalRect() const {
+    RectTransform* rt = Rect();
+    if (!rt || m_text.empty()) return {};
+    const Engine::Rect r = rt->LocalRect();
+    const Extent e = Measured(ParseRich(ShownText(), richText), EffectiveFontSize(), wordWrapping ? r.width : 0.f, lineSpacing);
+    const int col = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
+    const float x = col == 0 ? r.x : col == 1 ? r.x + (r.width - e.width) * 0.5f : r.XMax() - e.width;
+    // Rows count from the top; local y grows upward.
+    const float y = row == 0 ? r.YMax() - e.height : row == 1 ? r.y + (r.height - e.height) * 0.5f : r.y;
+    return Engine::Rect{x, y, e.width, e.height};
+}
+
 float Text::PreferredWidth() const {
     float w = 0.f;
     for (auto& line : LayoutLines(ParseRich(ShownText(), richText), color, EffectiveFontSize(), 0.f))

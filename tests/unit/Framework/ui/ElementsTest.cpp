@@ -10,6 +10,7 @@
 #include "Framework/ui/InputField.h"
 #include "Framework/ui/LongPressButton.h"
 #include "Framework/ui/Text.h"
+#include "Framework/ui/TextFit.h"
 #include "Framework/i18n/Localization.h"
 #include "Framework/ui/UIQuery.h"
 
@@ -286,6 +287,39 @@ TEST_F(LabelLanguageTest, BestFitShrinksUntilTheTextFitsAndOverflowIsReported) {
     Localization::Instance().SetLanguage(Language::ChineseSimplified);
     EXPECT_EQ(t->EffectiveFontSize(), 48);
     EXPECT_FALSE(t->Overflows());
+}
+
+// A label filling a button fits its own rectangle yet reaches under the button's
+// rim (the 9-slice side borders); inset by the rim it fits; a number laid out beside
+// its icon is not on the icon.
+TEST_F(LabelLanguageTest, ATextUnderItsButtonsRimIsReportedAndOneBesideItsIconIsNot) {
+    Engine::GameObject* button = Box("Button", Layer(), {0, 0}, {220, 100});
+    auto* img = button->GetComponent<Image>();  // every box has one
+    img->type = Image::Type::Sliced;
+    img->borderLeft = img->borderRight = 32.f;
+    Engine::GameObject* go = Box("Text", button->GetTransform(), {0, 0}, {220, 100});
+    auto* t = go->AddComponent<Text>();
+    t->wordWrapping = false;
+    t->fontSize = 40;
+    t->SetText("Handbook");
+    ASSERT_GT(t->PreferredWidth(), 220.f - 64.f);
+    ASSERT_LT(t->PreferredWidth(), 220.f);
+    std::string why;
+    EXPECT_FALSE(t->Overflows(&why)) << why;
+    EXPECT_TRUE(TextFit::LeavesBacking(*t, &why));
+    EXPECT_NE(why.find("inner box of Button"), std::string::npos) << why;
+    t->alignment = TextAnchor::MiddleLeft;  // now only its right end is under the rim
+    EXPECT_TRUE(TextFit::LeavesBacking(*t));
+    t->alignment = TextAnchor::MiddleCenter;
+    t->fontSize = 24;
+    EXPECT_FALSE(TextFit::LeavesBacking(*t, &why)) << why;
+
+    Engine::GameObject* icon = Box("Icon", Layer(), {0, 200}, {60, 60});
+    Engine::GameObject* num = Box("Num", icon->GetTransform(), {120, 0}, {160, 60});
+    auto* n = num->AddComponent<Text>();
+    n->wordWrapping = false;
+    n->SetText("12345");
+    EXPECT_FALSE(TextFit::LeavesBacking(*n, &why)) << why;
 }
 
 } // namespace
