@@ -335,6 +335,12 @@ void UIModule::HideUI(UIWindow* w) {
     UpdateCovering();
 }
 
+void UIModule::FinishClosingFades() {
+    if (m_transitions.ClosingCount() == 0) return;
+    m_transitions.FinishClosing();
+    PushFades();
+}
+
 void UIModule::CloseAll() {
     for (UIWindow* w : Windows()) Destroy(w);
 }

@@ -120,6 +120,9 @@ public:
     void SetTransitionsEnabled(bool on) { m_transitionsOn = on; }
     bool TransitionsEnabled() const { return m_transitionsOn; }
     const UIWindowTransition& Transitions() const { return m_transitions; }
+    // Windows still fading out go at once (a curtain opening over them must not show
+    // its text across their buttons).
+    void FinishClosingFades();
 
     // Frame work (hooked by Initialize; tests may call them directly).
     void ProcessInput();
