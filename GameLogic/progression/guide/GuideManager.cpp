@@ -35,6 +35,9 @@ GuidePopupParam CentreSpotlight(float scale, const char* text) {
 
 } // namespace
 
+const char* const GuideManager::DesktopCameraText =
+    N_("我们需要更多的星球！！\n通过【拖拽】来移动视角，以及使用鼠标滚轮放大/缩小星空。\n去搜索更多的星球！");
+
 GuideManager::GuideManager() {
     using T = GuideTarget;
     m_TargetsConfig[T::Introduce1] = NoSpotlight(
@@ -112,12 +115,15 @@ void GuideManager::ShowGuideTipsPopup(GuideTarget target, const GuidePopupParam*
         m_Shown.clear();
     }
     m_Shown.push_back(target);
+    GuidePopupParam shown = *param;
+    // The camera lesson names the input the player has: a mouse wheel on the desktop.
+    if (target == GuideTarget::CameraControll && !overrideParam && !Engine::Input::UsesTouch()) shown.TipsContent = DesktopCameraText;
     if (!m_Waiting.empty() || IsPlayerBusy()) {
         Framework::Log::Info("引导弹窗 {0} 等待玩家操作结束", static_cast<int>(target));
-        m_Waiting.push_back({target, *param, serial});
+        m_Waiting.push_back({target, shown, serial});
         return;
     }
-    Deliver(target, *param);
+    Deliver(target, shown);
 }
 
 void GuideManager::ResetLessons() {

@@ -30,6 +30,8 @@ public:
     void ShowGuideTipsPopup(GuideTarget target, const GuidePopupParam* overrideParam = nullptr);
     // Forgets the waiting lessons and which were shown (a new run of the tutorial).
     void ResetLessons();
+    // The camera lesson for a player with a mouse (the table's text says pinch).
+    static const char* const DesktopCameraText;
     // Lessons waiting for the player (the newest last).
     size_t WaitingCount() const { return m_Waiting.size(); }
     void OnUpdate() override;

@@ -2,7 +2,9 @@
 
 #include "Engine/anim/TweenManager.h"
 #include "Engine/anim/Tweens.h"
+#include "Engine/input/Input.h"
 #include "Framework/async/Async.h"
+#include "Framework/i18n/Localization.h"
 #include "Framework/core/Log.h"
 #include "Framework/ui/Button.h"
 #include "Framework/ui/Image.h"
@@ -33,6 +35,7 @@ void GuideWindow::ScriptGenerator() {
     m_goGuideMask = ObjectAt(FindChild("Root/m_goGuideMask"));
     m_goVfxGuideCamera = ObjectAt(FindChild("Root/m_goVfxGuideCamera"));
     m_goVfxGuideLaunch = ObjectAt(FindChild("Root/m_goVfxGuideLaunch"));
+    m_tmpCameraHint = FindChildComponent<Framework::Text>("Root/m_goVfxGuideCamera/Label");
     m_goDescriptPopup = ObjectAt(FindChild("Root/m_goDescriptPopup"));
     if (Engine::Transform* t = FindChild("Root/m_goDescriptPopup/Mask/m_rectMaskImage"))
         m_rectMaskImage = Framework::RectTransform::Of(t);
@@ -146,6 +149,9 @@ void GuideWindow::ShowLaunchGuideVFX(bool isShow) {
 void GuideWindow::ShowCameraGuideVFX(bool isShow) {
     SetActive(m_goGuideMask, isShow);
     SetActive(m_goVfxGuideCamera, isShow);
+    // The caption names the input the player has: fingers or a mouse wheel.
+    if (isShow && m_tmpCameraHint)
+        m_tmpCameraHint->SetText(Engine::Input::UsesTouch() ? N_("拖拽移动视角  ·  双指缩放星空") : N_("拖拽移动视角  ·  滚轮缩放星空"));
 }
 
 void GuideWindow::ShowGuideTips(GuideTarget target, const GuidePopupParam& param) {

@@ -69,6 +69,7 @@ private:
     Framework::Image* m_imgMaskBg = nullptr;
     Framework::RectTransform* m_rectPopup = nullptr;
     Framework::Text* m_tmpSpeakContent = nullptr;
+    Framework::Text* m_tmpCameraHint = nullptr;
     Framework::Button* m_btnSure = nullptr;
     SafeAreaUtils* m_SafeArea = nullptr;
     TypeWriterEffect* m_TypeWriter = nullptr;
