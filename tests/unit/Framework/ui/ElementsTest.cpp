@@ -8,6 +8,7 @@
 #include "Framework/ui/GridLayoutGroup.h"
 #include "Framework/ui/Image.h"
 #include "Framework/ui/InputField.h"
+#include "Framework/ui/InputFieldCaret.h"
 #include "Framework/ui/LongPressButton.h"
 #include "Framework/ui/Text.h"
 #include "Framework/ui/TextFit.h"
@@ -162,6 +163,45 @@ TEST_F(ElementsTest, DigitsOnlyInputKeepsDigitsAndEndsTheEditOnReturn) {
     Step(2);
     EXPECT_FALSE(f->IsFocused());
     EXPECT_EQ(ended, "4");
+}
+
+// A focused field shows a blinking cursor just after its text, which follows the
+// typing; an unfocused one shows none.
+TEST_F(ElementsTest, AFocusedFieldShowsABlinkingCursorAfterItsText) {
+    assets.AddFont();
+    Engine::GameObject* go = Box("Input", Layer(), {0, 0}, {400, 80});
+    Engine::GameObject* label = Engine::GameObject::Create("Text", go->GetTransform());
+    RectTransform::Of(label)->Stretch();
+    auto* text = label->AddComponent<Text>();
+    text->alignment = TextAnchor::MiddleLeft;
+    auto* f = go->AddComponent<InputField>();
+    Engine::Transform* caretObj = go->GetTransform()->Find("Caret");
+    ASSERT_NE(caretObj, nullptr);
+    auto* caret = caretObj->GetGameObject()->GetComponent<InputFieldCaret>();
+    ASSERT_NE(caret, nullptr);
+    EXPECT_FALSE(caret->IsLit());
+    Engine::Rect bar;
+    ASSERT_TRUE(caret->ScreenBar(bar));
+    const float emptyX = bar.x;
+    EXPECT_NEAR(emptyX, RectTransform::Of(label)->ScreenRect().x, 4.f) << "an empty field's cursor is at its start";
+
+    Click(Screen(0, 0));
+    ASSERT_TRUE(f->IsFocused());
+    EXPECT_TRUE(caret->IsLit());
+    f->SetText("tester");
+    ASSERT_TRUE(caret->ScreenBar(bar));
+    const Engine::Rect label_ = RectTransform::Of(label)->ScreenRect();
+    const float textRight = label_.x + (text->DrawnLocalRect().XMax() - RectTransform::Of(label)->LocalRect().x) *
+                                           label_.width / RectTransform::Of(label)->LocalRect().width;
+    EXPECT_GT(bar.x, emptyX + 20.f);
+    EXPECT_NEAR(bar.x, textRight, 4.f) << "just after the text";
+    // Off for the second half of each blink.
+    Step(static_cast<int>(InputFieldCaret::BlinkPeriod * 0.75f * 60.f));
+    EXPECT_FALSE(caret->IsLit());
+    Step(static_cast<int>(InputFieldCaret::BlinkPeriod * 0.5f * 60.f));
+    EXPECT_TRUE(caret->IsLit());
+    f->DeactivateInputField();
+    EXPECT_FALSE(caret->IsLit());
 }
 
 TEST_F(ElementsTest, LongPressFiresOnceAfterItsThresholdAndSwallowsTheClick) {
