@@ -277,6 +277,23 @@ click StartMenuWindow Root/RightColumn/m_btnScience
 wait-window ScienceWindow 5
 wait 0.5
 screenshot science.png
+# A science that needs an earlier one, the first one bought with the tutorial's
+# reward, then one too dear: the refusal and the offer, all in their boxes.
+click ScienceWindow "Root/Window/SkillTreeView/Viewport/m_tfContent/m_itemSkillTree(0, 1)"
+wait-frames 2
+expect-visible ScienceWindow Root/Window/m_btnLock true
+click ScienceWindow "Root/Window/SkillTreeView/Viewport/m_tfContent/m_itemSkillTree(0, 0)"
+wait-frames 2
+click ScienceWindow Root/Window/m_btnBuy
+wait 1.5
+click ScienceWindow "Root/Window/SkillTreeView/Viewport/m_tfContent/m_itemSkillTree(0, 1)"
+wait-frames 2
+click ScienceWindow Root/Window/m_btnBuy
+wait-window TVADWindow 5
+wait 0.3
+screenshot science_refused.png
+key Escape
+wait-closed TVADWindow 5
 key Escape
 wait-closed ScienceWindow 5
 click StartMenuWindow Root/RightColumn/m_btnHandbook
