@@ -75,7 +75,15 @@ tap-planet 4
 drag-planet 1 3.2 0 0.6
 wait-frames 3
 tap-planet 2
-wait-log "引导弹窗 14 显示 第1次" 30
+# The player holds a press through the landing: the lesson waits for the release
+# rather than take the pointer away mid-gesture.
+press-planet 1
+wait-log "引导弹窗 14 等待玩家操作结束" 30
+wait 2
+expect-visible GuideWindow Root/m_goDescriptPopup false
+# Planet 1 stands at (0, 20): let go where the press began (no crew is taken).
+release 0 20
+wait-log "引导弹窗 14 显示 第1次" 1
 expect-planet-owner 4 player
 expect-planet-owner 2 none
 wait 2.5
