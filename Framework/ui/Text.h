@@ -77,6 +77,10 @@ public:
     // the pivot, y up), as the alignment places them; may stick out of it.
     Engine::Rect DrawnLocalRect() const;
 
+    // The lines a text wraps into at px in a box maxWidth wide (<= 0: no wrapping):
+    // after spaces, between CJK characters, never before a closing mark.
+    static std::vector<std::string> WrapLines(const std::string& shown, int px, float maxWidth);
+
     // Rich-text runs: text pieces with their colour (the base colour when untagged).
     struct Run {
         std::string text;

@@ -60,8 +60,6 @@ wait 3
 click GuideWindow Root/m_goDescriptPopup/Mask/m_rectPopup/m_btnSure
 wait-log "新手引导：镜头操作开放" 1
 expect-visible GuideWindow Root/m_goVfxGuideCamera true
-# A mouse player is told of the wheel, not of pinching.
-expect-text GuideWindow Root/m_goVfxGuideCamera/Label "拖拽移动视角  ·  滚轮缩放星空"
 screenshot first_camera_hint.png
 
 # Free play: one ship at a time, with part of a planet's crew (a short drag) so

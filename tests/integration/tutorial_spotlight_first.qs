@@ -47,4 +47,10 @@ click GuideWindow Root/m_goDescriptPopup/Mask/m_rectPopup/m_btnSure
 wait-log "引导弹窗 7 显示 第1次" 5
 wait 3
 screenshot camera.png
+# The desktop run plays with a mouse: its hint names the wheel, not pinching (the
+# browser's runs play by touch and are told of pinching).
+click GuideWindow Root/m_goDescriptPopup/Mask/m_rectPopup/m_btnSure
+wait-log "新手引导：镜头操作开放" 1
+expect-text GuideWindow Root/m_goVfxGuideCamera/Label "拖拽移动视角  ·  滚轮缩放星空"
+screenshot camera_hint.png
 quit

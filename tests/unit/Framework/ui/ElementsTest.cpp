@@ -329,6 +329,25 @@ TEST_F(LabelLanguageTest, BestFitShrinksUntilTheTextFitsAndOverflowIsReported) {
     EXPECT_FALSE(t->Overflows());
 }
 
+// A closing mark never starts a line: the character before it comes along.
+TEST_F(LabelLanguageTest, AClosingMarkNeverStartsALine) {
+    Text* probe = Label({2000, 80}, 40);
+    const std::string head = "循环生态：每诞生一名成员，星球消耗的资源减少1";
+    probe->SetText(head);
+    const float fits = probe->PreferredWidth() + 2.f;  // the head fits, its full stop does not
+    const auto lines = Text::WrapLines(head + "。", 40, fits);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "1。");
+    EXPECT_EQ(lines[0] + lines[1], head + "。");
+    probe->SetText("资源减少好");
+    const auto two = Text::WrapLines("资源减少好。", 40, probe->PreferredWidth() + 2.f);
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[1], "好。");
+    // A mark alone on a line that has nothing else to give stays where it is.
+    probe->SetText("。");
+    EXPECT_EQ(Text::WrapLines("好。", 40, probe->PreferredWidth() + 1.f).size(), 2u);
+}
+
 // A label filling a button fits its own rectangle yet reaches under the button's
 // rim (the 9-slice side borders); inset by the rim it fits; a number laid out beside
 // its icon is not on the icon.
