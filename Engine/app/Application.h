@@ -90,6 +90,9 @@ public:
     // in the browser it waits for the next animation frame.
     void WaitForNextFrame() noexcept;
     void Quit(int exitCode = 0);
+    // Whether the platform lets the game end itself: a desktop window does, a browser
+    // page does not (its tab is closed by the user), so the game offers no quit there.
+    static bool CanQuit();
     bool IsQuitting() const { return m_quitting; }
     int ExitCode() const { return m_exitCode; }
 

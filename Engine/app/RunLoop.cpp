@@ -23,4 +23,6 @@ int Application::Run(int64_t maxFrames) {
 
 void Application::WaitForNextFrame() noexcept {}
 
+bool Application::CanQuit() { return true; }
+
 } // namespace Engine

@@ -45,6 +45,11 @@ State& S() {
     return *s;
 }
 
+// Which hand the player last used, kept across Reset (a focus loss): fingers, or a
+// mouse and its wheel. Unknown until the first press: then whether a touch screen exists.
+enum class Hand { Unknown, Touch, Mouse };
+Hand g_hand = Hand::Unknown;
+
 std::string Lower(std::string_view s) {
     std::string out(s);
     for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -251,15 +256,24 @@ void Input::BeginFrame() {
     }
     for (const Injected& e : queue) {
         switch (e.type) {
-        case EvType::PointerDown: MouseButton(0, true, e.pos); break;
+        case EvType::PointerDown:
+            g_hand = Hand::Mouse;
+            MouseButton(0, true, e.pos);
+            break;
         case EvType::PointerMove: MouseMove(e.pos); break;
         case EvType::PointerUp: MouseButton(0, false, e.pos); break;
-        case EvType::Touch: TouchEvent(e.finger, e.phase, e.pos, true); break;
+        case EvType::Touch:
+            if (e.phase == TouchPhase::Began) g_hand = Hand::Touch;
+            TouchEvent(e.finger, e.phase, e.pos, true);
+            break;
         case EvType::Key:
             Key(e.key, e.down);
             if (e.releaseNextFrame) s.releaseNextFrame.push_back(e.key);
             break;
-        case EvType::Wheel: s.wheel += e.pos; break;
+        case EvType::Wheel:
+            g_hand = Hand::Mouse;
+            s.wheel += e.pos;
+            break;
         }
     }
 }
@@ -278,12 +292,14 @@ void Input::HandleEvent(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         if (e.button.which == SDL_TOUCH_MOUSEID) break;
+        if (e.type == SDL_MOUSEBUTTONDOWN) g_hand = Hand::Mouse;
         int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
               : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
         MouseButton(b, e.type == SDL_MOUSEBUTTONDOWN, {float(e.button.x) * s.scaleX, float(e.button.y) * s.scaleY});
         break;
     }
     case SDL_MOUSEWHEEL: {
+        g_hand = Hand::Mouse;
         float sign = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
         s.wheel += Vector2{e.wheel.preciseX * sign, e.wheel.preciseY * sign};
         break;
@@ -294,6 +310,7 @@ void Input::HandleEvent(const SDL_Event& e) {
         Vector2 p{e.tfinger.x * float(Screen::Width()), e.tfinger.y * float(Screen::Height())};
         int id = OurFingerId(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
         if (id < 0) break;
+        if (e.type == SDL_FINGERDOWN) g_hand = Hand::Touch;
         TouchPhase ph = e.type == SDL_FINGERDOWN ? TouchPhase::Began : e.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved;
         TouchEvent(id, ph, p, true);
         if (e.type == SDL_FINGERUP) ReleaseFingerId(e.tfinger.fingerId);
@@ -306,6 +323,11 @@ void Input::HandleEvent(const SDL_Event& e) {
 void Input::SetPointerScale(float sx, float sy) {
     S().scaleX = sx > 0.f ? sx : 1.f;
     S().scaleY = sy > 0.f ? sy : 1.f;
+}
+
+bool Input::UsesTouch() {
+    if (g_hand != Hand::Unknown) return g_hand == Hand::Touch;
+    return SDL_GetNumTouchDevices() > 0;
 }
 
 void Input::Reset() {

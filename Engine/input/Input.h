@@ -53,6 +53,10 @@ public:
     static Vector2 MouseScrollDelta();  // wheel this frame; y > 0 away from the user
 
     static int TouchCount();             // touches in this frame's list
+    // Whether the player plays with fingers (pinch to zoom) rather than a mouse and
+    // its wheel: the kind of the last press or wheel turn; before any, whether the
+    // device has a touch screen. Texts that name the player's input follow it.
+    static bool UsesTouch();
     static Touch GetTouch(int index);    // default Touch when out of range
     static const std::vector<Touch>& Touches();
 

@@ -43,6 +43,8 @@ void OneFrame(void*) {
 
 } // namespace
 
+bool Application::CanQuit() { return false; }
+
 int Application::Run(int64_t maxFrames) {
     g_loop.app = this;
     g_loop.maxFrames = maxFrames;

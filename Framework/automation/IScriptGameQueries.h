@@ -28,6 +28,19 @@ public:
         error = "not answered by this game";
         return false;
     }
+    // Where the planet's body is on screen (pixels, origin top-left).
+    virtual bool GetPlanetScreenDisc(int index, Engine::Vector2& centre, float& radius, std::string& error) {
+        (void)index, (void)centre, (void)radius;
+        error = "not answered by this game";
+        return false;
+    }
+    // A text that changes whenever anything of the battle moves or changes: beings,
+    // ships, planets' counts and the races' timers. False when no battle runs.
+    virtual bool BattleSnapshot(std::string& snapshot, std::string& error) {
+        (void)snapshot;
+        error = "not answered by this game";
+        return false;
+    }
     // The index of the planet the player's aimed ship is predicted to land on
     // (-1: no landing). False with a reason when no ship is aimed.
     virtual bool GetAimTarget(int& index, std::string& error) {

@@ -56,6 +56,11 @@ constexpr Shape kShapes[] = {
     {"expect-opening-view", "", ""},
     {"expect-aim-target", "N", ""},
     {"camera-zoom", "N", ""},
+    {"expect-on-planet", "WWN", ""},
+    {"expect-off-planet", "WWN", ""},
+    {"expect-inside", "WWWW", ""},
+    {"expect-battle-still", "N", ""},
+    {"expect-battle-moves", "N", ""},
     {"screenshot", "W", ""},
     {"quit", "", ""},
 };

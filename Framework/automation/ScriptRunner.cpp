@@ -11,10 +11,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <sstream>
 
 namespace Framework {
 
@@ -221,6 +223,11 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) noexcept {
             return Outcome::Bad(want, index < 0 ? std::string("no landing") : "planet " + std::to_string(index));
         return Outcome::Ok();
     }
+    if (n == "expect-on-planet") return ExpectOnPlanet(a[0], a[1], static_cast<int>(Number(a[2])), true);
+    if (n == "expect-off-planet") return ExpectOnPlanet(a[0], a[1], static_cast<int>(Number(a[2])), false);
+    if (n == "expect-inside") return ExpectInside(a[0], a[1], a[2], a[3]);
+    if (n == "expect-battle-still") return ExpectBattleStill(Number(a[0]), true);
+    if (n == "expect-battle-moves") return ExpectBattleStill(Number(a[0]), false);
     if (n == "screenshot") return Screenshot(a[0]);
     if (n == "quit") {
         m_quitByScript = true;
@@ -437,6 +444,79 @@ ScriptRunner::Outcome ScriptRunner::ExpectPlanetOwner(int index, const std::stri
     if (!game->GetPlanetOwner(index, found, error)) return Outcome::Bad(want, error);
     if (found != owner) return Outcome::Bad(want, found);
     return Outcome::Ok();
+}
+
+namespace {
+std::string Px(float x, float y) { return "(" + std::to_string(int(std::lround(x))) + ", " + std::to_string(int(std::lround(y))) + ")"; }
+} // namespace
+
+// on: the element's centre on the planet's body on screen (a spotlight or a hint
+// placed on its subject); off: no part of its rectangle over the body (a bubble
+// that leaves its subject in view).
+ScriptRunner::Outcome ScriptRunner::ExpectOnPlanet(const std::string& window, const std::string& path, int planet, bool on) {
+    const std::string want = window + " " + path + (on ? " centred on planet " : " clear of planet ") + std::to_string(planet);
+    IScriptGameQueries* game = g_gameQueries;
+    IScriptUIQueries* ui = UIQueries();
+    if (!game || !ui) return Outcome::Bad(want, "no game or UI queries registered");
+    ScriptElement el;
+    std::string error;
+    if (!ui->FindElement(window, path, el, error)) return Outcome::Bad(want, error);
+    if (!el.visible) return Outcome::Bad(want, "the element is not visible");
+    Engine::Vector2 centre;
+    float radius = 0.f;
+    if (!game->GetPlanetScreenDisc(planet, centre, radius, error)) return Outcome::Bad(want, error);
+    if (!on) {
+        const Engine::Rect& r = el.screenRect;
+        const float nx = std::clamp(centre.x, r.x, r.XMax()), ny = std::clamp(centre.y, r.y, r.YMax());
+        const float ex = nx - centre.x, ey = ny - centre.y;
+        if (ex * ex + ey * ey >= radius * radius) return Outcome::Ok();
+        return Outcome::Bad(want + " (at " + Px(centre.x, centre.y) + ", radius " + std::to_string(int(radius)) + " px)",
+                            "its rectangle " + Px(r.x, r.y) + " to " + Px(r.XMax(), r.YMax()));
+    }
+    const float dx = el.screenCentre.x - centre.x, dy = el.screenCentre.y - centre.y;
+    if (dx * dx + dy * dy <= radius * radius) return Outcome::Ok();
+    return Outcome::Bad(want + " (at " + Px(centre.x, centre.y) + ", radius " + std::to_string(int(radius)) + " px)",
+                        "its centre at " + Px(el.screenCentre.x, el.screenCentre.y));
+}
+
+ScriptRunner::Outcome ScriptRunner::ExpectInside(const std::string& window, const std::string& path,
+                                                 const std::string& outerWindow, const std::string& outerPath) {
+    const std::string want = window + " " + path + " centred inside " + outerWindow + " " + outerPath;
+    IScriptUIQueries* ui = UIQueries();
+    if (!ui) return Outcome::Bad(want, "no UI in this run");
+    ScriptElement el, outer;
+    std::string error;
+    if (!ui->FindElement(window, path, el, error) || !ui->FindElement(outerWindow, outerPath, outer, error))
+        return Outcome::Bad(want, error);
+    if (!el.visible || !outer.visible) return Outcome::Bad(want, "not both visible");
+    const Engine::Rect& r = outer.screenRect;
+    const Engine::Vector2 c = el.screenCentre;
+    if (c.x >= r.x && c.x <= r.XMax() && c.y >= r.y && c.y <= r.YMax()) return Outcome::Ok();
+    return Outcome::Bad(want + " (" + Px(r.x, r.y) + " to " + Px(r.XMax(), r.YMax()) + ")", "its centre at " + Px(c.x, c.y));
+}
+
+// Nothing of the battle moves for that long (beings, ships, counts and timers), or,
+// with still false, something does.
+ScriptRunner::Outcome ScriptRunner::ExpectBattleStill(double seconds, bool still) noexcept {
+    std::ostringstream secs;
+    secs << seconds;
+    const std::string want = (still ? "the battle standing still for " : "the battle moving within ") + secs.str() + " s";
+    IScriptGameQueries* game = g_gameQueries;
+    if (!game) return Outcome::Bad(want, "no game queries registered");
+    std::string before, after, error;
+    if (!game->BattleSnapshot(before, error)) return Outcome::Bad(want, error);
+    Outcome waited = Wait(seconds);
+    if (!waited.ok) return waited;
+    if (!game->BattleSnapshot(after, error)) return Outcome::Bad(want, error);
+    if (!still) return before != after ? Outcome::Ok() : Outcome::Bad(want, "nothing changed");
+    if (before == after) return Outcome::Ok();
+    // The first line that differs says what moved.
+    size_t i = 0;
+    while (i < before.size() && i < after.size() && before[i] == after[i]) ++i;
+    const size_t b = before.rfind('\n', i == 0 ? 0 : i - 1);
+    const size_t from = b == std::string::npos ? 0 : b + 1;
+    const size_t e1 = before.find('\n', from), e2 = after.find('\n', from);
+    return Outcome::Bad(want, "\"" + before.substr(from, e1 - from) + "\" became \"" + after.substr(from, e2 - from) + "\"");
 }
 
 ScriptRunner::Outcome ScriptRunner::Screenshot(const std::string& file) {

@@ -84,6 +84,10 @@ private:
     Outcome ExpectSetting(const std::string& key, const std::string& pointer, const std::string& value);
     Outcome ExpectPlanetOwner(int index, const std::string& owner);
     Outcome Screenshot(const std::string& file);
+    Outcome ExpectOnPlanet(const std::string& window, const std::string& path, int planet, bool on);
+    Outcome ExpectInside(const std::string& window, const std::string& path, const std::string& outerWindow,
+                         const std::string& outerPath);
+    Outcome ExpectBattleStill(double seconds, bool still) noexcept;
 
     bool StepFrame() noexcept;  // false once the game is quitting or the frame limit is reached
     bool WorldToScreen(float wx, float wy, float& sx, float& sy, std::string& error) const;

@@ -5,6 +5,7 @@
 #include "Framework/ui/UIQuery.h"
 #include "Framework/i18n/Localization.h"
 #include "Framework/ui/Text.h"
+#include "Framework/ui/TextFit.h"
 
 namespace Framework {
 
@@ -25,6 +26,7 @@ bool UIScriptQueries::FindElement(const std::string& windowClass, const std::str
     }
     out.visible = info.visible;
     out.screenCentre = info.screenCenter;
+    out.screenRect = info.screenRect;
     out.hasText = info.hasText;
     out.text = info.text;
     out.sourceText = info.sourceText;
@@ -35,7 +37,8 @@ std::vector<ScriptTextProblem> UIScriptQueries::OverflowingTexts() {
     std::vector<ScriptTextProblem> out;
     for (const auto& label : UIQuery::VisibleLabels()) {
         std::string why;
-        if (label.text->Overflows(&why)) out.push_back({label.window, label.path, label.text->PlainText(), why});
+        if (label.text->Overflows(&why) || TextFit::LeavesBacking(*label.text, &why))
+            out.push_back({label.window, label.path, label.text->PlainText(), why});
     }
     return out;
 }

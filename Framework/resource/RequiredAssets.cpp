@@ -18,7 +18,7 @@ std::vector<RequiredAsset> Build() {
     // executable, so they work without any package: not package assets.)
     // Every window class the game registers, and the pages and widgets they load by name.
     add("layout", {"BattleOptionPopup", "BattleOverPopup", "BattleWindow", "GMWindow", "GameSettingPopup",
-                   "GuideWindow", "HandBookWindow", "LoadingWindow", "LocalAdWindow", "LocalLoginWindow",
+                   "GuideWindow", "HandBookWindow", "LoadingWindow", "LocalAdWindow", "LocalLoginWindow", "QuitPopup",
                    "ScienceWindow", "StartMenuWindow", "StoreLoginWindow", "SystemTipsPopup", "TVADWindow",
                    "UITipsWindow", "OperateChildPage", "ShowChildPage", "UITipsWidget"});
     add("font", {"font_default"});

@@ -1,8 +1,11 @@
 #include "Framework/ui/InputField.h"
 
+#include "Engine/app/Application.h"
 #include "Engine/input/Input.h"
 #include "Engine/scene/GameObject.h"
 #include "Engine/scene/Properties.h"
+#include "Framework/ui/InputFieldCaret.h"
+#include "Framework/ui/RectTransform.h"
 #include "Framework/ui/Text.h"
 
 namespace Framework {
@@ -40,6 +43,12 @@ void InputField::Awake() {
     if (!m_placeholder) {
         Engine::Transform* c = t->Find(m_placeholderPath.empty() ? "Placeholder" : m_placeholderPath);
         if (c) m_placeholder = c->GetGameObject();
+    }
+    // The text cursor, drawn last over the text (a copy of the field brings its own).
+    if (!t->Find("Caret")) {
+        Engine::GameObject* caret = Engine::GameObject::Create("Caret", t);
+        RectTransform::Of(caret)->Stretch();
+        caret->AddComponent<InputFieldCaret>();
     }
     Refresh();
 }
@@ -98,6 +107,7 @@ void InputField::ActivateInputField() {
     if (!IsInteractable()) return;
     m_focused = true;
     m_focusedThisFrame = true;
+    m_focusTime = Engine::Application::Instance().Time().unscaledTime;
 }
 
 void InputField::DeactivateInputField() {

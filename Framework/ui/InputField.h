@@ -2,7 +2,8 @@
 // InputField: one line of text typed while the field has focus (a click focuses it,
 // a click elsewhere, Return or Escape ends the edit). contentType DigitsOnly and
 // IntegerNumber accept digits only (IntegerNumber also one leading '-'). Shows its
-// text in textComponent and the placeholder while empty.
+// text in textComponent and the placeholder while empty, and while
+// focused a blinking text cursor after the text (its child "Caret", an InputFieldCaret).
 #include "Engine/scene/Object.h"
 #include "Framework/ui/Selectable.h"
 #include "Framework/ui/UIEvent.h"
@@ -36,6 +37,8 @@ public:
     void Append(const std::string& typed);
     void RemoveLast();
     bool IsFocused() const { return m_focused; }
+    // Real time of the last focus (the cursor's blink starts lit there).
+    double FocusTime() const { return m_focusTime; }
     void ActivateInputField();
     void DeactivateInputField();  // ends the edit: onEndEdit
 
@@ -56,6 +59,7 @@ private:
     Engine::Handle<Engine::GameObject> m_placeholder;
     bool m_focused = false;
     bool m_focusedThisFrame = false;
+    double m_focusTime = 0.0;
 };
 
 } // namespace Framework

@@ -64,6 +64,42 @@ float LineHeight(int px) {
     return m.y > 0.f ? m.y : px * 1.2f;
 }
 
+// Closing punctuation never starts a line (CJK line breaking): "。" alone on the
+// next line reads as a cut.
+bool IsClosingMark(const std::string& tok) {
+    static const char* const kMarks[] = {"。", "，", "、", "！", "？", "；", "：", "」", "』", "）", "】", "》",
+                                         "〉", "”", "’", "…", "．", "～"};
+    for (const char* m : kMarks)
+        if (tok == m) return true;
+    return false;
+}
+
+// Takes the last character (an ASCII word whole) off the line, with its colour;
+// nothing when that would leave the line empty.
+bool TakeLast(Line& line, int px, Piece& out) {
+    while (!line.pieces.empty() && line.pieces.back().text.empty()) line.pieces.pop_back();
+    if (line.pieces.empty()) return false;
+    Piece& p = line.pieces.back();
+    std::string& s = p.text;
+    size_t cut = s.size();
+    if (static_cast<unsigned char>(s.back()) < 0x80) {
+        if (s.back() == ' ') return false;  // a break after a space is a fine break
+        while (cut > 0 && static_cast<unsigned char>(s[cut - 1]) < 0x80 && s[cut - 1] != ' ') --cut;
+    } else {
+        while (cut > 0 && (static_cast<unsigned char>(s[cut - 1]) & 0xC0) == 0x80) --cut;
+        if (cut > 0) --cut;
+    }
+    if (cut == 0 && line.pieces.size() == 1) return false;
+    out = {s.substr(cut), p.color, 0.f};
+    s.erase(cut);
+    p.width = Measure(s, px);
+    if (s.empty()) line.pieces.pop_back();
+    line.width = 0.f;
+    for (const Piece& q : line.pieces) line.width += q.width;
+    out.width = Measure(out.text, px);
+    return true;
+}
+
 // Greedy wrapping at maxWidth (<= 0: no wrapping): breaks after spaces and
 // between CJK characters (any multi-byte character), and inside a word only when
 // the word alone is wider than the line.
@@ -98,15 +134,22 @@ std::vector<Line> LayoutLines(const std::vector<Text::Run>& runs, Engine::Color 
             float w = Measure(joined, px);
             float lineW = line->width - piece->width + w;
             if (maxWidth > 0.f && lineW > maxWidth + 0.5f && line->width > 0.f) {
-                // Starts a new line with this token.
+                // Starts a new line with this token (a closing mark takes the character
+                // before it along).
                 if (piece->text.empty()) line->pieces.pop_back();
+                Piece carried;
+                const bool carry = IsClosingMark(tok) && TakeLast(*line, px, carried);
                 lines.emplace_back();
                 line = &lines.back();
-                line->pieces.push_back({"", col, 0.f});
+                if (carry) {
+                    line->pieces.push_back(carried);
+                    line->width = carried.width;
+                }
+                if (line->pieces.empty() || line->pieces.back().color != col) line->pieces.push_back({"", col, 0.f});
                 piece = &line->pieces.back();
-                joined = tok;
+                joined = piece->text + tok;
                 w = Measure(joined, px);
-                lineW = w;
+                lineW = line->width - piece->width + w;
             }
             piece->text = joined;
             line->width = lineW;
@@ -278,6 +321,28 @@ bool Text::Overflows(std::string* why) const {
     if ((wide || tall) && why)
         *why = Log::Format("needs {0:.0f} x {1:.0f}, has {2:.0f} x {3:.0f}", e.width, e.height, box.x, box.y);
     return wide || tall;
+}
+
+Engine::Rect Text::DrawnLocalRect() const {
+    RectTransform* rt = Rect();
+    if (!rt || m_text.empty()) return {};
+    const Engine::Rect r = rt->LocalRect();
+    const Extent e = Measured(ParseRich(ShownText(), richText), EffectiveFontSize(), wordWrapping ? r.width : 0.f, lineSpacing);
+    const int col = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
+    const float x = col == 0 ? r.x : col == 1 ? r.x + (r.width - e.width) * 0.5f : r.XMax() - e.width;
+    // Rows count from the top; local y grows upward.
+    const float y = row == 0 ? r.YMax() - e.height : row == 1 ? r.y + (r.height - e.height) * 0.5f : r.y;
+    return Engine::Rect{x, y, e.width, e.height};
+}
+
+std::vector<std::string> Text::WrapLines(const std::string& shown, int px, float maxWidth) {
+    std::vector<std::string> out;
+    for (const Line& l : LayoutLines(ParseRich(shown, true), Engine::Color{}, px, maxWidth)) {
+        std::string s;
+        for (const Piece& p : l.pieces) s += p.text;
+        out.push_back(s);
+    }
+    return out;
 }
 
 float Text::PreferredWidth() const {

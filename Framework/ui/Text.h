@@ -6,6 +6,7 @@
 // placeholders) and shows it in the current language each time it draws, so a
 // change of language reaches every label at once. Best fit shrinks the glyphs
 // (down to minFontSize) until the shown text fits the rectangle.
+#include "Engine/math/Rect.h"
 #include "Framework/ui/Graphic.h"
 
 #include <string>
@@ -72,6 +73,13 @@ public:
     // Whether the shown text runs past its rectangle (wider than it on a line, or
     // taller); why says by how much. Empty text never overflows.
     bool Overflows(std::string* why = nullptr) const;
+    // Where the glyphs are drawn inside the rectangle (local canvas units, origin at
+    // the pivot, y up), as the alignment places them; may stick out of it.
+    Engine::Rect DrawnLocalRect() const;
+
+    // The lines a text wraps into at px in a box maxWidth wide (<= 0: no wrapping):
+    // after spaces, between CJK characters, never before a closing mark.
+    static std::vector<std::string> WrapLines(const std::string& shown, int px, float maxWidth);
 
     // Rich-text runs: text pieces with their colour (the base colour when untagged).
     struct Run {

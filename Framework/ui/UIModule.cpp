@@ -1,6 +1,7 @@
 #include "Framework/ui/UIModule.h"
 
 #include "Engine/app/Application.h"
+#include "Engine/input/Input.h"
 #include "Engine/scene/GameObject.h"
 #include "Framework/async/Async.h"
 #include "Framework/core/Log.h"
@@ -334,6 +335,12 @@ void UIModule::HideUI(UIWindow* w) {
     UpdateCovering();
 }
 
+void UIModule::FinishClosingFades() {
+    if (m_transitions.ClosingCount() == 0) return;
+    m_transitions.FinishClosing();
+    PushFades();
+}
+
 void UIModule::CloseAll() {
     for (UIWindow* w : Windows()) Destroy(w);
 }
@@ -343,7 +350,18 @@ void UIModule::RemoveDestroyed() {
     UIBase::FlushGraveyard();
 }
 
+void UIModule::DispatchBack() {
+    if (!Engine::Input::GetKeyDown("Escape") && !Engine::Input::GetKeyDown("AC Back")) return;
+    const std::vector<UIWindow*> ws = Windows();
+    for (auto it = ws.rbegin(); it != ws.rend(); ++it) {
+        UIWindow* w = *it;
+        if (!w->m_loaded || w->m_hidden || w->m_closing || w->m_covered) continue;
+        if (w->OnBack()) return;
+    }
+}
+
 void UIModule::Update(float dt) {
+    DispatchBack();
     if (m_transitions.HasOpening() || m_transitions.ClosingCount() > 0) {
         const bool wasOpening = m_transitions.HasOpening();
         m_transitions.Update(dt);

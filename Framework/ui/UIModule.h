@@ -120,6 +120,9 @@ public:
     void SetTransitionsEnabled(bool on) { m_transitionsOn = on; }
     bool TransitionsEnabled() const { return m_transitionsOn; }
     const UIWindowTransition& Transitions() const { return m_transitions; }
+    // Windows still fading out go at once (a curtain opening over them must not show
+    // its text across their buttons).
+    void FinishClosingFades();
 
     // Frame work (hooked by Initialize; tests may call them directly).
     void ProcessInput();
@@ -145,6 +148,8 @@ private:
     void FailLoad(UIWindow* w, const std::string& error);
     void BringToTop(UIWindow* w);
     void UpdateCovering();
+    // Esc or the system back this frame: offered to the shown windows from the top.
+    void DispatchBack();
     void StartOpenTransition(UIWindow* w);
     void PushFades();
     void Destroy(UIWindow* w);

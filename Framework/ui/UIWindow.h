@@ -28,6 +28,12 @@ public:
     void Close();
     void Hide();
 
+protected:
+    // The back action (Esc, the system back) reached this window, the topmost shown
+    // one that has not passed it on. True when used; false passes it to the window
+    // below (overlays, tips and the loading curtain pass it on).
+    virtual bool OnBack() { return false; }
+
 private:
     friend class UIModule;
     WindowAttribute m_attribute;

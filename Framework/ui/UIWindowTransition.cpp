@@ -85,6 +85,14 @@ void UIWindowTransition::Clear() {
     m_fades.clear();
 }
 
+void UIWindowTransition::FinishClosing() {
+    for (auto& e : m_entries)
+        if (Engine::GameObject* go = e.root.Get(); go && e.closing && !go->IsDestroyed()) Engine::GameObject::Destroy(go);
+    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return e.closing; }),
+                    m_entries.end());
+    RebuildFades();
+}
+
 bool UIWindowTransition::IsOpening(const Engine::GameObject* root) const {
     return std::any_of(m_entries.begin(), m_entries.end(),
                        [root](const Entry& e) { return !e.closing && e.root.Get() == root; });

@@ -40,6 +40,8 @@ public:
     void Update(float unscaledDeltaTime);
     // Destroys the fading objects now and forgets every transition.
     void Clear();
+    // Destroys the objects fading out now (openings go on).
+    void FinishClosing();
 
     bool IsOpening(const Engine::GameObject* root) const;
     bool HasOpening() const;

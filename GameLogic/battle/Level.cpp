@@ -11,6 +11,7 @@
 #include "GameLogic/app/events/IActorLogic_Event.h"
 #include "GameLogic/app/pool/PoolManager.h"
 #include "GameLogic/battle/BattleConfig.h"
+#include "GameLogic/battle/BattlePause.h"
 #include "GameLogic/battle/BattleSenders.h"
 #include "GameLogic/battle/BattleServices.h"
 #include "GameLogic/battle/Being.h"
@@ -54,6 +55,9 @@ const std::vector<std::string>& Level::StateNames() {
 }
 
 Level::Level(int32_t configID) : ConfigID(configID), m_Serial(++g_NextSerial) {
+    // Held from outside (a hidden tab): the build ends frozen.
+    for (int r = 0; r < PauseReasonCount; ++r)
+        if (BattlePause::IsHeld(static_cast<PauseReason>(r))) m_Pauses.Add(static_cast<PauseReason>(r));
     LiveSerials().push_back(m_Serial);
     if (const GameConfig::Common::Level* row = BattleConfig::LevelRow(configID)) Name = row->Des;
     CreateFsm();
@@ -155,6 +159,8 @@ void Level::FinishBuild() {
         for (int n = 0; n < races[k]->StartBeingNum; ++n) home->AddInitBeing(races[k]);
     }
     SubscribeEvents();
+    m_Built = true;
+    if (m_Pauses.Any()) FreezeBattle();
     if (BattleServices::LaunchCamera) BattleServices::LaunchCamera();
     LaunchGamePlayFsm();
 }
@@ -457,6 +463,7 @@ void Level::UpdateLevel(float deltaTime) {
         deltaTime = app.IsRunning() ? app.Time().deltaTime : 1.f / 60.f;
     }
     m_FrameDelta = deltaTime;
+    if (IsPaused()) return;  // whoever ticks, a held battle does not advance
     // Beings and ships removed during the last frame go back to the pool now.
     PoolManager& pool = PoolManager::Instance();
     for (auto& being : m_ParkedBeings) pool.PushObject(std::move(being));
@@ -477,16 +484,34 @@ void Level::UpdateLevel(float deltaTime) {
     }
 }
 
-void Level::PauseLevel() {
-    m_Paused = true;
-    for (auto& [id, race] : m_RaceSet) race->PauseLogic();
-    if (IBattleEntities* entities = BattleServices::Entities()) entities->PauseAllEntity();
+void Level::AddPauseReason(PauseReason reason) {
+    if (m_Destroyed || m_Pauses.Has(reason)) return;
+    Framework::Log::Debug("关卡暂停原因 +{0}", PauseReasonName(reason));
+    if (m_Pauses.Add(reason) && m_Built) FreezeBattle();
 }
 
-void Level::ResumeLevel() {
-    m_Paused = false;
+void Level::RemovePauseReason(PauseReason reason) {
+    if (m_Destroyed || !m_Pauses.Has(reason)) return;
+    Framework::Log::Debug("关卡暂停原因 -{0}", PauseReasonName(reason));
+    if (m_Pauses.Remove(reason) && m_Built) ThawBattle();
+}
+
+void Level::PauseLevel() { AddPauseReason(PauseReason::TutorialLesson); }
+
+void Level::ResumeLevel() { RemovePauseReason(PauseReason::TutorialLesson); }
+
+// The gameplay state hears the change (LevelPause / LevelResume) and stops or
+// resumes taking the player's input.
+void Level::FreezeBattle() {
+    for (auto& [id, race] : m_RaceSet) race->PauseLogic();
+    if (IBattleEntities* entities = BattleServices::Entities()) entities->PauseAllEntity();
+    if (ICommonLogic* events = CommonEvents()) events->LevelPause();
+}
+
+void Level::ThawBattle() {
     for (auto& [id, race] : m_RaceSet) race->ResumeLogic();
     if (IBattleEntities* entities = BattleServices::Entities()) entities->ResumeAllEntity();
+    if (ICommonLogic* events = CommonEvents()) events->LevelResume();
 }
 
 // ---- queries ----------------------------------------------------------------------

@@ -5,6 +5,7 @@
 // and the computer opponents once per frame, and turns the player's taps into
 // selection, crew loading and launches. At most one exists at a time.
 #include "GameLogic/battle/BattleVector.h"
+#include "GameLogic/battle/PauseReasons.h"
 #include "GameLogic/battle/UidMap.h"
 
 #include <functional>
@@ -100,9 +101,17 @@ public:
     // Ticks races, then opponents. deltaTime: game seconds of this frame; negative
     // takes the application's frame time (1/60 s when no application runs).
     void UpdateLevel(float deltaTime = -1.f);
+    // Pause as a set of reasons: the battle freezes when the first reason is added
+    // and thaws when the last is removed, in whatever order they come. A reason added
+    // again, or removed when not held, changes nothing.
+    void AddPauseReason(PauseReason reason);
+    void RemovePauseReason(PauseReason reason);
+    bool HasPauseReason(PauseReason reason) const { return m_Pauses.Has(reason); }
+    const PauseReasons& Pauses() const { return m_Pauses; }
+    // The tutorial steps' pause (PauseReason::TutorialLesson).
     void PauseLevel();
     void ResumeLevel();
-    bool IsPaused() const { return m_Paused; }
+    bool IsPaused() const { return m_Pauses.Any(); }
 
     // Queries.
     float CameraRange() const;
@@ -140,6 +149,8 @@ public:
 
 private:
     void CreateFsm();
+    void FreezeBattle();
+    void ThawBattle();
     void BuildLevelBGSize();
     void BuildConstPlanetMap(size_t index, std::function<void()> next);
     void BuildRandomPlanetMap(int remaining, std::function<void()> next);
@@ -174,7 +185,8 @@ private:
     std::vector<int> m_EventIds;
     uint64_t m_Serial;  // identifies this level to callbacks that may outlive it
     float m_FrameDelta = 1.f / 60.f;
-    bool m_Paused = false;
+    PauseReasons m_Pauses;
+    bool m_Built = false;  // reasons added before the build freeze it when it ends
     bool m_Destroyed = false;
 };
 

@@ -174,4 +174,10 @@ void LocalAdWindow::RefreshTexts() {
     m_tmpCountdown->SetText(std::to_string(static_cast<int>(std::ceil(left > 0.f ? left : 0.f))));
 }
 
+bool LocalAdWindow::OnBack() {
+    // Before the close shows the video cannot be left, as on a phone's ad screen.
+    if (m_btnClose && m_btnClose->GetGameObject()->ActiveSelf()) OnClickClose();
+    return true;
+}
+
 } // namespace GameLogic

@@ -50,4 +50,9 @@ void LocalLoginWindow::OnClickCancel() {
     else Close();
 }
 
+bool LocalLoginWindow::OnBack() {
+    OnClickCancel();
+    return true;
+}
+
 } // namespace GameLogic

@@ -2,6 +2,7 @@
 
 #include "Framework/core/Log.h"
 #include "GameLogic/app/GamePlayManager.h"
+#include "GameLogic/battle/BattlePause.h"
 #include "GameLogic/services/StoreAdManager.h"
 #include "GameLogic/ui/common/UITipsHelper.h"
 
@@ -16,5 +17,24 @@ void RewardVideoInteractionListener::OnRewardVerified(IAdvertisement&, bool veri
 }
 
 void RewardVideoInteractionListener::OnAdClick(IAdvertisement&) { Framework::Log::Debug("激励视频 点击"); }
+
+void RewardVideoInteractionListener::OnAdShow(IAdvertisement&) {
+    if (m_Holding) return;
+    m_Holding = true;
+    BattlePause::Hold(PauseReason::Advertisement);
+}
+
+void RewardVideoInteractionListener::OnAdClose(IAdvertisement&) {
+    if (!m_Holding) return;
+    m_Holding = false;
+    BattlePause::Release(PauseReason::Advertisement);
+}
+
+void RewardVideoInteractionListener::OnVideoError(IAdvertisement& ad) { OnAdClose(ad); }
+
+// A listener replaced or dropped before the close must not leave the battle held.
+RewardVideoInteractionListener::~RewardVideoInteractionListener() {
+    if (m_Holding) BattlePause::Release(PauseReason::Advertisement);
+}
 
 } // namespace GameLogic

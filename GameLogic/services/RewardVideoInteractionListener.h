@@ -1,6 +1,7 @@
 #pragma once
 // RewardVideoInteractionListener: grants the reward when the platform verifies a
-// watched rewarded video; everything else the video reports is ignored.
+// watched rewarded video, and holds the battle (PauseReason::Advertisement) from the
+// video's showing to its close or failure; the rest is ignored.
 #include "GameLogic/services/IAdInteractionListener.h"
 
 namespace GameLogic {
@@ -10,6 +11,13 @@ public:
     void OnRewardVerified(IAdvertisement& ad, bool verified, int amount, const std::string& rewardName, int code,
                           const std::string& message) override;
     void OnAdClick(IAdvertisement& ad) override;
+    void OnAdShow(IAdvertisement& ad) override;
+    void OnAdClose(IAdvertisement& ad) override;
+    void OnVideoError(IAdvertisement& ad) override;
+    ~RewardVideoInteractionListener() override;
+
+private:
+    bool m_Holding = false;
 };
 
 } // namespace GameLogic

@@ -75,7 +75,9 @@ expect-visible BattleWindow Root/m_goPaused false
 key Escape
 wait-window BattleOptionPopup 5
 wait-frames 3
-expect-visible BattleWindow Root/m_goPaused true
+# One paused indication: the popup says it, the label does not.
+expect-visible BattleWindow Root/m_goPaused false
+expect-visible BattleWindow Root/Top/m_btnPause false
 screenshot battle_option_esc.png
 key Escape
 wait-closed BattleOptionPopup 5

@@ -62,9 +62,10 @@ click TVADWindow Root/Mask/m_btnAnyClose
 wait-closed TVADWindow 2
 expect-visible HandBookWindow "Root/Window/m_tfChildPageRoot/OperateChildPage(1)/m_itemOperateGridView/Viewport/Content/m_itemOperateTerm(2)/m_btnBuy" true
 
-# Ships.
+# Ships: a new tab does not keep the skin's description.
 click HandBookWindow "Root/Window/m_tfTabList/m_itemTab(2)"
 wait 0.3
+expect-text HandBookWindow "Root/Window/Scroll View/Viewport/m_tmpDescript" "点击图鉴查看介绍"
 expect-visible HandBookWindow "Root/Window/m_tfChildPageRoot/OperateChildPage(1)" false
 expect-visible HandBookWindow "Root/Window/m_tfChildPageRoot/OperateChildPage(2)/m_itemOperateGridView/Viewport/Content/m_itemOperateTerm(0)/m_btnEquipped" true
 expect-text HandBookWindow "Root/Window/m_tfChildPageRoot/OperateChildPage(2)/m_itemOperateGridView/Viewport/Content/m_itemOperateTerm(1)/m_btnBuy/m_tmpCost" "500"
@@ -95,9 +96,10 @@ wait-frames 2
 expect-text HandBookWindow "Root/Window/Scroll View/Viewport/m_tmpDescript" "水滴：优雅而致命。三体舰队总是瞄准离它们最近的星球。"
 screenshot handbook-enemies.png
 
-# Back to skins: the purchase is still shown.
+# Back to skins: the purchase is still shown, and so is the skin chosen there.
 click HandBookWindow "Root/Window/m_tfTabList/m_itemTab(1)"
 wait 0.3
+expect-text HandBookWindow "Root/Window/Scroll View/Viewport/m_tmpDescript" "银色流线型战甲，轻盈又帅气。"
 expect-visible HandBookWindow "Root/Window/m_tfChildPageRoot/OperateChildPage(1)/m_itemOperateGridView/Viewport/Content/m_itemOperateTerm(1)/m_btnEquipped" true
 
 click HandBookWindow Root/Window/m_btnClose

@@ -15,6 +15,11 @@ expect-window StoreLoginWindow open
 expect-window StartMenuWindow closed
 click StoreLoginWindow Root/m_btnLogin
 wait-window LocalLoginWindow 5
+# The name field, focused, shows its text cursor.
+click LocalLoginWindow Root/Panel/m_inputName
+wait-frames 2
+expect-visible LocalLoginWindow Root/Panel/m_inputName/Caret true
+screenshot store-local-login-caret.png
 click LocalLoginWindow Root/Panel/m_btnConfirm
 wait-log "登录成功，当前用户 ID：local-" 5
 wait-window StartMenuWindow 60

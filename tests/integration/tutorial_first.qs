@@ -63,8 +63,8 @@ expect-visible GuideWindow Root/m_goVfxGuideCamera true
 screenshot first_camera_hint.png
 
 # Free play: one ship at a time, with part of a planet's crew (a short drag) so
-# that no planet is left empty; every landing that leaves a planet to take
-# repeats the win condition.
+# that no planet is left empty; the first landing that leaves a planet to take
+# tells the win condition.
 wait 4
 drag-planet 0 3.2 0 0.6
 wait-frames 3
@@ -73,7 +73,15 @@ tap-planet 4
 drag-planet 1 3.2 0 0.6
 wait-frames 3
 tap-planet 2
-wait-log "引导弹窗 14 显示 第1次" 30
+# The player holds a press through the landing: the lesson waits for the release
+# rather than take the pointer away mid-gesture.
+press-planet 1
+wait-log "引导弹窗 14 等待玩家操作结束" 30
+wait 2
+expect-visible GuideWindow Root/m_goDescriptPopup false
+# Planet 1 stands at (0, 20): let go where the press began (no crew is taken).
+release 0 20
+wait-log "引导弹窗 14 显示 第1次" 1
 expect-planet-owner 4 player
 expect-planet-owner 2 none
 wait 2.5
@@ -82,11 +90,10 @@ wait 3
 drag-planet 1 3.2 0 0.6
 wait-frames 3
 tap-planet 2
-wait-log "引导弹窗 14 显示 第2次" 30
+# The lesson is read once per level: the next landing says nothing.
+wait-log "引导弹窗 14 本关已显示过" 30
 expect-planet-owner 2 player
-wait 2.5
-click GuideWindow Root/m_goDescriptPopup/Mask/m_rectPopup/m_btnSure
-wait 3
+wait 1
 drag-planet 1 3.2 0 0.6
 wait-frames 3
 tap-planet 3

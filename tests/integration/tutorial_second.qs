@@ -1,7 +1,7 @@
 # options: --level 1002 --account tester
 # languages: ChineseSimplified ChineseTraditional English
 # The second tutorial level from its welcome to its result: the enemy counters,
-# the fight and siege lessons once each, the win condition repeated once only our
+# the fight and siege lessons once each, the win condition told once when only our
 # race is left, and the level won by the last capture.
 check-texts always
 wait-window BattleWindow 60
@@ -36,8 +36,8 @@ click GuideWindow Root/m_goDescriptPopup/Mask/m_rectPopup/m_btnSure
 wait 8
 expect-planet-owner 1 player
 
-# Only our race is left: every landing that leaves a planet to take repeats the
-# win condition; the last capture wins at once.
+# Only our race is left: the first landing that leaves a planet to take tells the
+# win condition, once; the last capture wins at once.
 drag-planet 1 3.2 0 0.6
 wait-frames 3
 tap-planet 4
@@ -49,16 +49,14 @@ wait 3
 drag-planet 1 3.2 0 0.6
 wait-frames 3
 tap-planet 2
-wait-log "引导弹窗 14 显示 第2次" 30
-wait 2.5
-click GuideWindow Root/m_goDescriptPopup/Mask/m_rectPopup/m_btnSure
-wait 3
+# Told once: later landings say nothing.
+wait-log "引导弹窗 14 本关已显示过" 30
+wait 1
 drag-planet 1 3.2 0 0.6
 wait-frames 3
 tap-planet 3
-wait-log "引导弹窗 14 显示 第3次" 30
-wait 2.5
-click GuideWindow Root/m_goDescriptPopup/Mask/m_rectPopup/m_btnSure
+wait 6
+expect-planet-owner 3 player
 # The home planet was emptied by the first launch: take it back.
 wait 3
 drag-planet 3 3.2 0 0.6

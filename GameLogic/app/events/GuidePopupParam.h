@@ -3,6 +3,7 @@
 // and sizes in the window's canvas units). A popup without text is not shown.
 #include "Engine/math/Vector.h"
 
+#include <cstdint>
 #include <string>
 
 namespace GameLogic {
@@ -20,6 +21,12 @@ struct GuidePopupParam {
     Engine::Vector2 TipsPivot{0.5f, 0.5f};
     std::string TipsContent;        // empty: none
     bool IsForces = false;          // move the camera to MaskPos first
+    // The lesson's subject, followed on screen while the popup shows: the spotlight
+    // sits on it (in place of MaskPos or the screen centre) and the bubble beside
+    // it, never over it. A planet by UID (-1: none), or a HUD element as
+    // "WindowClass:Path" (empty: none).
+    int32_t FocusPlanetUID = -1;
+    std::string FocusWidget;
 };
 
 } // namespace GameLogic

@@ -1,7 +1,8 @@
 #pragma once
-// GamePlay_Pause: the level stands still (no ticks, views and timers paused) until a
-// resume request returns to the gameplay state that was left. Owns its one event
-// subscription, made on entry and removed on leave.
+// GamePlay_Pause: the machine's state while some pause reason holds the level (the
+// level itself freezes its ticks, views and timers): no input is taken, and when the
+// last reason goes (LevelResume) it returns to the gameplay state that was left.
+// Owns its one event subscription, made on entry and removed on leave.
 #include "GameLogic/battle/flow/LevelState.h"
 
 #include <string>
@@ -14,12 +15,14 @@ public:
 
 protected:
     void OnEnter(Framework::Fsm<Level>& fsm) override;
+    void OnUpdate(Framework::Fsm<Level>& fsm, float elapseSeconds, float realElapseSeconds) override;
     void OnLeave(Framework::Fsm<Level>& fsm, bool isShutdown) override;
 
 private:
     void OnLevelResume();
 
     std::string m_CacheStateName;
+    bool m_ResumeFailed = false;  // warned once; stays until the level is left
 };
 
 } // namespace GameLogic

@@ -17,6 +17,11 @@ void GamePlay_Run::OnEnter(Framework::Fsm<Level>& fsm) {
 
 void GamePlay_Run::OnUpdate(Framework::Fsm<Level>& fsm, float elapseSeconds, float realElapseSeconds) {
     (void)fsm, (void)realElapseSeconds;
+    // A reason added outside gameplay (during the opening) is found here.
+    if (Owner->IsPaused()) {
+        OnLevelPause();
+        return;
+    }
     Owner->UpdateLevel(elapseSeconds);
 }
 
@@ -41,7 +46,7 @@ void GamePlay_Run::OnPlanetOwnerChanged() {
 }
 
 void GamePlay_Run::OnLevelPause() {
-    if (!IsCurrent()) return;
+    if (!IsCurrent() || !Owner->IsPaused()) return;
     FSM->SetData("CacheStateName", ShortName());
     ChangeTo("GameLogic.GamePlay_Pause");
 }

@@ -1,11 +1,15 @@
 #include "GameLogic/progression/guide/GuideManager.h"
 #include "Framework/i18n/Localization.h"
 
+#include "Engine/input/Input.h"
 #include "Framework/core/Log.h"
 #include "GameLogic/app/events/GameEvent.h"
 #include "GameLogic/app/events/ICommonUI.h"
+#include "GameLogic/battle/Level.h"
 #include "GameLogic/battle/flow/LevelFlowServices.h"
 #include "GameLogic/view/LevelCameraManager.h"
+
+#include <algorithm>
 
 namespace GameLogic {
 
@@ -30,6 +34,9 @@ GuidePopupParam CentreSpotlight(float scale, const char* text) {
 }
 
 } // namespace
+
+const char* const GuideManager::DesktopCameraText =
+    N_("我们需要更多的星球！！\n通过【拖拽】来移动视角，以及使用鼠标滚轮放大/缩小星空。\n去搜索更多的星球！");
 
 GuideManager::GuideManager() {
     using T = GuideTarget;
@@ -74,6 +81,7 @@ GuideManager::GuideManager() {
         p.TipsPos = {-410.f, 450.f};
         p.TipsPivot = {0.f, 1.f};
         p.TipsContent = N_("小心！\n这片星空不止有我们。还生存着其它危险的外星种族。\n这里记录了它们的【人口数量】和拥有的【星球数量】。");
+        p.FocusWidget = "BattleWindow:Root/m_tfEnemyRaceRoot";
         m_TargetsConfig[T::IntroduceOther] = p;
     }
     m_TargetsConfig[T::Introduce3] =
@@ -96,7 +104,60 @@ void GuideManager::ShowGuideTipsPopup(GuideTarget target, const GuidePopupParam*
         Framework::Log::Error("引导弹窗配置不存在，GuideTarget={0}", static_cast<int>(target));
         return;
     }
-    if (LevelFlowServices::IsWindowOpen("BattleOptionPopup")) LevelFlowServices::CloseWindow("BattleOptionPopup");
+    const Level* level = Level::Current();
+    const uint64_t serial = level ? level->Serial() : 0;
+    if (AlreadyShown(target, serial)) {
+        Framework::Log::Info("引导弹窗 {0} 本关已显示过", static_cast<int>(target));
+        return;
+    }
+    if (m_ShownSerial != serial) {
+        m_ShownSerial = serial;
+        m_Shown.clear();
+    }
+    m_Shown.push_back(target);
+    GuidePopupParam shown = *param;
+    // The camera lesson names the input the player has: a mouse wheel on the desktop.
+    if (target == GuideTarget::CameraControll && !overrideParam && !Engine::Input::UsesTouch()) shown.TipsContent = DesktopCameraText;
+    if (!m_Waiting.empty() || IsPlayerBusy()) {
+        Framework::Log::Info("引导弹窗 {0} 等待玩家操作结束", static_cast<int>(target));
+        m_Waiting.push_back({target, shown, serial});
+        return;
+    }
+    Deliver(target, shown);
+}
+
+void GuideManager::ResetLessons() {
+    m_Waiting.clear();
+    m_Shown.clear();
+    m_ShownSerial = 0;
+}
+
+bool GuideManager::AlreadyShown(GuideTarget target, uint64_t levelSerial) const {
+    // Their closing finishes the level: asked again, they must come again.
+    if (target == GuideTarget::LevelComplete || target == GuideTarget::GuideEnding) return false;
+    return levelSerial == m_ShownSerial && std::find(m_Shown.begin(), m_Shown.end(), target) != m_Shown.end();
+}
+
+bool GuideManager::IsPlayerBusy() {
+    if (IsPlayerBusyHook) return IsPlayerBusyHook();
+    return Engine::Input::TouchCount() > 0 || Engine::Input::GetMouseButton(0) ||
+           LevelFlowServices::IsWindowOpen("BattleOptionPopup");
+}
+
+void GuideManager::OnUpdate() {
+    if (m_Waiting.empty()) return;
+    // Lessons of a level that has ended are dropped.
+    const Level* level = Level::Current();
+    const uint64_t serial = level ? level->Serial() : 0;
+    std::erase_if(m_Waiting, [serial](const Waiting& w) { return w.levelSerial != serial; });
+    if (m_Waiting.empty() || IsPlayerBusy()) return;
+    Waiting next = std::move(m_Waiting.front());
+    m_Waiting.erase(m_Waiting.begin());
+    Deliver(next.target, next.param);
+}
+
+void GuideManager::Deliver(GuideTarget target, const GuidePopupParam& paramIn) {
+    const GuidePopupParam* param = &paramIn;
     // The window is opened once at start-up, but an ordinary level closes it: a
     // tutorial level played after one would otherwise wait on a popup nobody shows.
     if (!LevelFlowServices::IsWindowOpen("GuideWindow")) {

@@ -4,6 +4,7 @@
 #include "Framework/timer/TimerService.h"
 #include "GameLogic/app/events/ICommonUI_Event.h"
 #include "GameLogic/battle/Level.h"
+#include "GameLogic/battle/Planet.h"
 #include "GameLogic/battle/flow/LevelFlowServices.h"
 #include "GameLogic/progression/guide/GuideManager.h"
 
@@ -41,6 +42,15 @@ void GuideStep::HandleClose(GuideTarget target) { OnCloseGuideTips(target); }
 
 void GuideStep::ShowPopup(GuideTarget target, const GuidePopupParam* overrideParam) {
     GuideManager::Instance().ShowGuideTipsPopup(target, overrideParam);
+}
+
+void GuideStep::ShowPopupOn(GuideTarget target, const Planet* planet) {
+    const GuidePopupParam* table = GuideManager::Instance().GetTargetConfig(target);
+    if (!planet || !table) return ShowPopup(target);
+    GuidePopupParam p = *table;
+    p.FocusPlanetUID = planet->Data.UID;
+    if (p.IsForces) p.MaskPos = {planet->Data.Position.x, planet->Data.Position.y};
+    ShowPopup(target, &p);
 }
 
 void GuideStep::SetCameraEnable(bool enable) {

@@ -13,6 +13,8 @@
 
 namespace GameLogic {
 
+class Planet;
+
 class GuideStep : public LevelState {
 protected:
     void OnEnter(Framework::Fsm<Level>& fsm) override;
@@ -37,6 +39,8 @@ protected:
 
     // The tutorial's helpers.
     void ShowPopup(GuideTarget target, const GuidePopupParam* overrideParam = nullptr);
+    // The table's popup for target with planet as its subject (none: as ShowPopup).
+    void ShowPopupOn(GuideTarget target, const Planet* planet);
     void SetCameraEnable(bool enable);
     // Sets "isWin" and hands over to LevelFinish.
     void FinishLevel(bool isWin);

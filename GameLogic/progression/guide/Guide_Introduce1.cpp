@@ -11,7 +11,7 @@ void Guide_Introduce1::OnEnter(Framework::Fsm<Level>& fsm) {
     m_CollideHandle = Listen(IActorLogic_Event::BeingIsCollide, &Guide_Introduce1::OnBeingIsCollide);
     After(1.f, [this]() {
         Owner->PauseLevel();
-        ShowPopup(GuideTarget::Introduce1);
+        ShowPopupOn(GuideTarget::Introduce1, Owner->GetPlayerInitPlanet());
     });
 }
 
@@ -23,7 +23,7 @@ void Guide_Introduce1::OnCloseGuideTips(GuideTarget target) {
             break;
         case GuideTarget::Breed:
             Owner->ResumeLevel();
-            After(2.f, [this]() { ShowPopup(GuideTarget::IntroduceMark); });
+            After(2.f, [this]() { ShowPopupOn(GuideTarget::IntroduceMark, Owner->GetPlayerInitPlanet()); });
             break;
         case GuideTarget::IntroduceMark:
             ChangeTo("GameLogic.Guide_LoadCrew");
@@ -41,7 +41,7 @@ void Guide_Introduce1::OnBeingIsCollide(int uid, int other) {
     StopListening(m_CollideHandle);
     m_CollideHandle = 0;
     Owner->PauseLevel();
-    ShowPopup(GuideTarget::Breed);
+    ShowPopupOn(GuideTarget::Breed, Owner->GetPlayerInitPlanet());
 }
 
 } // namespace GameLogic

@@ -18,7 +18,7 @@ void Guide_Introduce2::OnEnter(Framework::Fsm<Level>& fsm) {
     m_IsCanInput = false;
     After(1.f, [this]() {
         Owner->PauseLevel();
-        ShowPopup(GuideTarget::Introduce2);
+        ShowPopupOn(GuideTarget::Introduce2, Owner->GetPlayerInitPlanet());
     });
 }
 
@@ -47,7 +47,7 @@ void Guide_Introduce2::OnUpdate(Framework::Fsm<Level>& fsm, float elapseSeconds,
     if (m_IsCanInput) PlayerAct(stateFlag);
 }
 
-void Guide_Introduce2::ShowPlanetLesson(GuideTarget target, Vec3 pos, const char* text) {
+void Guide_Introduce2::ShowPlanetLesson(GuideTarget target, Vec3 pos, int32_t planetUID, const char* text) {
     m_IsCanInput = false;
     SetCameraEnable(false);
     Owner->PauseLevel();
@@ -56,6 +56,7 @@ void Guide_Introduce2::ShowPlanetLesson(GuideTarget target, Vec3 pos, const char
     p.MaskScale = 4.f;
     p.TipsPos = {0.f, 530.f};
     p.IsForces = true;
+    p.FocusPlanetUID = planetUID;
     p.TipsContent = text;
     ShowPopup(target, &p);
 }
@@ -64,14 +65,17 @@ void Guide_Introduce2::OnBeingIsFight(int planetUID) {
     StopListening(m_FightHandle);
     m_FightHandle = 0;
     const Planet* planet = Owner->GetPlanet(planetUID);
-    ShowPlanetLesson(GuideTarget::IntroduceFight, planet ? planet->Data.Position : Vec3{}, FightText);
+    ShowPlanetLesson(GuideTarget::IntroduceFight, planet ? planet->Data.Position : Vec3{}, planet ? planetUID : -1, FightText);
 }
 
 void Guide_Introduce2::OnPlanetBattleStateChanged(int planetUID) {
     StopListening(m_BattleStateHandle);
     m_BattleStateHandle = 0;
-    if (const Planet* planet = Owner->GetPlanet(planetUID)) m_AttackedPos = planet->Data.Position;
-    After(1.f, [this]() { ShowPlanetLesson(GuideTarget::UnderAttack, m_AttackedPos, UnderAttackText); });
+    if (const Planet* planet = Owner->GetPlanet(planetUID)) {
+        m_AttackedPos = planet->Data.Position;
+        m_AttackedUID = planetUID;
+    }
+    After(1.f, [this]() { ShowPlanetLesson(GuideTarget::UnderAttack, m_AttackedPos, m_AttackedUID, UnderAttackText); });
 }
 
 void Guide_Introduce2::OnPlanetOwnerChanged() {

@@ -30,12 +30,13 @@ private:
     void OnShipIsLand(int shipUID, int planetUID);
     void OnLevelLose();
     // Stops play and shows a popup over planet position pos.
-    void ShowPlanetLesson(GuideTarget target, Vec3 pos, const char* text);
+    void ShowPlanetLesson(GuideTarget target, Vec3 pos, int32_t planetUID, const char* text);
 
     bool m_IsCanInput = false;
     int m_BattleStateHandle = 0;
     int m_FightHandle = 0;
     Vec3 m_AttackedPos{};
+    int32_t m_AttackedUID = -1;
 };
 
 } // namespace GameLogic

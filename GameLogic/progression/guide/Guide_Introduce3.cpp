@@ -16,7 +16,7 @@ void Guide_Introduce3::OnEnter(Framework::Fsm<Level>& fsm) {
     m_EndingAsked = false;
     After(1.f, [this]() {
         Owner->PauseLevel();
-        ShowPopup(GuideTarget::Introduce3);
+        ShowPopupOn(GuideTarget::Introduce3, Owner->GetPlayerInitPlanet());
     });
 }
 

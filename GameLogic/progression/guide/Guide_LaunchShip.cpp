@@ -9,7 +9,9 @@ void Guide_LaunchShip::OnEnter(Framework::Fsm<Level>& fsm) {
     GuideStep::OnEnter(fsm);
     m_IsCanInput = false;
     Listen(IActorLogic_Event::ShipIsLand, &Guide_LaunchShip::OnShipIsLand);
-    After(0.2f, [this]() { ShowPopup(GuideTarget::LuanchShip); });
+    After(0.2f, [this]() {
+        ShowPopupOn(GuideTarget::LuanchShip, Owner->CurSelectedPlanet ? Owner->CurSelectedPlanet : Owner->GetPlayerInitPlanet());
+    });
 }
 
 void Guide_LaunchShip::OnCloseGuideTips(GuideTarget target) {
@@ -24,7 +26,9 @@ void Guide_LaunchShip::OnUpdate(Framework::Fsm<Level>& fsm, float elapseSeconds,
 }
 
 void Guide_LaunchShip::OnShipIsLand(int shipUID, int planetUID) {
-    (void)shipUID, (void)planetUID;
+    (void)shipUID;
+    // The next lesson talks about the planet just taken.
+    FSM->SetData("GuideLandedPlanet", planetUID);
     ChangeTo("GameLogic.Guide_OccupyPlanet");
 }
 

@@ -10,7 +10,7 @@ void Guide_LoadCrew::OnEnter(Framework::Fsm<Level>& fsm) {
     m_IsCanInput = false;
     After(3.f, [this]() {
         GuideManager::Instance().LaunchGuideEffect(true);
-        ShowPopup(GuideTarget::LoadCrew);
+        ShowPopupOn(GuideTarget::LoadCrew, Owner->GetPlayerInitPlanet());
     });
 }
 

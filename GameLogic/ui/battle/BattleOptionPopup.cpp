@@ -13,13 +13,6 @@
 
 namespace GameLogic {
 
-namespace {
-bool IsGuideLevel() {
-    const Level* level = Level::Current();
-    return level && level->IsGuideLevel();
-}
-} // namespace
-
 void BattleOptionPopup::ScriptGenerator() {
     m_btnGoHome = FindChildComponent<Framework::Button>("Root/Popup/m_btnGoHome");
     m_btnRestart = FindChildComponent<Framework::Button>("Root/Popup/m_btnRestart");
@@ -30,14 +23,24 @@ void BattleOptionPopup::ScriptGenerator() {
 }
 
 void BattleOptionPopup::OnCreate() {
-    if (IsGuideLevel()) return;
+    Level* level = Level::Current();
+    if (!level) return;
     Framework::Log::Debug("关卡暂停");
-    if (auto* e = GameEvent::Get<ICommonLogic>()) e->LevelPause();
+    m_PausedSerial = level->Serial();
+    level->AddPauseReason(PauseReason::OptionsPopup);
 }
 
-void BattleOptionPopup::OnUpdate() {
-    if (Engine::Input::GetKeyDown("Escape") || Engine::Input::GetKeyDown("AC Back"))
-        OnButton(Action::Close).Forget(Lifetime());
+// Every way out (a button, Esc, a tutorial lesson closing it) ends its pause; the
+// serial keeps a restart's new level from being touched.
+void BattleOptionPopup::OnDestroy() {
+    Level* level = Level::Current();
+    if (level && m_PausedSerial != 0 && level->Serial() == m_PausedSerial) level->RemovePauseReason(PauseReason::OptionsPopup);
+    m_PausedSerial = 0;
+}
+
+bool BattleOptionPopup::OnBack() {
+    OnButton(Action::Close).Forget(Lifetime());
+    return true;
 }
 
 Framework::Task<> BattleOptionPopup::OnButton(Action action) {
@@ -49,10 +52,7 @@ Framework::Task<> BattleOptionPopup::OnButton(Action action) {
     switch (action) {
     case Action::GoHome: LevelManager::Instance().QuitLevel(); break;
     case Action::Restart: LevelManager::Instance().ResetLevel(); break;
-    case Action::Close:
-        if (!IsGuideLevel())
-            if (auto* e = GameEvent::Get<ICommonLogic>()) e->LevelResume();
-        break;
+    case Action::Close: break;  // closing ended the pause
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// BattleOptionPopup: the pause menu: go home, restart, or close and play on. Opening
-// it pauses the level and closing it resumes it (not in tutorial levels, whose guide
-// drives the pauses itself).
+// BattleOptionPopup: the pause menu: go home, restart, or close and play on. While it
+// is open it holds the level's PauseReason::OptionsPopup, in tutorial levels too
+// (the tutorial's own pause is a reason of its own).
 #include "Framework/ui/UIWindow.h"
 
 namespace Framework {
@@ -19,7 +19,8 @@ public:
 protected:
     void ScriptGenerator() override;
     void OnCreate() override;
-    void OnUpdate() override;  // Esc or the system back closes it, as its close button does
+    void OnDestroy() override;
+    bool OnBack() override;  // Esc or the system back closes it, as its close button does
 
 private:
     Framework::Task<> OnButton(Action action);
@@ -27,6 +28,7 @@ private:
     Framework::Button* m_btnGoHome = nullptr;
     Framework::Button* m_btnRestart = nullptr;
     Framework::Button* m_btnClose = nullptr;
+    uint64_t m_PausedSerial = 0;  // the level whose pause this popup holds
     bool m_Acting = false;  // one button at a time: the popup closes after the first
 };
 

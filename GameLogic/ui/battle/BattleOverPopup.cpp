@@ -124,4 +124,9 @@ Framework::Task<> BattleOverPopup::OnLevelButton(Action action) {
     }
 }
 
+bool BattleOverPopup::OnBack() {
+    if (m_btnGoHome && m_btnGoHome->GetGameObject()->ActiveInHierarchy()) OnLevelButton(Action::GoHome).Forget(Lifetime());
+    return true;
+}
+
 } // namespace GameLogic

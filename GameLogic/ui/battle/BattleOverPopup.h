@@ -27,6 +27,7 @@ public:
 
 protected:
     void ScriptGenerator() override;
+    bool OnBack() override;  // Esc or back goes home, as its home button does
     void RegisterEvent() override;
     void OnCreate() override;
     void OnRefresh() override;

@@ -58,9 +58,7 @@ void BattleWindow::RegisterEvent() {
 
 void BattleWindow::OnCreate() {
     Level* level = Level::Current();
-    const bool guide = level && level->IsGuideLevel();
-    if (m_btnPause) m_btnPause->GetGameObject()->SetActive(!guide);
-    if (m_btnResume) m_btnResume->GetGameObject()->SetActive(false);
+    ShowPauseState(level);
     if (m_textCrewNum) m_textCrewNum->SetText("");
 
     if (m_tmpPlanetsNum) m_tmpPlanetsNum->SetText("1");
@@ -80,6 +78,8 @@ void BattleWindow::OnCreate() {
             auto* item = CreateWidgetByPrefab<EnemyStatUIItem>(m_itemEnemyStat, m_tfEnemyRaceRoot, true);
             if (!item) break;
             item->gameObject()->SetActive(true);
+            // Each panel by its own name (the template keeps its own), for scripts and the tutorial.
+            item->gameObject()->SetName("EnemyStat" + std::to_string(i));
             item->SetRace(row->RaceList[i].RaceID, static_cast<int>(i));
             m_EnemyItems.push_back(item);
         }
@@ -139,24 +139,37 @@ void BattleWindow::OnRacePopulationChanged(int raceID, int curVal) {
     m_tmpBeingsNum->SetText(std::to_string(curVal));
 }
 
-void BattleWindow::OnClickPauseBtn() {
-    if (m_btnPause) m_btnPause->GetGameObject()->SetActive(false);
-    if (m_btnResume) m_btnResume->GetGameObject()->SetActive(true);
-    SendAfterFrame(ICommonLogic_Event::LevelPause).Forget(Lifetime());
-}
+void BattleWindow::OnClickPauseBtn() { SetTopBarPauseAfterFrame(true).Forget(Lifetime()); }
 
-void BattleWindow::OnClickResumeBtn() {
-    if (m_btnPause) m_btnPause->GetGameObject()->SetActive(true);
-    if (m_btnResume) m_btnResume->GetGameObject()->SetActive(false);
-    SendAfterFrame(ICommonLogic_Event::LevelResume).Forget(Lifetime());
-}
+void BattleWindow::OnClickResumeBtn() { SetTopBarPauseAfterFrame(false).Forget(Lifetime()); }
 
-Framework::Task<> BattleWindow::SendAfterFrame(int eventId) {
+// A frame later, so the press that paused is not also taken by the battle.
+Framework::Task<> BattleWindow::SetTopBarPauseAfterFrame(bool pause) {
     co_await Framework::Async::NextFrame();
-    ICommonLogic* events = GameEvent::Get<ICommonLogic>();
-    if (!events) co_return;
-    if (eventId == ICommonLogic_Event::LevelPause) events->LevelPause();
-    else events->LevelResume();
+    Level* level = Level::Current();
+    if (!level) co_return;
+    if (pause) level->AddPauseReason(PauseReason::TopBarButton);
+    else level->RemovePauseReason(PauseReason::TopBarButton);
+}
+
+void BattleWindow::ShowPauseState(const Level* level) {
+    const bool paused = level && level->IsPaused();
+    // The button offers what a press would do: resume only what the top bar paused.
+    const bool topBar = level && level->HasPauseReason(PauseReason::TopBarButton);
+    const bool guide = level && level->IsGuideLevel();
+    auto show = [](Framework::Button* b, bool on) {
+        if (b && b->GetGameObject()->ActiveSelf() != on) b->GetGameObject()->SetActive(on);
+    };
+    show(m_btnPause, !guide && !paused);
+    show(m_btnResume, !guide && topBar);
+    // One paused indication: the options popup, a lesson and an advertisement say
+    // it themselves, so the label shows only when nothing else does.
+    if (m_goPaused) {
+        const bool label = paused && !level->HasPauseReason(PauseReason::OptionsPopup) &&
+                           !level->HasPauseReason(PauseReason::TutorialLesson) &&
+                           !level->HasPauseReason(PauseReason::Advertisement);
+        if (m_goPaused->ActiveSelf() != label) m_goPaused->SetActive(label);
+    }
 }
 
 void BattleWindow::OnClickOptionBtn() {
@@ -174,18 +187,19 @@ Framework::Task<> BattleWindow::ShowOptionAfterFrame() {
 
 void BattleWindow::OnUpdate() {
     const Level* level = Level::Current();
-    if (m_goPaused) {
-        const bool paused = level && level->IsPaused();
-        if (m_goPaused->ActiveSelf() != paused) m_goPaused->SetActive(paused);
-    }
-    if (!level || !(Engine::Input::GetKeyDown("Escape") || Engine::Input::GetKeyDown("AC Back"))) return;
+    ShowPauseState(level);
+}
+
+bool BattleWindow::OnBack() {
+    const Level* level = Level::Current();
+    if (!level) return false;
     // The battle's own use comes first: a crew drag or an aimed ship is called off.
     const uint64_t frame = Engine::Application::Instance().Time().frameCount;
-    if (level->HasSelectedPlanet() || level->BackUsedFrame() == frame) return;
-    Framework::UIModule& ui = Framework::UIModule::Instance();
-    // The popup closes itself on the same key; over the result nothing opens.
-    if (ui.HasWindow("BattleOptionPopup") || ui.HasWindow("BattleOverPopup")) return;
+    if (level->HasSelectedPlanet() || level->BackUsedFrame() == frame) return true;
+    // Over the result nothing opens (the result popup, above, takes it first).
+    if (Framework::UIModule::Instance().HasWindow("BattleOverPopup")) return true;
     OnClickOptionBtn();
+    return true;
 }
 
 void BattleWindow::OnSpeedDown() {

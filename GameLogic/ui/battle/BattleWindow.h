@@ -18,6 +18,7 @@ class Text;
 namespace GameLogic {
 
 class EnemyStatUIItem;
+class Level;
 
 class BattleWindow : public Framework::UIWindow {
 public:
@@ -36,9 +37,11 @@ protected:
     void RegisterEvent() override;
     void OnCreate() override;
     void OnDestroy() override;
-    // Esc (or the system back) opens the option popup, which pauses, when the
-    // battle itself did not use it; a paused level shows the dimmed overlay.
+    // The pause controls follow the level's reasons.
     void OnUpdate() override;
+    // Esc (or the system back) opens the option popup, which pauses, when the
+    // battle itself did not use it.
+    bool OnBack() override;
 
 private:
     void OnLoadCrewAmountChange(int curVal);
@@ -49,7 +52,9 @@ private:
     void OnClickOptionBtn();
     void OnSpeedDown();
     void OnSpeedUp();
-    Framework::Task<> SendAfterFrame(int eventId);
+    Framework::Task<> SetTopBarPauseAfterFrame(bool pause);
+    // Pause and resume buttons and the paused label, from the level's pause reasons.
+    void ShowPauseState(const Level* level);
     Framework::Task<> ShowOptionAfterFrame();
 
     Framework::Text* m_tmpLevelInfo = nullptr;

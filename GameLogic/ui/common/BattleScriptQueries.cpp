@@ -1,5 +1,6 @@
 #include "GameLogic/ui/common/BattleScriptQueries.h"
 
+#include "GameLogic/battle/Being.h"
 #include "GameLogic/battle/Level.h"
 #include "GameLogic/battle/Planet.h"
 #include "GameLogic/battle/Race.h"
@@ -11,6 +12,8 @@
 #include "Engine/render/Camera.h"
 #include "Engine/render/Screen.h"
 #include "Engine/scene/Transform.h"
+
+#include <cstdio>
 
 namespace GameLogic {
 
@@ -96,6 +99,53 @@ bool BattleScriptQueries::GetPlanetOwner(int index, std::string& owner, std::str
     if (!planet->Owner()) owner = "none";
     else if (planet->IsPlayerPlanet()) owner = "player";
     else owner = std::to_string(planet->Owner()->ConfigID);
+    return true;
+}
+
+bool BattleScriptQueries::GetPlanetScreenDisc(int index, Engine::Vector2& centre, float& radius, std::string& error) {
+    const Planet* planet = PlanetAt(index, error);
+    if (!planet) return false;
+    Engine::Camera* camera = Engine::Camera::Main();
+    if (!camera) {
+        error = "no camera";
+        return false;
+    }
+    const Vec3 p = planet->Data.Position;
+    const Engine::Vector3 s = camera->WorldToScreenPoint({p.x, p.y, 0.f});
+    centre = {s.x, s.y};
+    // The body: Size x Radius world units, as the view draws it.
+    const float world = planet->Data.Size * (planet->Data.Radius > 0.f ? planet->Data.Radius : 1.f);
+    radius = world * static_cast<float>(Engine::Screen::Height()) / (2.f * camera->OrthographicSize());
+    return true;
+}
+
+bool BattleScriptQueries::BattleSnapshot(std::string& snapshot, std::string& error) {
+    const Level* level = RunningLevel();
+    if (!level) {
+        error = "no level is running";
+        return false;
+    }
+    std::string out;
+    char line[160];
+    for (const auto& [uid, planet] : level->PlanetSet().Entries()) {
+        const PlanetData& d = planet->Data;
+        std::snprintf(line, sizeof line, "planet %d owner %d population %d resource %d state %d\n", uid,
+                      planet->Owner() ? planet->Owner()->ConfigID : 0, d.Population, d.Resource, static_cast<int>(d.State));
+        out += line;
+    }
+    for (const auto& [uid, being] : level->BeingSet().Entries()) {
+        const BeingData& d = being->Data;
+        std::snprintf(line, sizeof line, "being %d angle %.4f at %.4f %.4f hp %d\n", uid, d.Angle, d.Position.x,
+                      d.Position.y, d.CurHP);
+        out += line;
+    }
+    for (const auto& [uid, ship] : level->ShipSet().Entries()) {
+        const ShipData& d = ship->Data();
+        std::snprintf(line, sizeof line, "ship %d state %d at %.4f %.4f crew %d\n", uid, static_cast<int>(d.State),
+                      d.Position.x, d.Position.y, d.RegisterCrewCount);
+        out += line;
+    }
+    snapshot = std::move(out);
     return true;
 }
 

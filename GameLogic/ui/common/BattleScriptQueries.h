@@ -14,6 +14,8 @@ public:
     bool CheckOpeningView(std::string& error) override;
     bool GetAimTarget(int& index, std::string& error) override;
     bool SetCameraZoom(float size, std::string& error) override;
+    bool GetPlanetScreenDisc(int index, Engine::Vector2& centre, float& radius, std::string& error) override;
+    bool BattleSnapshot(std::string& snapshot, std::string& error) override;
 };
 
 } // namespace GameLogic

@@ -112,4 +112,10 @@ Framework::Task<> GMWindow::OnClickSetLevel() {
     CommonUISeams::CallLoadLevel(level);
 }
 
+bool GMWindow::OnBack() {
+    if (!m_goWindow || !m_goWindow->ActiveSelf()) return false;  // only its button is up
+    OnClickClose().Forget(Lifetime());
+    return true;
+}
+
 } // namespace GameLogic

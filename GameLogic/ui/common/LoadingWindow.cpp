@@ -1,5 +1,7 @@
 #include "GameLogic/ui/common/LoadingWindow.h"
 
+#include "Framework/ui/UIModule.h"
+
 #include "Engine/anim/Animator.h"
 #include "Framework/core/Log.h"
 #include "Framework/timer/TimerService.h"
@@ -18,6 +20,9 @@ void LoadingWindow::RegisterEvent() {
 
 void LoadingWindow::OnCreate() {
     m_IsLoadComplete = m_IsAliveTimeOver = m_Close = false;
+    // The popup whose button started the load is still fading out: gone now, so the
+    // curtain's text never lies across its buttons.
+    Framework::UIModule::Instance().FinishClosingFades();
     PlayCurtain("LoadingEnter");
     m_AliveTimer = Framework::TimerService::Instance().AddTimer([this] { m_IsAliveTimeOver = true; }, MinAliveTime,
                                                                 false, true, this);

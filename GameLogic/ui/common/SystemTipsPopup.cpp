@@ -44,4 +44,9 @@ Framework::Task<> SystemTipsPopup::OnClickConfirm() {
     GameApp::Shutdown();
 }
 
+bool SystemTipsPopup::OnBack() {
+    OnClickConfirm().Forget(Lifetime());
+    return true;
+}
+
 } // namespace GameLogic

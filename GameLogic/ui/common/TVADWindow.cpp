@@ -11,11 +11,13 @@ namespace GameLogic {
 void TVADWindow::ScriptGenerator() {
     m_btnAnyClose = FindChildComponent<Framework::Button>("Root/Mask/m_btnAnyClose");
     m_btnWatchAD = FindChildComponent<Framework::Button>("Root/Content/m_btnWatchAD");
+    m_btnClose = FindChildComponent<Framework::Button>("Root/Content/m_btnClose");
 }
 
 void TVADWindow::RegisterEvent() {
     if (m_btnWatchAD) m_btnWatchAD->onClick.AddListener([this] { OnClickWatchAD().Forget(Lifetime()); }, this);
     if (m_btnAnyClose) m_btnAnyClose->onClick.AddListener([this] { OnClickClose().Forget(Lifetime()); }, this);
+    if (m_btnClose) m_btnClose->onClick.AddListener([this] { OnClickClose().Forget(Lifetime()); }, this);
 }
 
 Framework::Task<> TVADWindow::OnClickWatchAD() {
@@ -32,6 +34,11 @@ Framework::Task<> TVADWindow::OnClickClose() {
     m_Closing = true;
     co_await Framework::Async::NextFrame();
     Close();
+}
+
+bool TVADWindow::OnBack() {
+    OnClickClose().Forget(Lifetime());
+    return true;
 }
 
 } // namespace GameLogic

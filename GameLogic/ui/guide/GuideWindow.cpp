@@ -2,7 +2,9 @@
 
 #include "Engine/anim/TweenManager.h"
 #include "Engine/anim/Tweens.h"
+#include "Engine/input/Input.h"
 #include "Framework/async/Async.h"
+#include "Framework/i18n/Localization.h"
 #include "Framework/core/Log.h"
 #include "Framework/ui/Button.h"
 #include "Framework/ui/Image.h"
@@ -13,8 +15,12 @@
 #include "GameLogic/app/events/ICommonUI_Event.h"
 #include "GameLogic/progression/guide/GuideManager.h"
 #include "GameLogic/ui/behaviours/SafeAreaUtils.h"
+#include "GameLogic/ui/guide/GuideFocus.h"
 #include "GameLogic/ui/behaviours/TypeWriterEffect.h"
 #include "GameLogic/view/LevelCameraManager.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace GameLogic {
 
@@ -29,6 +35,7 @@ void GuideWindow::ScriptGenerator() {
     m_goGuideMask = ObjectAt(FindChild("Root/m_goGuideMask"));
     m_goVfxGuideCamera = ObjectAt(FindChild("Root/m_goVfxGuideCamera"));
     m_goVfxGuideLaunch = ObjectAt(FindChild("Root/m_goVfxGuideLaunch"));
+    m_tmpCameraHint = FindChildComponent<Framework::Text>("Root/m_goVfxGuideCamera/Label");
     m_goDescriptPopup = ObjectAt(FindChild("Root/m_goDescriptPopup"));
     if (Engine::Transform* t = FindChild("Root/m_goDescriptPopup/Mask/m_rectMaskImage"))
         m_rectMaskImage = Framework::RectTransform::Of(t);
@@ -63,6 +70,77 @@ void GuideWindow::OnCreate() {
 
 void GuideWindow::OnDestroy() { m_TipsAniSequence.Kill(); }
 
+void GuideWindow::OnUpdate() {
+    if (m_goDescriptPopup && m_goDescriptPopup->ActiveSelf() && GuideFocus::HasFocus(m_CurParam)) PlaceOnFocus();
+    if (m_goVfxGuideLaunch && m_goVfxGuideLaunch->ActiveSelf()) PlaceLaunchHint();
+}
+
+namespace {
+// A screen rectangle in the local space of rect's parent (canvas units, y up).
+bool ScreenToParent(Framework::RectTransform* rect, const Engine::Rect& screen, Engine::Vector2& centre, float& radius) {
+    Framework::RectTransform* parent = rect ? rect->ParentRect() : nullptr;
+    if (!parent) return false;
+    const Engine::Vector2 c{screen.x + screen.width * 0.5f, screen.y + screen.height * 0.5f};
+    centre = parent->ScreenToLocalPoint(c);
+    const Engine::Vector2 edge = parent->ScreenToLocalPoint({c.x + std::max(screen.width, screen.height) * 0.5f, c.y});
+    radius = std::hypot(edge.x - centre.x, edge.y - centre.y);
+    return true;
+}
+} // namespace
+
+bool GuideWindow::PlaceOnFocus() {
+    Engine::Rect screen;
+    if (!GuideFocus::ScreenRect(m_CurParam, screen)) return false;
+    Engine::Vector2 at;
+    float subject = 0.f;
+    if (!ScreenToParent(m_rectMaskImage ? m_rectMaskImage : m_rectPopup, screen, at, subject)) return false;
+    float spot = subject;
+    if (m_rectMaskImage) {
+        m_rectMaskImage->anchorMin = m_rectMaskImage->anchorMax = m_rectMaskImage->pivot = {0.5f, 0.5f};
+        m_rectMaskImage->SetAnchoredPosition(at);
+        if (m_CurParam.MaskScale > 0.f)
+            spot = std::max(subject, std::max(m_CurParam.MaskSize.x, m_CurParam.MaskSize.y) * 0.5f * m_CurParam.MaskScale);
+    }
+    if (!m_rectPopup) return true;
+    // The bubble goes below the subject when it fits, else above, else where there is
+    // more room, kept inside the popup's area sideways.
+    Framework::RectTransform* area = m_rectPopup->ParentRect();
+    if (!area) return true;
+    const Engine::Vector2 half{area->Size().x * 0.5f, area->Size().y * 0.5f};
+    const Engine::Vector2 size = m_rectPopup->Size();
+    const float below = (at.y - spot - BubbleGap) - (-half.y + BubbleMargin);
+    const float above = (half.y - BubbleMargin) - (at.y + spot + BubbleGap);
+    const bool goBelow = below >= size.y || (above < size.y && below >= above);
+    const float left = -half.x + BubbleMargin + size.x * 0.5f;
+    const float x = std::clamp(at.x, left, std::max(left, half.x - BubbleMargin - size.x * 0.5f));
+    float y = goBelow ? at.y - spot - BubbleGap : at.y + spot + BubbleGap;
+    // No room on either side: as far from the subject as the screen allows.
+    y = goBelow ? std::max(y, -half.y + BubbleMargin + size.y) : std::min(y, half.y - BubbleMargin - size.y);
+    m_rectPopup->pivot = {0.5f, goBelow ? 1.f : 0.f};
+    m_rectPopup->GetTransform()->SetLocalPosition(Engine::Vector3{x, y, 0.f});
+    return true;
+}
+
+void GuideWindow::PlaceLaunchHint() {
+    Engine::Rect home;
+    Framework::RectTransform* hint = Framework::RectTransform::Of(m_goVfxGuideLaunch);
+    if (!GuideFocus::HomeScreenRect(home) || !hint) return;
+    Engine::Vector2 at;
+    float radius = 0.f;
+    if (!ScreenToParent(hint, home, at, radius)) return;
+    // The hint's finger presses at its rectangle's centre: on the planet.
+    hint->anchorMin = hint->anchorMax = {0.5f, 0.5f};
+    hint->SetAnchoredPosition(at);
+    // Its caption stays on screen however far to the side the planet is.
+    Framework::RectTransform* area = hint->ParentRect();
+    Engine::Transform* label = m_goVfxGuideLaunch->GetTransform()->Find("Label");
+    Framework::RectTransform* caption = label ? Framework::RectTransform::Of(label) : nullptr;
+    if (!area || !caption) return;
+    const float room = std::max(0.f, area->Size().x * 0.5f - caption->Size().x * 0.5f - BubbleMargin);
+    const Engine::Vector2 p = caption->AnchoredPosition();
+    caption->SetAnchoredPosition({std::clamp(at.x, -room, room) - at.x, p.y});
+}
+
 void GuideWindow::ShowLaunchGuideVFX(bool isShow) {
     SetActive(m_goGuideMask, isShow);
     SetActive(m_goVfxGuideLaunch, isShow);
@@ -71,6 +149,9 @@ void GuideWindow::ShowLaunchGuideVFX(bool isShow) {
 void GuideWindow::ShowCameraGuideVFX(bool isShow) {
     SetActive(m_goGuideMask, isShow);
     SetActive(m_goVfxGuideCamera, isShow);
+    // The caption names the input the player has: fingers or a mouse wheel.
+    if (isShow && m_tmpCameraHint)
+        m_tmpCameraHint->SetText(Engine::Input::UsesTouch() ? N_("拖拽移动视角  ·  双指缩放星空") : N_("拖拽移动视角  ·  滚轮缩放星空"));
 }
 
 void GuideWindow::ShowGuideTips(GuideTarget target, const GuidePopupParam& param) {
@@ -78,6 +159,7 @@ void GuideWindow::ShowGuideTips(GuideTarget target, const GuidePopupParam& param
     // Scripts and logs follow the tutorial by these lines.
     Framework::Log::Info("引导弹窗 {0} 显示 第{1}次", static_cast<int>(target), ++m_ShowCounts[target]);
     m_CurGuideTarget = target;
+    m_CurParam = param;
     m_Confirming = false;
     if (m_rectPopup) SetActive(m_rectPopup->GetGameObject(), false);
     SetActive(m_goDescriptPopup, true);
@@ -98,6 +180,7 @@ void GuideWindow::ShowGuideTips(GuideTarget target, const GuidePopupParam& param
         m_rectPopup->GetTransform()->SetLocalPosition(Engine::Vector3{param.TipsPos.x, param.TipsPos.y, 0.f});
         m_rectPopup->pivot = param.TipsPivot;
     }
+    if (GuideFocus::HasFocus(param)) PlaceOnFocus();
     if (m_tmpSpeakContent) m_tmpSpeakContent->SetText("");
 
     // A popup arriving over another replaces it at once and its target is never
@@ -161,6 +244,12 @@ Framework::Task<> GuideWindow::OnClickSure() {
     if (!m_Confirming) co_return;  // a new popup replaced this one meanwhile
     m_Confirming = false;
     HideGuideTips();
+}
+
+bool GuideWindow::OnBack() {
+    if (!m_goDescriptPopup || !m_goDescriptPopup->ActiveSelf()) return false;  // the hints pass it on
+    if (m_btnSure && m_btnSure->GetGameObject()->ActiveSelf()) OnClickSure().Forget(Lifetime());
+    return true;
 }
 
 } // namespace GameLogic

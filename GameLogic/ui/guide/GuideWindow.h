@@ -34,6 +34,8 @@ public:
     static constexpr float CameraMoveTime = 1.f;
     static constexpr float TypingSpeed = 0.01f;     // seconds per character
     static constexpr float DimAlpha = 0.8f;
+    static constexpr float BubbleGap = 24.f;     // canvas units between the subject and its bubble
+    static constexpr float BubbleMargin = 16.f;  // and between the bubble and the screen edge
 
     void ShowLaunchGuideVFX(bool isShow);
     void ShowCameraGuideVFX(bool isShow);
@@ -44,11 +46,18 @@ public:
 
 protected:
     void ScriptGenerator() override;
+    bool OnBack() override;  // Esc or back confirms a lesson once its button shows
     void RegisterEvent() override;
     void OnCreate() override;
     void OnDestroy() override;
+    // The spotlight, its bubble and the crew-drag hint follow their subjects on screen.
+    void OnUpdate() override;
 
 private:
+    // Spotlight on the subject, bubble beside it (below when it fits, else above),
+    // both inside the popup's area. False when the subject is not on screen.
+    bool PlaceOnFocus();
+    void PlaceLaunchHint();
     Framework::Task<> OnClickSure();
     void TypeText(const std::string& text);
 
@@ -60,11 +69,13 @@ private:
     Framework::Image* m_imgMaskBg = nullptr;
     Framework::RectTransform* m_rectPopup = nullptr;
     Framework::Text* m_tmpSpeakContent = nullptr;
+    Framework::Text* m_tmpCameraHint = nullptr;
     Framework::Button* m_btnSure = nullptr;
     SafeAreaUtils* m_SafeArea = nullptr;
     TypeWriterEffect* m_TypeWriter = nullptr;
 
     GuideTarget m_CurGuideTarget = GuideTarget::None;
+    GuidePopupParam m_CurParam;
     Engine::Sequence m_TipsAniSequence;
     bool m_Confirming = false;  // a press is waiting its frame
     std::map<GuideTarget, int> m_ShowCounts;  // for the log: the n-th showing of a target

@@ -46,6 +46,8 @@ void HandBookWindow::ScriptGenerator() {
 
 void HandBookWindow::RegisterEvent() {
     AddUIEvent<const std::string&>(ICommonUI_Event::OnHandBookDesChanged, [this](const std::string& text) {
+        // Kept per page: coming back to a tab shows what was chosen there.
+        if (m_HandBookSwitchPageMgr) m_PageDescriptions[m_HandBookSwitchPageMgr->CurrentChildID] = text;
         if (m_tmpDescript) m_tmpDescript->SetText(text);
     });
     if (m_btnClose) m_btnClose->onClick.AddListener([this] { OnClickCloseBtn().Forget(Lifetime()); }, this);
@@ -90,7 +92,14 @@ void HandBookWindow::OnDestroy() {
     m_HandBookSwitchPageMgr.reset();
 }
 
-void HandBookWindow::OnHandBookTabSwitch(int, int) {}
+// A new tab shows its own choice's description, or the prompt until something is
+// chosen there: never the text of the tab left.
+void HandBookWindow::OnHandBookTabSwitch(int oldID, int newID) {
+    if (oldID == newID || !m_tmpDescript) return;
+    auto it = m_PageDescriptions.find(newID);
+    if (it != m_PageDescriptions.end()) m_tmpDescript->SetText(it->second);
+    else m_tmpDescript->SetText(N_("点击图鉴查看介绍"));
+}
 
 Framework::Task<> HandBookWindow::OnClickCloseBtn() {
     // Lets the button's press animation play before the window goes.
@@ -100,6 +109,11 @@ Framework::Task<> HandBookWindow::OnClickCloseBtn() {
     else
         co_await Framework::Async::NextFrame();
     Close();
+}
+
+bool HandBookWindow::OnBack() {
+    OnClickCloseBtn().Forget(Lifetime());
+    return true;
 }
 
 } // namespace GameLogic

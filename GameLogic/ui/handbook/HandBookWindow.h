@@ -8,6 +8,7 @@
 #include "Framework/ui/UIWidget.h"  // UIBase needs it complete
 #include "Framework/ui/UIWindow.h"
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,7 @@ public:
 
 protected:
     void ScriptGenerator() override;
+    bool OnBack() override;  // Esc or back closes it, as its close button does
     void RegisterEvent() override;
     void OnCreate() override;
     void OnRefresh() override;
@@ -48,6 +50,7 @@ private:
     Framework::Button* m_btnClose = nullptr;
     Framework::Text* m_tmpDescript = nullptr;
     std::unique_ptr<Framework::SwitchPageMgr> m_HandBookSwitchPageMgr;
+    std::map<int, std::string> m_PageDescriptions;  // the last description shown, by page
 };
 
 } // namespace GameLogic

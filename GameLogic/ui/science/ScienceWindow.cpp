@@ -232,4 +232,9 @@ Framework::Task<> ScienceWindow::OnClickUnLockBtn() {
     Tip(N_("该科技已经解锁"));
 }
 
+bool ScienceWindow::OnBack() {
+    OnClickCloseBtn().Forget(Lifetime());
+    return true;
+}
+
 } // namespace GameLogic

@@ -44,6 +44,7 @@ public:
 
 protected:
     void ScriptGenerator() override;
+    bool OnBack() override;  // Esc or back closes it, as its close button does
     void RegisterEvent() override;
     void OnCreate() override;
     void OnRefresh() override;

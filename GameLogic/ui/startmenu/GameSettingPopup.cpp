@@ -103,4 +103,9 @@ Framework::Task<> GameSettingPopup::CloseAsync() {
     Close();
 }
 
+bool GameSettingPopup::OnBack() {
+    CloseAsync().Forget(Lifetime());
+    return true;
+}
+
 } // namespace GameLogic

@@ -8,6 +8,7 @@
 #include "Framework/ui/UIModule.h"
 #include "GameLogic/app/GamePlayManager.h"
 #include "GameLogic/ui/startmenu/GameSettingPopup.h"
+#include "GameLogic/ui/startmenu/QuitPopup.h"
 #include "GameLogic/ui/startmenu/StartMenuWindow.h"
 
 #include <string>
@@ -38,6 +39,7 @@ void RegisterStartMenuTypes() {
                                        Framework::WindowAttribute{Framework::UILayer::UI, true, 10.f, {}});
     ui.RegisterWindow<GameSettingPopup>("GameSettingPopup",
                                         Framework::WindowAttribute{Framework::UILayer::Top, false, 10.f, {}});
+    ui.RegisterWindow<QuitPopup>("QuitPopup", Framework::WindowAttribute{Framework::UILayer::Top, false, 10.f, {}});
 
     auto& hooks = GamePlayManager::Hooks();
     hooks.OpenStartMenu = OpenStartMenu;

@@ -2,6 +2,7 @@
 #include "Framework/i18n/Localization.h"
 
 #include "Engine/anim/Tweens.h"
+#include "Engine/app/Application.h"
 #include "Engine/math/Mathf.h"
 #include "Engine/scene/GameObject.h"
 #include "Engine/scene/Transform.h"
@@ -212,6 +213,13 @@ void StartMenuWindow::OnSkinBuySuccessful(const HandBookData& data) {
 void StartMenuWindow::OnClickBuyMoney() { OpenAfterFrame("TVADWindow").Forget(Lifetime()); }
 void StartMenuWindow::OnClickHandbook() { OpenAfterFrame("HandBookWindow").Forget(Lifetime()); }
 void StartMenuWindow::OnClickScience() { OpenAfterFrame("ScienceWindow").Forget(Lifetime()); }
+// The desktop asks before it ends; a browser tab offers no quit (the page stays).
+bool StartMenuWindow::OnBack() {
+    if (!Engine::Application::CanQuit()) return false;
+    OpenAfterFrame("QuitPopup").Forget(Lifetime());
+    return true;
+}
+
 void StartMenuWindow::OnClickSetting() { OpenAfterFrame("GameSettingPopup").Forget(Lifetime()); }
 void StartMenuWindow::OnClickRoleLeft() { TurnAfterFrame(-1).Forget(Lifetime()); }
 void StartMenuWindow::OnClickRoleRight() { TurnAfterFrame(+1).Forget(Lifetime()); }

@@ -57,6 +57,7 @@ public:
 
 protected:
     void ScriptGenerator() override;
+    bool OnBack() override;  // the desktop asks "Quit?"
     void RegisterEvent() override;
     void OnCreate() override;
     void OnRefresh() override;

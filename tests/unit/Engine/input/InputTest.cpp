@@ -118,3 +118,22 @@ TEST_F(InputTest, PointerRouteTakesInjectedActionsOrLeavesThemQueued) {
     EXPECT_EQ(Input::MousePosition(), (Vector2{30, 40}));
     Input::SetPointerRoute(nullptr);
 }
+
+// Texts that name the player's input follow the hand last used: a finger, or a
+// mouse press or wheel turn.
+TEST_F(InputTest, TheLastPressOrWheelTellsFingersFromAMouse) {
+    Input::InjectTouch(1, TouchPhase::Began, {100, 100});
+    Frame();
+    EXPECT_TRUE(Input::UsesTouch());
+    Input::InjectTouch(1, TouchPhase::Ended, {100, 100});
+    Input::InjectWheel({0, 1});
+    Frame();
+    EXPECT_FALSE(Input::UsesTouch());
+    Input::InjectTouch(1, TouchPhase::Began, {100, 100});
+    Frame();
+    Input::Reset();  // a focus loss keeps what the player plays with
+    EXPECT_TRUE(Input::UsesTouch());
+    Input::InjectPointerDown({10, 10});
+    Frame();
+    EXPECT_FALSE(Input::UsesTouch());
+}

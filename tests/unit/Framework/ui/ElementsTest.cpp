@@ -8,8 +8,10 @@
 #include "Framework/ui/GridLayoutGroup.h"
 #include "Framework/ui/Image.h"
 #include "Framework/ui/InputField.h"
+#include "Framework/ui/InputFieldCaret.h"
 #include "Framework/ui/LongPressButton.h"
 #include "Framework/ui/Text.h"
+#include "Framework/ui/TextFit.h"
 #include "Framework/i18n/Localization.h"
 #include "Framework/ui/UIQuery.h"
 
@@ -163,6 +165,45 @@ TEST_F(ElementsTest, DigitsOnlyInputKeepsDigitsAndEndsTheEditOnReturn) {
     EXPECT_EQ(ended, "4");
 }
 
+// A focused field shows a blinking cursor just after its text, which follows the
+// typing; an unfocused one shows none.
+TEST_F(ElementsTest, AFocusedFieldShowsABlinkingCursorAfterItsText) {
+    assets.AddFont();
+    Engine::GameObject* go = Box("Input", Layer(), {0, 0}, {400, 80});
+    Engine::GameObject* label = Engine::GameObject::Create("Text", go->GetTransform());
+    RectTransform::Of(label)->Stretch();
+    auto* text = label->AddComponent<Text>();
+    text->alignment = TextAnchor::MiddleLeft;
+    auto* f = go->AddComponent<InputField>();
+    Engine::Transform* caretObj = go->GetTransform()->Find("Caret");
+    ASSERT_NE(caretObj, nullptr);
+    auto* caret = caretObj->GetGameObject()->GetComponent<InputFieldCaret>();
+    ASSERT_NE(caret, nullptr);
+    EXPECT_FALSE(caret->IsLit());
+    Engine::Rect bar;
+    ASSERT_TRUE(caret->ScreenBar(bar));
+    const float emptyX = bar.x;
+    EXPECT_NEAR(emptyX, RectTransform::Of(label)->ScreenRect().x, 4.f) << "an empty field's cursor is at its start";
+
+    Click(Screen(0, 0));
+    ASSERT_TRUE(f->IsFocused());
+    EXPECT_TRUE(caret->IsLit());
+    f->SetText("tester");
+    ASSERT_TRUE(caret->ScreenBar(bar));
+    const Engine::Rect label_ = RectTransform::Of(label)->ScreenRect();
+    const float textRight = label_.x + (text->DrawnLocalRect().XMax() - RectTransform::Of(label)->LocalRect().x) *
+                                           label_.width / RectTransform::Of(label)->LocalRect().width;
+    EXPECT_GT(bar.x, emptyX + 20.f);
+    EXPECT_NEAR(bar.x, textRight, 4.f) << "just after the text";
+    // Off for the second half of each blink.
+    Step(static_cast<int>(InputFieldCaret::BlinkPeriod * 0.75f * 60.f));
+    EXPECT_FALSE(caret->IsLit());
+    Step(static_cast<int>(InputFieldCaret::BlinkPeriod * 0.5f * 60.f));
+    EXPECT_TRUE(caret->IsLit());
+    f->DeactivateInputField();
+    EXPECT_FALSE(caret->IsLit());
+}
+
 TEST_F(ElementsTest, LongPressFiresOnceAfterItsThresholdAndSwallowsTheClick) {
     Engine::GameObject* go = Box("Hold", Layer(), {0, 0}, {200, 200});
     auto* b = go->AddComponent<LongPressButton>();
@@ -286,6 +327,58 @@ TEST_F(LabelLanguageTest, BestFitShrinksUntilTheTextFitsAndOverflowIsReported) {
     Localization::Instance().SetLanguage(Language::ChineseSimplified);
     EXPECT_EQ(t->EffectiveFontSize(), 48);
     EXPECT_FALSE(t->Overflows());
+}
+
+// A closing mark never starts a line: the character before it comes along.
+TEST_F(LabelLanguageTest, AClosingMarkNeverStartsALine) {
+    Text* probe = Label({2000, 80}, 40);
+    const std::string head = "循环生态：每诞生一名成员，星球消耗的资源减少1";
+    probe->SetText(head);
+    const float fits = probe->PreferredWidth() + 2.f;  // the head fits, its full stop does not
+    const auto lines = Text::WrapLines(head + "。", 40, fits);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "1。");
+    EXPECT_EQ(lines[0] + lines[1], head + "。");
+    probe->SetText("资源减少好");
+    const auto two = Text::WrapLines("资源减少好。", 40, probe->PreferredWidth() + 2.f);
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[1], "好。");
+    // A mark alone on a line that has nothing else to give stays where it is.
+    probe->SetText("。");
+    EXPECT_EQ(Text::WrapLines("好。", 40, probe->PreferredWidth() + 1.f).size(), 2u);
+}
+
+// A label filling a button fits its own rectangle yet reaches under the button's
+// rim (the 9-slice side borders); inset by the rim it fits; a number laid out beside
+// its icon is not on the icon.
+TEST_F(LabelLanguageTest, ATextUnderItsButtonsRimIsReportedAndOneBesideItsIconIsNot) {
+    Engine::GameObject* button = Box("Button", Layer(), {0, 0}, {220, 100});
+    auto* img = button->GetComponent<Image>();  // every box has one
+    img->type = Image::Type::Sliced;
+    img->borderLeft = img->borderRight = 32.f;
+    Engine::GameObject* go = Box("Text", button->GetTransform(), {0, 0}, {220, 100});
+    auto* t = go->AddComponent<Text>();
+    t->wordWrapping = false;
+    t->fontSize = 40;
+    t->SetText("Handbook");
+    ASSERT_GT(t->PreferredWidth(), 220.f - 64.f);
+    ASSERT_LT(t->PreferredWidth(), 220.f);
+    std::string why;
+    EXPECT_FALSE(t->Overflows(&why)) << why;
+    EXPECT_TRUE(TextFit::LeavesBacking(*t, &why));
+    EXPECT_NE(why.find("inner box of Button"), std::string::npos) << why;
+    t->alignment = TextAnchor::MiddleLeft;  // now only its right end is under the rim
+    EXPECT_TRUE(TextFit::LeavesBacking(*t));
+    t->alignment = TextAnchor::MiddleCenter;
+    t->fontSize = 24;
+    EXPECT_FALSE(TextFit::LeavesBacking(*t, &why)) << why;
+
+    Engine::GameObject* icon = Box("Icon", Layer(), {0, 200}, {60, 60});
+    Engine::GameObject* num = Box("Num", icon->GetTransform(), {120, 0}, {160, 60});
+    auto* n = num->AddComponent<Text>();
+    n->wordWrapping = false;
+    n->SetText("12345");
+    EXPECT_FALSE(TextFit::LeavesBacking(*n, &why)) << why;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "GameLogic/app/events/ICommonLogic_Event.h"
 #include "GameLogic/app/events/IActorLogic_Event.h"
+#include "GameLogic/battle/BattlePause.h"
 #include "GameLogic/battle/flow/GamePlay_Pause.h"
 
 using namespace FlowTest;
@@ -69,18 +70,19 @@ TEST_F(LevelStatesTest, PauseReturnsToTheGameplayStateItLeft) {
         RunOpening();
         ASSERT_TRUE(l.Fsm()->ChangeState(from));
 
-        Send(ICommonLogic_Event::LevelPause);
+        l.AddPauseReason(PauseReason::TopBarButton);
         EXPECT_EQ(StateOf(l), "GameLogic.GamePlay_Pause");
         EXPECT_TRUE(l.IsPaused());
         EXPECT_EQ(entities.pauses, 1);
-        Send(ICommonLogic_Event::LevelPause);  // the pause state does not listen to it
-        EXPECT_EQ(StateOf(l), "GameLogic.GamePlay_Pause");
+        l.AddPauseReason(PauseReason::TopBarButton);  // held already: nothing more
+        EXPECT_EQ(entities.pauses, 1);
 
-        Send(ICommonLogic_Event::LevelResume);
+        l.RemovePauseReason(PauseReason::TopBarButton);
         EXPECT_EQ(StateOf(l), from);
         EXPECT_FALSE(l.IsPaused());
         EXPECT_EQ(entities.resumes, 1);
-        Send(ICommonLogic_Event::LevelResume);  // nobody listens any more
+        l.RemovePauseReason(PauseReason::TopBarButton);  // not held: nothing
+        EXPECT_EQ(entities.resumes, 1);
         EXPECT_EQ(StateOf(l), from);
 
         level->OnLevelDestroy();
@@ -90,15 +92,66 @@ TEST_F(LevelStatesTest, PauseReturnsToTheGameplayStateItLeft) {
     }
 }
 
+// Every pair of reasons, the second closed first or last: the battle stays held
+// (views paused once, no tick, the gameplay state waiting) until the last one goes.
+TEST_F(LevelStatesTest, EachPairOfPauseReasonsHoldsUntilTheLastIsRemoved) {
+    for (int a = 0; a < PauseReasonCount; ++a)
+        for (int b = 0; b < PauseReasonCount; ++b) {
+            if (a == b) continue;
+            const auto first = static_cast<PauseReason>(a), second = static_cast<PauseReason>(b);
+            SCOPED_TRACE(testing::Message() << PauseReasonName(first) << " then " << PauseReasonName(second)
+                                            << ", the first removed first");
+            Level& l = StartLevel(100);
+            RunOpening();
+            ASSERT_EQ(StateOf(l), "GameLogic.SelectPlanetState");
+            l.AddPauseReason(first);
+            l.AddPauseReason(second);
+            l.RemovePauseReason(first);  // the other order is the pair (b, a)
+            EXPECT_TRUE(l.IsPaused());
+            Frames(30);
+            EXPECT_EQ(StateOf(l), "GameLogic.GamePlay_Pause");
+            EXPECT_EQ(entities.pauses, 1);
+            EXPECT_EQ(entities.resumes, 0);
+            l.RemovePauseReason(second);
+            EXPECT_FALSE(l.IsPaused());
+            EXPECT_EQ(entities.resumes, 1);
+            Frames(1);
+            EXPECT_EQ(StateOf(l), "GameLogic.SelectPlanetState");
+            level->OnLevelDestroy();
+            level.reset();
+            Frames(1);
+            entities = {};
+        }
+}
+
+TEST_F(LevelStatesTest, AReasonAddedDuringTheOpeningHoldsTheFirstGameplayFrame) {
+    Level& l = StartLevel(100);
+    l.AddPauseReason(PauseReason::HiddenTab);
+    RunOpening();
+    Frames(1);
+    EXPECT_EQ(StateOf(l), "GameLogic.GamePlay_Pause");
+    l.RemovePauseReason(PauseReason::HiddenTab);
+    EXPECT_EQ(StateOf(l), "GameLogic.SelectPlanetState");
+}
+
+TEST_F(LevelStatesTest, AReasonHeldFromOutsideCarriesIntoTheNextLevel) {
+    BattlePause::Hold(PauseReason::HiddenTab);
+    Level& l = StartLevel(100);
+    EXPECT_TRUE(l.HasPauseReason(PauseReason::HiddenTab));
+    BattlePause::Release(PauseReason::HiddenTab);
+    EXPECT_FALSE(l.IsPaused());
+    EXPECT_FALSE(BattlePause::IsHeld(PauseReason::HiddenTab));
+}
+
 TEST_F(LevelStatesTest, ResumeToAnUnknownCachedStateWarnsAndStaysPaused) {
     Level& l = StartLevel(100);
     RunOpening();
+    l.AddPauseReason(PauseReason::OptionsPopup);
     l.Fsm()->SetData("CacheStateName", std::string("NoSuchState"));
     ASSERT_TRUE(l.Fsm()->ChangeState("GameLogic.GamePlay_Pause"));
-    Send(ICommonLogic_Event::LevelResume);
+    l.RemovePauseReason(PauseReason::OptionsPopup);
     EXPECT_TRUE(Logged("切换缓存状态出错，缓存的状态名='NoSuchState'"));
     EXPECT_EQ(StateOf(l), "GameLogic.GamePlay_Pause");
-    EXPECT_TRUE(l.IsPaused());
 }
 
 TEST_F(LevelStatesTest, EventsOutsideGameplayAreIgnored) {

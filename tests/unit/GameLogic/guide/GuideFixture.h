@@ -32,6 +32,7 @@ protected:
             RegisterGuideTypes(module);
             GameBase::CodeTypes::Instance().Init({&module});
         }
+        GuideManager::Instance().ResetLessons();
         open.push_back("GuideWindow");  // opened at start-up and kept
         auto& bus = Framework::EventBus::Instance();
         m_Handles.push_back(bus.AddEventListener<GuideTarget, GuidePopupParam>(

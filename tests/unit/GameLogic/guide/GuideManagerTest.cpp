@@ -31,7 +31,7 @@ TEST_F(GuideManagerTest, EveryTargetButThePlanetLessonsHasAPopupWithText) {
               "注意！！\n只有这片星空中全部星球被我们占领时，我们才会获得胜利！");
 }
 
-TEST_F(GuideManagerTest, ShowingClosesTheOptionsPopupAndAMissingEntryShowsNothing) {
+TEST_F(GuideManagerTest, ALessonWaitsForTheOptionsPopupAndAMissingEntryShowsNothing) {
     auto& m = GuideManager::Instance();
     m.ShowGuideTipsPopup(T::IntroduceFight);
     EXPECT_TRUE(popups.empty());
@@ -41,9 +41,35 @@ TEST_F(GuideManagerTest, ShowingClosesTheOptionsPopupAndAMissingEntryShowsNothin
     GuidePopupParam custom;
     custom.TipsContent = "x";
     m.ShowGuideTipsPopup(T::UnderAttack, &custom);
+    m.ShowGuideTipsPopup(T::WinCondition);
+    m.OnUpdate();
+    EXPECT_TRUE(popups.empty()) << "the menu is not replaced";
+    EXPECT_EQ(Count("close", "BattleOptionPopup"), 0);
+    std::erase(open, "BattleOptionPopup");
+    m.OnUpdate();
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(popups[0].param.TipsContent, "x");
-    EXPECT_EQ(Count("close", "BattleOptionPopup"), 1);
+    m.OnUpdate();
+    ASSERT_EQ(Targets(), (std::vector<T>{T::UnderAttack, T::WinCondition})) << "in the order asked";
+}
+
+TEST_F(GuideManagerTest, ALessonWaitsForAHeldPressAndEachShowsOncePerLevel) {
+    auto& m = GuideManager::Instance();
+    bool busy = true;
+    GuideManager::IsPlayerBusyHook = [&busy] { return busy; };
+    m.ShowGuideTipsPopup(T::WinCondition);
+    for (int i = 0; i < 10; ++i) m.OnUpdate();
+    EXPECT_TRUE(popups.empty()) << "a drag in progress keeps its pointer";
+    busy = false;
+    m.OnUpdate();
+    EXPECT_EQ(Targets(), std::vector<T>{T::WinCondition});
+
+    m.ShowGuideTipsPopup(T::WinCondition);
+    m.ShowGuideTipsPopup(T::LevelComplete);
+    m.ShowGuideTipsPopup(T::LevelComplete);  // its closing ends the level: it may come again
+    EXPECT_EQ(Targets(), (std::vector<T>{T::WinCondition, T::LevelComplete, T::LevelComplete}));
+    EXPECT_TRUE(Logged("引导弹窗 14 本关已显示过"));
+    GuideManager::IsPlayerBusyHook = nullptr;
 }
 
 TEST_F(GuideManagerTest, AClosedGuideWindowIsReopenedAndHandedThePopup) {

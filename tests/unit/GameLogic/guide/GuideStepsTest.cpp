@@ -100,7 +100,7 @@ TEST_F(GuideStepsTest, FirstLevelLetsTheCrewOutAndTheShipGoOnlyAfterEachLessonAn
     EXPECT_EQ(StateOf(l), "GameLogic.Guide_WinCondition");
 }
 
-TEST_F(GuideStepsTest, WinConditionRepeatsOnEveryLandingAndAllowsOneLaunchPerLanding) {
+TEST_F(GuideStepsTest, WinConditionShowsOnceAndAllowsOneLaunchPerLanding) {
     Level& l = StartAtStep("Guide_WinCondition", 1);
     Planet* home = l.GetPlayerInitPlanet();
     TryDragOut(l);
@@ -111,14 +111,15 @@ TEST_F(GuideStepsTest, WinConditionRepeatsOnEveryLandingAndAllowsOneLaunchPerLan
     EXPECT_EQ(l.CurSelectedPlanet, nullptr) << "no second launch before a landing";
     EXPECT_EQ(l.ShipSet().Size(), 1u);
 
-    for (int landing = 1; landing <= 2; ++landing) {
-        Land();
-        Frames(58);
-        EXPECT_EQ(popups.size(), static_cast<size_t>(landing - 1));
-        Frames(3);
-        ASSERT_EQ(popups.size(), static_cast<size_t>(landing));
-        EXPECT_EQ(popups.back().target, T::WinCondition);
-    }
+    Land();
+    Frames(58);
+    EXPECT_TRUE(popups.empty());
+    Frames(3);
+    ASSERT_EQ(Targets(), std::vector<T>{T::WinCondition});
+    Close(T::WinCondition);
+    Land();  // the lesson is not read twice in one level
+    Frames(61);
+    EXPECT_EQ(Targets(), std::vector<T>{T::WinCondition});
     Press(home);
     EXPECT_EQ(l.CurSelectedPlanet, home) << "input reopens with the landing";
 
@@ -143,7 +144,7 @@ TEST_F(GuideStepsTest, WinConditionCongratulatesLocksTheCameraAndFinishesAsWon) 
     EXPECT_EQ(cameraHints.back(), false) << "leaving hides the camera hint";
 }
 
-TEST_F(GuideStepsTest, SecondLevelExplainsFightAndSiegeOnceAndRepeatsTheWinCondition) {
+TEST_F(GuideStepsTest, SecondLevelExplainsFightSiegeAndTheWinConditionOnce) {
     Level& l = StartGuideLevel("Guide_Introduce2", 1);
     TryDragOut(l);
     Frames(61);
@@ -200,7 +201,7 @@ TEST_F(GuideStepsTest, SecondLevelExplainsFightAndSiegeOnceAndRepeatsTheWinCondi
     for (int i = 1; i <= 2; ++i) {
         Land();
         Frames(20);
-        ASSERT_EQ(popups.size(), shown + i);
+        ASSERT_EQ(popups.size(), shown + 1);
         EXPECT_EQ(popups.back().target, T::WinCondition);
     }
     Send(ICommonLogic_Event::LevelLose);

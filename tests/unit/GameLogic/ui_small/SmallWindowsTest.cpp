@@ -154,6 +154,25 @@ TEST_F(SmallWindowsTest, LoadingCurtainStaysAtLeastOneAndAHalfSeconds) {
     ASSERT_EQ(Play("wait 0.9\nexpect-window LoadingWindow open\nwait-closed LoadingWindow 0.3\n"), 0);
 }
 
+// The result popup fades out as the curtain comes: the curtain ends the fade, so its
+// "Loading..." never lies across the popup's buttons.
+TEST_F(SmallWindowsTest, TheCurtainEndsAPopupStillFadingOut) {
+    RegisterBattleWindows();
+    UIModule& ui = UIModule::Instance();
+    const bool before = ui.TransitionsEnabled();
+    ui.SetTransitionsEnabled(true);
+    ui.ShowUI("BattleOverPopup", {std::any(true), std::any(false), std::any(30)});
+    ASSERT_EQ(Play("wait-window BattleOverPopup 2\nwait 0.5\n"), 0);
+    ui.CloseUI("BattleOverPopup");
+    ASSERT_EQ(ui.Transitions().ClosingCount(), 1u);
+    ui.ShowUI<LoadingWindow>();
+    ASSERT_EQ(Play("wait-window LoadingWindow 2\n"), 0);
+    EXPECT_EQ(ui.Transitions().ClosingCount(), 0u);
+    Framework::EventBus::Instance().Send(ILoadingLogic_Event::LoadingComplete);
+    ASSERT_EQ(Play("wait-closed LoadingWindow 4\n"), 0);
+    ui.SetTransitionsEnabled(before);
+}
+
 TEST_F(SmallWindowsTest, DeveloperWindowGrantsMoneyAndLoadsALevelById) {
     std::vector<int32_t> loaded;
     CommonUISeams::LoadLevel = [&](int32_t id) { loaded.push_back(id); };
