@@ -115,10 +115,11 @@
         FS.writeFile("/builtin/" + f.path, new Uint8Array(f.bytes));
       });
       if (scriptBytes) {
-        // A script's first line may carry its command-line options, as on the desktop.
-        var first = new TextDecoder().decode(scriptBytes).split("\n")[0];
-        var m = /^#\s*options:\s*(.*)$/.exec(first);
-        if (m) m[1].trim().split(/\s+/).forEach(function (o) { if (o) Module.arguments.push(o); });
+        // A script's lines "# options: ..." carry its command-line options, as on the desktop.
+        new TextDecoder().decode(scriptBytes).split("\n").forEach(function (line) {
+          var m = /^# options:\s*(.*)$/.exec(line);
+          if (m) m[1].trim().split(/\s+/).forEach(function (o) { if (o) Module.arguments.push(o); });
+        });
         FS.mkdirTree("/scripts");
         FS.writeFile("/scripts/" + script.replace(/.*\//, ""), new Uint8Array(scriptBytes));
       }

@@ -19,8 +19,17 @@ GameObject::GameObject(std::string name) : m_name(std::move(name)) {
 }
 
 GameObject::~GameObject() {
-    // Components last-added first; the Transform (index 0, owner of the children) last.
-    while (m_components.size() > 1) m_components.pop_back();
+    // Components last-added first, then the children while the Transform (index 0) is
+    // still listed, then the Transform. Each leaves the list before it is destroyed: a
+    // destructor that looks up components (its own object's, or a child's its parent's)
+    // must never meet the dying one, and the standard libraries differ in what a popped
+    // slot holds while its element dies (libc++: an empty pointer, still in the list).
+    while (m_components.size() > 1) {
+        std::unique_ptr<Component> last = std::move(m_components.back());
+        m_components.pop_back();
+    }
+    if (m_transform) m_transform->DestroyChildren();
+    std::unique_ptr<Component> transform = std::move(m_components.front());
     m_components.clear();
 }
 
@@ -232,7 +241,11 @@ Component* GameObject::GetComponentByTypeName(std::string_view typeName) const {
 
 void GameObject::RemoveDestroyedComponents() {
     for (size_t i = m_components.size(); i-- > 1;)
-        if (m_components[i]->IsDestroyed()) m_components.erase(m_components.begin() + static_cast<std::ptrdiff_t>(i));
+        if (m_components[i]->IsDestroyed()) {
+            // Out of the list first, destroyed after (see ~GameObject).
+            std::unique_ptr<Component> dead = std::move(m_components[i]);
+            m_components.erase(m_components.begin() + static_cast<std::ptrdiff_t>(i));
+        }
 }
 
 } // namespace Engine

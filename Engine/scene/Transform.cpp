@@ -51,9 +51,14 @@ Affine2D Affine2D::Inverse() const {
 }
 
 Transform::Transform() = default;
-Transform::~Transform() {
-    // Children go first, last child first, while this object is still whole.
-    while (!m_children.empty()) m_children.pop_back();
+Transform::~Transform() { DestroyChildren(); }
+
+void Transform::DestroyChildren() {
+    // Last child first, each out of the list before it dies (see ~GameObject).
+    while (!m_children.empty()) {
+        std::unique_ptr<GameObject> last = std::move(m_children.back());
+        m_children.pop_back();
+    }
 }
 
 void Transform::MarkDirty() {

@@ -90,6 +90,7 @@ private:
     void MarkDirty();
     void MarkDescendantsDirty();
     std::unique_ptr<GameObject> DetachChild(GameObject* child);
+    void DestroyChildren();
 
     Vector3 m_localPosition{};
     float m_localRotation = 0.f;

@@ -141,3 +141,51 @@ TEST_F(LifecycleTest, DisabledComponentGetsNoUpdateButStaysAwake) {
     EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
     EXPECT_NE(go->GetTransform(), nullptr);
 }
+
+namespace {
+// In its destructor, looks up the components of its object and of its parent, as a
+// widget that unhooks itself from a sibling does, and records what it found.
+class LookupOnDestroy : public Component {
+public:
+    std::string TypeName() const override { return "LookupOnDestroy"; }
+    ~LookupOnDestroy() override {
+        std::string seen = Name() + ":";
+        for (GameObject* o : {GetGameObject(), GetGameObject()->GetTransform()->Parent()
+                                                   ? GetGameObject()->GetTransform()->Parent()->GetGameObject()
+                                                   : nullptr}) {
+            if (!o) continue;
+            for (auto& c : o->Components()) seen += c ? (c.get() == this ? " self" : " " + c->TypeName()) : " EMPTY";
+            seen += o->GetComponent<Recorder>() ? " +R" : " -R";
+            seen += " |";
+        }
+        g_log.push_back(seen);
+    }
+};
+} // namespace
+
+// A dying component is out of its object's list, and no list holds an empty slot, while
+// destructors run: however the object or the component goes.
+TEST_F(LifecycleTest, DestructorsThatLookUpComponentsNeverMeetADyingOne) {
+    GameObject* parent = GameObject::Create("P");
+    parent->AddComponent<Recorder>();
+    GameObject* child = GameObject::Create("C", parent->GetTransform());
+    child->AddComponent<LookupOnDestroy>();
+    child->AddComponent<Recorder>();
+    parent->AddComponent<LookupOnDestroy>();
+    // A component destroyed alone, before others of its object.
+    GameObject* alone = GameObject::Create("A");
+    alone->AddComponent<LookupOnDestroy>();
+    alone->AddComponent<Recorder>();
+    GameObject::Destroy(alone->GetComponent<LookupOnDestroy>());
+    Step();
+    std::erase_if(g_log, [](const std::string& l) { return l.find('|') == std::string::npos; });  // lookups only
+    EXPECT_EQ(g_log, (std::vector<std::string>{"A: Transform Recorder +R |"}));
+    g_log.clear();
+
+    GameObject::Destroy(parent);
+    Step();
+    std::erase_if(g_log, [](const std::string& l) { return l.find('|') == std::string::npos; });  // lookups only
+    EXPECT_EQ(g_log, (std::vector<std::string>{"P: Transform Recorder -R |",
+                                               // The child dies after its parent's other components.
+                                               "C: Transform -R | Transform -R |"}));
+}
