@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -165,6 +166,7 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) noexcept {
         if (!down.ok || n == "press-planet") return down;
         return Pointer("release", x, y);
     }
+    if (n == "drag-crew" || n == "expect-aimed-crew" || n == "expect-crew-range") return Crew(c);
     if (n == "pinch") return Pinch(float(Number(a[0])), Number(a[1]));
     if (n == "key") {
         Engine::Input::InjectKeyPress(a[0]);
@@ -329,6 +331,43 @@ ScriptRunner::Outcome ScriptRunner::Drag(float x1, float y1, float x2, float y2,
         if (!o.ok) return o;
     }
     return Pointer("release", x2, y2);
+}
+
+ScriptRunner::Outcome ScriptRunner::Crew(const ScriptCommand& c) noexcept {
+    const auto& a = c.args;
+    IScriptGameQueries* game = g_gameQueries;
+    if (!game) return Outcome::Bad(c.name, "no game queries registered");
+    std::string error;
+    const std::string countWord = c.name == "drag-crew" ? a[1] : c.name == "expect-aimed-crew" ? a[0] : "";
+    int count = -1;  // all; -2: half
+    if (countWord == "half") count = -2;
+    else if (!countWord.empty() && countWord != "all") {
+        char* end = nullptr;
+        const long v = std::strtol(countWord.c_str(), &end, 10);
+        if (!end || *end || v < 1) return Outcome::Bad("a crew count of 1 or more, all or half", countWord);
+        count = static_cast<int>(v);
+    }
+    if (c.name == "drag-crew") {
+        const int index = static_cast<int>(Number(a[0]));
+        float x = 0.f, y = 0.f;
+        Outcome where = PlanetCentre(index, x, y);
+        if (!where.ok) return where;
+        Engine::Vector2 to;
+        if (!game->GetCrewDragPoint(index, count, to, error))
+            return Outcome::Bad("a drag for " + countWord + " crew from planet " + a[0], error);
+        return Drag(x, y, to.x, to.y, Number(a[2]));
+    }
+    if (c.name == "expect-aimed-crew") {
+        int crew = 0, population = 0;
+        if (!game->GetAimedCrew(crew, population, error)) return Outcome::Bad("a ship with " + countWord + " crew", error);
+        const int want = count == -1 ? population : count == -2 ? std::max(1, population / 2) : count;
+        if (crew == want) return Outcome::Ok();
+        return Outcome::Bad("a ship with " + std::to_string(want) + " crew",
+                            std::to_string(crew) + " of " + std::to_string(population));
+    }
+    if (!game->CheckCrewRange(static_cast<int>(Number(a[0])), error))
+        return Outcome::Bad("a crew drag a finger can control on planet " + a[0], error);
+    return Outcome::Ok();
 }
 
 ScriptRunner::Outcome ScriptRunner::PlanetCentre(int index, float& x, float& y) {

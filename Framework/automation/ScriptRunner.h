@@ -77,6 +77,7 @@ private:
     Outcome Pointer(const std::string& what, float x, float y) noexcept;
     Outcome Drag(float x1, float y1, float x2, float y2, double seconds) noexcept;
     Outcome PlanetCentre(int index, float& x, float& y);
+    Outcome Crew(const ScriptCommand& c) noexcept;  // drag-crew, expect-aimed-crew, expect-crew-range
     Outcome Pinch(float factor, double seconds) noexcept;
     Outcome ExpectText(const std::string& window, const std::string& path, const std::string& text, bool shownOnly);
     Outcome ExpectTexts(bool fit);

@@ -7,6 +7,7 @@
 #include "Engine/math/Rect.h"
 #include "Framework/ui/UIWindow.h"
 
+#include <string>
 #include <vector>
 
 namespace Framework {
@@ -30,6 +31,9 @@ public:
     // The screen rectangles (pixels, y down) of the HUD over the battle: top bar,
     // bottom panel, its buttons and the enemy panels. The battle camera frames around them.
     std::vector<Engine::Rect> HudScreenRects() const;
+    // The floating crew text for `count` of the selected planet: "12 · 60%", and
+    // "all 20" once the drag is past the "all" mark.
+    static std::string CrewText(int count);
 
 protected:
     void ScriptGenerator() override;

@@ -1,5 +1,6 @@
 #include "GameLogic/ui/common/BattleScriptQueries.h"
 
+#include "GameLogic/battle/CrewDrag.h"
 #include "GameLogic/battle/Level.h"
 #include "GameLogic/battle/Planet.h"
 #include "GameLogic/battle/Race.h"
@@ -7,10 +8,14 @@
 #include "GameLogic/battle/ShipFlight.h"
 #include "GameLogic/battle/flow/LevelManager.h"
 #include "GameLogic/view/CameraFraming.h"
+#include "GameLogic/view/EntityPlanet.h"
 #include "GameLogic/view/LevelCameraManager.h"
 #include "Engine/render/Camera.h"
 #include "Engine/render/Screen.h"
 #include "Engine/scene/Transform.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace GameLogic {
 
@@ -32,6 +37,20 @@ const Planet* PlanetAt(int index, std::string& error) {
 }
 
 Level* RunningLevel() { return LevelManager::HasInstance() ? LevelManager::Instance().CurLevel() : nullptr; }
+
+float ScreenDensity() {
+    return CrewDrag::Density(static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height()));
+}
+
+// A drag goes toward the middle of the screen, so it stays on it.
+Vec2 DragDirection(const Planet& planet) {
+    const Engine::Camera* camera = Engine::Camera::Main();
+    const Engine::Vector3 at = camera ? camera->GetTransform()->Position() : Engine::Vector3{};
+    const float dx = at.x - planet.Data.Position.x, dy = at.y - planet.Data.Position.y;
+    const float len = std::hypot(dx, dy);
+    if (len < 1.f) return {1.f, 0.f};
+    return {dx / len, dy / len};
+}
 
 } // namespace
 
@@ -81,6 +100,70 @@ bool BattleScriptQueries::GetAimTarget(int& index, std::string& error) {
     for (size_t i = 0; i < entries.size(); ++i)
         if (p.Lands() && entries[i].first == p.LandPlanetUID) index = static_cast<int>(i);
     return true;
+}
+
+bool BattleScriptQueries::GetCrewDragPoint(int index, int count, Engine::Vector2& at, std::string& error) {
+    const Planet* planet = PlanetAt(index, error);
+    if (!planet) return false;
+    const int population = planet->Data.Population;
+    if (count == -1) count = population;
+    else if (count == -2) count = std::max(1, population / 2);
+    const float density = ScreenDensity();
+    const float start = CrewDrag::DragForCount(count, density, population);
+    if (start < 0.f) {
+        error = "no drag picks " + std::to_string(count) + " of " + std::to_string(population);
+        return false;
+    }
+    // The middle of the count's step (a birth meanwhile moves the steps a little).
+    const float next = count < population ? CrewDrag::DragForCount(count + 1, density, population) : -1.f;
+    const float pixels = next > start ? 0.5f * (start + next) : start + 8.f * density;
+    const float units = pixels / EntityPlanet::PixelsPerUnit();
+    const Vec2 dir = DragDirection(*planet);
+    at = {planet->Data.Position.x + dir.x * units, planet->Data.Position.y + dir.y * units};
+    return true;
+}
+
+bool BattleScriptQueries::GetAimedCrew(int& crew, int& population, std::string& error) {
+    Level* level = RunningLevel();
+    Planet* from = level ? level->CurSelectedPlanet : nullptr;
+    Ship* ship = from ? from->CurrentShip() : nullptr;
+    if (!ship || !ship->IsAlive() || ship->Data().State != ShipState::Aim) {
+        error = "no ship is aimed";
+        return false;
+    }
+    crew = ship->Data().RegisterCrewCount;
+    population = from->Data.Population;
+    return true;
+}
+
+bool BattleScriptQueries::CheckCrewRange(int index, std::string& error) {
+    const Planet* planet = PlanetAt(index, error);
+    if (!planet) return false;
+    const int population = planet->Data.Population;
+    if (population < 2) {
+        error = "planet " + std::to_string(index) + " has " + std::to_string(population) + " beings";
+        return false;
+    }
+    const float density = ScreenDensity();
+    const float one = CrewDrag::DragForCount(1, density, population);
+    const float all = CrewDrag::DragForCount(population, density, population);
+    const float span = (all - one) / density;
+    const int justShort = CrewDrag::CountFromScreen(all - 0.5f, density, population);
+    // The "all" mark must be on screen to be passed.
+    const Engine::Camera* camera = Engine::Camera::Main();
+    const float units = all / EntityPlanet::PixelsPerUnit();
+    const Vec2 dir = DragDirection(*planet);
+    bool onScreen = true;
+    if (camera) {
+        const Engine::Vector3 s = camera->WorldToScreenPoint(
+            {planet->Data.Position.x + dir.x * units, planet->Data.Position.y + dir.y * units, 0.f});
+        onScreen = s.x >= 0.f && s.y >= 0.f && s.x <= Engine::Screen::Width() && s.y <= Engine::Screen::Height();
+    }
+    if (span >= kMinCrewRangePixels && justShort < population && onScreen) return true;
+    error = "one to all over " + std::to_string(span) + " reference px (density " + std::to_string(density) +
+            "), " + std::to_string(justShort) + " of " + std::to_string(population) + " just short of the all mark" +
+            (onScreen ? "" : ", the all mark off screen");
+    return false;
 }
 
 bool BattleScriptQueries::GetPlanetCentre(int index, Engine::Vector2& centre, std::string& error) {

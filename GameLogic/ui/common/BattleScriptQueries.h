@@ -14,6 +14,12 @@ public:
     bool CheckOpeningView(std::string& error) override;
     bool GetAimTarget(int& index, std::string& error) override;
     bool SetCameraZoom(float size, std::string& error) override;
+    // By CrewDrag's count, the one the planet view uses, on this screen and camera.
+    bool GetCrewDragPoint(int index, int count, Engine::Vector2& at, std::string& error) override;
+    bool GetAimedCrew(int& crew, int& population, std::string& error) override;
+    bool CheckCrewRange(int index, std::string& error) override;
+    // The promise CheckCrewRange checks: one being to all over this many reference pixels.
+    static constexpr float kMinCrewRangePixels = 150.f;
 };
 
 } // namespace GameLogic

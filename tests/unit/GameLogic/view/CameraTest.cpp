@@ -153,16 +153,16 @@ TEST_F(CameraTest, TheSameScreenDragPicksTheSameCrewAtEveryZoom) {
         Step();
         return level->CacheLoadCrewNum;
     };
-    const float perUnitAt30 = Engine::Screen::Height() / 60.f;  // pixels per world unit at size 30
-    for (float units : {2.5f, 2.8f, 3.2f, 3.8f, 5.f}) {
-        const float pixels = units * perUnitAt30;
+    const float density = CrewDrag::Density(float(Engine::Screen::Width()), float(Engine::Screen::Height()));
+    for (float reference : {50.f, 90.f, 140.f, 200.f, 230.f}) {
+        const float pixels = reference * density;
         const int at30 = countAt(30.f, pixels);
-        // The count of today's rule at the start zoom: world distance squared, plus the camera's depth.
-        EXPECT_EQ(at30, CrewDrag::CountFromDistance(units * units + 100.f, 1.f, 20)) << units;
-        for (float zoom : {20.f, 45.f, 70.f}) EXPECT_EQ(countAt(zoom, pixels), at30) << units << " units at zoom " << zoom;
+        EXPECT_EQ(at30, CrewDrag::CountFromScreen(pixels, density, 20)) << reference;
+        EXPECT_GT(at30, 0) << reference;
+        for (float zoom : {20.f, 45.f, 70.f}) EXPECT_EQ(countAt(zoom, pixels), at30) << reference << " px at zoom " << zoom;
     }
     // Back over the planet itself: nothing is picked.
-    EXPECT_EQ(countAt(70.f, 0.5f * perUnitAt30 * 30.f / 70.f), -1);
+    EXPECT_EQ(countAt(70.f, 10.f), -1);
     Engine::Camera::Main()->SetOrthographicSize(30.f);
 }
 

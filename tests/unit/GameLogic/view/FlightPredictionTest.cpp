@@ -7,6 +7,7 @@
 #include "GameLogic/battle/Ship.h"
 #include "GameLogic/battle/ShipData.h"
 #include "GameLogic/battle/ShipFlight.h"
+#include "GameLogic/battle/TapAim.h"
 #include "GameLogic/view/AimPreview.h"
 #include "GameLogic/view/EntityShip.h"
 #include "ViewTestSupport.h"
@@ -108,6 +109,50 @@ TEST_F(FlightPredictionTest, ShipsLandOnThePredictedPlanetFromEveryPlanetAndAngl
     }
     EXPECT_EQ(flights, 36);
     EXPECT_GT(landed, 24) << "most shots land somewhere";
+}
+
+// A tap on a planet aims at it: from every planet of a few shipped maps to every other,
+// each tap reported reachable is flown by the real ship view and must land there.
+TEST_F(FlightPredictionTest, EveryTapReportedReachableLandsOnTheTappedPlanet) {
+    ViewTest::PairEvents landings(IActorLogic_Event::ShipIsLand);
+    int uid = 950000;
+    for (int levelID : {1001, 1004, 1018}) {
+        BuildShippedLevel(levelID);
+        const auto& entries = level->PlanetSet().Entries();
+        int taps = 0, reachable = 0;
+        for (const auto& [fromUID, from] : entries)
+            for (const auto& [toUID, to] : entries) {
+                if (fromUID == toUID) continue;
+                ShipData ship;
+                ship.UID = ++uid;
+                ship.Speed = 12.f;
+                ship.Size = 1.f;
+                ship.SpriteName = "Ship_1000";
+                ship.PlanetPosition = from->Data.Position;
+                ship.RotateRadius = from->Data.Size * from->Data.Radius + ship.Size;
+                const TapAimResult aim = TapAim::Find(*level, ship, *to);
+                ++taps;
+                if (!aim.Reachable) continue;
+                ++reachable;
+                ship.Position = {ship.PlanetPosition.x + aim.Direction.x * ship.RotateRadius,
+                                 ship.PlanetPosition.y + aim.Direction.y * ship.RotateRadius, 0.f};
+                ship.Rotation = Quat::FromZDegrees(ShipFlight::HeadingOf(aim.Direction));
+                Entities().ShowShip(ship, "ShipEntity");
+                Step();
+                landings.pairs.clear();
+                ship.State = ShipState::Fly;
+                Framework::EventBus::Instance().Send(IActorLogic_Event::ShipLaunch, ship.UID);
+                for (int i = 0; i < 60 * ShipFlight::kMaxPredictSeconds + 2 && landings.pairs.empty(); ++i) Step();
+                const int actual = landings.pairs.empty() ? -1 : landings.pairs[0].second;
+                EXPECT_EQ(actual, toUID) << "level " << levelID << ": tap from planet " << fromUID << " on " << toUID;
+                Entities().HideEntity(ship.UID);
+                Step();
+            }
+        // Most planets of a shipped map can be reached from most others.
+        EXPECT_GT(reachable * 10, taps * 6) << "level " << levelID << ": " << reachable << " of " << taps;
+        Level::SetCurrent(nullptr);
+        level.reset();
+    }
 }
 
 TEST_F(FlightPredictionTest, APlanetInTheWayCatchesTheShotAndThePathEndsOnIt) {
