@@ -48,6 +48,13 @@ public:
         error = "not answered by this game";
         return false;
     }
+    // Whether every planet can be panned fully into the part of the screen the HUD
+    // leaves free, within the camera's bounds, and the whole map fits there at the
+    // widest zoom. False with the first planet (or the map) that cannot.
+    virtual bool CheckMapReachable(std::string& error) {
+        error = "not answered by this game";
+        return false;
+    }
     // Whether a finger controls the crew drag on the index-th planet: from one being to
     // all over at least the promised length on this screen. False with the figures.
     virtual bool CheckCrewRange(int index, std::string& error) {

@@ -49,6 +49,7 @@ constexpr Shape kShapes[] = {
     {"expect-setting", "WWR", ""},
     {"expect-planet-owner", "NW", ""},
     {"expect-opening-view", "", ""},
+    {"expect-map-reachable", "", ""},
     {"expect-aim-target", "N", ""},
     {"camera-zoom", "N", ""},
     {"screenshot", "W", ""},

@@ -210,6 +210,13 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) noexcept {
         if (!StepFrame()) return Outcome::Bad("the game running", "the game ended");
         return Outcome::Ok();
     }
+    if (n == "expect-map-reachable") {
+        IScriptGameQueries* game = g_gameQueries;
+        const std::string want = "every planet reachable clear of the HUD and the whole map in view at the widest zoom";
+        if (!game) return Outcome::Bad(want, "no game queries registered");
+        std::string error;
+        return game->CheckMapReachable(error) ? Outcome::Ok() : Outcome::Bad(want, error);
+    }
     if (n == "expect-opening-view" || n == "expect-aim-target") {
         IScriptGameQueries* game = g_gameQueries;
         const std::string want = n == "expect-opening-view" ? std::string("home and its two nearest planets clear of the HUD")

@@ -77,6 +77,41 @@ bool BattleScriptQueries::CheckOpeningView(std::string& error) {
                                    static_cast<float>(Engine::Screen::Height()), hud, &error);
 }
 
+bool BattleScriptQueries::CheckMapReachable(std::string& error) {
+    const Level* level = RunningLevel();
+    if (!level) {
+        error = "no level is running";
+        return false;
+    }
+    const LevelCameraManager& camera = LevelCameraManager::Instance();
+    const std::vector<Engine::Rect> hud = camera.HudRects();
+    if (hud.empty()) {
+        error = "the HUD reports nothing";
+        return false;
+    }
+    const float w = static_cast<float>(Engine::Screen::Width()), h = static_cast<float>(Engine::Screen::Height());
+    const float range = camera.PanRange(), widest = camera.WidestZoom();
+    const std::vector<Engine::Rect> clear = CameraFraming::ClearRects(w, h, hud);
+    const std::vector<CameraFraming::Circle> circles = CameraFraming::PlanetCircles(*level);
+    auto within = [range](const CameraFraming::Pose& p) { return std::hypot(p.position.x, p.position.y) <= range + 1e-3f; };
+    for (size_t i = 0; i < circles.size(); ++i) {
+        const CameraFraming::Pose p = CameraFraming::FrameIn(clear, {circles[i]}, w, h, hud, LevelCameraManager::MinZoom,
+                                                             LevelCameraManager::MinZoom, widest, range);
+        if (!p.fits || !within(p)) {
+            error = "planet " + std::to_string(i) + " cannot be brought clear of the HUD within range " +
+                    std::to_string(range);
+            return false;
+        }
+    }
+    const CameraFraming::Pose all =
+        CameraFraming::FrameIn(clear, circles, w, h, hud, widest, LevelCameraManager::MinZoom, widest, range);
+    if (!all.fits || !within(all)) {
+        error = "the whole map does not fit clear of the HUD at the widest zoom " + std::to_string(widest);
+        return false;
+    }
+    return true;
+}
+
 bool BattleScriptQueries::SetCameraZoom(float size, std::string& error) {
     if (!RunningLevel()) {
         error = "no level is running";

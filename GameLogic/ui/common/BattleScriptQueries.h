@@ -12,6 +12,8 @@ public:
     bool GetPlanetOwner(int index, std::string& owner, std::string& error) override;
     // Through the main camera as it stands and the HUD's rectangles as it reports them.
     bool CheckOpeningView(std::string& error) override;
+    // Through the camera's pan range and widest zoom on this screen, and the HUD's rectangles.
+    bool CheckMapReachable(std::string& error) override;
     bool GetAimTarget(int& index, std::string& error) override;
     bool SetCameraZoom(float size, std::string& error) override;
     // By CrewDrag's count, the one the planet view uses, on this screen and camera.
