@@ -18,6 +18,7 @@
 #include "GameLogic/battle/IBattleEntities.h"
 #include "GameLogic/battle/Planet.h"
 #include "GameLogic/battle/Race.h"
+#include "GameLogic/battle/RandomPlacement.h"
 #include "GameLogic/battle/Ship.h"
 #include "GameLogic/battle/ShipData.h"
 #include "GameLogic/battle/TapAim.h"
@@ -130,7 +131,18 @@ void Level::BuildRandomPlanetMap(int remaining, std::function<void()> next) {
         return;
     }
     const GameConfig::Common::Planet* const* pick = Framework::Random::RandomPick(rows);
-    Planet* planet = CreatePlanet((*pick)->ID, GetRandomPos());
+    // Clear of every planet already placed and inside the range (a row without a size
+    // gets one of up to 2 when it is made: counted at its largest).
+    std::vector<RandomPlacement::Disc> placed;
+    for (const auto& [uid, p] : m_PlanetSet.Entries())
+        placed.push_back({{p->Data.Position.x, p->Data.Position.y}, RandomPlacement::Reach(p->Data.Size, p->Data.Radius)});
+    const float size = (*pick)->Size > 0.f ? (*pick)->Size : 2.f;
+    const Vec3 drawn = GetRandomPos();
+    bool clear = true;
+    const Vec2 at = RandomPlacement::Place({drawn.x, drawn.y}, RandomPlacement::Reach(size, (*pick)->Radius), LevelRange(),
+                                           placed, &clear);
+    if (!clear) Framework::Log::Warning("关卡 {0} 的随机星球找不到空位，放在最宽敞处", ConfigID);
+    Planet* planet = CreatePlanet((*pick)->ID, {at.x, at.y, 0.f});
     const uint64_t serial = m_Serial;
     planet->SpawnEntity([this, serial, remaining, next = std::move(next)](bool) mutable {
         if (!IsLive(serial)) return;
