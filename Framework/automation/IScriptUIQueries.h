@@ -2,6 +2,7 @@
 // IScriptUIQueries: the window queries an automation script needs (is a window of a
 // class open, where is an element, is it visible, what does its label say). The UI
 // toolkit's adapter implements it; tests can give a fake.
+#include "Engine/math/Rect.h"
 #include "Engine/math/Vector.h"
 
 #include <string>
@@ -15,6 +16,7 @@ struct ScriptElement {
     bool hasText = false;          // a label on the element
     std::string text;              // as shown (current language)
     std::string sourceText;        // before translation
+    Engine::Rect screenRect;       // the element's rectangle, screen pixels
 };
 
 // A visible label that runs past its rectangle, or shows a text no catalogue has.

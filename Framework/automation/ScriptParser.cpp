@@ -42,6 +42,7 @@ constexpr Shape kShapes[] = {
     {"expect-text", "WWT", ""},
     {"expect-shown-text", "WWT", ""},
     {"expect-visible", "WWW", ""},
+    {"expect-inside", "WWW", ""},
     {"expect-texts-fit", "", ""},
     {"expect-translated", "", ""},
     {"check-texts", "W", ""},

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <sstream>
 
 namespace Framework {
 
@@ -189,6 +190,7 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) noexcept {
     if (n == "expect-text") return ExpectText(a[0], a[1], a[2], false);
     if (n == "expect-shown-text") return ExpectText(a[0], a[1], a[2], true);
     if (n == "expect-visible") return ExpectVisible(a[0], a[1], a[2]);
+    if (n == "expect-inside") return ExpectInside(a[0], a[1], a[2]);
     if (n == "expect-texts-fit") return ExpectTexts(true);
     if (n == "expect-translated") return ExpectTexts(false);
     if (n == "check-texts") {
@@ -432,6 +434,30 @@ ScriptRunner::Outcome ScriptRunner::ExpectTexts(bool fit) {
     std::string found;
     for (const auto& p : problems) found += "\n  " + p.window + "/" + p.path + " " + Quote(p.text) + ": " + p.what;
     return Outcome::Bad(want, std::to_string(problems.size()) + " not:" + found);
+}
+
+ScriptRunner::Outcome ScriptRunner::ExpectInside(const std::string& window, const std::string& path,
+                                                 const std::string& outer) {
+    IScriptUIQueries* ui = UIQueries();
+    const std::string want = window + "/" + path + " inside " + (outer == "screen" ? outer : window + "/" + outer);
+    if (!ui) return Outcome::Bad(want, "no UI in this run");
+    ScriptElement e, o;
+    std::string error;
+    if (!ui->FindElement(window, path, e, error)) return Outcome::Bad(want, error);
+    if (!e.visible) return Outcome::Bad(want, path + " is not visible");
+    Engine::Rect box{0.f, 0.f, static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height())};
+    if (outer != "screen") {
+        if (!ui->FindElement(window, outer, o, error)) return Outcome::Bad(want, error);
+        box = o.screenRect;
+    }
+    const Engine::Rect& r = e.screenRect;
+    constexpr float slack = 0.5f;  // rounding of the layout
+    if (r.x >= box.x - slack && r.y >= box.y - slack && r.XMax() <= box.XMax() + slack && r.YMax() <= box.YMax() + slack)
+        return Outcome::Ok();
+    std::ostringstream found;
+    found << "(" << r.x << ", " << r.y << ") to (" << r.XMax() << ", " << r.YMax() << ") against (" << box.x << ", "
+          << box.y << ") to (" << box.XMax() << ", " << box.YMax() << ")";
+    return Outcome::Bad(want, found.str());
 }
 
 ScriptRunner::Outcome ScriptRunner::ExpectVisible(const std::string& window, const std::string& path, const std::string& value) {

@@ -25,6 +25,7 @@ bool UIScriptQueries::FindElement(const std::string& windowClass, const std::str
     }
     out.visible = info.visible;
     out.screenCentre = info.screenCenter;
+    out.screenRect = info.screenRect;
     out.hasText = info.hasText;
     out.text = info.text;
     out.sourceText = info.sourceText;

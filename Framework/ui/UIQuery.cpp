@@ -71,6 +71,7 @@ UIElementInfo UIQuery::Query(const std::string& windowName, const std::string& p
     info.found = true;
     info.visible = IsVisible(go);
     info.screenCenter = RectTransform::Of(go)->ScreenCenter();
+    info.screenRect = RectTransform::Of(go)->ScreenRect();
     if (auto* t = go->GetComponent<Text>()) {
         info.hasText = true;
         info.text = t->PlainText();

@@ -2,6 +2,7 @@
 // UIQuery: what automation scripts and tests ask of the UI by name: is a window of
 // a class open, the object at a path inside it, whether it is visible, where its
 // centre is on screen and the text of its label.
+#include "Engine/math/Rect.h"
 #include "Engine/math/Vector.h"
 
 #include <string>
@@ -20,6 +21,7 @@ struct UIElementInfo {
     bool found = false;        // the path exists inside it
     bool visible = false;      // active, window showing, not faded out, not clipped away
     Engine::Vector2 screenCenter;  // screen pixels
+    Engine::Rect screenRect;       // screen pixels, y down
     bool hasText = false;      // a Text or an InputField's text
     std::string text;          // the plain text as shown (rich-text tags removed)
     std::string sourceText;    // the same before translation

@@ -24,6 +24,9 @@ wait-window BattleOverPopup 30
 expect-visible BattleOverPopup Root/m_goLoseContent true
 expect-visible BattleOverPopup Root/m_btnRestart true
 expect-visible BattleOverPopup Root/m_btnGoNext false
+# The defeat's science button keeps inside the right edge; the money box holds its buy button.
+expect-inside BattleOverPopup Root/Science/m_btnScience screen
+expect-inside BattleOverPopup Root/TopColumn/Frame/Money/m_btnBuyMoney Root/TopColumn/Frame
 # The race is down to its last being, which loses the level: the HUD says so.
 expect-text BattleWindow Root/Bottom/Main/Beings/m_tmpBeingsNum "1"
 expect-text BattleOverPopup Root/m_goLoseContent/Sub "你的种族只剩最后一个了"
