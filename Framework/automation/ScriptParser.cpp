@@ -25,6 +25,8 @@ constexpr Shape kShapes[] = {
     {"wait-log", "T", "N"},
     {"wait-quit", "", "N"},
     {"click", "WW", ""},
+    {"hold", "WW", ""},
+    {"let-go", "WW", ""},
     {"press", "NN", ""},
     {"move", "NN", ""},
     {"release", "NN", ""},

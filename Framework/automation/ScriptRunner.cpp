@@ -154,6 +154,8 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) noexcept {
     if (n == "wait-log") return WaitLog(a[0], timeout(1));
     if (n == "wait-quit") return WaitQuit(timeout(0));
     if (n == "click") return Click(a[0], a[1]);
+    if (n == "hold") return Click(a[0], a[1], 1);
+    if (n == "let-go") return Click(a[0], a[1], 2);
     if (n == "press" || n == "move" || n == "release") return Pointer(n, float(Number(a[0])), float(Number(a[1])));
     if (n == "drag")
         return Drag(float(Number(a[0])), float(Number(a[1])), float(Number(a[2])), float(Number(a[3])), Number(a[4]));
@@ -292,7 +294,7 @@ ScriptRunner::Outcome ScriptRunner::WaitQuit(float timeout) noexcept {
     return Outcome::Ok();
 }
 
-ScriptRunner::Outcome ScriptRunner::Click(const std::string& window, const std::string& path) noexcept {
+ScriptRunner::Outcome ScriptRunner::Click(const std::string& window, const std::string& path, int part) noexcept {
     IScriptUIQueries* ui = UIQueries();
     const std::string want = window + "/" + path + " visible";
     if (!ui) return Outcome::Bad(want, "no UI in this run");
@@ -300,10 +302,15 @@ ScriptRunner::Outcome ScriptRunner::Click(const std::string& window, const std::
     std::string error;
     if (!ui->FindElement(window, path, e, error)) return Outcome::Bad(want, error);
     if (!e.visible) return Outcome::Bad(want, "hidden");
-    Engine::Input::InjectPointerDown(e.screenCentre);
-    if (!StepFrame()) return Outcome::Bad("the game running", "the game ended");
-    Engine::Input::InjectPointerUp(e.screenCentre);
-    if (!StepFrame()) return Outcome::Bad("the game running", "the game ended");
+    // part: 0 press and release, 1 press only (held), 2 release only.
+    if (part != 2) {
+        Engine::Input::InjectPointerDown(e.screenCentre);
+        if (!StepFrame()) return Outcome::Bad("the game running", "the game ended");
+    }
+    if (part != 1) {
+        Engine::Input::InjectPointerUp(e.screenCentre);
+        if (!StepFrame()) return Outcome::Bad("the game running", "the game ended");
+    }
     return Outcome::Ok();
 }
 

@@ -52,6 +52,16 @@ drag 4 -44 -5 -55 1
 wait 1
 screenshot battle_landed.png
 
+# Held, "Speed up" looks lit and says how fast; let go, it is as before.
+expect-text BattleWindow Root/Bottom/m_btnSpeed/Text "加速"
+hold BattleWindow Root/Bottom/m_btnSpeed
+wait-frames 2
+expect-text BattleWindow Root/Bottom/m_btnSpeed/Text "加速中 ×4"
+screenshot battle_speed_held.png
+let-go BattleWindow Root/Bottom/m_btnSpeed
+wait-frames 2
+expect-text BattleWindow Root/Bottom/m_btnSpeed/Text "加速"
+
 # A crew loaded, then called off with Esc: the crew stays, no popup opens.
 drag-planet 0 0 3.5 0.3
 wait-frames 3

@@ -42,6 +42,7 @@ void BattleWindow::ScriptGenerator() {
     m_tmpPlanetsNum = FindChildComponent<Framework::Text>("Root/Bottom/Main/Planets/m_tmpPlanetsNum");
     m_btnOption = FindChildComponent<Framework::Button>("Root/Bottom/m_btnOption");
     m_btnSpeed = FindChildComponent<Framework::Button>("Root/Bottom/m_btnSpeed");
+    m_textSpeed = FindChildComponent<Framework::Text>("Root/Bottom/m_btnSpeed/Text");
     m_textCrewNum = FindChildComponent<Framework::Text>("Root/m_textCrewNum");
     if (Engine::Transform* t = FindChild("Root/m_goPaused")) m_goPaused = t->GetGameObject();
 
@@ -207,11 +208,31 @@ void BattleWindow::OnUpdate() {
 void BattleWindow::OnSpeedDown() {
     m_SpeedHeld = true;
     Engine::Application::Instance().SetTimeScale(SpeedUpScale);
+    ShowSpeed(true);
 }
 
 void BattleWindow::OnSpeedUp() {
     m_SpeedHeld = false;
     Engine::Application::Instance().SetTimeScale(1.f);
+    ShowSpeed(false);
+}
+
+void BattleWindow::ShowSpeed(bool fast) {
+    // Held, the button looks pressed and lit and says how fast: off, it is as laid out.
+    if (!m_btnSpeed) return;
+    auto* image = m_btnSpeed->GetGameObject()->GetComponent<Framework::Image>();
+    Framework::Text* label = m_textSpeed;
+    if (fast && !m_SpeedLook.saved) {
+        m_SpeedLook.saved = true;
+        if (image) m_SpeedLook.sprite = image->SpriteName(), m_SpeedLook.color = image->GetColor();
+        if (label) m_SpeedLook.text = label->SourcePlainText();
+    }
+    if (!m_SpeedLook.saved) return;
+    if (image) {
+        image->SetSprite(fast ? "Ui_Button_Pressed" : m_SpeedLook.sprite);
+        image->SetColor(fast ? Engine::Color{0.55f, 1.f, 0.6f, 1.f} : m_SpeedLook.color);
+    }
+    if (label) label->SetText(fast ? std::string(N_("加速中 ×4")) : m_SpeedLook.text);
 }
 
 } // namespace GameLogic

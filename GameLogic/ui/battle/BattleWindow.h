@@ -4,6 +4,7 @@
 // being counts, one EnemyStatUIItem per enemy race and the crew number that follows
 // the finger while a crew is dragged out. Owns its enemy panels (as widgets) and
 // whether it holds the game at four times speed.
+#include "Engine/math/Color.h"
 #include "Engine/math/Rect.h"
 #include "Framework/ui/UIWindow.h"
 
@@ -53,6 +54,7 @@ private:
     void OnClickOptionBtn();
     void OnSpeedDown();
     void OnSpeedUp();
+    void ShowSpeed(bool fast);
     Framework::Task<> SendAfterFrame(int eventId);
     Framework::Task<> ShowOptionAfterFrame();
 
@@ -66,6 +68,12 @@ private:
     Framework::Text* m_tmpPlanetsNum = nullptr;
     Framework::Button* m_btnOption = nullptr;
     Framework::Button* m_btnSpeed = nullptr;
+    Framework::Text* m_textSpeed = nullptr;
+    struct {
+        bool saved = false;
+        std::string sprite, text;
+        Engine::Color color;
+    } m_SpeedLook;  // the button as laid out, put back when the speed ends
     Framework::Text* m_textCrewNum = nullptr;
     Engine::GameObject* m_goPaused = nullptr;
     bool m_OptionAsked = false;  // the popup is on its way (it opens a frame later)
