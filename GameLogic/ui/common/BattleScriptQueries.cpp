@@ -7,6 +7,7 @@
 #include "GameLogic/battle/Ship.h"
 #include "GameLogic/battle/ShipFlight.h"
 #include "GameLogic/battle/flow/LevelManager.h"
+#include "GameLogic/view/AimPreview.h"
 #include "GameLogic/view/CameraFraming.h"
 #include "GameLogic/view/EntityPlanet.h"
 #include "GameLogic/view/LevelCameraManager.h"
@@ -130,7 +131,7 @@ bool BattleScriptQueries::GetAimTarget(int& index, std::string& error) {
         error = "no ship is aimed";
         return false;
     }
-    const FlightPrediction p = ShipFlight::Predict(*level, ship->Data());
+    const FlightPrediction p = ShipFlight::Predict(*level, ship->Data(), AimPreview::kPreviewSeconds);  // as the preview shows it
     const auto& entries = level->PlanetSet().Entries();
     for (size_t i = 0; i < entries.size(); ++i)
         if (p.Lands() && entries[i].first == p.LandPlanetUID) index = static_cast<int>(i);

@@ -222,3 +222,45 @@ TEST_F(FlightPredictionTest, WhileAimedThePreviewDotsThePathFadingOutAndRingsThe
 }
 
 } // namespace
+
+namespace {
+
+// The preview follows a flight as far as it goes: a slow straight shot that lands
+// after the prediction's usual 20 s is still ringed, its dots reach the end, and a
+// shot out of the map gets the exit mark.
+TEST_F(FlightPredictionTest, ThePreviewShowsTheWholePathAndMarksOneLeavingTheMap) {
+    ASSERT_TRUE(Engine::SceneManager::Instance().LoadScene("GamePlay"));
+    BattleTest::Tables t = BattleTest::StandardTables();
+    t.levels[0].range = 400.f;
+    t.maps = {{1, {{0, 0, 1}, {0, 300, 1}, {-40, -40, 1}}, 0}};
+    t.ships = {{1, "ship", 12.f}, {1000, "skinShip", 99.f, 9.f}};
+    BattleTest::World w(t);
+    Level::SetCurrent(w.level.get());
+    for (const auto& [uid, p] : w.level->PlanetSet().Entries()) p->Data.GravityRange = 1.f;  // straight lines
+    Planet* home = w.PlanetAt(0);
+    Planet* far = w.PlanetAt(1);
+    home->SpawnShipAndRotation({0.f, 1.f});
+    w.level->CurSelectedPlanet = home;
+    const ShipData& ship = home->CurrentShip()->Data();
+    ASSERT_GT(ShipFlight::Predict(*w.level, ship).Lands() ? 0 : 1, 0) << "past the usual 20 s";
+    AimPreview& preview = AimPreview::Instance();
+    preview.OnLateUpdate();
+    ASSERT_TRUE(preview.IsShowing());
+    EXPECT_EQ(preview.ShownTargetUID(), far->Data.UID) << "the landing after 20 s is ringed";
+    EXPECT_FALSE(preview.IsShowingExit());
+    EXPECT_GT(preview.PathLength(), 250.f);
+    EXPECT_GT(preview.ShownLength(), preview.PathLength() - 2.f * std::max(AimPreview::kDotSpacing, preview.PathLength() / AimPreview::kMaxDots))
+        << "the dots reach the end of the path";
+
+    // Straight out to the side, past the level's range: the exit is marked.
+    home->CurrentShip()->RotateShip({1.f, 0.f});
+    preview.OnLateUpdate();
+    EXPECT_TRUE(preview.IsShowingExit());
+    w.level->CancelSelection();
+    preview.OnLateUpdate();
+    EXPECT_FALSE(preview.IsShowing());
+    EXPECT_FALSE(preview.IsShowingExit());
+    Level::SetCurrent(nullptr);
+}
+
+} // namespace
