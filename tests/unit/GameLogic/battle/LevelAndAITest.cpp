@@ -225,6 +225,9 @@ TEST(PlayerInput, ATapOnAPlanetAimsAtItOrSaysItCannotBeReached) {
     Planet* far = w.PlanetAt(3);
     std::vector<std::pair<int, std::string>> notes;
     BattleServices::ShowPlanetNote = [&notes](int32_t uid, const char* text) { notes.emplace_back(uid, text); };
+    struct Unhook {
+        ~Unhook() { BattleServices::ShowPlanetNote = nullptr; }
+    } unhook;
     auto tap = [&](Planet* target) {
         w.input.down = true;
         w.input.under = target->Data.UID;
@@ -275,8 +278,39 @@ TEST(PlayerInput, ATapOnAPlanetAimsAtItOrSaysItCannotBeReached) {
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_EQ(notes[0].first, far->Data.UID);
     EXPECT_EQ(w.level->LastNote().PlanetUID, far->Data.UID);
-    BattleServices::ShowPlanetNote = nullptr;
     w.level->CancelSelection();
+}
+
+// A refused move says why at the planet: a drag let go inside its first step, and a
+// press on a planet of the player's that is under attack.
+TEST(PlayerInput, ARefusedMoveSaysWhyAtThePlanet) {
+    World w;
+    Planet* home = w.PlanetAt(0);
+    std::vector<std::pair<int, std::string>> notes;
+    BattleServices::ShowPlanetNote = [&notes](int32_t uid, const char* text) { notes.emplace_back(uid, text); };
+    struct Unhook {
+        ~Unhook() { BattleServices::ShowPlanetNote = nullptr; }
+    } unhook;
+    EXPECT_FALSE(DragCrew(w, -1, {0.5f, 0.f, 0.f}));
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].first, home->Data.UID);
+    EXPECT_EQ(notes[0].second, "向外拖远一些来装载船员");
+
+    home->AddLandBeing(w.level->CreateBeing(w.level->FindRace(2)));
+    ASSERT_TRUE(home->IsUnderAttack());
+    ASSERT_TRUE(home->IsPlayerPlanet());
+    w.input = {};
+    w.input.down = true;
+    w.input.planet = home->Data.UID;
+    w.level->SelectPlanet({});
+    EXPECT_FALSE(w.level->HasSelectedPlanet());
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_EQ(notes[1].first, home->Data.UID);
+    EXPECT_EQ(notes[1].second, "正在交战，不能出兵");
+    // A neutral or enemy planet pressed in passing says nothing.
+    w.input.planet = w.PlanetAt(1)->Data.UID;
+    w.level->SelectPlanet({});
+    EXPECT_EQ(notes.size(), 2u);
 }
 
 TEST(PlayerInput, CancelPutsTheCrewBackAndReturnsToSelection) {
