@@ -525,6 +525,7 @@ void Level::ResetTapAim() {
 }
 
 void Level::NotePlanet(const Planet& planet, const char* text) {
+    Framework::Log::Info("星球 {0} 提示：{1}", planet.Data.UID, text);
     m_LastNote.PlanetUID = planet.Data.UID;
     m_LastNote.Text = text;
     ++m_LastNote.Count;

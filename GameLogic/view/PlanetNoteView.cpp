@@ -34,11 +34,16 @@ float PlanetNoteView::Alpha() const {
 bool PlanetNoteView::EnsureLabel() {
     if (m_Label.Get()) return true;
     Engine::GameObject* parent = EntityManager::Instance().EntityRoot();
-    Engine::GameObject* go = Engine::GameObject::Create("PlanetNote", parent ? parent->GetTransform() : nullptr);
-    if (!go) return false;
+    Engine::GameObject* root = Engine::GameObject::Create("PlanetNote", parent ? parent->GetTransform() : nullptr);
+    if (!root) return false;
+    root->SetLayer(kBattleLayer);
+    // The text at its holder's origin: a label held at its size floor keeps its place.
+    Engine::GameObject* go = Engine::GameObject::Create("Text", root->GetTransform());
     go->SetLayer(kBattleLayer);
     auto* label = go->AddComponent<Engine::TextLabel>();
     label->SetFontSize(kFontSize);
+    label->SetMinScreenShare(kMinScreenShare);
+    label->SetOutline({0.f, 0.f, 0.f, 0.85f});
     label->SetSortingOrder(20);
     m_Label = label;
     return true;
@@ -61,9 +66,10 @@ void PlanetNoteView::OnLateUpdate() {
     // The same size on screen at every zoom, just above the planet's disc.
     const Engine::Camera* cam = Engine::Camera::Main();
     const float zoom = cam ? cam->OrthographicSize() / LevelCameraManager::StartZoom : 1.f;
-    Engine::Transform* t = label->GetTransform();
+    Engine::Transform* t = label->GetTransform()->Parent();
+    if (!t) t = label->GetTransform();
     t->SetLocalScale(zoom);
-    const float lift = planet->Data.Size * planet->Data.Radius + 1.6f * zoom;
+    const float lift = planet->Data.Size * planet->Data.Radius + 2.2f * zoom;
     t->SetPosition({planet->Data.Position.x, planet->Data.Position.y + lift, 0.f});
     label->SetColor({1.f, 0.86f, 0.45f, Alpha()});
 }
