@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <set>
+#include <sstream>
 #include <unordered_map>
 #include <utility>
 
@@ -115,9 +116,42 @@ public:
                     Problem("TbLevel", id, "MapID", "map " + std::to_string(map->ID) + " has " + std::to_string(planets) +
                             " planets but the level has " + std::to_string(races) + " races (the player's included)");
             }
+            if (l->WinReward <= l->LoseReward)
+                Problem("TbLevel", id, "LoseReward", "a defeat pays " + std::to_string(l->LoseReward) +
+                        ", not less than the win's " + std::to_string(l->WinReward));
+            if (const Common::Map* map = Maps ? Maps->GetOrDefault(l->MapID) : nullptr) OverlappingPlanets(*l, *map);
             if (!l->GuideStart.empty() && !ConfigCheck::IsGuideStep(l->GuideStart))
                 Problem("TbLevel", id, "GuideStart", "\"" + l->GuideStart + "\" is not a tutorial step");
         }
+    }
+
+    // Two fixed planets of the level's map whose discs overlap (a planet without a
+    // size gets one of up to 2 when the level is built: counted at its largest).
+    void OverlappingPlanets(const Common::Level& level, const Common::Map& map) {
+        if (!Planets) return;
+        auto disc = [this](const Common::PlanetInfo& info) {
+            const Common::Planet* row = Planets->GetOrDefault(info.PlanetID);
+            if (!row) return -1.f;
+            return row->Radius * (row->Size > 0.f ? row->Size : 2.f);
+        };
+        auto where = [](const Common::PlanetInfo& info, std::size_t i) {
+            std::ostringstream s;
+            s << i << " (TbPlanet " << info.PlanetID << " at (" << info.Position.x << ", " << info.Position.y << "))";
+            return s.str();
+        };
+        const auto& list = map.PlanetInfoList;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            for (std::size_t j = i + 1; j < list.size(); ++j) {
+                const float ri = disc(list[i]), rj = disc(list[j]);
+                if (ri < 0.f || rj < 0.f) continue;  // a bad reference, reported on its own
+                const float dx = list[i].Position.x - list[j].Position.x, dy = list[i].Position.y - list[j].Position.y;
+                const float overlap = ri + rj - std::sqrt(dx * dx + dy * dy);
+                if (overlap <= 0.f) continue;
+                std::ostringstream msg;
+                msg << "map " << map.ID << ": planets " << where(list[i], i) << " and " << where(list[j], j)
+                    << " overlap by " << overlap;
+                Problem("TbLevel", std::to_string(level.ID), "MapID", msg.str());
+            }
     }
 
     void Map() {

@@ -48,6 +48,33 @@ public:
         error = "not answered by this game";
         return false;
     }
+    // The world point a crew drag from the index-th planet ends at to pick `count`
+    // beings (-1: all of them, -2: half), on screen as the camera stands.
+    virtual bool GetCrewDragPoint(int index, int count, Engine::Vector2& at, std::string& error) {
+        (void)index, (void)count, (void)at;
+        error = "not answered by this game";
+        return false;
+    }
+    // The crew on the player's ship waiting to be aimed, and its planet's population.
+    virtual bool GetAimedCrew(int& crew, int& population, std::string& error) {
+        crew = population = 0;
+        error = "not answered by this game";
+        return false;
+    }
+    // Whether every planet can be panned fully into the part of the screen the HUD
+    // leaves free, within the camera's bounds, and the whole map fits there at the
+    // widest zoom. False with the first planet (or the map) that cannot.
+    virtual bool CheckMapReachable(std::string& error) {
+        error = "not answered by this game";
+        return false;
+    }
+    // Whether a finger controls the crew drag on the index-th planet: from one being to
+    // all over at least the promised length on this screen. False with the figures.
+    virtual bool CheckCrewRange(int index, std::string& error) {
+        (void)index;
+        error = "not answered by this game";
+        return false;
+    }
 };
 
 } // namespace Framework

@@ -154,6 +154,8 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) noexcept {
     if (n == "wait-log") return WaitLog(a[0], timeout(1));
     if (n == "wait-quit") return WaitQuit(timeout(0));
     if (n == "click") return Click(a[0], a[1]);
+    if (n == "hold") return Click(a[0], a[1], 1);
+    if (n == "let-go") return Click(a[0], a[1], 2);
     if (n == "press" || n == "move" || n == "release") return Pointer(n, float(Number(a[0])), float(Number(a[1])));
     if (n == "drag")
         return Drag(float(Number(a[0])), float(Number(a[1])), float(Number(a[2])), float(Number(a[3])), Number(a[4]));
@@ -167,6 +169,7 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) noexcept {
         if (!down.ok || n == "press-planet") return down;
         return Pointer("release", x, y);
     }
+    if (n == "drag-crew" || n == "expect-aimed-crew" || n == "expect-crew-range") return Crew(c);
     if (n == "pinch") return Pinch(float(Number(a[0])), Number(a[1]));
     if (n == "key") {
         Engine::Input::InjectKeyPress(a[0]);
@@ -189,6 +192,7 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) noexcept {
     if (n == "expect-text") return ExpectText(a[0], a[1], a[2], false);
     if (n == "expect-shown-text") return ExpectText(a[0], a[1], a[2], true);
     if (n == "expect-visible") return ExpectVisible(a[0], a[1], a[2]);
+    if (n == "expect-inside") return ExpectInside(a[0], a[1], a[2]);
     if (n == "expect-texts-fit") return ExpectTexts(true);
     if (n == "expect-translated") return ExpectTexts(false);
     if (n == "check-texts") {
@@ -209,6 +213,13 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) noexcept {
         if (!game->SetCameraZoom(float(Number(a[0])), error)) return Outcome::Bad("the camera zoomed to " + a[0], error);
         if (!StepFrame()) return Outcome::Bad("the game running", "the game ended");
         return Outcome::Ok();
+    }
+    if (n == "expect-map-reachable") {
+        IScriptGameQueries* game = g_gameQueries;
+        const std::string want = "every planet reachable clear of the HUD and the whole map in view at the widest zoom";
+        if (!game) return Outcome::Bad(want, "no game queries registered");
+        std::string error;
+        return game->CheckMapReachable(error) ? Outcome::Ok() : Outcome::Bad(want, error);
     }
     if (n == "expect-opening-view" || n == "expect-aim-target") {
         IScriptGameQueries* game = g_gameQueries;
@@ -288,7 +299,7 @@ ScriptRunner::Outcome ScriptRunner::WaitQuit(float timeout) noexcept {
     return Outcome::Ok();
 }
 
-ScriptRunner::Outcome ScriptRunner::Click(const std::string& window, const std::string& path) noexcept {
+ScriptRunner::Outcome ScriptRunner::Click(const std::string& window, const std::string& path, int part) noexcept {
     IScriptUIQueries* ui = UIQueries();
     const std::string want = window + "/" + path + " visible";
     if (!ui) return Outcome::Bad(want, "no UI in this run");
@@ -296,10 +307,15 @@ ScriptRunner::Outcome ScriptRunner::Click(const std::string& window, const std::
     std::string error;
     if (!ui->FindElement(window, path, e, error)) return Outcome::Bad(want, error);
     if (!e.visible) return Outcome::Bad(want, "hidden");
-    Engine::Input::InjectPointerDown(e.screenCentre);
-    if (!StepFrame()) return Outcome::Bad("the game running", "the game ended");
-    Engine::Input::InjectPointerUp(e.screenCentre);
-    if (!StepFrame()) return Outcome::Bad("the game running", "the game ended");
+    // part: 0 press and release, 1 press only (held), 2 release only.
+    if (part != 2) {
+        Engine::Input::InjectPointerDown(e.screenCentre);
+        if (!StepFrame()) return Outcome::Bad("the game running", "the game ended");
+    }
+    if (part != 1) {
+        Engine::Input::InjectPointerUp(e.screenCentre);
+        if (!StepFrame()) return Outcome::Bad("the game running", "the game ended");
+    }
     return Outcome::Ok();
 }
 
@@ -336,6 +352,43 @@ ScriptRunner::Outcome ScriptRunner::Drag(float x1, float y1, float x2, float y2,
         if (!o.ok) return o;
     }
     return Pointer("release", x2, y2);
+}
+
+ScriptRunner::Outcome ScriptRunner::Crew(const ScriptCommand& c) noexcept {
+    const auto& a = c.args;
+    IScriptGameQueries* game = g_gameQueries;
+    if (!game) return Outcome::Bad(c.name, "no game queries registered");
+    std::string error;
+    const std::string countWord = c.name == "drag-crew" ? a[1] : c.name == "expect-aimed-crew" ? a[0] : "";
+    int count = -1;  // all; -2: half
+    if (countWord == "half") count = -2;
+    else if (!countWord.empty() && countWord != "all") {
+        char* end = nullptr;
+        const long v = std::strtol(countWord.c_str(), &end, 10);
+        if (!end || *end || v < 1) return Outcome::Bad("a crew count of 1 or more, all or half", countWord);
+        count = static_cast<int>(v);
+    }
+    if (c.name == "drag-crew") {
+        const int index = static_cast<int>(Number(a[0]));
+        float x = 0.f, y = 0.f;
+        Outcome where = PlanetCentre(index, x, y);
+        if (!where.ok) return where;
+        Engine::Vector2 to;
+        if (!game->GetCrewDragPoint(index, count, to, error))
+            return Outcome::Bad("a drag for " + countWord + " crew from planet " + a[0], error);
+        return Drag(x, y, to.x, to.y, Number(a[2]));
+    }
+    if (c.name == "expect-aimed-crew") {
+        int crew = 0, population = 0;
+        if (!game->GetAimedCrew(crew, population, error)) return Outcome::Bad("a ship with " + countWord + " crew", error);
+        const int want = count == -1 ? population : count == -2 ? std::max(1, population / 2) : count;
+        if (crew == want) return Outcome::Ok();
+        return Outcome::Bad("a ship with " + std::to_string(want) + " crew",
+                            std::to_string(crew) + " of " + std::to_string(population));
+    }
+    if (!game->CheckCrewRange(static_cast<int>(Number(a[0])), error))
+        return Outcome::Bad("a crew drag a finger can control on planet " + a[0], error);
+    return Outcome::Ok();
 }
 
 ScriptRunner::Outcome ScriptRunner::PlanetCentre(int index, float& x, float& y) {
@@ -393,6 +446,30 @@ ScriptRunner::Outcome ScriptRunner::ExpectTexts(bool fit) {
     std::string found;
     for (const auto& p : problems) found += "\n  " + p.window + "/" + p.path + " " + Quote(p.text) + ": " + p.what;
     return Outcome::Bad(want, std::to_string(problems.size()) + " not:" + found);
+}
+
+ScriptRunner::Outcome ScriptRunner::ExpectInside(const std::string& window, const std::string& path,
+                                                 const std::string& outer) {
+    IScriptUIQueries* ui = UIQueries();
+    const std::string want = window + "/" + path + " inside " + (outer == "screen" ? outer : window + "/" + outer);
+    if (!ui) return Outcome::Bad(want, "no UI in this run");
+    ScriptElement e, o;
+    std::string error;
+    if (!ui->FindElement(window, path, e, error)) return Outcome::Bad(want, error);
+    if (!e.visible) return Outcome::Bad(want, path + " is not visible");
+    Engine::Rect box{0.f, 0.f, static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height())};
+    if (outer != "screen") {
+        if (!ui->FindElement(window, outer, o, error)) return Outcome::Bad(want, error);
+        box = o.screenRect;
+    }
+    const Engine::Rect& r = e.screenRect;
+    constexpr float slack = 0.5f;  // rounding of the layout
+    if (r.x >= box.x - slack && r.y >= box.y - slack && r.XMax() <= box.XMax() + slack && r.YMax() <= box.YMax() + slack)
+        return Outcome::Ok();
+    std::ostringstream found;
+    found << "(" << r.x << ", " << r.y << ") to (" << r.XMax() << ", " << r.YMax() << ") against (" << box.x << ", "
+          << box.y << ") to (" << box.XMax() << ", " << box.YMax() << ")";
+    return Outcome::Bad(want, found.str());
 }
 
 ScriptRunner::Outcome ScriptRunner::ExpectVisible(const std::string& window, const std::string& path, const std::string& value) {

@@ -73,10 +73,13 @@ private:
     Outcome WaitWindow(const std::string& name, bool open, float timeout) noexcept;
     Outcome WaitLog(const std::string& text, float timeout) noexcept;
     Outcome WaitQuit(float timeout) noexcept;
-    Outcome Click(const std::string& window, const std::string& path) noexcept;
+    Outcome Click(const std::string& window, const std::string& path, int part = 0) noexcept;
     Outcome Pointer(const std::string& what, float x, float y) noexcept;
     Outcome Drag(float x1, float y1, float x2, float y2, double seconds) noexcept;
     Outcome PlanetCentre(int index, float& x, float& y);
+    Outcome Crew(const ScriptCommand& c) noexcept;
+    // The element's rectangle inside the outer element's (a path in the same window) or the screen's.
+    Outcome ExpectInside(const std::string& window, const std::string& path, const std::string& outer);  // drag-crew, expect-aimed-crew, expect-crew-range
     Outcome Pinch(float factor, double seconds) noexcept;
     Outcome ExpectText(const std::string& window, const std::string& path, const std::string& text, bool shownOnly);
     Outcome ExpectTexts(bool fit);

@@ -64,6 +64,9 @@ public:
     const std::vector<AssetInfo>& Files() const { return m_files; }
     // True while the file of this asset is still to come (queued or in flight).
     bool IsWaitingFor(const std::string& assetName) const;
+    // The worker has stopped (done, failed or cancelled); what it found is reported
+    // by the next Update() on the main loop.
+    bool IsWorkerFinished() const { return m_finished.load(std::memory_order_acquire); }
 
     ErrorCallback OnDownloadErrorCallback;
     ProgressCallback OnDownloadProgressCallback;

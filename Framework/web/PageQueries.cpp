@@ -43,6 +43,18 @@ nlohmann::json Planet(int index) {
     return {{"ok", true}, {"x", s.x}, {"y", s.y}, {"owner", owner}};
 }
 
+// The player's ship waiting to be aimed: its crew, its planet's population and the
+// planet (index) it is predicted to land on (-1: none). Not ok when none waits.
+nlohmann::json Aim() {
+    IScriptGameQueries* game = ScriptRunner::GameQueries();
+    if (!game) return Fail("no level");
+    int crew = 0, population = 0, target = -1;
+    std::string error;
+    if (!game->GetAimedCrew(crew, population, error)) return Fail(error);
+    game->GetAimTarget(target, error);
+    return {{"ok", true}, {"crew", crew}, {"population", population}, {"target", target}};
+}
+
 nlohmann::json CameraState() {
     Engine::Camera* camera = Engine::Camera::Main();
     if (!camera) return Fail("no camera");
@@ -61,6 +73,7 @@ const char* PageQueries::Answer(const char* what, const char* a, const char* b) 
         j = ui ? nlohmann::json{{"ok", true}, {"open", ui->IsWindowOpen(x)}} : Fail("no UI");
     } else if (w == "planet") j = Planet(std::atoi(x.c_str()));
     else if (w == "camera") j = CameraState();
+    else if (w == "aim") j = Aim();
     else if (w == "screen") j = {{"ok", true}, {"width", Engine::Screen::Width()}, {"height", Engine::Screen::Height()},
                                  {"safe", {Engine::Screen::SafeArea().x, Engine::Screen::SafeArea().y,
                                            Engine::Screen::SafeArea().width, Engine::Screen::SafeArea().height}}};

@@ -30,6 +30,9 @@ public:
     static inline std::function<void(Race&)> ActiveAllScience;       // player race built
     static inline std::function<void(Level&)> BuildLevelBackground;  // star field sized to the level
     static inline std::function<void()> LaunchCamera;                // battle camera starts
+    // A short note shown at a planet for a moment (why a launch was refused); the
+    // text is a source text, translated where it is shown.
+    static inline std::function<void(int32_t planetUID, const char* text)> ShowPlanetNote;
 
 private:
     static inline IBattleEntities* s_Entities = nullptr;

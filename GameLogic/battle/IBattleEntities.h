@@ -47,6 +47,9 @@ public:
     virtual bool GetBackDown() { return false; }
     // The primary pointer is over the user interface (a tap there is not the battle's).
     virtual bool IsPointerOverUI() { return false; }
+    // The planet whose view is under the primary pointer this frame (pressed or not):
+    // a release there aims the launch at it. False when none (or not told).
+    virtual bool GetPlanetUnderPointer(int& planetUID) { (void)planetUID; return false; }
 };
 
 } // namespace GameLogic

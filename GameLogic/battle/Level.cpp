@@ -19,7 +19,11 @@
 #include "GameLogic/battle/IBattleEntities.h"
 #include "GameLogic/battle/Planet.h"
 #include "GameLogic/battle/Race.h"
+#include "GameLogic/battle/RandomPlacement.h"
 #include "GameLogic/battle/Ship.h"
+#include "GameLogic/battle/ShipData.h"
+#include "GameLogic/battle/TapAim.h"
+#include "Framework/i18n/Localization.h"
 #include "GameLogic/battle/ai/SimpleAI.h"
 #include "GameProto/Common/Level.h"
 #include "GameProto/Common/Map.h"
@@ -131,7 +135,18 @@ void Level::BuildRandomPlanetMap(int remaining, std::function<void()> next) {
         return;
     }
     const GameConfig::Common::Planet* const* pick = Framework::Random::RandomPick(rows);
-    Planet* planet = CreatePlanet((*pick)->ID, GetRandomPos());
+    // Clear of every planet already placed and inside the range (a row without a size
+    // gets one of up to 2 when it is made: counted at its largest).
+    std::vector<RandomPlacement::Disc> placed;
+    for (const auto& [uid, p] : m_PlanetSet.Entries())
+        placed.push_back({{p->Data.Position.x, p->Data.Position.y}, RandomPlacement::Reach(p->Data.Size, p->Data.Radius)});
+    const float size = (*pick)->Size > 0.f ? (*pick)->Size : 2.f;
+    const Vec3 drawn = GetRandomPos();
+    bool clear = true;
+    const Vec2 at = RandomPlacement::Place({drawn.x, drawn.y}, RandomPlacement::Reach(size, (*pick)->Radius), LevelRange(),
+                                           placed, &clear);
+    if (!clear) Framework::Log::Warning("关卡 {0} 的随机星球找不到空位，放在最宽敞处", ConfigID);
+    Planet* planet = CreatePlanet((*pick)->ID, {at.x, at.y, 0.f});
     const uint64_t serial = m_Serial;
     planet->SpawnEntity([this, serial, remaining, next = std::move(next)](bool) mutable {
         if (!IsLive(serial)) return;
@@ -348,7 +363,13 @@ void Level::SelectPlanet(const std::function<void()>& onSelected) {
     IBattleInput* input = BattleServices::Input();
     int uid = 0;
     if (!input || !input->GetMouseClickDown2DPlanet(uid)) return;
-    if (!m_PlanetSet.Find(uid) || !IsPlanerCanSelect(uid)) return;
+    Planet* pressed = m_PlanetSet.Find(uid);
+    if (!pressed) return;
+    if (!IsPlanerCanSelect(uid)) {
+        // The player's own planet, refused: say why where the finger is.
+        if (pressed->IsPlayerPlanet() && pressed->IsUnderAttack()) NotePlanet(*pressed, N_("正在交战，不能出兵"));
+        return;
+    }
     if (CurSelectedPlanet) CurSelectedPlanet->OnPlanetUnSelected();
     OnPlanetIsSelected(uid);
     if (onSelected) onSelected();
@@ -373,6 +394,8 @@ bool Level::IsPointerOverPlanet(const Planet& planet) const {
 
 void Level::CancelSelection() {
     IsAim = false;
+    ResetTapAim();
+    m_CrewAll = false;
     CacheLoadCrewNum = 0;
     Planet* planet = CurSelectedPlanet;
     CurSelectedPlanet = nullptr;
@@ -400,9 +423,13 @@ void Level::LoadCrew(const std::function<void()>& onLoadComplete) {
         CurSelectedPlanet->Data.State = PlanetState::Normal;
         CurSelectedPlanet->SpawnShip();
         CurSelectedPlanet->SetCrewNumForCurShip(CacheLoadCrewNum);
+        m_CrewAll = CacheLoadCrewNum >= CurSelectedPlanet->Data.Population;
         if (onLoadComplete) onLoadComplete();
         return;
     }
+    // Let go inside the first step of the drag: nothing loads; show how it is done.
+    if (CurSelectedPlanet && CurSelectedPlanet->IsPlayerPlanet() && CurSelectedPlanet->Data.Population > 0)
+        NotePlanet(*CurSelectedPlanet, N_("向外拖远一些来装载船员"));
     CancelSelection();
 }
 
@@ -417,6 +444,16 @@ void Level::LaunchShip(const std::function<void()>& onLaunchComplete, const std:
         if (onCancel) onCancel();
         return;
     }
+    if (m_TapLaunchIn >= 0.f) {
+        // A tapped launch: its path stays on screen a moment, then the ship goes.
+        const Engine::Application& app = Engine::Application::Instance();
+        m_TapLaunchIn -= app.IsRunning() ? app.Time().deltaTime : m_FrameDelta;
+        if (m_TapLaunchIn > 0.f) return;
+        ResetTapAim();
+        LaunchSelected(*from);
+        if (onLaunchComplete) onLaunchComplete();
+        return;
+    }
     if (input->GetPointerDown() && !input->IsPointerOverUI()) {
         if (IsPointerOverPlanet(*from)) {
             // Pressing the source planet is the start of a new move from it.
@@ -426,9 +463,9 @@ void Level::LaunchShip(const std::function<void()>& onLaunchComplete, const std:
             return;
         }
         IsAim = true;
-        from->AimLaunchDir();
+        AimAtPointer(*from);
     } else if (IsAim) {
-        from->AimLaunchDir();
+        AimAtPointer(*from);
     }
     if (input->GetPointerUp() && IsAim) {
         IsAim = false;
@@ -437,10 +474,68 @@ void Level::LaunchShip(const std::function<void()>& onLaunchComplete, const std:
             if (onCancel) onCancel();
             return;
         }
-        from->LaunchShip();
-        CurSelectedPlanet = nullptr;
+        if (Planet* target = TapTarget(*from)) {
+            if (!m_TapReachable) {
+                // No direction lands there: nothing flies, the ship waits for another aim.
+                Framework::Log::Info("点击的星球 {0} 无法到达，不出发", target->Data.UID);
+                NotePlanet(*target, N_("从这里飞不到那里"));
+                return;
+            }
+            m_TapLaunchIn = kTapShowSeconds;
+            return;
+        }
+        ResetTapAim();
+        LaunchSelected(*from);
         if (onLaunchComplete) onLaunchComplete();
     }
+}
+
+void Level::LaunchSelected(Planet& from) {
+    // Past the "all" mark the player asked for the whole planet: births since then go too.
+    if (m_CrewAll) from.SetCrewNumForCurShip(from.Data.Population);
+    m_CrewAll = false;
+    from.LaunchShip();
+    CurSelectedPlanet = nullptr;
+}
+
+Planet* Level::TapTarget(const Planet& from) const {
+    IBattleInput* input = BattleServices::Input();
+    int uid = -1;
+    if (!input || !input->GetPlanetUnderPointer(uid) || uid == from.Data.UID) return nullptr;
+    return m_PlanetSet.Find(uid);
+}
+
+void Level::AimAtPointer(Planet& from) {
+    Ship* ship = from.CurrentShip();
+    Planet* target = TapTarget(from);
+    if (!target || !ship) {
+        m_TapTargetUID = -1;
+        from.AimLaunchDir();
+        return;
+    }
+    // The search runs once per planet the finger comes to, not every frame.
+    if (target->Data.UID != m_TapTargetUID) {
+        m_TapTargetUID = target->Data.UID;
+        const TapAimResult aim = TapAim::Find(*this, ship->Data(), *target);
+        m_TapReachable = aim.Reachable;
+        m_TapDirection = aim.Direction;
+    }
+    if (m_TapReachable) ship->RotateShip(m_TapDirection);
+    else from.AimLaunchDir();
+}
+
+void Level::ResetTapAim() {
+    m_TapTargetUID = -1;
+    m_TapReachable = false;
+    m_TapLaunchIn = -1.f;
+}
+
+void Level::NotePlanet(const Planet& planet, const char* text) {
+    Framework::Log::Info("星球 {0} 提示：{1}", planet.Data.UID, text);
+    m_LastNote.PlanetUID = planet.Data.UID;
+    m_LastNote.Text = text;
+    ++m_LastNote.Count;
+    if (BattleServices::ShowPlanetNote) BattleServices::ShowPlanetNote(planet.Data.UID, text);
 }
 
 bool Level::IsPlanerCanSelect(int32_t uid) const {

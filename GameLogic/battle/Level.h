@@ -90,6 +90,19 @@ public:
     void CancelSelection();
     // The pointer is over this planet's body (the area a tap selects it by).
     bool IsPointerOverPlanet(const Planet& planet) const;
+    // A release over another planet aims the launch at it (TapAim): the path is shown
+    // for kTapShowSeconds, then the ship goes; a planet no direction reaches gets a
+    // note and the ship stays aimed.
+    static constexpr float kTapShowSeconds = 0.45f;
+    bool IsTapLaunchPending() const { return m_TapLaunchIn >= 0.f; }
+    // A note at a planet (BattleServices::ShowPlanetNote); the last one is kept for tests.
+    void NotePlanet(const Planet& planet, const char* text);
+    struct Note {
+        int32_t PlanetUID = -1;
+        std::string Text;
+        int Count = 0;
+    };
+    const Note& LastNote() const { return m_LastNote; }
     // The frame whose back action the battle used (the HUD leaves that one alone).
     uint64_t BackUsedFrame() const { return m_BackUsedFrame; }
 
@@ -159,6 +172,10 @@ private:
     void UnsubscribeEvents();
     template <class Pred> Planet* NearestWhere(Vec3 position, Pred pred) const;
     bool TakeBack();  // the back action this frame, marked as used
+    void AimAtPointer(Planet& from);  // toward the finger, or at the planet under it
+    Planet* TapTarget(const Planet& from) const;
+    void ResetTapAim();
+    void LaunchSelected(Planet& from);
 
     static inline Level* s_Current = nullptr;
 
@@ -188,6 +205,13 @@ private:
     PauseReasons m_Pauses;
     bool m_Built = false;  // reasons added before the build freeze it when it ends
     bool m_Destroyed = false;
+    // The search for the planet under the finger, kept while it stays there.
+    int32_t m_TapTargetUID = -1;
+    bool m_TapReachable = false;
+    Vec2 m_TapDirection;
+    float m_TapLaunchIn = -1.f;  // >= 0: a tapped launch waits this long, showing its path
+    bool m_CrewAll = false;      // the loaded crew was the whole planet
+    Note m_LastNote;
 };
 
 } // namespace GameLogic

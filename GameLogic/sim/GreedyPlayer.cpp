@@ -1,7 +1,6 @@
 #include "GameLogic/sim/GreedyPlayer.h"
 
 #include "GameLogic/battle/BattleConfig.h"
-#include "GameLogic/battle/CrewDrag.h"
 #include "GameLogic/battle/Being.h"
 #include "GameLogic/battle/Level.h"
 #include "GameLogic/battle/Planet.h"
@@ -47,16 +46,25 @@ int GreedyPlayer::KeepOn(const Planet& planet) {
     return planet.Owner() && planet.IsResourceEnough() ? 2 : 1;
 }
 
+int GreedyPlayer::ClassicCount(float sqrDistance, float size, int population) {
+    // The camera's depth (10) went into and out of the distance once: kept so, to the
+    // last bit, as the figures were made.
+    const float x = std::clamp((sqrDistance + 100.f) - 100.f, 0.f, 100.f);
+    const float q = size != 0.f ? x / (size * 10.f) : 0.f;
+    if (q <= 0.5f) return -1;
+    return static_cast<int>(std::floor(std::min((q - 0.5f) * static_cast<float>(population), static_cast<float>(population))));
+}
+
 float GreedyPlayer::DragFor(int crew, float size, int population, int& count) {
     // The view counts floor((q - 0.5) x population) crew for q = d^2 / (10 x size), d the
     // drag's length at the start zoom: aim at the middle of the step that gives `crew`,
-    // then read the count back through the planet view's own count.
+    // then read the count back through this player's own count.
     count = -1;
     if (crew <= 0 || population <= 0 || size <= 0.f) return 0.f;
     crew = std::min(crew, population);
     const float q = 0.5f + (static_cast<float>(crew) + 0.5f) / static_cast<float>(population);
     const float d = std::sqrt(std::min(100.f, q * 10.f * size));
-    count = CrewDrag::CountFromDistance(d * d + CrewDrag::kCameraDepthSqr, size, population);
+    count = ClassicCount(d * d, size, population);
     return d;
 }
 

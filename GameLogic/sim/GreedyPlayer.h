@@ -53,8 +53,12 @@ public:
     static bool BreedsLong(const Planet& planet);
     static constexpr int kLongBreedBirths = 10;
     // The drag length (world units at the start zoom) that picks `crew` of `population`
-    // on a planet of `size`, and in `count` the crew the planet view reads off it.
+    // on a planet of `size`, and in `count` the crew ClassicCount reads off it.
     static float DragFor(int crew, float size, int population, int& count);
+    // The crew this player counts for a drag of squared world length sqrDistance at the
+    // start zoom: the rule the balance figures were made with, kept as the player's own
+    // (the planet view counts by CrewDrag's screen drag). -1: no crew.
+    static int ClassicCount(float sqrDistance, float size, int population);
 
 private:
     enum class Step { Decide, Release, Aim, Launch };

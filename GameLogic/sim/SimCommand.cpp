@@ -18,6 +18,8 @@
 #include "GameProto/Common/Race.h"
 #include "GameLogic/view/ViewModule.h"
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -134,6 +136,18 @@ void SimCommand::StopEngine(bool processEnds) {
     }
 }
 
+std::string SimShotPath(const std::string& prefix, uint64_t seed, int runs, double seconds) {
+    // Whole seconds keep their short name; 2.5 and 2.7 must not share one file.
+    char time[32];
+    if (seconds == std::floor(seconds)) std::snprintf(time, sizeof time, "%.0f", seconds);
+    else std::snprintf(time, sizeof time, "%.2f", seconds);
+    std::string t = time;
+    while (t.find('.') != std::string::npos && t.back() == '0') t.pop_back();
+    // One run keeps the plain name; with several, each run's seed is in its own.
+    if (runs > 1) return prefix + "_seed" + std::to_string(seed) + "_" + t + ".png";
+    return prefix + "_" + t + ".png";
+}
+
 int SimCommand::Run(const SimOptions& options, std::ostream& out, std::ostream& err) {
     if (options.Sweep) return RunSweep(options, out, err);
     if (!MakeSimPlayer(options.Player)) {
@@ -152,9 +166,7 @@ int SimCommand::Run(const SimOptions& options, std::ostream& out, std::ostream& 
     for (int run = 0; code == 0 && run < options.Runs; ++run) {
         const uint64_t seed = firstSeed + static_cast<uint64_t>(run);
         std::vector<SimRunner::Shot> shots;
-        if (run == 0)
-            for (double t : options.ShotTimes)
-                shots.push_back({t, options.ShotPrefix + "_" + std::to_string(static_cast<int>(t)) + ".png"});
+        for (double t : options.ShotTimes) shots.push_back({t, SimShotPath(options.ShotPrefix, seed, options.Runs, t)});
         SimRunner runner;
         runner.SetTimelineStep(options.TimelineStep);
         SimResult r = runner.Run(options.Level, seed, options.MaxSeconds, shots, options.Player);

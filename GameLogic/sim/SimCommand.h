@@ -10,6 +10,10 @@
 
 namespace GameLogic {
 
+// The screenshot file of one run at `seconds`: prefix + "_<s>.png" for a single run,
+// prefix + "_seed<N>_<s>.png" when there are several, so no run overwrites another.
+std::string SimShotPath(const std::string& prefix, uint64_t seed, int runs, double seconds);
+
 struct SimOptions {
     int Level = 0;
     int Runs = 1;
@@ -18,7 +22,7 @@ struct SimOptions {
     double MaxSeconds = 900.0;
     bool Json = false;
     std::string ContentDir;  // content package folder (must hold a manifest.json)
-    // Screenshots: at these game seconds of the first run, into ShotPrefix + "_<s>.png".
+    // Screenshots: at these game seconds of every run, into SimShotPath's file.
     std::vector<double> ShotTimes;
     std::string ShotPrefix;
     std::string Player = "opponent";  // who plays the player's side (ISimPlayer names)

@@ -43,7 +43,7 @@ void AimPreview::OnLateUpdate() {
     const ShipData& d = ship->Data();
     const float rotation = d.Rotation.ZDegrees();
     if (!m_Showing || d.UID != m_ShipUID || !(d.Position == m_AimPosition) || rotation != m_AimRotation) {
-        m_Prediction = ShipFlight::Predict(*level, d);
+        m_Prediction = ShipFlight::Predict(*level, d, kPreviewSeconds);
         m_ShipUID = d.UID;
         m_AimPosition = d.Position;
         m_AimRotation = rotation;
@@ -55,7 +55,7 @@ void AimPreview::OnLateUpdate() {
 }
 
 bool AimPreview::EnsureObjects() {
-    if (m_Root.Get() && m_Ring.Get()) return true;
+    if (m_Root.Get() && m_Ring.Get() && m_Exit.Get()) return true;
     Engine::GameObject* parent = EntityManager::Instance().EntityRoot();
     Engine::GameObject* root = Engine::GameObject::Create("AimPreview", parent ? parent->GetTransform() : nullptr);
     if (!root) return false;
@@ -78,17 +78,41 @@ bool AimPreview::EnsureObjects() {
     sprite->SetSprite("SelectRing");
     sprite->SetSortingOrder(5);
     m_Ring = sprite;
+    Engine::GameObject* exit = Engine::GameObject::Create("ExitMark", root->GetTransform());
+    exit->SetLayer(kBattleLayer);
+    auto* mark = exit->AddComponent<Engine::SpriteRenderer>();
+    mark->SetSprite("SelectRing");
+    mark->SetSize({2.2f, 2.2f});
+    mark->SetColor({1.f, 0.25f, 0.2f, 1.f});
+    mark->SetSortingOrder(7);
+    exit->SetActive(false);
+    m_Exit = mark;
     return true;
+}
+
+bool AimPreview::IsShowingExit() const {
+    const Engine::SpriteRenderer* exit = m_Exit.Get();
+    return m_Showing && exit && exit->GetGameObject()->ActiveSelf();
 }
 
 void AimPreview::Draw() {
     const std::vector<Vec2>& pts = m_Prediction.Points;
-    // The path's length, for the fade.
-    float total = 0.f;
-    for (size_t i = 1; i < pts.size(); ++i) total += std::hypot(pts[i].x - pts[i - 1].x, pts[i].y - pts[i - 1].y);
-    const float shownLength = std::min(total, kDotSpacing * static_cast<float>(kMaxDots));
+    const Level* level = Level::Current();
+    const float range = level ? level->LevelRange() : 0.f;
+    // The path's length, for the spacing and the fade; and where it first leaves the range.
+    float total = 0.f, exitAlong = -1.f;
+    Vec2 exitAt;
+    for (size_t i = 1; i < pts.size(); ++i) {
+        const float len = std::hypot(pts[i].x - pts[i - 1].x, pts[i].y - pts[i - 1].y);
+        if (exitAlong < 0.f && range > 0.f && std::hypot(pts[i].x, pts[i].y) > range) exitAlong = total + len, exitAt = pts[i];
+        total += len;
+    }
+    m_PathLength = total;
+    // The whole path: past kMaxDots x kDotSpacing the dots stand further apart.
+    const float spacing = std::max(kDotSpacing, total / static_cast<float>(kMaxDots));
     int shown = 0;
-    float along = 0.f, next = kDotSpacing * 0.5f;
+    float along = 0.f, next = spacing * 0.5f;
+    m_ShownLength = 0.f;
     for (size_t i = 1; i < pts.size() && shown < kMaxDots; ++i) {
         const float dx = pts[i].x - pts[i - 1].x, dy = pts[i].y - pts[i - 1].y;
         const float len = std::hypot(dx, dy);
@@ -98,16 +122,24 @@ void AimPreview::Draw() {
             if (!dot) break;
             dot->GetGameObject()->SetActive(true);
             dot->GetTransform()->SetPosition({pts[i - 1].x + dx * t, pts[i - 1].y + dy * t, 0.f});
-            const float k = shownLength > 0.f ? next / shownLength : 0.f;
-            dot->SetColor({1.f, 1.f, 1.f, kNearAlpha + (kFarAlpha - kNearAlpha) * std::clamp(k, 0.f, 1.f)});
+            const float k = total > 0.f ? next / total : 0.f;
+            const float alpha = kNearAlpha + (kFarAlpha - kNearAlpha) * std::clamp(k, 0.f, 1.f);
+            const bool outside = exitAlong >= 0.f && next >= exitAlong;
+            dot->SetColor(outside ? Engine::Color{1.f, 0.3f, 0.25f, alpha} : Engine::Color{1.f, 1.f, 1.f, alpha});
+            m_ShownLength = next;
             ++shown;
-            next += kDotSpacing;
+            next += spacing;
         }
         along += len;
     }
     for (int i = shown; i < static_cast<int>(m_Dots.size()); ++i)
         if (Engine::SpriteRenderer* dot = m_Dots[static_cast<size_t>(i)].Get()) dot->GetGameObject()->SetActive(false);
     m_Shown = shown;
+
+    if (Engine::SpriteRenderer* exit = m_Exit.Get()) {
+        exit->GetGameObject()->SetActive(exitAlong >= 0.f);
+        if (exitAlong >= 0.f) exit->GetTransform()->SetPosition({exitAt.x, exitAt.y, 0.f});
+    }
 
     Engine::SpriteRenderer* ring = m_Ring.Get();
     if (!ring) return;
@@ -129,6 +161,7 @@ void AimPreview::Hide() {
         for (auto& dot : m_Dots)
             if (Engine::SpriteRenderer* s = dot.Get()) s->GetGameObject()->SetActive(false);
         if (Engine::SpriteRenderer* ring = m_Ring.Get()) ring->GetGameObject()->SetActive(false);
+        if (Engine::SpriteRenderer* exit = m_Exit.Get()) exit->GetGameObject()->SetActive(false);
         (void)root;
     }
 }

@@ -62,6 +62,13 @@ std::vector<Engine::Rect> CameraFraming::ClearRects(float w, float h, const std:
 CameraFraming::Pose CameraFraming::Frame(const std::vector<Circle>& circles, float w, float h,
                                          const std::vector<Engine::Rect>& cover, float restZoom, float minZoom,
                                          float maxZoom, float range) {
+    return FrameIn(ClearRects(w, h, cover), circles, w, h, cover, restZoom, minZoom, maxZoom, range);
+}
+
+CameraFraming::Pose CameraFraming::FrameIn(const std::vector<Engine::Rect>& clearRects,
+                                           const std::vector<Circle>& circles, float w, float h,
+                                           const std::vector<Engine::Rect>& cover, float restZoom, float minZoom,
+                                           float maxZoom, float range) {
     Pose best;
     best.zoom = std::clamp(restZoom, minZoom, maxZoom);
     if (circles.empty() || w <= 0.f || h <= 0.f) return best;
@@ -74,7 +81,7 @@ CameraFraming::Pose CameraFraming::Frame(const std::vector<Circle>& circles, flo
     const Engine::Vector2 mid{(x0 + x1) * 0.5f, (y0 + y1) * 0.5f};
     float bestNeed = 0.f;
     bool any = false;
-    for (const Engine::Rect& clear : ClearRects(w, h, cover)) {
+    for (const Engine::Rect& clear : clearRects) {
         const float cw = clear.width - 2.f * kMarginPx, ch = clear.height - 2.f * kMarginPx;
         if (cw <= 0.f || ch <= 0.f) continue;
         // Half-height in world units that puts the group's box inside the clear box.
@@ -115,6 +122,35 @@ bool CameraFraming::AllClear(const std::vector<Circle>& circles, Engine::Vector2
             }
     }
     return true;
+}
+
+std::vector<CameraFraming::Circle> CameraFraming::PlanetCircles(const Level& level) {
+    std::vector<Circle> out;
+    for (const auto& [uid, p] : level.PlanetSet().Entries())
+        out.push_back({{p->Data.Position.x, p->Data.Position.y}, kPlanetViewReach * p->Data.Size * p->Data.Radius});
+    return out;
+}
+
+CameraFraming::Bounds CameraFraming::MapBounds(const std::vector<Circle>& circles, float w, float h,
+                                               const std::vector<Engine::Rect>& cover, float minZoom, float maxZoom,
+                                               float range) {
+    Bounds b{range, maxZoom};
+    if (circles.empty() || w <= 0.f || h <= 0.f) return b;
+    // The whole map at the closest zoom that holds it (no bound but a sane one).
+    const std::vector<Engine::Rect> clear = ClearRects(w, h, cover);
+    const Pose all = FrameIn(clear, circles, w, h, cover, minZoom, minZoom, 1000.f, 0.f);
+    if (all.fits) {
+        b.maxZoom = std::max(b.maxZoom, all.zoom);
+        b.range = std::max(b.range, std::hypot(all.position.x, all.position.y));
+    }
+    // Each planet alone, seen closest: the camera's smallest step off the map's middle
+    // that brings it into the free part.
+    for (const Circle& c : circles) {
+        const Pose one = FrameIn(clear, {c}, w, h, cover, minZoom, minZoom, b.maxZoom, 0.f);
+        if (one.fits) b.range = std::max(b.range, std::hypot(one.position.x, one.position.y));
+    }
+    if (b.range > range) b.range += 0.01f;  // rounding must not leave the pose just outside
+    return b;
 }
 
 std::vector<CameraFraming::Circle> CameraFraming::OpeningCircles(const Level& level) {

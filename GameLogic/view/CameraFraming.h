@@ -39,6 +39,10 @@ public:
     // origin (range 0: no limit).
     static Pose Frame(const std::vector<Circle>& circles, float screenW, float screenH,
                       const std::vector<Engine::Rect>& cover, float restZoom, float minZoom, float maxZoom, float range);
+    // The same within clear rectangles already worked out (ClearRects of that cover).
+    static Pose FrameIn(const std::vector<Engine::Rect>& clearRects, const std::vector<Circle>& circles, float screenW,
+                        float screenH, const std::vector<Engine::Rect>& cover, float restZoom, float minZoom,
+                        float maxZoom, float range);
 
     // Whether every circle lies inside the screen less the margin and off every cover
     // rectangle, seen through a camera at pose (position, zoom).
@@ -48,6 +52,19 @@ public:
     // The player's home planet and its two nearest planets as view circles (empty
     // without a home planet).
     static std::vector<Circle> OpeningCircles(const Level& level);
+    // Every planet of the level as a view circle, in level order.
+    static std::vector<Circle> PlanetCircles(const Level& level);
+
+    // How far the camera must be free to go and how far out it must zoom so that every
+    // circle can be brought into the part of the screen the HUD leaves free, and the
+    // whole group fits there at the widest zoom: at least range and maxZoom, more where
+    // the circles need it.
+    struct Bounds {
+        float range = 0.f;
+        float maxZoom = 0.f;
+    };
+    static Bounds MapBounds(const std::vector<Circle>& circles, float screenW, float screenH,
+                            const std::vector<Engine::Rect>& cover, float minZoom, float maxZoom, float range);
 };
 
 } // namespace GameLogic

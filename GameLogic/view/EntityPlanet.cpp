@@ -5,6 +5,7 @@
 #include "Engine/audio/Audio.h"
 #include "Engine/physics/CircleCollider2D.h"
 #include "Engine/render/Camera.h"
+#include "Engine/render/Screen.h"
 #include "Engine/render/SpriteRenderer.h"
 #include "Engine/render/TextLabel.h"
 #include "Engine/scene/GameObject.h"
@@ -111,23 +112,29 @@ void EntityPlanet::LateUpdate() {
     }
 }
 
+float EntityPlanet::PixelsPerUnit() {
+    const Engine::Camera* cam = Engine::Camera::Main();
+    const float size = cam ? cam->OrthographicSize() : LevelCameraManager::StartZoom;
+    return static_cast<float>(Engine::Screen::Height()) / (2.f * (size > 0.f ? size : 1.f));
+}
+
 void EntityPlanet::UpdateCrewCount() {
     Level* level = Level::Current();
     if (!level) return;
-    // The pointer's world point lies on the camera's plane: the squared distance
-    // includes the camera's depth (100 for z = -10), which the formula takes off.
-    const Engine::Vector3 p = InputHelper::PointerWorldPosition(true);
+    // By the drag's length on screen, in the screen's density: the same finger movement
+    // picks the same crew at every zoom.
+    const Engine::Vector3 p = InputHelper::PointerWorldPosition();
     const Engine::Vector3 c = GetTransform()->Position();
-    const float dx = p.x - c.x, dy = p.y - c.y, dz = p.z - c.z;
-    float inner = 0.f;
-    // By screen distance: the drag counts as the world distance it would span at the
-    // start zoom, so one drag picks one crew at every zoom (and near the middle of the
-    // planet, where a release calls the drag off, none).
-    const Engine::Camera* cam = Engine::Camera::Main();
-    const float k = cam ? LevelCameraManager::StartZoom / cam->OrthographicSize() : 1.f;
-    level->CacheLoadCrewNum =
-        CrewDrag::CountFromDistance((dx * dx + dy * dy) * k * k + dz * dz, Data->Size, Data->Population, &inner);
-    if (InnerSelection) InnerSelection->GetTransform()->SetLocalScale(inner);
+    const float ppu = PixelsPerUnit();
+    const float pixels = std::hypot(p.x - c.x, p.y - c.y) * ppu;
+    const float density = CrewDrag::Density(static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height()));
+    float share = 0.f;
+    level->CacheLoadCrewNum = CrewDrag::CountFromScreen(pixels, density, Data->Population, &share);
+    // The outer ring is the "all" mark; the inner one grows with the share toward it.
+    const float ringRadius = kRingRadius * (Data->Radius > 0.f ? Data->Radius : 1.f) * Data->Size;
+    const float allScale = ringRadius > 0.f ? CrewDrag::AllMarkPixels() * density / ppu / ringRadius : 1.f;
+    if (Selection) Selection->GetTransform()->SetLocalScale(allScale);
+    if (InnerSelection) InnerSelection->GetTransform()->SetLocalScale(allScale * share);
     if (level->CacheLoadCrewNum != previousCrewAmount) {
         previousCrewAmount = level->CacheLoadCrewNum;
         // One tick per crew change would fill every channel on a fast drag: ticks are
@@ -158,6 +165,9 @@ void EntityPlanet::Listen(bool on) {
 void EntityPlanet::SetRingsShown(bool shown) {
     for (Engine::SpriteRenderer* ring : {Selection, InnerSelection})
         if (ring) ring->GetGameObject()->SetActive(shown);
+    // Back to the planet's own size: the drag sets them out to its marks.
+    if (Selection) Selection->GetTransform()->SetLocalScale(1.f);
+    if (InnerSelection) InnerSelection->GetTransform()->SetLocalScale(0.f);
 }
 
 void EntityPlanet::OnPlanetSelected(int uid) {

@@ -35,6 +35,10 @@ public:
 
     // Degrees per second the body turns.
     static constexpr float kSpinSpeed = 5.f;
+    // The selection rings' radius in the frame (their sprites are 3 across).
+    static constexpr float kRingRadius = 1.5f;
+    // Screen pixels per world unit at the main camera's size.
+    static float PixelsPerUnit();
 
     Engine::GameObject* Planet = nullptr;
     Engine::SpriteRenderer* SpriteView = nullptr;

@@ -33,6 +33,13 @@ public:
     }
     bool GetBackDown() override { return InputHelper::BackDown(); }
     bool IsPointerOverUI() override { return InputHelper::Frame().OverUI; }
+    bool GetPlanetUnderPointer(int& planetUID) override {
+        Engine::GameObject* go = InputHelper::Over2DGameobject();
+        EntityPlanet* planet = go ? go->GetComponentInParent<EntityPlanet>() : nullptr;
+        if (!planet || !planet->IsInit()) return false;
+        planetUID = planet->UID;
+        return true;
+    }
 };
 
 Engine::Vector3 ScreenToWorld(Engine::Camera* cam, Engine::Vector2 screen, float depth) {

@@ -66,8 +66,32 @@ void LevelCameraManager::Launch() {
     EntityCamera->SetOrthographicSize(StartZoom);
 }
 
+const CameraFraming::Bounds& LevelCameraManager::Bounds() const {
+    const Level* level = Level::Current();
+    if (!level) {
+        m_Bounds = {0.f, MaxZoom};
+        m_BoundsKey.clear();
+        return m_Bounds;
+    }
+    const float w = static_cast<float>(Engine::Screen::Width()), h = static_cast<float>(Engine::Screen::Height());
+    const std::vector<Engine::Rect> hud = HudRects();
+    std::vector<float> key{static_cast<float>(level->Serial()), w, h, static_cast<float>(level->PlanetSet().Size())};
+    for (const Engine::Rect& r : hud) key.insert(key.end(), {r.x, r.y, r.width, r.height});
+    if (key == m_BoundsKey) return m_Bounds;
+    m_BoundsKey = std::move(key);
+    m_Bounds = CameraFraming::MapBounds(CameraFraming::PlanetCircles(*level), w, h, hud, MinZoom, MaxZoom,
+                                        level->CameraRange());
+    if (m_Bounds.range > level->CameraRange() + 0.02f || m_Bounds.maxZoom > MaxZoom)
+        Framework::Log::Info("关卡 {0} 镜头范围放宽到 {1}，最远缩放 {2}（屏幕 {3}x{4}）", level->ConfigID, m_Bounds.range,
+                             m_Bounds.maxZoom, w, h);
+    return m_Bounds;
+}
+
+float LevelCameraManager::PanRange() const { return Bounds().range; }
+float LevelCameraManager::WidestZoom() const { return Bounds().maxZoom; }
+
 void LevelCameraManager::SetZoom(float size) {
-    m_CurrentZoom = m_TargetZoom = m_RestZoom = std::clamp(size, MinZoom, MaxZoom);
+    m_CurrentZoom = m_TargetZoom = m_RestZoom = std::clamp(size, MinZoom, WidestZoom());
     m_WheelActive = false;
     UpdateCamera();
 }
@@ -96,8 +120,7 @@ Engine::Vector2 LevelCameraManager::PlaceUnder(Engine::Vector2 world, Engine::Ve
                                                bool* clamped) const {
     const Engine::Vector2 off = WorldAt(screen, {0.f, 0.f}, zoom);
     Engine::Vector2 pos{world.x - off.x, world.y - off.y};
-    const Level* level = Level::Current();
-    const float range = level ? level->CameraRange() : 0.f;
+    const float range = PanRange();
     const float len = std::hypot(pos.x, pos.y);
     const bool out = range > 0.f && len > range;
     if (out) pos = len > 1e-5f ? Engine::Vector2{pos.x * range / len, pos.y * range / len} : Engine::Vector2{};
@@ -170,7 +193,7 @@ void LevelCameraManager::CameraZoomWithTouch() {
     const Engine::Vector2 midBefore{(pa.x + pb.x) * 0.5f, (pa.y + pb.y) * 0.5f};
     const Engine::Vector2 midNow{(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f};
     const Engine::Vector2 anchor = WorldAt(midBefore, cam, m_CurrentZoom);
-    m_TargetZoom = m_CurrentZoom = std::clamp(m_CurrentZoom * before / now, MinZoom, MaxZoom);
+    m_TargetZoom = m_CurrentZoom = std::clamp(m_CurrentZoom * before / now, MinZoom, WidestZoom());
     const Engine::Vector2 pos = PlaceUnder(anchor, midNow, m_CurrentZoom);
     m_MoveTargetPos = {pos.x, pos.y, -10.f};
     m_WheelActive = false;
@@ -181,7 +204,7 @@ void LevelCameraManager::CameraZoomWithWheel() {
     if (notches != 0.f && Engine::Input::TouchCount() < 2) {
         // Wheel away from the user comes closer (a smaller size), as spreading fingers does.
         m_TargetZoom = std::clamp((m_WheelActive ? m_TargetZoom : m_CurrentZoom) * std::pow(kWheelZoomRatio, notches),
-                                  MinZoom, MaxZoom);
+                                  MinZoom, WidestZoom());
         m_WheelScreen = Engine::Input::MousePosition();
         m_WheelWorld = WorldAt(m_WheelScreen, {m_MoveTargetPos.x, m_MoveTargetPos.y}, m_CurrentZoom);
         m_WheelActive = true;
@@ -217,7 +240,7 @@ LevelCameraManager::Pose LevelCameraManager::OpeningPose() const {
     if (!level) return pose;
     const CameraFraming::Pose p = CameraFraming::Frame(
         CameraFraming::OpeningCircles(*level), static_cast<float>(Engine::Screen::Width()),
-        static_cast<float>(Engine::Screen::Height()), HudRects(), StartZoom, MinZoom, MaxZoom, level->CameraRange());
+        static_cast<float>(Engine::Screen::Height()), HudRects(), StartZoom, MinZoom, WidestZoom(), PanRange());
     pose.position = {p.position.x, p.position.y, -10.f};
     pose.zoom = p.zoom;
     pose.fits = p.fits;

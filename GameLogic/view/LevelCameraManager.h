@@ -13,6 +13,7 @@
 #include "Engine/math/Vector.h"
 #include "Engine/scene/Object.h"
 #include "GameBase/BehaviourSingleton.h"
+#include "GameLogic/view/CameraFraming.h"
 
 #include <cmath>
 
@@ -79,6 +80,13 @@ public:
     void CameraZoomWithWheel();
     void UpdateCamera();
 
+    // How far the camera may pan (from the level's centre) and zoom out on this screen:
+    // the level's camera range and MaxZoom, widened where a planet could not otherwise
+    // be brought clear of the HUD or the whole map would not fit (CameraFraming::MapBounds).
+    // Worked out again when the level, the screen or the HUD changes.
+    float PanRange() const;
+    float WidestZoom() const;
+
     float TargetZoom() const { return m_TargetZoom; }
     float CurrentZoom() const { return m_CurrentZoom; }
     Engine::Vector3 MoveTargetPos() const { return m_MoveTargetPos; }
@@ -97,6 +105,7 @@ private:
     // The camera position that puts world under screen at size zoom, kept in range.
     Engine::Vector2 PlaceUnder(Engine::Vector2 world, Engine::Vector2 screen, float zoom, bool* clamped = nullptr) const;
     void StartOpeningSweep();
+    const CameraFraming::Bounds& Bounds() const;
 
     float m_TargetZoom = StartZoom;
     float m_RestZoom = StartZoom;
@@ -112,6 +121,8 @@ private:
     bool m_Pinching = false;     // two fingers were down last frame
     bool m_OpeningPending = false;
     std::function<void()> m_OpeningDone;
+    mutable CameraFraming::Bounds m_Bounds;
+    mutable std::vector<float> m_BoundsKey;  // level serial, screen size and HUD rectangles
 };
 
 } // namespace GameLogic

@@ -13,6 +13,7 @@
 #include "GameLogic/view/InputHelper.h"
 #include "GameLogic/view/LevelCameraManager.h"
 #include "GameLogic/view/LevelMapBGRandom.h"
+#include "GameLogic/view/PlanetNoteView.h"
 
 namespace GameLogic {
 
@@ -40,6 +41,7 @@ void InstallViews(Engine::Application& app) {
     };
     BattleServices::LaunchCamera = [] { LevelCameraManager::Instance().Launch(); };
     AimPreview::Instance();  // ticked from now on: draws while the player's ship is aimed
+    BattleServices::ShowPlanetNote = [](int32_t uid, const char* text) { PlanetNoteView::Instance().Show(uid, text); };
 }
 
 void UninstallViews() {
@@ -47,6 +49,7 @@ void UninstallViews() {
     if (BattleServices::Input() == &InputHelper::Battle()) BattleServices::SetInput(nullptr);
     BattleServices::BuildLevelBackground = nullptr;
     BattleServices::LaunchCamera = nullptr;
+    BattleServices::ShowPlanetNote = nullptr;
 }
 
 } // namespace GameLogic

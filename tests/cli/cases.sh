@@ -125,7 +125,12 @@ sim_streams_and_shots)
   [ "$(wc -l <"$tmp/sim.out")" -eq 2 ] || fail "expected 2 result lines on stdout"
   grep -qv '^seed=[0-9]* result=' "$tmp/sim.out" && fail "stdout holds more than result lines"
   grep -q '\[info\]' "$tmp/sim.err" && fail "info lines without --log-level"
-  [ -s "$tmp/s_1.png" ] || fail "no screenshot at 1 s"
+  # Each run has its own file: the first is not overwritten by the second.
+  [ -s "$tmp/s_seed1_1.png" ] || fail "no screenshot of the first run at 1 s"
+  [ -s "$tmp/s_seed2_1.png" ] || fail "no screenshot of the second run at 1 s"
+  "$quarvel" sim --level 1004 --max-seconds 2 --content "$package" --shot 1 --shot 1.5 --shot-prefix "$tmp/one" \
+    >/dev/null 2>&1 || fail "single sim failed"
+  [ -s "$tmp/one_1.png" ] && [ -s "$tmp/one_1.5.png" ] || fail "one run: expected one_1.png and one_1.5.png"
   "$quarvel" sim --level 1004 --max-seconds 1 --content "$package" --log-level info >"$tmp/info.out" 2>"$tmp/info.err" ||
     fail "sim --log-level info failed"
   grep -q '\[info\]' "$tmp/info.err" || fail "--log-level info shows no info lines on stderr"

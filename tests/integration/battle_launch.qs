@@ -15,17 +15,20 @@ expect-planet-owner 0 player
 expect-planet-owner 3 none
 screenshot battle_hud.png
 
-# Crew: at the start zoom, 3.5 units from the centre of the home planet (16
-# beings) chooses 8 (the count goes by screen distance: the zoom is set first).
+# Crew: 232 screen pixels (116 of the 540-pixel reference at this density) from
+# the centre of the home planet (16 beings) chooses 8, at any zoom (7.25 units at
+# the start zoom in this 1080x1920 window); the floating number gives the share.
 camera-zoom 30
+expect-crew-range 0
 press-planet 0
-move 0 -30.5
+move 0 -26.75
 wait-frames 3
-expect-text BattleWindow Root/m_textCrewNum "8"
+expect-text BattleWindow Root/m_textCrewNum "8 · 50%"
 screenshot battle_crew.png
-release 0 -30.5
+release 0 -26.75
 wait-frames 3
 expect-text BattleWindow Root/m_textCrewNum ""
+expect-aimed-crew 8
 
 # Aim at planet 3 (the preview says it lands there) and let go: the ship is on
 # its way, the planet still neutral.
@@ -48,6 +51,16 @@ expect-text BattleWindow Root/Bottom/Main/Planets/m_tmpPlanetsNum "2"
 drag 4 -44 -5 -55 1
 wait 1
 screenshot battle_landed.png
+
+# Held, "Speed up" looks lit and says how fast; let go, it is as before.
+expect-text BattleWindow Root/Bottom/m_btnSpeed/Text "加速"
+hold BattleWindow Root/Bottom/m_btnSpeed
+wait-frames 2
+expect-text BattleWindow Root/Bottom/m_btnSpeed/Text "加速中 ×4"
+screenshot battle_speed_held.png
+let-go BattleWindow Root/Bottom/m_btnSpeed
+wait-frames 2
+expect-text BattleWindow Root/Bottom/m_btnSpeed/Text "加速"
 
 # A crew loaded, then called off with Esc: the crew stays, no popup opens.
 drag-planet 0 0 3.5 0.3

@@ -7,24 +7,29 @@ wait 3
 expect-text BattleWindow Root/Top/m_tmpLevelInfo "测试·孤军"
 expect-planet-owner 0 player
 expect-planet-owner 1 2
-# 4 units out of a planet of size 1 chooses the whole population.
+# Past the "all" mark (17 units out at this zoom and window) the whole population goes.
 press-planet 0
-move 0 -4
+move 0 -17
 wait-frames 3
-expect-text BattleWindow Root/m_textCrewNum "3"
-release 0 -4
+expect-text BattleWindow Root/m_textCrewNum "全部 3"
+release 0 -17
 wait-frames 3
+expect-aimed-crew all
 tap-planet 1
-wait 0.3
+expect-aim-target 1
+wait 0.8
 expect-planet-owner 0 none
 screenshot lose_flight.png
 wait-window BattleOverPopup 30
 expect-visible BattleOverPopup Root/m_goLoseContent true
 expect-visible BattleOverPopup Root/m_btnRestart true
 expect-visible BattleOverPopup Root/m_btnGoNext false
-# The whole race is gone: the popup says so, as the HUD's population of 0 does.
-expect-text BattleWindow Root/Bottom/Main/Beings/m_tmpBeingsNum "0"
-expect-text BattleOverPopup Root/m_goLoseContent/Sub "你的种族已被消灭"
+# The defeat's science button keeps inside the right edge; the money box holds its buy button.
+expect-inside BattleOverPopup Root/Science/m_btnScience screen
+expect-inside BattleOverPopup Root/TopColumn/Frame/Money/m_btnBuyMoney Root/TopColumn/Frame
+# The race is down to its last being, which loses the level: the HUD says so.
+expect-text BattleWindow Root/Bottom/Main/Beings/m_tmpBeingsNum "1"
+expect-text BattleOverPopup Root/m_goLoseContent/Sub "你的种族只剩最后一个了"
 expect-planet-owner 1 2
 wait 0.5
 screenshot lose_result.png

@@ -26,6 +26,9 @@ expect-visible BattleOverPopup Root/RewardTitle true
 expect-text BattleOverPopup "Root/m_tfRewardRoot/m_itemReward(0)/IconBg/m_tmpNum" "x30"
 expect-text BattleOverPopup Root/TopColumn/Frame/Money/Icon/m_tmpMoney "30"
 expect-setting Player /Money 30
+# The money box holds its buy button, and the box stays on the screen.
+expect-inside BattleOverPopup Root/TopColumn/Frame/Money/m_btnBuyMoney Root/TopColumn/Frame
+expect-inside BattleOverPopup Root/TopColumn/Frame screen
 screenshot win_result.png
 click BattleOverPopup Root/m_btnGoNext
 wait-closed BattleOverPopup 5

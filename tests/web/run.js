@@ -239,8 +239,17 @@ const tests = {
       const context = await browser.newContext(PHONE);
       const page = await context.newPage();
       await page.addInitScript(disable);
+      let programRequested = false;
+      page.on("request", (r) => { if (/quarvel\.(js|wasm)$/.test(new URL(r.url()).pathname)) programRequested = true; });
       await page.goto(server + "/");
-      await page.waitForTimeout(3000);
+      // Wait on the event, not the clock: the message, then (where the program loads at
+      // all) the program compiled and instantiated, the moment it would have run.
+      await page.waitForFunction(() => getComputedStyle(document.getElementById("message")).display !== "none",
+                                 null, { timeout: 60000 });
+      if (programRequested) {
+        await page.waitForFunction(() => !!(window.Module && window.Module.asm), null, { timeout: 120000 });
+        await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(r, 0)))));
+      }
       const seen = await page.evaluate(() => ({
         message: document.getElementById("message").textContent,
         shown: getComputedStyle(document.getElementById("message")).display !== "none",
@@ -281,7 +290,14 @@ const tests = {
     if (!p0.ok || p0.owner !== "player") throw new Error("planet 0 is not the player's: " + JSON.stringify(p0));
     const from = await toPage(page, p0.x, p0.y);
     await touch.drag(from, { x: from.x, y: from.y - 120 }, 20);
-    await page.waitForTimeout(2000);
+    // The drag loaded a crew: a ship waits with part of the planet aboard.
+    const aim = await until(page, async () => { const q = await query(page, "aim"); return q.ok ? q : null; }, 10,
+                            "a ship waiting after the crew drag");
+    if (!(aim.crew >= 1 && aim.crew < aim.population))
+      throw new Error("the drag loaded " + aim.crew + " of " + aim.population);
+    // A tap off the planets launches it: the ship no longer waits, the battle goes on.
+    await touch.tap({ x: from.x, y: from.y - 200 });
+    await until(page, async () => !(await query(page, "aim")).ok, 10, "the ship to leave after the tap");
     const after = await query(page, "window", "BattleWindow");
     if (!after.open) throw new Error("the battle ended after the touches");
     await context.close();

@@ -3,6 +3,8 @@
 #include "Engine/app/Application.h"
 #include "Engine/input/Input.h"
 #include "Framework/async/Async.h"
+#include "Framework/core/Log.h"
+#include "Framework/i18n/Localization.h"
 #include "Framework/ui/Graphic.h"  // before Button.h: Selectable needs it whole
 #include "Framework/ui/Button.h"
 #include "Framework/ui/Image.h"
@@ -17,12 +19,14 @@
 #include "GameLogic/app/events/ICommonLogic_Event.h"
 #include "GameLogic/battle/BattleConfig.h"
 #include "GameLogic/battle/Level.h"
+#include "GameLogic/battle/Planet.h"
 #include "GameLogic/battle/Race.h"
 #include "GameLogic/ui/battle/EnemyStatUIItem.h"
 #include "GameLogic/view/LevelCameraManager.h"
 #include "GameProto/Common/Level.h"
 #include "GameProto/Common/Skin.h"
 
+#include <cmath>
 #include <string>
 
 namespace GameLogic {
@@ -38,6 +42,7 @@ void BattleWindow::ScriptGenerator() {
     m_tmpPlanetsNum = FindChildComponent<Framework::Text>("Root/Bottom/Main/Planets/m_tmpPlanetsNum");
     m_btnOption = FindChildComponent<Framework::Button>("Root/Bottom/m_btnOption");
     m_btnSpeed = FindChildComponent<Framework::Button>("Root/Bottom/m_btnSpeed");
+    m_textSpeed = FindChildComponent<Framework::Text>("Root/Bottom/m_btnSpeed/Text");
     m_textCrewNum = FindChildComponent<Framework::Text>("Root/m_textCrewNum");
     if (Engine::Transform* t = FindChild("Root/m_goPaused")) m_goPaused = t->GetGameObject();
 
@@ -120,13 +125,25 @@ void BattleWindow::OnLoadCrewAmountChange(int curVal) {
         m_textCrewNum->SetText("");
         return;
     }
-    m_textCrewNum->SetText(std::to_string(curVal));
+    m_textCrewNum->SetText(CrewText(curVal));
     const Engine::Vector2 screen = Engine::Input::TouchCount() > 0 ? Engine::Input::GetTouch(0).position : Engine::Vector2{};
     const Engine::Vector2 canvas = Framework::UIModule::Instance().ScreenToUIPoint(screen);
     Framework::RectTransform* rect = Framework::RectTransform::Of(m_textCrewNum->GetGameObject());
     Framework::RectTransform* parent = rect ? rect->ParentRect() : nullptr;
     const Engine::Vector2 local = parent ? parent->CanvasToLocalPoint(canvas) : canvas;
     if (rect) rect->SetAnchoredPosition({local.x - CrewNumOffset, local.y + CrewNumOffset});
+}
+
+std::string BattleWindow::CrewText(int count) {
+    const Level* level = Level::Current();
+    const Planet* planet = level ? level->CurSelectedPlanet : nullptr;
+    const int population = planet ? planet->Data.Population : 0;
+    // Past the "all" mark the whole planet goes: said in words, not only as 100%.
+    if (population > 0 && count >= population)
+        return Framework::Log::Format(Framework::Tr(N_("全部 {0}")), count);
+    if (population <= 0) return std::to_string(count);
+    const int percent = static_cast<int>(std::lround(100.0 * count / population));
+    return std::to_string(count) + " · " + std::to_string(percent) + "%";
 }
 
 void BattleWindow::OnRacePlanetChanged(int raceID, int curVal) {
@@ -205,11 +222,31 @@ bool BattleWindow::OnBack() {
 void BattleWindow::OnSpeedDown() {
     m_SpeedHeld = true;
     Engine::Application::Instance().SetTimeScale(SpeedUpScale);
+    ShowSpeed(true);
 }
 
 void BattleWindow::OnSpeedUp() {
     m_SpeedHeld = false;
     Engine::Application::Instance().SetTimeScale(1.f);
+    ShowSpeed(false);
+}
+
+void BattleWindow::ShowSpeed(bool fast) {
+    // Held, the button looks pressed and lit and says how fast: off, it is as laid out.
+    if (!m_btnSpeed) return;
+    auto* image = m_btnSpeed->GetGameObject()->GetComponent<Framework::Image>();
+    Framework::Text* label = m_textSpeed;
+    if (fast && !m_SpeedLook.saved) {
+        m_SpeedLook.saved = true;
+        if (image) m_SpeedLook.sprite = image->SpriteName(), m_SpeedLook.color = image->GetColor();
+        if (label) m_SpeedLook.text = label->SourcePlainText();
+    }
+    if (!m_SpeedLook.saved) return;
+    if (image) {
+        image->SetSprite(fast ? "Ui_Button_Pressed" : m_SpeedLook.sprite);
+        image->SetColor(fast ? Engine::Color{0.55f, 1.f, 0.6f, 1.f} : m_SpeedLook.color);
+    }
+    if (label) label->SetText(fast ? std::string(N_("加速中 ×4")) : m_SpeedLook.text);
 }
 
 } // namespace GameLogic

@@ -4,9 +4,11 @@
 // being counts, one EnemyStatUIItem per enemy race and the crew number that follows
 // the finger while a crew is dragged out. Owns its enemy panels (as widgets) and
 // whether it holds the game at four times speed.
+#include "Engine/math/Color.h"
 #include "Engine/math/Rect.h"
 #include "Framework/ui/UIWindow.h"
 
+#include <string>
 #include <vector>
 
 namespace Framework {
@@ -31,6 +33,9 @@ public:
     // The screen rectangles (pixels, y down) of the HUD over the battle: top bar,
     // bottom panel, its buttons and the enemy panels. The battle camera frames around them.
     std::vector<Engine::Rect> HudScreenRects() const;
+    // The floating crew text for `count` of the selected planet: "12 · 60%", and
+    // "all 20" once the drag is past the "all" mark.
+    static std::string CrewText(int count);
 
 protected:
     void ScriptGenerator() override;
@@ -55,6 +60,8 @@ private:
     Framework::Task<> SetTopBarPauseAfterFrame(bool pause);
     // Pause and resume buttons and the paused label, from the level's pause reasons.
     void ShowPauseState(const Level* level);
+    void ShowSpeed(bool fast);
+    Framework::Task<> SendAfterFrame(int eventId);
     Framework::Task<> ShowOptionAfterFrame();
 
     Framework::Text* m_tmpLevelInfo = nullptr;
@@ -67,6 +74,12 @@ private:
     Framework::Text* m_tmpPlanetsNum = nullptr;
     Framework::Button* m_btnOption = nullptr;
     Framework::Button* m_btnSpeed = nullptr;
+    Framework::Text* m_textSpeed = nullptr;
+    struct {
+        bool saved = false;
+        std::string sprite, text;
+        Engine::Color color;
+    } m_SpeedLook;  // the button as laid out, put back when the speed ends
     Framework::Text* m_textCrewNum = nullptr;
     Engine::GameObject* m_goPaused = nullptr;
     bool m_OptionAsked = false;  // the popup is on its way (it opens a frame later)

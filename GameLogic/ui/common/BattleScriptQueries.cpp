@@ -1,19 +1,24 @@
 #include "GameLogic/ui/common/BattleScriptQueries.h"
 
 #include "GameLogic/battle/Being.h"
+#include "GameLogic/battle/CrewDrag.h"
 #include "GameLogic/battle/Level.h"
 #include "GameLogic/battle/Planet.h"
 #include "GameLogic/battle/Race.h"
 #include "GameLogic/battle/Ship.h"
 #include "GameLogic/battle/ShipFlight.h"
 #include "GameLogic/battle/flow/LevelManager.h"
+#include "GameLogic/view/AimPreview.h"
 #include "GameLogic/view/CameraFraming.h"
+#include "GameLogic/view/EntityPlanet.h"
 #include "GameLogic/view/LevelCameraManager.h"
 #include "Engine/render/Camera.h"
 #include "Engine/render/Screen.h"
 #include "Engine/scene/Transform.h"
 
 #include <cstdio>
+#include <algorithm>
+#include <cmath>
 
 namespace GameLogic {
 
@@ -35,6 +40,20 @@ const Planet* PlanetAt(int index, std::string& error) {
 }
 
 Level* RunningLevel() { return LevelManager::HasInstance() ? LevelManager::Instance().CurLevel() : nullptr; }
+
+float ScreenDensity() {
+    return CrewDrag::Density(static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height()));
+}
+
+// A drag goes toward the middle of the screen, so it stays on it.
+Vec2 DragDirection(const Planet& planet) {
+    const Engine::Camera* camera = Engine::Camera::Main();
+    const Engine::Vector3 at = camera ? camera->GetTransform()->Position() : Engine::Vector3{};
+    const float dx = at.x - planet.Data.Position.x, dy = at.y - planet.Data.Position.y;
+    const float len = std::hypot(dx, dy);
+    if (len < 1.f) return {1.f, 0.f};
+    return {dx / len, dy / len};
+}
 
 } // namespace
 
@@ -61,6 +80,41 @@ bool BattleScriptQueries::CheckOpeningView(std::string& error) {
                                    static_cast<float>(Engine::Screen::Height()), hud, &error);
 }
 
+bool BattleScriptQueries::CheckMapReachable(std::string& error) {
+    const Level* level = RunningLevel();
+    if (!level) {
+        error = "no level is running";
+        return false;
+    }
+    const LevelCameraManager& camera = LevelCameraManager::Instance();
+    const std::vector<Engine::Rect> hud = camera.HudRects();
+    if (hud.empty()) {
+        error = "the HUD reports nothing";
+        return false;
+    }
+    const float w = static_cast<float>(Engine::Screen::Width()), h = static_cast<float>(Engine::Screen::Height());
+    const float range = camera.PanRange(), widest = camera.WidestZoom();
+    const std::vector<Engine::Rect> clear = CameraFraming::ClearRects(w, h, hud);
+    const std::vector<CameraFraming::Circle> circles = CameraFraming::PlanetCircles(*level);
+    auto within = [range](const CameraFraming::Pose& p) { return std::hypot(p.position.x, p.position.y) <= range + 1e-3f; };
+    for (size_t i = 0; i < circles.size(); ++i) {
+        const CameraFraming::Pose p = CameraFraming::FrameIn(clear, {circles[i]}, w, h, hud, LevelCameraManager::MinZoom,
+                                                             LevelCameraManager::MinZoom, widest, range);
+        if (!p.fits || !within(p)) {
+            error = "planet " + std::to_string(i) + " cannot be brought clear of the HUD within range " +
+                    std::to_string(range);
+            return false;
+        }
+    }
+    const CameraFraming::Pose all =
+        CameraFraming::FrameIn(clear, circles, w, h, hud, widest, LevelCameraManager::MinZoom, widest, range);
+    if (!all.fits || !within(all)) {
+        error = "the whole map does not fit clear of the HUD at the widest zoom " + std::to_string(widest);
+        return false;
+    }
+    return true;
+}
+
 bool BattleScriptQueries::SetCameraZoom(float size, std::string& error) {
     if (!RunningLevel()) {
         error = "no level is running";
@@ -79,11 +133,75 @@ bool BattleScriptQueries::GetAimTarget(int& index, std::string& error) {
         error = "no ship is aimed";
         return false;
     }
-    const FlightPrediction p = ShipFlight::Predict(*level, ship->Data());
+    const FlightPrediction p = ShipFlight::Predict(*level, ship->Data(), AimPreview::kPreviewSeconds);  // as the preview shows it
     const auto& entries = level->PlanetSet().Entries();
     for (size_t i = 0; i < entries.size(); ++i)
         if (p.Lands() && entries[i].first == p.LandPlanetUID) index = static_cast<int>(i);
     return true;
+}
+
+bool BattleScriptQueries::GetCrewDragPoint(int index, int count, Engine::Vector2& at, std::string& error) {
+    const Planet* planet = PlanetAt(index, error);
+    if (!planet) return false;
+    const int population = planet->Data.Population;
+    if (count == -1) count = population;
+    else if (count == -2) count = std::max(1, population / 2);
+    const float density = ScreenDensity();
+    const float start = CrewDrag::DragForCount(count, density, population);
+    if (start < 0.f) {
+        error = "no drag picks " + std::to_string(count) + " of " + std::to_string(population);
+        return false;
+    }
+    // The middle of the count's step (a birth meanwhile moves the steps a little).
+    const float next = count < population ? CrewDrag::DragForCount(count + 1, density, population) : -1.f;
+    const float pixels = next > start ? 0.5f * (start + next) : start + 8.f * density;
+    const float units = pixels / EntityPlanet::PixelsPerUnit();
+    const Vec2 dir = DragDirection(*planet);
+    at = {planet->Data.Position.x + dir.x * units, planet->Data.Position.y + dir.y * units};
+    return true;
+}
+
+bool BattleScriptQueries::GetAimedCrew(int& crew, int& population, std::string& error) {
+    Level* level = RunningLevel();
+    Planet* from = level ? level->CurSelectedPlanet : nullptr;
+    Ship* ship = from ? from->CurrentShip() : nullptr;
+    if (!ship || !ship->IsAlive() || ship->Data().State != ShipState::Aim) {
+        error = "no ship is aimed";
+        return false;
+    }
+    crew = ship->Data().RegisterCrewCount;
+    population = from->Data.Population;
+    return true;
+}
+
+bool BattleScriptQueries::CheckCrewRange(int index, std::string& error) {
+    const Planet* planet = PlanetAt(index, error);
+    if (!planet) return false;
+    const int population = planet->Data.Population;
+    if (population < 2) {
+        error = "planet " + std::to_string(index) + " has " + std::to_string(population) + " beings";
+        return false;
+    }
+    const float density = ScreenDensity();
+    const float one = CrewDrag::DragForCount(1, density, population);
+    const float all = CrewDrag::DragForCount(population, density, population);
+    const float span = (all - one) / density;
+    const int justShort = CrewDrag::CountFromScreen(all - 0.5f, density, population);
+    // The "all" mark must be on screen to be passed.
+    const Engine::Camera* camera = Engine::Camera::Main();
+    const float units = all / EntityPlanet::PixelsPerUnit();
+    const Vec2 dir = DragDirection(*planet);
+    bool onScreen = true;
+    if (camera) {
+        const Engine::Vector3 s = camera->WorldToScreenPoint(
+            {planet->Data.Position.x + dir.x * units, planet->Data.Position.y + dir.y * units, 0.f});
+        onScreen = s.x >= 0.f && s.y >= 0.f && s.x <= Engine::Screen::Width() && s.y <= Engine::Screen::Height();
+    }
+    if (span >= kMinCrewRangePixels && justShort < population && onScreen) return true;
+    error = "one to all over " + std::to_string(span) + " reference px (density " + std::to_string(density) +
+            "), " + std::to_string(justShort) + " of " + std::to_string(population) + " just short of the all mark" +
+            (onScreen ? "" : ", the all mark off screen");
+    return false;
 }
 
 bool BattleScriptQueries::GetPlanetCentre(int index, Engine::Vector2& centre, std::string& error) {

@@ -169,6 +169,34 @@ TEST_F(RenderTest, ChineseTextRendersNonEmpty) {
     EXPECT_EQ(s.CountNot(kBg, 0, 0, 200, 60), 0);  // centred on the origin, nothing far above
 }
 
+// A label far out keeps its floor on screen, and its outline rings the glyphs.
+TEST_F(RenderTest, TextLabelsKeepAFloorOnTheirSizeAndDrawTheirOutline) {
+    GameObject* g = GameObject::Create("Label");
+    auto* label = g->AddComponent<TextLabel>();
+    label->SetText("88");
+    label->SetFontSize(2);  // 2 px at 100 px per unit: a speck
+    label->SetColor(Color::White());
+    {
+        Shot s(Capture("tiny_text"));
+        ASSERT_TRUE(s.Ok());
+        EXPECT_LT(s.CountNot(kBg, 0, 0, 200, 200), 30) << "without a floor, a speck";
+    }
+    label->SetMinScreenShare(0.15f);  // of the 200 px screen: 30 px
+    label->SetOutline(Color::FromBytes(255, 0, 0));
+    Shot s(Capture("floored_text"));
+    ASSERT_TRUE(s.Ok());
+    int white = 0, red = 0;
+    for (int y = 60; y < 140; ++y)
+        for (int x = 50; x < 150; ++x) {
+            const Rgb p = s.At(x, y);
+            white += p.r > 200 && p.g > 200 && p.b > 200;
+            red += p.r > 150 && p.g < 80 && p.b < 80;
+        }
+    EXPECT_GT(white, 40) << "drawn at the floor's size";
+    EXPECT_GT(red, 20) << "the outline shows around the glyphs";
+    GameObject::DestroyImmediate(g);
+}
+
 TEST_F(RenderTest, CameraConvertsBetweenScreenAndWorld) {
     cam->GetTransform()->SetLocalPosition({3, -2, -10});
     cam->SetOrthographicSize(4.f);  // 25 px per unit at 200 px

@@ -122,9 +122,9 @@ TEST_F(RemoteContentTest, FileThatStaysCorruptFailsAndLeavesNothingBehind) {
     d->BeginDownload();
     // The worker gives up on its own; until the main loop has reported it, a load of
     // b still waits (served in between, it would take the old copy unrefused).
-    for (int i = 0; i < 500 && server.Count("/data/b.bin") < 2; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    for (int i = 0; i < 1000 && !d->IsWorkerFinished(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(d->IsWorkerFinished()) << "the worker never gave up";
+    EXPECT_EQ(d->Status(), Framework::DownloaderStatus::Downloading) << "reported before the main loop ran";
     EXPECT_TRUE(d->IsWaitingFor("b"));
     ASSERT_TRUE(Pump([&] { return d->IsDone(); }, rm));
     EXPECT_FALSE(d->IsWaitingFor("b"));

@@ -260,9 +260,11 @@ TEST(SettingsStore, NotARegularFileOrTooLargeIsKeptAsideWithoutReadingIt) {
     const Case cases[] = {
         {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
         {"folder", [](const std::string& p) { fs::create_directory(p); }},
+        // Valid JSON padded past the limit: only the size can refuse it.
         {"too large", [](const std::string& p) {
-             Spit(p, "{\"Money\": 1}");
-             fs::resize_file(p, SettingsStore::MaxFileBytes + 1);  // sparse: costs no disk
+             std::string text = "{\"Money\": 1}";
+             text.resize(SettingsStore::MaxFileBytes + 1, ' ');
+             Spit(p, text);
          }},
     };
     for (const Case& c : cases) {
@@ -273,6 +275,7 @@ TEST(SettingsStore, NotARegularFileOrTooLargeIsKeptAsideWithoutReadingIt) {
         EXPECT_FALSE(s.Load(dir.path.string())) << c.what;
         EXPECT_TRUE(s.Keys().empty()) << c.what;
         EXPECT_TRUE(log.Contains("cannot be read")) << c.what;
+        if (std::string(c.what) == "too large") EXPECT_TRUE(log.Contains("larger than")) << "refused for its size";
         auto entries = dir.Entries();
         ASSERT_EQ(entries.size(), 1u) << c.what;
         EXPECT_EQ(entries[0].rfind("settings.json.broken-", 0), 0u) << c.what;

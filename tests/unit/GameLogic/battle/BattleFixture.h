@@ -178,6 +178,12 @@ struct FakeInput : IBattleInput {
     bool back = false, overUI = false;
     bool GetBackDown() override { return back; }
     bool IsPointerOverUI() override { return overUI; }
+    int under = -1;  // the planet under the pointer (pressed or not)
+    bool GetPlanetUnderPointer(int& uid) override {
+        if (under < 0) return false;
+        uid = under;
+        return true;
+    }
 };
 
 // Registers the battle types and event senders once per process.

@@ -2,6 +2,7 @@
 #include "BattleFixture.h"
 
 #include "GameLogic/battle/ai/SimpleAI.h"
+#include "GameLogic/battle/ShipFlight.h"
 
 #include <gtest/gtest.h>
 
@@ -209,6 +210,108 @@ bool DragCrew(World& w, int crew, Vec3 at) {
     return loaded;
 }
 } // namespace
+
+// A release on another planet aims at that planet, not along the finger: behind a
+// planet in the way the ship takes a path that lands on the tapped one, shown for a
+// moment before it goes; a planet no flight reaches gets a note and nothing flies.
+TEST(PlayerInput, ATapOnAPlanetAimsAtItOrSaysItCannotBeReached) {
+    Tables t = StandardTables();
+    t.maps = {{1, {{0, 0, 1}, {12, 0, 1}, {24, 2, 1}, {400, 0, 1}}, 0}};
+    World w(t);
+    for (const auto& [uid, planet] : w.level->PlanetSet().Entries()) planet->Data.GravityRange = 64.f;
+    Planet* home = w.PlanetAt(0);
+    Planet* blocker = w.PlanetAt(1);
+    Planet* behind = w.PlanetAt(2);
+    Planet* far = w.PlanetAt(3);
+    std::vector<std::pair<int, std::string>> notes;
+    BattleServices::ShowPlanetNote = [&notes](int32_t uid, const char* text) { notes.emplace_back(uid, text); };
+    struct Unhook {
+        ~Unhook() { BattleServices::ShowPlanetNote = nullptr; }
+    } unhook;
+    auto tap = [&](Planet* target) {
+        w.input.down = true;
+        w.input.under = target->Data.UID;
+        w.input.pointer = target->Data.Position;
+        w.level->LaunchShip({}, {});
+        w.input.down = false;
+        w.input.up = true;
+    };
+
+    ASSERT_TRUE(DragCrew(w, 2, {0.f, -5.f, 0.f}));
+    Ship* ship = home->CurrentShip();
+    ASSERT_NE(ship, nullptr);
+    const float norm = std::sqrt(24.f * 24.f + 2.f * 2.f);
+    ASSERT_EQ(ShipFlight::Predict(*w.level, ship->Data(), Vec2{24.f / norm, 2.f / norm}).LandPlanetUID, blocker->Data.UID)
+        << "the straight line ends on the planet in between";
+    bool launched = false;
+    tap(behind);
+    const FlightPrediction aimed = ShipFlight::Predict(*w.level, ship->Data());
+    EXPECT_TRUE(aimed.Lands());
+    EXPECT_EQ(aimed.LandPlanetUID, behind->Data.UID) << "held on the planet, the aim already lands there";
+    w.level->LaunchShip([&] { launched = true; }, {});
+    EXPECT_FALSE(launched) << "the path shows first";
+    EXPECT_TRUE(w.level->IsTapLaunchPending());
+    w.input = {};
+    int frames = 0;
+    while (!launched && frames < 600) {
+        w.level->LaunchShip([&] { launched = true; }, {});
+        ++frames;
+    }
+    EXPECT_TRUE(launched);
+    EXPECT_NEAR(frames / 60.f, Level::kTapShowSeconds, 2.f / 60.f);
+    EXPECT_EQ(ship->Data().State, ShipState::Fly);
+    EXPECT_EQ(ShipFlight::Predict(*w.level, ship->Data()).LandPlanetUID, behind->Data.UID);
+    EXPECT_TRUE(notes.empty());
+
+    // Out past the level's range: no flight gets there.
+    ASSERT_TRUE(DragCrew(w, 2, {0.f, -5.f, 0.f}));
+    Ship* second = home->CurrentShip();
+    ASSERT_NE(second, nullptr);
+    launched = false;
+    tap(far);
+    w.level->LaunchShip([&] { launched = true; }, {});
+    w.input = {};
+    for (int i = 0; i < 60; ++i) w.level->LaunchShip([&] { launched = true; }, {});
+    EXPECT_FALSE(launched);
+    EXPECT_EQ(second->Data().State, ShipState::Aim) << "the ship waits for another aim";
+    EXPECT_TRUE(w.level->HasSelectedPlanet());
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].first, far->Data.UID);
+    EXPECT_EQ(w.level->LastNote().PlanetUID, far->Data.UID);
+    w.level->CancelSelection();
+}
+
+// A refused move says why at the planet: a drag let go inside its first step, and a
+// press on a planet of the player's that is under attack.
+TEST(PlayerInput, ARefusedMoveSaysWhyAtThePlanet) {
+    World w;
+    Planet* home = w.PlanetAt(0);
+    std::vector<std::pair<int, std::string>> notes;
+    BattleServices::ShowPlanetNote = [&notes](int32_t uid, const char* text) { notes.emplace_back(uid, text); };
+    struct Unhook {
+        ~Unhook() { BattleServices::ShowPlanetNote = nullptr; }
+    } unhook;
+    EXPECT_FALSE(DragCrew(w, -1, {0.5f, 0.f, 0.f}));
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].first, home->Data.UID);
+    EXPECT_EQ(notes[0].second, "向外拖远一些来装载船员");
+
+    home->AddLandBeing(w.level->CreateBeing(w.level->FindRace(2)));
+    ASSERT_TRUE(home->IsUnderAttack());
+    ASSERT_TRUE(home->IsPlayerPlanet());
+    w.input = {};
+    w.input.down = true;
+    w.input.planet = home->Data.UID;
+    w.level->SelectPlanet({});
+    EXPECT_FALSE(w.level->HasSelectedPlanet());
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_EQ(notes[1].first, home->Data.UID);
+    EXPECT_EQ(notes[1].second, "正在交战，不能出兵");
+    // A neutral or enemy planet pressed in passing says nothing.
+    w.input.planet = w.PlanetAt(1)->Data.UID;
+    w.level->SelectPlanet({});
+    EXPECT_EQ(notes.size(), 2u);
+}
 
 TEST(PlayerInput, CancelPutsTheCrewBackAndReturnsToSelection) {
     World w;

@@ -13,7 +13,10 @@
 #include "Framework/ui/UIModule.h"
 #include "GameLogic/ui/science/ScienceLineItem.h"
 #include "GameLogic/ui/science/ScienceTreeItem.h"
+#include "GameLogic/ui/common/UITipsHelper.h"
+#include "GameLogic/ui/common/UITipsWindow.h"
 #include "GameLogic/ui/science/ScienceWindow.h"
+#include "support/CommonUISender.h"
 #include "support/HeadlessUI.h"
 
 #include <cmath>
@@ -226,4 +229,25 @@ TEST_F(ScienceWindowTest, CloseWaitsForThePressAnimation) {
     EXPECT_NE(Framework::UIModule::Instance().GetWindow("ScienceWindow"), nullptr) << "closed before the press played";
     Frames(12);  // 0.15 s of press animation at 1/60 s a frame, and a frame more
     EXPECT_EQ(Framework::UIModule::Instance().GetWindow("ScienceWindow"), nullptr);
+}
+
+// Tips the window raised ("科技升级成功" and the like) end with it.
+TEST_F(ScienceWindowTest, ClosingEndsTheWindowsTips) {
+    auto& ui = Framework::UIModule::Instance();
+    ui.RegisterWindow<GameLogic::UITipsWindow>("UITipsWindow",
+                                               Framework::WindowAttribute{Framework::UILayer::Tips, false, 10.f, {}});
+    TestSupport::EnsureCommonUISender();
+    GameLogic::UITipsHelper::Init();
+    for (int i = 0; i < 30 && !ui.GetWindow("UITipsWindow"); ++i) Frames(1);
+    auto* tips = ui.GetWindow<GameLogic::UITipsWindow>();
+    ASSERT_NE(tips, nullptr);
+    Tree(Grid());
+    ScienceWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    GameLogic::UITipsHelper::ShowTips("科技升级成功", "#37EF8C", 68);
+    ASSERT_EQ(tips->RunningTipCount(), 1);
+    Press(w, "Root/Window/m_btnClose");
+    Frames(12);
+    ASSERT_EQ(ui.GetWindow("ScienceWindow"), nullptr);
+    EXPECT_EQ(tips->RunningTipCount(), 0) << "a tip of the closed window floats on";
 }

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <regex>
@@ -165,6 +166,30 @@ TEST(LayoutRules, EveryCaptionHasAtLeastAAContrastWithItsBackground) {
         }
     ASSERT_GT(files, 10);
     for (const std::string& f : failures) ADD_FAILURE() << f;
+}
+
+// The numbers on the battle's views (a planet's population and resource) sit on
+// planets of every colour and shrink with the zoom: each keeps a floor on its size on
+// screen and an outline it reads against at 4.5:1 whatever lies behind.
+TEST(LayoutRules, BattleLabelsKeepAReadableSizeAndAnOutlineOfAAContrast) {
+    int labels = 0;
+    std::function<void(const json&, const std::string&)> walk = [&](const json& node, const std::string& where) {
+        const std::string here = where + "/" + node.value("name", "?");
+        for (const json& c : node.value("components", json::array())) {
+            if (c.value("type", "") != "TextLabel") continue;
+            ++labels;
+            EXPECT_GE(c.value("minScreenShare", 0.0), 0.02) << here << ": no floor on its size on screen";
+            const std::string outline = c.value("outline", "");
+            ASSERT_GE(outline.size(), 7u) << here << ": no outline";
+            const int alpha = outline.size() >= 9 ? std::stoi(outline.substr(7, 2), nullptr, 16) : 255;
+            EXPECT_GE(alpha, 0xC0) << here << ": the outline is too faint to carry the text";
+            EXPECT_GE(Contrast(Hex(c.value("color", "#FFFFFF")), Hex(outline)), 4.5) << here;
+        }
+        for (const json& child : node.value("children", json::array())) walk(child, here);
+    };
+    for (const auto& entry : fs::directory_iterator(fs::path(Source()) / "content/prefabs"))
+        if (entry.path().extension() == ".json") walk(json::parse(ReadFile(entry.path())), entry.path().filename().string());
+    EXPECT_GE(labels, 2);
 }
 
 TEST(LayoutRules, ContrastOfKnownPairs) {

@@ -2,6 +2,7 @@
 // midpoint and the wheel about the pointer, both stopping at 20 and 70; a mouse drag
 // pans like one finger within the camera range, and no pan starts while a planet is
 // selected.
+#include "Engine/audio/Audio.h"
 #include "Engine/input/Input.h"
 #include "Engine/render/Camera.h"
 #include "Engine/render/Screen.h"
@@ -14,6 +15,8 @@
 #include "ViewTestSupport.h"
 
 #include <cmath>
+#include <map>
+#include <vector>
 
 using namespace GameLogic;
 
@@ -153,17 +156,91 @@ TEST_F(CameraTest, TheSameScreenDragPicksTheSameCrewAtEveryZoom) {
         Step();
         return level->CacheLoadCrewNum;
     };
-    const float perUnitAt30 = Engine::Screen::Height() / 60.f;  // pixels per world unit at size 30
-    for (float units : {2.5f, 2.8f, 3.2f, 3.8f, 5.f}) {
-        const float pixels = units * perUnitAt30;
+    const float density = CrewDrag::Density(float(Engine::Screen::Width()), float(Engine::Screen::Height()));
+    for (float reference : {50.f, 90.f, 140.f, 200.f, 230.f}) {
+        const float pixels = reference * density;
         const int at30 = countAt(30.f, pixels);
-        // The count of today's rule at the start zoom: world distance squared, plus the camera's depth.
-        EXPECT_EQ(at30, CrewDrag::CountFromDistance(units * units + 100.f, 1.f, 20)) << units;
-        for (float zoom : {20.f, 45.f, 70.f}) EXPECT_EQ(countAt(zoom, pixels), at30) << units << " units at zoom " << zoom;
+        EXPECT_EQ(at30, CrewDrag::CountFromScreen(pixels, density, 20)) << reference;
+        EXPECT_GT(at30, 0) << reference;
+        for (float zoom : {20.f, 45.f, 70.f}) EXPECT_EQ(countAt(zoom, pixels), at30) << reference << " px at zoom " << zoom;
     }
     // Back over the planet itself: nothing is picked.
-    EXPECT_EQ(countAt(70.f, 0.5f * perUnitAt30 * 30.f / 70.f), -1);
+    EXPECT_EQ(countAt(70.f, 10.f), -1);
     Engine::Camera::Main()->SetOrthographicSize(30.f);
+}
+
+namespace {
+// A mono 16-bit WAV of that length.
+std::vector<uint8_t> Wav(float seconds) {
+    const uint32_t rate = 22050, samples = static_cast<uint32_t>(rate * seconds), bytes = samples * 2;
+    std::vector<uint8_t> w;
+    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) w.push_back(uint8_t(v >> (8 * i))); };
+    auto u16 = [&](uint16_t v) { w.push_back(uint8_t(v)); w.push_back(uint8_t(v >> 8)); };
+    auto tag = [&](const char* t) { w.insert(w.end(), t, t + 4); };
+    tag("RIFF"); u32(36 + bytes); tag("WAVE");
+    tag("fmt "); u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
+    tag("data"); u32(bytes);
+    for (uint32_t i = 0; i < samples; ++i) u16((i / 50) % 2 ? 4000 : uint16_t(-4000));
+    return w;
+}
+// Sounds by name over the view assets.
+struct SoundAssets : Engine::IAssetSource {
+    Engine::IAssetSource* rest = nullptr;
+    std::map<std::string, std::vector<uint8_t>> files;
+    bool ReadBytes(const std::string& name, std::vector<uint8_t>& out, std::string* error) override {
+        auto it = files.find(name);
+        if (it != files.end()) {
+            out = it->second;
+            return true;
+        }
+        return rest && rest->ReadBytes(name, out, error);
+    }
+    bool Exists(const std::string& name) const override { return files.count(name) || (rest && rest->Exists(name)); }
+};
+} // namespace
+
+// The tick of a changing crew count: a fast drag starts one per rate-limit gap, not
+// one per frame, and once ticks fill every channel a launch still gets one.
+TEST_F(CameraTest, CrewTicksAreRateLimitedAndGiveWayToOtherSounds) {
+    PlanetData data(BattleServices::GenerateUID(), 1, {0.f, 0.f, 0.f});
+    data.Population = 20;
+    data.State = PlanetState::SelectCrew;
+    bool shown = false;
+    Entities().ShowPlanet(data, "PlanetEntity", [&shown](bool ok) { shown = ok; });
+    Step(2);
+    ASSERT_TRUE(shown);
+    SoundAssets sounds;
+    sounds.rest = Engine::GetAssetSource();
+    sounds.files["ui_addpeople"] = Wav(10.f);
+    sounds.files["sfx_launch"] = Wav(1.f);
+    Engine::SetAssetSource(&sounds);
+    Engine::Audio& audio = Engine::Audio::Instance();
+    ASSERT_TRUE(audio.Init(true));
+    audio.SetVolume(Engine::AudioType::Sound, 1.f);
+    audio.SetEnable(Engine::AudioType::Sound, true);
+    audio.StopAll();
+    double now = 50.0;
+    audio.SetClock([&now] { return now; });
+    const Engine::Vector2 at = OnScreen({0.f, 0.f});
+    const float density = CrewDrag::Density(float(Engine::Screen::Width()), float(Engine::Screen::Height()));
+    int frame = 0;
+    auto dragFrame = [&] {
+        // The count changes every frame: 5, 10, 5, 10, ...
+        const float px = CrewDrag::DragForCount(frame++ % 2 ? 5 : 10, density, 20) + 1.f;
+        Engine::Input::InjectPointerMove({at.x + px, at.y});
+        Step();
+        now += 1.0 / 60.0;
+    };
+    for (int i = 0; i < 30; ++i) dragFrame();
+    const int ticks = audio.PlayingSoundCount();
+    EXPECT_GE(ticks, 4);
+    EXPECT_LE(ticks, 10) << "half a second of changes, one tick per 0.06 s";
+    for (int i = 0; i < 400 && audio.PlayingSoundCount() < audio.ChannelCount(); ++i) dragFrame();
+    ASSERT_EQ(audio.PlayingSoundCount(), audio.ChannelCount());
+    EXPECT_GE(audio.Play(Engine::AudioType::Sound, "sfx_launch"), 0) << "a launch takes a crew tick's channel";
+    audio.StopAll();
+    audio.SetClock(nullptr);
+    Engine::SetAssetSource(sounds.rest);
 }
 
 TEST_F(CameraTest, MouseDragPansWithinTheRangeButNotWhileAPlanetIsSelected) {

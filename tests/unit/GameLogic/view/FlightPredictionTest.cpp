@@ -7,6 +7,7 @@
 #include "GameLogic/battle/Ship.h"
 #include "GameLogic/battle/ShipData.h"
 #include "GameLogic/battle/ShipFlight.h"
+#include "GameLogic/battle/TapAim.h"
 #include "GameLogic/view/AimPreview.h"
 #include "GameLogic/view/EntityShip.h"
 #include "ViewTestSupport.h"
@@ -110,6 +111,50 @@ TEST_F(FlightPredictionTest, ShipsLandOnThePredictedPlanetFromEveryPlanetAndAngl
     EXPECT_GT(landed, 24) << "most shots land somewhere";
 }
 
+// A tap on a planet aims at it: from every planet of a few shipped maps to every other,
+// each tap reported reachable is flown by the real ship view and must land there.
+TEST_F(FlightPredictionTest, EveryTapReportedReachableLandsOnTheTappedPlanet) {
+    ViewTest::PairEvents landings(IActorLogic_Event::ShipIsLand);
+    int uid = 950000;
+    for (int levelID : {1001, 1004, 1018}) {
+        BuildShippedLevel(levelID);
+        const auto& entries = level->PlanetSet().Entries();
+        int taps = 0, reachable = 0;
+        for (const auto& [fromUID, from] : entries)
+            for (const auto& [toUID, to] : entries) {
+                if (fromUID == toUID) continue;
+                ShipData ship;
+                ship.UID = ++uid;
+                ship.Speed = 12.f;
+                ship.Size = 1.f;
+                ship.SpriteName = "Ship_1000";
+                ship.PlanetPosition = from->Data.Position;
+                ship.RotateRadius = from->Data.Size * from->Data.Radius + ship.Size;
+                const TapAimResult aim = TapAim::Find(*level, ship, *to);
+                ++taps;
+                if (!aim.Reachable) continue;
+                ++reachable;
+                ship.Position = {ship.PlanetPosition.x + aim.Direction.x * ship.RotateRadius,
+                                 ship.PlanetPosition.y + aim.Direction.y * ship.RotateRadius, 0.f};
+                ship.Rotation = Quat::FromZDegrees(ShipFlight::HeadingOf(aim.Direction));
+                Entities().ShowShip(ship, "ShipEntity");
+                Step();
+                landings.pairs.clear();
+                ship.State = ShipState::Fly;
+                Framework::EventBus::Instance().Send(IActorLogic_Event::ShipLaunch, ship.UID);
+                for (int i = 0; i < 60 * ShipFlight::kMaxPredictSeconds + 2 && landings.pairs.empty(); ++i) Step();
+                const int actual = landings.pairs.empty() ? -1 : landings.pairs[0].second;
+                EXPECT_EQ(actual, toUID) << "level " << levelID << ": tap from planet " << fromUID << " on " << toUID;
+                Entities().HideEntity(ship.UID);
+                Step();
+            }
+        // Most planets of a shipped map can be reached from most others.
+        EXPECT_GT(reachable * 10, taps * 6) << "level " << levelID << ": " << reachable << " of " << taps;
+        Level::SetCurrent(nullptr);
+        level.reset();
+    }
+}
+
 TEST_F(FlightPredictionTest, APlanetInTheWayCatchesTheShotAndThePathEndsOnIt) {
     BattleTest::Tables t = BattleTest::StandardTables();
     t.levels[0].range = 100.f;
@@ -173,6 +218,48 @@ TEST_F(FlightPredictionTest, WhileAimedThePreviewDotsThePathFadingOutAndRingsThe
     preview.OnLateUpdate();
     EXPECT_FALSE(preview.IsShowing());
     EXPECT_EQ(preview.ShownTargetUID(), -1);
+    Level::SetCurrent(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The preview follows a flight as far as it goes: a slow straight shot that lands
+// after the prediction's usual 20 s is still ringed, its dots reach the end, and a
+// shot out of the map gets the exit mark.
+TEST_F(FlightPredictionTest, ThePreviewShowsTheWholePathAndMarksOneLeavingTheMap) {
+    ASSERT_TRUE(Engine::SceneManager::Instance().LoadScene("GamePlay"));
+    BattleTest::Tables t = BattleTest::StandardTables();
+    t.levels[0].range = 400.f;
+    t.maps = {{1, {{0, 0, 1}, {0, 300, 1}, {-40, -40, 1}}, 0}};
+    t.ships = {{1, "ship", 12.f}, {1000, "skinShip", 99.f, 9.f}};
+    BattleTest::World w(t);
+    Level::SetCurrent(w.level.get());
+    for (const auto& [uid, p] : w.level->PlanetSet().Entries()) p->Data.GravityRange = 1.f;  // straight lines
+    Planet* home = w.PlanetAt(0);
+    Planet* far = w.PlanetAt(1);
+    home->SpawnShipAndRotation({0.f, 1.f});
+    w.level->CurSelectedPlanet = home;
+    const ShipData& ship = home->CurrentShip()->Data();
+    ASSERT_GT(ShipFlight::Predict(*w.level, ship).Lands() ? 0 : 1, 0) << "past the usual 20 s";
+    AimPreview& preview = AimPreview::Instance();
+    preview.OnLateUpdate();
+    ASSERT_TRUE(preview.IsShowing());
+    EXPECT_EQ(preview.ShownTargetUID(), far->Data.UID) << "the landing after 20 s is ringed";
+    EXPECT_FALSE(preview.IsShowingExit());
+    EXPECT_GT(preview.PathLength(), 250.f);
+    EXPECT_GT(preview.ShownLength(), preview.PathLength() - 2.f * std::max(AimPreview::kDotSpacing, preview.PathLength() / AimPreview::kMaxDots))
+        << "the dots reach the end of the path";
+
+    // Straight out to the side, past the level's range: the exit is marked.
+    home->CurrentShip()->RotateShip({1.f, 0.f});
+    preview.OnLateUpdate();
+    EXPECT_TRUE(preview.IsShowingExit());
+    w.level->CancelSelection();
+    preview.OnLateUpdate();
+    EXPECT_FALSE(preview.IsShowing());
+    EXPECT_FALSE(preview.IsShowingExit());
     Level::SetCurrent(nullptr);
 }
 

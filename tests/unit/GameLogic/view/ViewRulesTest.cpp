@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace GameLogic;
@@ -14,30 +15,43 @@ using namespace GameLogic;
 namespace {
 
 struct CrewCase {
-    float sqrDistance, size;
+    float pixels, density;
     int population, count;
-    float inner;
 };
 
-TEST(CrewCount, FromSquaredDragDistance) {
-    // The squared distance includes the camera's depth of 10 (the 100 taken off).
+TEST(CrewCount, FromTheDragsLengthOnScreen) {
+    const float dead = CrewDrag::kDeadPixels, range = CrewDrag::kRangePixels, all = CrewDrag::AllMarkPixels();
     const CrewCase cases[] = {
-        {100.f, 1.f, 20, -1, 0.f},   // on the centre
-        {105.f, 1.f, 20, -1, 0.f},   // q = 0.5 exactly: still no crew
-        {110.f, 1.f, 20, 10, 0.5f},  // q = 1
-        {112.f, 1.f, 20, 14, 0.7f},
-        {115.f, 1.f, 20, 20, 1.f},   // the whole population
-        {900.f, 1.f, 20, 20, 1.f},   // far out: never more than the population
-        {50.f, 1.f, 20, -1, 0.f},
-        {900.f, 10.f, 20, 10, 0.5f}, // a big planet: x stops at 100, q at 1
-        {115.f, 1.f, 0, 0, 0.f},     // no population: no division by zero
+        {0.f, 1.f, 20, -1},                     // on the centre
+        {dead, 1.f, 20, -1},                    // the dead zone's edge: still none
+        {dead + 0.5f, 1.f, 20, 1},              // just out: one being
+        {dead + range * 0.5f, 1.f, 20, 10},     // half the range
+        {dead + range, 1.f, 20, 19},            // the range's end: all but one
+        {all - 0.5f, 1.f, 20, 19},              // short of the "all" mark
+        {all, 1.f, 20, 20},                     // past it: the whole planet
+        {900.f, 1.f, 20, 20},                   // far out: never more than the population
+        {(dead + range * 0.5f) * 2.f, 2.f, 20, 10},  // a denser screen: twice the pixels, the same crew
+        {dead + range, 1.f, 1, 0},              // one being: only past the mark
+        {all, 1.f, 1, 1},
+        {dead + 10.f, 1.f, 0, 0},               // no population: no division by zero
     };
     for (const CrewCase& c : cases) {
-        float inner = -1.f;
-        EXPECT_EQ(CrewDrag::CountFromDistance(c.sqrDistance, c.size, c.population, &inner), c.count)
-            << "s=" << c.sqrDistance << " size=" << c.size << " pop=" << c.population;
-        EXPECT_NEAR(inner, c.inner, 1e-5f) << "s=" << c.sqrDistance;
+        float share = -1.f;
+        EXPECT_EQ(CrewDrag::CountFromScreen(c.pixels, c.density, c.population, &share), c.count)
+            << c.pixels << " px, density " << c.density << ", population " << c.population;
+        EXPECT_NEAR(share, c.population > 0 ? std::max(0, c.count) / float(c.population) : 0.f, 1e-5f);
     }
+    // A finger can control it: one being to all over at least 150 reference pixels, and
+    // no step of a planet of 20 shorter than 8 pixels.
+    EXPECT_GE(CrewDrag::DragForCount(20, 1.f, 20) - CrewDrag::DragForCount(1, 1.f, 20), 150.f);
+    for (int n = 1; n < 20; ++n) {
+        const float at = CrewDrag::DragForCount(n, 1.f, 20);
+        EXPECT_EQ(CrewDrag::CountFromScreen(at, 1.f, 20), n) << n;
+        EXPECT_GE(CrewDrag::DragForCount(n + 1, 1.f, 20) - at, 8.f) << n;
+    }
+    EXPECT_FLOAT_EQ(CrewDrag::Density(540.f, 960.f), 1.f);
+    EXPECT_FLOAT_EQ(CrewDrag::Density(1080.f, 2400.f), 2.f);
+    EXPECT_FLOAT_EQ(CrewDrag::Density(1920.f, 1080.f), 2.f);
 }
 
 // A ship at the origin heading along +x at speed 10, a planet 10 units away at the given angle.

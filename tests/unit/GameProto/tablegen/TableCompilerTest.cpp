@@ -92,6 +92,10 @@ TEST(TableCompiler, BrokenSourcesNameFileRowAndFieldAndWriteNothing) {
           "TbLevel row 1002, field RaceList[2].RaceID: race 2 is listed twice",
           "TbLevel row 1002, field RaceList[3].RaceID: names 7, which is not a TbRace id",
           "TbLevel row 1002, field MapID: map 2 has 4 planets but the level has 5 races"}},
+        {"overlap",
+         {"common_tblevel.json: TbLevel row 1002, field MapID: map 2: planets 1 (TbPlanet 2 at (12.75, -8)) and 2 "
+          "(TbPlanet 1 at (14, -6)) overlap by",
+          "TbLevel row 1001, field LoseReward: a defeat pays 100, not less than the win's 100"}},
         {"science",
          {"common_tbskilltree.json: TbSkillTree row 1, field PrefixScience[0]: prerequisite 3 must stand earlier",
           "TbSkillTree row 1, field PrefixScience[1]: names 42, which is not a TbSkillTree id",
