@@ -3,6 +3,7 @@
 #include "Engine/app/BuiltinAssets.h"
 #include "Framework/core/Log.h"
 #include "Framework/core/Utility.h"
+#include "Framework/i18n/CatalogueReader.h"
 #include "Framework/resource/ResourceManager.h"
 
 #include <fmt/args.h>
@@ -68,21 +69,18 @@ void Localization::LoadCurrent() {
 }
 
 bool Localization::LoadCatalogue(const std::string& json, std::string* error) {
-    nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("entries") || !doc["entries"].is_object()) {
-        if (error) *error = "not a catalogue (a JSON object with an \"entries\" object)";
+    CatalogueContent c = CatalogueReader::Read(json);
+    // Entry by entry: what is wrong shows its source text, the rest is translated.
+    const size_t shown = std::min<size_t>(c.issues.size(), 20);
+    for (size_t i = 0; i < shown; ++i)
+        Log::Error("Language catalogue {0}: {1}; shown in the source language", Name(m_language), c.issues[i].Text());
+    if (c.issues.size() > shown)
+        Log::Error("Language catalogue {0}: {1} more problems", Name(m_language), c.issues.size() - shown);
+    if (!c.readable) {
+        if (error) *error = c.issues.empty() ? "not a catalogue" : c.issues.front().Text();
         return false;
     }
-    std::unordered_map<std::string, std::string> entries;
-    for (auto it = doc["entries"].begin(); it != doc["entries"].end(); ++it) {
-        if (!it.value().is_string()) {
-            if (error) *error = "entry \"" + it.key() + "\" is not a text";
-            return false;
-        }
-        const std::string& value = it.value().get_ref<const std::string&>();
-        if (!value.empty()) entries[it.key()] = value;
-    }
-    m_entries = std::move(entries);
+    m_entries = std::move(c.entries);
     return true;
 }
 

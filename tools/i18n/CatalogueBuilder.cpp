@@ -1,5 +1,7 @@
 #include "tools/i18n/CatalogueBuilder.h"
 
+#include "Framework/i18n/CatalogueReader.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
@@ -19,25 +21,6 @@ namespace I18n {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::set<std::string> Placeholders(const std::string& s) {
-    static const std::regex re(R"(\{(\d+)[^}]*\})");
-    std::set<std::string> out;
-    for (std::sregex_iterator it(s.begin(), s.end(), re), end; it != end; ++it) out.insert((*it)[1].str());
-    return out;
-}
-
-size_t Count(const std::string& s, const std::string& what) {
-    size_t n = 0;
-    for (size_t i = s.find(what); i != std::string::npos; i = s.find(what, i + 1)) ++n;
-    return n;
-}
-
-std::string Join(const std::set<std::string>& s) {
-    std::string o;
-    for (const auto& x : s) o += (o.empty() ? "{" : " {") + x + "}";
-    return o;
-}
 
 // One text per line: newlines and backslashes escaped (OpenCC leaves ASCII alone).
 std::string EscapeLine(const std::string& s) {
@@ -66,18 +49,29 @@ std::string UnescapeLine(const std::string& s) {
 } // namespace
 
 std::string CatalogueBuilder::CompareMarks(const std::string& source, const std::string& translation) {
-    const auto a = Placeholders(source), b = Placeholders(translation);
-    std::set<std::string> missing, extra;
-    for (const auto& x : a)
-        if (!b.count(x)) missing.insert(x);
-    for (const auto& x : b)
-        if (!a.count(x)) extra.insert(x);
-    std::string why;
-    if (!missing.empty()) why = "placeholders " + Join(missing) + " missing";
-    if (!extra.empty()) why += (why.empty() ? "" : ", ") + std::string("placeholders ") + Join(extra) + " not in the source";
-    if (Count(source, "<color=") != Count(translation, "<color=") || Count(source, "</color>") != Count(translation, "</color>"))
-        why += (why.empty() ? "" : ", ") + std::string("colour tags differ from the source");
-    return why;
+    return Framework::CatalogueReader::CompareMarks(source, translation);
+}
+
+std::string CatalogueBuilder::Broken(const std::string& source, const std::string& translation) {
+    std::string s = source, t = translation;
+    if (Framework::CatalogueReader::RepairUtf8(s) || Framework::CatalogueReader::RepairUtf8(t)) return "not valid UTF-8";
+    const size_t limit = Framework::CatalogueLimits().maxEntryBytes;
+    if (source.size() > limit || translation.size() > limit)
+        return std::to_string(std::max(source.size(), translation.size())) + " bytes long, over the limit of " +
+               std::to_string(limit);
+    return CompareMarks(source, translation);
+}
+
+std::vector<Problem> CatalogueBuilder::StaleCode(const PoFile& fresh, const PoFile& committed) {
+    std::vector<Problem> out;
+    const auto had = committed.Index(), has = fresh.Index();
+    for (const auto& e : fresh.entries)
+        if (!had.count(e.Key())) out.push_back({"code.pot", e.Key(), "new in code, not collected (run scripts/i18n)", e.references});
+    for (const auto& e : committed.entries)
+        if (!has.count(e.Key())) out.push_back({"code.pot", e.Key(), "no longer in code (run scripts/i18n)", e.references});
+    if (out.empty() && fresh.Write() != committed.Write())
+        out.push_back({"code.pot", "", "where the texts are used has changed (run scripts/i18n)", {}});
+    return out;
 }
 
 std::vector<Problem> CatalogueBuilder::Check(const std::vector<ShownText>& texts, const PoFile& english,
@@ -93,11 +87,11 @@ std::vector<Problem> CatalogueBuilder::Check(const std::vector<ShownText>& texts
         const PoEntry& e = english.entries[it->second];
         if (e.str.empty()) out.push_back({"en.po", t.Key(), "entry not translated yet", t.usedAt});
         else if (e.fuzzy) out.push_back({"en.po", t.Key(), "entry marked fuzzy", t.usedAt});
-        else if (auto why = CompareMarks(t.id, e.str); !why.empty()) out.push_back({"en.po", t.Key(), why, t.usedAt});
+        else if (auto why = Broken(t.id, e.str); !why.empty()) out.push_back({"en.po", t.Key(), why, t.usedAt});
     }
     for (const auto& e : overrides.entries)
         if (!e.str.empty())
-            if (auto why = CompareMarks(e.id, e.str); !why.empty())
+            if (auto why = Broken(e.id, e.str); !why.empty())
                 out.push_back({"zh_TW.override.po", e.Key(), why, e.references});
     return out;
 }
@@ -172,30 +166,35 @@ PoFile CatalogueBuilder::Traditional(const std::vector<ShownText>& texts, const 
     return po;
 }
 
-bool CatalogueBuilder::CompileAll(const std::string& contentDir, const std::string& root, const std::string& workDir,
-                                  Compiled& out, std::string& error) {
+bool CatalogueBuilder::CompileAll(const std::string& contentDir, const std::string& workDir, Compiled& out,
+                                  std::string& error) {
     TextCollector collector;
-    if (!collector.Collect(contentDir, root, error)) return false;
+    if (!collector.Collect(contentDir, error)) return false;
     const fs::path dir = fs::path(contentDir) / "i18n";
     if (!out.englishPo.Read((dir / "en.po").string(), error) ||
         !out.overrides.Read((dir / "zh_TW.override.po").string(), error))
         return false;
     out.texts = collector.Texts();
+    for (const auto& p : Check(out.texts, out.englishPo, out.overrides))
+        if (p.what != "no entry" && p.what != "entry not translated yet" && p.what != "entry marked fuzzy")
+            out.broken.push_back(p);
     std::vector<std::string> ids, converted;
     for (const auto& t : out.texts) ids.push_back(t.id);
     if (!ToTraditional(ids, workDir, converted, error)) return false;
     std::error_code ec;
     fs::remove_all(workDir, ec);
     out.traditionalPo = Traditional(out.texts, converted, out.overrides);
-    out.english = Compile(out.englishPo, "English");
-    out.traditional = Compile(out.traditionalPo, "ChineseTraditional");
+    out.english = Compile(out.englishPo, "English", out.texts);
+    out.traditional = Compile(out.traditionalPo, "ChineseTraditional", out.texts);
     return true;
 }
 
-std::string CatalogueBuilder::Compile(const PoFile& po, const std::string& language) {
+std::string CatalogueBuilder::Compile(const PoFile& po, const std::string& language, const std::vector<ShownText>& texts) {
+    std::set<std::string> shown;
+    for (const auto& t : texts) shown.insert(t.Key());
     nlohmann::json entries = nlohmann::json::object();
     for (const auto& e : po.entries)
-        if (!e.str.empty() && !e.fuzzy) entries[e.Key()] = e.str;
+        if (!e.str.empty() && !e.fuzzy && shown.count(e.Key()) && Broken(e.id, e.str).empty()) entries[e.Key()] = e.str;
     nlohmann::json doc = {{"language", language}, {"entries", entries}};
     return doc.dump(1) + "\n";
 }

@@ -34,18 +34,26 @@ public:
                               const PoFile& overrides);
     // The template of every shown text with where it is used.
     static PoFile Template(const std::vector<ShownText>& texts);
-    // {"language": ..., "entries": {key: text}} with the usable entries of the catalogue.
-    static std::string Compile(const PoFile& po, const std::string& language);
-    // Everything the game reads, from the sources: the texts of contentDir (code
-    // under root), content/i18n/en.po and the overrides, OpenCC run in workDir.
+    // {"language": ..., "entries": {key: text}} with the usable entries of the
+    // catalogue for the shown texts: an entry no text uses any more (obsolete) or
+    // one Check calls broken is left out.
+    static std::string Compile(const PoFile& po, const std::string& language, const std::vector<ShownText>& texts);
+    // Everything the game reads, from the content folder alone: its texts (code's
+    // from i18n/code.pot), i18n/en.po and the overrides, OpenCC run in workDir.
     struct Compiled {
         std::string english, traditional;  // compiled catalogues (JSON)
         PoFile traditionalPo;              // the generated Traditional catalogue, for reading
         std::vector<ShownText> texts;
         PoFile englishPo, overrides;
+        std::vector<Problem> broken;       // entries left out as broken (a publisher must not ship them)
     };
-    static bool CompileAll(const std::string& contentDir, const std::string& root, const std::string& workDir,
-                           Compiled& out, std::string& error);
+    static bool CompileAll(const std::string& contentDir, const std::string& workDir, Compiled& out, std::string& error);
+    // code.pot as the code reads now (fresh) against the committed one: each text
+    // added or dropped, or one problem when only where they are used changed.
+    static std::vector<Problem> StaleCode(const PoFile& fresh, const PoFile& committed);
+    // An entry that cannot ship ("" when it can): not valid UTF-8, too long,
+    // placeholders or colour tags that differ from the source.
+    static std::string Broken(const std::string& source, const std::string& translation);
     // Same placeholders and colour tags in both texts ("" when they match).
     static std::string CompareMarks(const std::string& source, const std::string& translation);
 };

@@ -1,15 +1,24 @@
-// quarvel-i18n check|build|update --content DIR --root DIR [--out DIR]
-//   check   lists every shown text a catalogue lacks (exit 1 when any)
+// quarvel-i18n check|build|update --content DIR [--root DIR] [--out DIR]
+// quarvel-i18n extend --catalogue FILE --po FILE --out FILE
+//   check   lists every shown text a catalogue lacks or gets wrong (exit 1 when
+//           any); with --root also fails when content/i18n/code.pot no longer
+//           matches the code's texts
 //   build   writes the compiled catalogues (i18n_English.json,
-//           i18n_ChineseTraditional.json) into --out, the generated zh_TW.po
-//           beside it (DIR-review/zh_TW.po)
-//   update  refreshes content/i18n/quarvel.pot, adds the new texts to en.po with an
-//           empty translation for the translator, then does what build does when
-//           --out is given and lists what is missing
+//           i18n_ChineseTraditional.json) into --out from the content folder
+//           alone, the generated zh_TW.po beside it (DIR-review/zh_TW.po)
+//   update  (--root required) collects the code's texts into content/i18n/code.pot,
+//           refreshes quarvel.pot, adds the new texts to en.po with an empty
+//           translation for the translator, then does what build does when --out
+//           is given and lists what is missing
+//   extend  a compiled catalogue with the entries of one more .po (the test
+//           fixtures' own texts, which the shipped catalogue never holds)
 #include "tools/i18n/CatalogueBuilder.h"
 #include "tools/i18n/PoFile.h"
 #include "tools/i18n/TextCollector.h"
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -21,7 +30,8 @@ using namespace I18n;
 namespace {
 
 int Usage() {
-    std::cerr << "usage: quarvel-i18n check|build|update --content DIR --root DIR [--out DIR]\n";
+    std::cerr << "usage: quarvel-i18n check|build|update --content DIR [--root DIR] [--out DIR]\n"
+                 "       quarvel-i18n extend --catalogue FILE --po FILE --out FILE\n";
     return 2;
 }
 
@@ -58,19 +68,50 @@ PoFile Merge(const std::vector<ShownText>& texts, const PoFile& english) {
         if (it != index.end()) {
             e = english.entries[it->second];
             used[it->second] = true;
+            e.comments.erase(std::remove_if(e.comments.begin(), e.comments.end(),
+                                            [](const std::string& c) { return c.rfind("# obsolete:", 0) == 0; }),
+                             e.comments.end());
         }
         e.context = t.context;
         e.id = t.id;
         e.references = t.usedAt;
         merged.entries.push_back(std::move(e));
     }
+    // Kept for the translator (a reworded text may reuse it), never built.
+    const std::string obsolete = "# obsolete: no shown text uses it; left out of the built catalogue";
     for (size_t i = 0; i < english.entries.size(); ++i)
         if (!used[i]) {
             PoEntry e = english.entries[i];
             e.references.clear();
+            if (std::find(e.comments.begin(), e.comments.end(), obsolete) == e.comments.end()) e.comments.push_back(obsolete);
             merged.entries.push_back(std::move(e));
         }
     return merged;
+}
+
+// Adds the .po's translated entries to a compiled catalogue.
+int Extend(const std::string& catalogue, const std::string& poPath, const std::string& out) {
+    std::ifstream in(catalogue, std::ios::binary);
+    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("entries")) {
+        std::cerr << "quarvel-i18n: " << catalogue << ": not a compiled catalogue\n";
+        return 1;
+    }
+    PoFile po;
+    std::string error;
+    if (!po.Read(poPath, error)) {
+        std::cerr << "quarvel-i18n: " << error << "\n";
+        return 1;
+    }
+    for (const auto& e : po.entries) {
+        if (e.str.empty()) continue;
+        if (auto why = CatalogueBuilder::Broken(e.id, e.str); !why.empty()) {
+            std::cerr << "quarvel-i18n: " << poPath << ": \"" << e.id << "\": " << why << "\n";
+            return 1;
+        }
+        doc["entries"][e.Key()] = e.str;
+    }
+    return Write(out, doc.dump(1) + "\n", error) ? 0 : (std::cerr << "quarvel-i18n: " << error << "\n", 1);
 }
 
 } // namespace
@@ -78,25 +119,47 @@ PoFile Merge(const std::vector<ShownText>& texts, const PoFile& english) {
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     const std::string cmd = argv[1];
-    std::string content, root, out;
+    std::string content, root, out, catalogue, poFile;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
         if (i + 1 >= argc) return Usage();
         if (a == "--content") content = argv[++i];
         else if (a == "--root") root = argv[++i];
         else if (a == "--out") out = argv[++i];
+        else if (a == "--catalogue") catalogue = argv[++i];
+        else if (a == "--po") poFile = argv[++i];
         else return Usage();
     }
-    if (content.empty() || root.empty() || (cmd == "build" && out.empty())) return Usage();
+    if (cmd == "extend") return catalogue.empty() || poFile.empty() || out.empty() ? Usage() : Extend(catalogue, poFile, out);
+    if (content.empty() || (cmd == "build" && out.empty()) || (cmd == "update" && root.empty())) return Usage();
     if (cmd != "check" && cmd != "build" && cmd != "update") return Usage();
 
     std::string error;
+    const fs::path dir = fs::path(content) / "i18n";
+    std::vector<Problem> stale;
+    if (!root.empty()) {
+        TextCollector code;
+        if (!code.CollectFromCode(content, root, error)) {
+            std::cerr << "quarvel-i18n: " << error << "\n";
+            return 1;
+        }
+        const PoFile fresh = CatalogueBuilder::Template(code.Texts());
+        if (cmd == "update") {
+            if (!fresh.Save((dir / "code.pot").string(), error)) {
+                std::cerr << "quarvel-i18n: " << error << "\n";
+                return 1;
+            }
+        } else {
+            PoFile committed;
+            if (!committed.Read((dir / "code.pot").string(), error)) stale.push_back({"code.pot", "", error + " (run scripts/i18n)", {}});
+            else stale = CatalogueBuilder::StaleCode(fresh, committed);
+        }
+    }
     TextCollector collector;
-    if (!collector.Collect(content, root, error)) {
+    if (!collector.Collect(content, error)) {
         std::cerr << "quarvel-i18n: " << error << "\n";
         return 1;
     }
-    const fs::path dir = fs::path(content) / "i18n";
     PoFile english, overrides;
     if (!english.Read((dir / "en.po").string(), error) || !overrides.Read((dir / "zh_TW.override.po").string(), error)) {
         std::cerr << "quarvel-i18n: " << error << "\n";
@@ -111,7 +174,7 @@ int main(int argc, char** argv) {
             std::cerr << "quarvel-i18n: " << error << "\n";
             return 1;
         }
-        std::cout << "quarvel-i18n: " << texts.size() << " shown texts; quarvel.pot and en.po updated\n";
+        std::cout << "quarvel-i18n: " << texts.size() << " shown texts; code.pot, quarvel.pot and en.po updated\n";
     }
     if (!out.empty() && cmd != "check") {
         // The generated .po is for reading, not for the package: it goes beside it.
@@ -121,7 +184,7 @@ int main(int argc, char** argv) {
         std::error_code ec;
         fs::create_directories(outDir, ec);
         fs::create_directories(review, ec);
-        if (!CatalogueBuilder::CompileAll(content, root, (outDir / "work").string(), c, error) ||
+        if (!CatalogueBuilder::CompileAll(content, (outDir / "work").string(), c, error) ||
             !c.traditionalPo.Save((review / "zh_TW.po").string(), error) ||
             !Write(outDir / "i18n_English.json", c.english, error) ||
             !Write(outDir / "i18n_ChineseTraditional.json", c.traditional, error)) {
@@ -130,12 +193,13 @@ int main(int argc, char** argv) {
         }
         if (cmd == "update") std::cout << "quarvel-i18n: Traditional Chinese generated into " << review.string() << "/zh_TW.po\n";
     }
-    const auto problems = CatalogueBuilder::Check(texts, english, overrides);
+    auto problems = CatalogueBuilder::Check(texts, english, overrides);
+    problems.insert(problems.begin(), stale.begin(), stale.end());
     if (cmd == "build") {
-        // The build ships what there is (a missing entry shows its source text);
-        // the check in the test suite is what fails.
+        // The build ships what there is (a missing or broken entry shows its source
+        // text); the check in the test suite is what fails.
         if (!problems.empty())
-            std::cerr << "quarvel-i18n: warning: " << problems.size() << " catalogue entries missing (run scripts/i18n)\n";
+            std::cerr << "quarvel-i18n: warning: " << problems.size() << " catalogue entries missing or left out (run scripts/i18n)\n";
         return 0;
     }
     Print(problems, cmd == "check" ? std::cerr : std::cout);

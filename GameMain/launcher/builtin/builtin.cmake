@@ -26,20 +26,15 @@ endforeach()
 # OpenCC), compiled once here: built in for the launcher and packed as content.
 set(QUARVEL_I18N_OUT_DIR ${CMAKE_BINARY_DIR}/gen/i18n)
 set(QUARVEL_I18N_OUT_DIR ${QUARVEL_I18N_OUT_DIR} PARENT_SCOPE)
-file(GLOB_RECURSE _i18n_code CONFIGURE_DEPENDS
-  ${PROJECT_SOURCE_DIR}/GameLogic/*.cpp ${PROJECT_SOURCE_DIR}/GameLogic/*.h
-  ${PROJECT_SOURCE_DIR}/GameMain/*.cpp ${PROJECT_SOURCE_DIR}/GameMain/*.h
-  ${PROJECT_SOURCE_DIR}/Framework/*.cpp ${PROJECT_SOURCE_DIR}/Framework/*.h)
+# Built from the content folder alone (the code's texts are in content/i18n/code.pot).
 file(GLOB _i18n_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/i18n/* ${PROJECT_SOURCE_DIR}/content/tables/*.json
-  ${PROJECT_SOURCE_DIR}/content/ui/*.json ${PROJECT_SOURCE_DIR}/content/prefabs/*.json ${_bi_src}/*.json
-  ${PROJECT_SOURCE_DIR}/tests/integration/fixture/*.json)
-set(QUARVEL_I18N_DEPENDS ${_i18n_sources} ${_i18n_code} PARENT_SCOPE)
+  ${PROJECT_SOURCE_DIR}/content/ui/*.json ${PROJECT_SOURCE_DIR}/content/prefabs/*.json)
+set(QUARVEL_I18N_DEPENDS ${_i18n_sources} PARENT_SCOPE)
 set(_i18n_outputs ${QUARVEL_I18N_OUT_DIR}/i18n_English.json ${QUARVEL_I18N_OUT_DIR}/i18n_ChineseTraditional.json)
 add_custom_command(
   OUTPUT ${_i18n_outputs}
-  COMMAND $<TARGET_FILE:quarvel-i18n> build --content ${PROJECT_SOURCE_DIR}/content --root ${PROJECT_SOURCE_DIR}
-          --out ${QUARVEL_I18N_OUT_DIR}
-  DEPENDS quarvel-i18n ${_i18n_sources} ${_i18n_code}
+  COMMAND $<TARGET_FILE:quarvel-i18n> build --content ${PROJECT_SOURCE_DIR}/content --out ${QUARVEL_I18N_OUT_DIR}
+  DEPENDS quarvel-i18n ${_i18n_sources}
   COMMENT "Compiling the language catalogues"
   VERBATIM)
 add_custom_target(quarvel_i18n ALL DEPENDS ${_i18n_outputs})

@@ -134,6 +134,49 @@ TEST(CatalogueBuilderTest, TraditionalTakesOverridesBeforeOpenCC) {
     ASSERT_EQ(tw.entries.size(), 2u);
     EXPECT_EQ(tw.entries[0].str, "帳號名稱");
     EXPECT_EQ(tw.entries[1].str, "設定");
-    const std::string json = CatalogueBuilder::Compile(tw, "ChineseTraditional");
+    const std::string json = CatalogueBuilder::Compile(tw, "ChineseTraditional", texts);
     EXPECT_NE(json.find("\"設定\""), std::string::npos);
+}
+
+TEST(CatalogueBuilderTest, CompiledCatalogueHoldsOnlyShownSoundEntries) {
+    std::vector<ShownText> texts = {{"", "开始游戏", {}}, {"", "第{0}关", {}}, {"", "设置", {}}};
+    PoFile en;
+    std::string error;
+    ASSERT_TRUE(en.Parse("msgid \"开始游戏\"\nmsgstr \"Start\"\n\n"
+                         "msgid \"第{0}关\"\nmsgstr \"Level\"\n\n"          // lost its placeholder
+                         "msgid \"设置\"\nmsgstr \"Se\xfftings\"\n\n"         // not UTF-8
+                         "msgid \"旧文本\"\nmsgstr \"Old text\"\n",           // no longer shown
+                         "en.po", error))
+        << error;
+    const std::string json = CatalogueBuilder::Compile(en, "English", texts);
+    EXPECT_NE(json.find("\"Start\""), std::string::npos) << json;
+    EXPECT_EQ(json.find("Level"), std::string::npos) << json;
+    EXPECT_EQ(json.find("Se"), std::string::npos) << json;
+    EXPECT_EQ(json.find("Old text"), std::string::npos) << json;
+    const auto problems = CatalogueBuilder::Check(texts, en, PoFile());
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems[0].what, "placeholders {0} missing");
+    EXPECT_EQ(problems[1].what, "not valid UTF-8");
+}
+
+TEST(CatalogueBuilderTest, StaleCodeTemplateNamesEachTextAddedOrDropped) {
+    TextCollector now, before;
+    now.CollectCode("N_(\"开始\"); N_(\"新的\");", "GameLogic/a.cpp", false);
+    before.CollectCode("N_(\"开始\"); N_(\"旧的\");", "GameLogic/a.cpp", false);
+    const PoFile fresh = CatalogueBuilder::Template(now.Texts());
+    auto stale = CatalogueBuilder::StaleCode(fresh, CatalogueBuilder::Template(before.Texts()));
+    ASSERT_EQ(stale.size(), 2u);
+    EXPECT_EQ(stale[0].text, "新的");
+    EXPECT_EQ(stale[0].usedAt, std::vector<std::string>{"GameLogic/a.cpp"});
+    EXPECT_EQ(stale[1].text, "旧的");
+    EXPECT_TRUE(CatalogueBuilder::StaleCode(fresh, fresh).empty());
+    // Lines moved, text the same: code.pot does not change.
+    TextCollector moved;
+    moved.CollectCode("\n\nN_(\"开始\");\n N_(\"新的\");", "GameLogic/a.cpp", false);
+    EXPECT_TRUE(CatalogueBuilder::StaleCode(CatalogueBuilder::Template(moved.Texts()), fresh).empty());
+    TextCollector elsewhere;
+    elsewhere.CollectCode("N_(\"开始\"); N_(\"新的\");", "GameLogic/b.cpp", false);
+    stale = CatalogueBuilder::StaleCode(CatalogueBuilder::Template(elsewhere.Texts()), fresh);
+    ASSERT_EQ(stale.size(), 1u);
+    EXPECT_NE(stale[0].what.find("where the texts are used"), std::string::npos);
 }
