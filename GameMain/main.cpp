@@ -5,6 +5,7 @@
 #include "GameMain/GamePaths.h"
 #include "GameMain/launcher/BuiltinResources.h"
 #include "GameMain/launcher/Launcher.h"
+#include "GameMain/launcher/StartLanguage.h"
 #include "GameMain/QuitSignals.h"
 
 #include "Engine/app/Application.h"
@@ -160,7 +161,8 @@ int Play(const ParsedCommandLine& cl) {
     switch (lock.Acquire(dataDir, error)) {
     case Framework::DataDirLock::Result::Locked: break;
     case Framework::DataDirLock::Result::HeldByOther: {
-        Framework::Localization::Instance().Reload();  // the desktop's language: nothing else is read yet
+        // The player's language, as far as it can be known without the other game's profile.
+        Framework::Localization::Instance().SetLanguage(GameMain::StartLanguage::Resolve(o.Language, dataDir));
         const std::string text = Framework::Log::Format(Framework::Tr(N_("游戏已在运行，它正在使用数据文件夹{0}：本次启动退出")), dataDir);
         std::fprintf(stderr, "quarvel: %s\n", text.c_str());
         // Started from a desktop icon nobody reads stderr.

@@ -32,7 +32,7 @@ protected:
 
     // The player chose to leave from a launcher dialog: the launch did not complete.
     static void QuitApp();
-    // "<prefix> \n \n <color=#FF0000>原因<error></color>"
+    // "<prefix>\n\n<color=#FF0000>详情：<error></color>", translated (the error as it is)
     static std::string ReasonText(const std::string& prefix, const std::string& error);
 
     // Goes on with the last content that is whole on the device: an update whose

@@ -93,6 +93,8 @@ Framework::Task<> ProcedureInitPackage::InitPackage() {
         co_return;
     }
     resources.InstallAsAssetSource();
+    // The catalogue of the content now in use (an update on the device may bring a newer one).
+    Framework::Localization::Instance().Reload();
     Framework::EventBus::Instance().Send(Framework::EventBus::Intern(UILoadUpdate::RefreshVersionEvent));
     switch (mode) {
     case PlayMode::Host:
