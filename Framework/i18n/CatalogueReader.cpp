@@ -163,6 +163,10 @@ std::string CatalogueReader::CompareMarks(const std::string& source, const std::
     if (!extra.empty()) why += (why.empty() ? "" : ", ") + std::string("placeholders ") + Join(extra) + " not in the source";
     if (Count(source, "<color=") != Count(translation, "<color=") || Count(source, "</color>") != Count(translation, "</color>"))
         why += (why.empty() ? "" : ", ") + std::string("colour tags differ from the source");
+    // 【】 mark the words shown highlighted: a translation marks as many.
+    if (Count(source, "\xE3\x80\x90") != Count(translation, "\xE3\x80\x90") ||
+        Count(source, "\xE3\x80\x91") != Count(translation, "\xE3\x80\x91"))
+        why += (why.empty() ? "" : ", ") + std::string("emphasis marks 【】 differ from the source");
     return why;
 }
 

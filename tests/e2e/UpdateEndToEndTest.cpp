@@ -232,7 +232,7 @@ TEST_F(UpdateEndToEnd, NewVersionShowsInBattleAndPlaysAgainWithTheServerDown) {
     EXPECT_EQ(r.code, 0) << r.log;
 
     // In English the battle reads the updated content's own catalogue from the start.
-    r = Game("http://127.0.0.1:1", Press("Could not update", kPlayLocal) + Battle("Emerald Tide, new edition"), 150,
+    r = Game("http://127.0.0.1:1", Press("Could not check for updates", kPlayLocal) + Battle("Emerald Tide, new edition"), 150,
              "host", {}, "English");
     EXPECT_EQ(r.code, 0) << r.log;
 }

@@ -33,6 +33,7 @@ TEST(CatalogueReaderTest, EachBadEntryIsLeftOutAndNamedTheRestKept) {
         {"a placeholder lost", "\"坏{0}\":\"Broken\"", "坏{0}", "placeholders {0} missing"},
         {"a placeholder made up", "\"坏\":\"Broken {1}\"", "坏", "placeholders {1} not in the source"},
         {"a broken placeholder", "\"坏{0}\":\"Broken {0\"", "坏{0}", "placeholders {0} missing"},
+        {"an emphasis mark lost", "\"拖【拽】\":\"drag\"", "拖【拽】", "emphasis marks"},
         {"a colour tag lost", "\"<color=#fff>坏</color>\":\"Broken\"", "<color=#fff>坏</color>", "colour tags"},
         {"an entry too long", "\"坏\":\"" + std::string(5000, 'x') + "\"", "坏", "over the limit of 4096"},
     };
