@@ -96,8 +96,65 @@ std::vector<Problem> CatalogueBuilder::Check(const std::vector<ShownText>& texts
     return out;
 }
 
+namespace {
+bool RunOpenCC(const std::string& config, const std::vector<std::string>& in, const std::string& workDir,
+               std::vector<std::string>& out, std::string& error);
+} // namespace
+
 bool CatalogueBuilder::ToTraditional(const std::vector<std::string>& in, const std::string& workDir,
                                      std::vector<std::string>& out, std::string& error) {
+    return RunOpenCC("s2twp.json", in, workDir, out, error);
+}
+
+bool CatalogueBuilder::ToTraditionalByCharacter(const std::vector<std::string>& in, const std::string& workDir,
+                                                std::vector<std::string>& out, std::string& error) {
+    std::error_code ec;
+    fs::create_directories(workDir, ec);
+    const std::string config = (fs::path(workDir) / "s2tw-characters.json").string();
+    std::ofstream f(config, std::ios::binary | std::ios::trunc);
+    f << R"({"name": "Simplified to Traditional (Taiwan), character by character",
+ "segmentation": {"type": "mmseg", "dict": {"type": "ocd2", "file": "STCharacters.ocd2"}},
+ "conversion_chain": [{"dict": {"type": "ocd2", "file": "STCharacters.ocd2"}},
+                      {"dict": {"type": "ocd2", "file": "TWVariants.ocd2"}}]})";
+    f.close();
+    if (!f) {
+        error = config + ": cannot be written";
+        return false;
+    }
+    return RunOpenCC(config, in, workDir, out, error);
+}
+
+std::vector<Problem> CatalogueBuilder::RiskyTraditional(const std::vector<ShownText>& texts,
+                                                        const std::vector<std::string>& phrase,
+                                                        const std::vector<std::string>& chars, const PoFile& overrides,
+                                                        PoFile& reviewed, bool accept) {
+    std::vector<Problem> out;
+    const auto hand = overrides.Index();
+    const auto seen = reviewed.Index();
+    for (size_t i = 0; i < texts.size() && i < phrase.size() && i < chars.size(); ++i) {
+        if (phrase[i] == chars[i]) continue;
+        const ShownText& t = texts[i];
+        if (auto h = hand.find(t.Key()); h != hand.end() && !overrides.entries[h->second].str.empty()) continue;
+        auto r = seen.find(t.Key());
+        if (r != seen.end() && reviewed.entries[r->second].str == phrase[i]) continue;
+        out.push_back({"zh_TW", t.Key(), "phrases read \"" + phrase[i] + "\", characters \"" + chars[i] + "\"", t.usedAt});
+        if (!accept) continue;
+        PoEntry e;
+        e.context = t.context;
+        e.id = t.id;
+        e.str = phrase[i];
+        std::string seenAs = chars[i];
+        for (size_t n = 0; (n = seenAs.find('\n', n)) != std::string::npos;) seenAs.replace(n, 1, "\\n");
+        e.comments = {"# characters: " + seenAs};
+        if (r != seen.end()) reviewed.entries[r->second] = e;
+        else reviewed.entries.push_back(e);
+    }
+    return out;
+}
+
+namespace {
+bool RunOpenCC(const std::string& config, const std::vector<std::string>& in, const std::string& workDir,
+               std::vector<std::string>& out, std::string& error) {
     out.clear();
     std::error_code ec;
     fs::create_directories(workDir, ec);
@@ -112,7 +169,7 @@ bool CatalogueBuilder::ToTraditional(const std::vector<std::string>& in, const s
         }
     }
     // No shell: the arguments go to opencc as they are.
-    std::vector<std::string> args = {"opencc", "-c", "s2twp.json", "-i", input, "-o", output};
+    std::vector<std::string> args = {"opencc", "-c", config, "-i", input, "-o", output};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -136,6 +193,7 @@ bool CatalogueBuilder::ToTraditional(const std::vector<std::string>& in, const s
     }
     return true;
 }
+} // namespace
 
 PoFile CatalogueBuilder::Template(const std::vector<ShownText>& texts) {
     PoFile po;

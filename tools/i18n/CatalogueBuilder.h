@@ -29,6 +29,18 @@ public:
     // command; one output per input, in order. False with why when opencc fails.
     static bool ToTraditional(const std::vector<std::string>& in, const std::string& workDir,
                               std::vector<std::string>& out, std::string& error);
+    // The same, character by character (OpenCC's character table and Taiwan
+    // variants, no phrases): where it disagrees with the phrase conversion, a
+    // phrase decided the reading, and a person should look at the line once.
+    static bool ToTraditionalByCharacter(const std::vector<std::string>& in, const std::string& workDir,
+                                         std::vector<std::string>& out, std::string& error);
+    // Each shown text whose two conversions disagree, not corrected by an override
+    // and not reviewed with this very phrase conversion (zh_TW.reviewed.po). With
+    // accept, the listed ones are written into reviewed as seen.
+    static std::vector<Problem> RiskyTraditional(const std::vector<ShownText>& texts,
+                                                 const std::vector<std::string>& phrase,
+                                                 const std::vector<std::string>& chars, const PoFile& overrides,
+                                                 PoFile& reviewed, bool accept);
     // The generated Traditional catalogue: overrides first, OpenCC for the rest.
     static PoFile Traditional(const std::vector<ShownText>& texts, const std::vector<std::string>& converted,
                               const PoFile& overrides);

@@ -10,6 +10,11 @@
 //           refreshes quarvel.pot, adds the new texts to en.po with an empty
 //           translation for the translator, then does what build does when --out
 //           is given and lists what is missing
+//   traditional  lists each shown text whose phrase conversion to Traditional
+//           Chinese disagrees with a character-by-character one, unless an
+//           override corrects it or content/i18n/zh_TW.reviewed.po holds it as
+//           reviewed (exit 1 when any is listed); --accept records the listed
+//           ones as reviewed, for a reviewer who has read them
 //   extend  a compiled catalogue with the entries of one more .po (the test
 //           fixtures' own texts, which the shipped catalogue never holds)
 #include "tools/i18n/CatalogueBuilder.h"
@@ -23,6 +28,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace I18n;
@@ -31,6 +37,7 @@ namespace {
 
 int Usage() {
     std::cerr << "usage: quarvel-i18n check|build|update --content DIR [--root DIR] [--out DIR]\n"
+                 "       quarvel-i18n traditional --content DIR [--accept]\n"
                  "       quarvel-i18n extend --catalogue FILE --po FILE --out FILE\n";
     return 2;
 }
@@ -89,6 +96,49 @@ PoFile Merge(const std::vector<ShownText>& texts, const PoFile& english) {
     return merged;
 }
 
+// The lines where OpenCC's phrases decided the reading, for a person to read once.
+int ReviewTraditional(const std::string& content, bool accept) {
+    std::string error;
+    TextCollector collector;
+    PoFile overrides, reviewed;
+    const fs::path dir = fs::path(content) / "i18n";
+    const std::string reviewedPath = (dir / "zh_TW.reviewed.po").string();
+    if (!collector.Collect(content, error) || !overrides.Read((dir / "zh_TW.override.po").string(), error) ||
+        (fs::exists(reviewedPath) && !reviewed.Read(reviewedPath, error))) {
+        std::cerr << "quarvel-i18n: " << error << "\n";
+        return 1;
+    }
+    std::vector<std::string> ids, phrase, chars;
+    for (const auto& t : collector.Texts()) ids.push_back(t.id);
+    const std::string work = (fs::temp_directory_path() / ("quarvel-i18n-review-" + std::to_string(::getpid()))).string();
+    const bool ok = CatalogueBuilder::ToTraditional(ids, work, phrase, error) &&
+                    CatalogueBuilder::ToTraditionalByCharacter(ids, work, chars, error);
+    std::error_code ec;
+    fs::remove_all(work, ec);
+    if (!ok) {
+        std::cerr << "quarvel-i18n: " << error << "\n";
+        return 1;
+    }
+    const auto risky = CatalogueBuilder::RiskyTraditional(collector.Texts(), phrase, chars, overrides, reviewed, accept);
+    if (accept) {
+        reviewed.header = "Content-Type: text/plain; charset=UTF-8\nLanguage: zh_TW\n";
+        if (!reviewed.Save(reviewedPath, error)) {
+            std::cerr << "quarvel-i18n: " << error << "\n";
+            return 1;
+        }
+        std::cout << "quarvel-i18n: " << risky.size() << " lines recorded as reviewed in " << reviewedPath << "\n";
+        return 0;
+    }
+    Print(risky, std::cerr);
+    if (!risky.empty())
+        std::cerr << "quarvel-i18n: " << risky.size()
+                  << " Traditional lines to review: correct them in zh_TW.override.po, or accept the phrase reading "
+                     "(quarvel-i18n traditional --content content --accept)\n";
+    else
+        std::cout << "quarvel-i18n: every Traditional line where phrases decide is corrected or reviewed\n";
+    return risky.empty() ? 0 : 1;
+}
+
 // Adds the .po's translated entries to a compiled catalogue.
 int Extend(const std::string& catalogue, const std::string& poPath, const std::string& out) {
     std::ifstream in(catalogue, std::ios::binary);
@@ -120,8 +170,13 @@ int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     const std::string cmd = argv[1];
     std::string content, root, out, catalogue, poFile;
+    bool accept = false;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
+        if (a == "--accept") {
+            accept = true;
+            continue;
+        }
         if (i + 1 >= argc) return Usage();
         if (a == "--content") content = argv[++i];
         else if (a == "--root") root = argv[++i];
@@ -131,6 +186,7 @@ int main(int argc, char** argv) {
         else return Usage();
     }
     if (cmd == "extend") return catalogue.empty() || poFile.empty() || out.empty() ? Usage() : Extend(catalogue, poFile, out);
+    if (cmd == "traditional") return content.empty() ? Usage() : ReviewTraditional(content, accept);
     if (content.empty() || (cmd == "build" && out.empty()) || (cmd == "update" && root.empty())) return Usage();
     if (cmd != "check" && cmd != "build" && cmd != "update") return Usage();
 

@@ -180,3 +180,33 @@ TEST(CatalogueBuilderTest, StaleCodeTemplateNamesEachTextAddedOrDropped) {
     ASSERT_EQ(stale.size(), 1u);
     EXPECT_NE(stale[0].what.find("where the texts are used"), std::string::npos);
 }
+
+TEST(CatalogueBuilderTest, RiskyTraditionalListsEachLineOnceUntilCorrectedOrReviewed) {
+    std::vector<ShownText> texts = {{"", "刚下线的士兵", {"tables/x.json:1.Des"}},
+                                    {"", "占领星球后筑起", {}},
+                                    {"", "设置", {}},
+                                    {"", "星球", {}}};
+    const std::vector<std::string> phrase = {"剛下線計程車兵", "佔領星球后築起", "設定", "星球"};
+    const std::vector<std::string> chars = {"剛下線的士兵", "佔領星球後築起", "設置", "星球"};
+    PoFile overrides, reviewed;
+    std::string error;
+    ASSERT_TRUE(overrides.Parse("msgid \"占领星球后筑起\"\nmsgstr \"佔領星球後築起\"\n", "o.po", error)) << error;
+    auto risky = CatalogueBuilder::RiskyTraditional(texts, phrase, chars, overrides, reviewed, false);
+    ASSERT_EQ(risky.size(), 2u);  // the override settles the second; the last agrees
+    EXPECT_EQ(risky[0].text, "刚下线的士兵");
+    EXPECT_EQ(risky[0].what, "phrases read \"剛下線計程車兵\", characters \"剛下線的士兵\"");
+    EXPECT_EQ(risky[1].text, "设置");
+    EXPECT_TRUE(reviewed.entries.empty());
+
+    // Accepted once, seen no more; a different phrase reading lists it again.
+    CatalogueBuilder::RiskyTraditional(texts, phrase, chars, overrides, reviewed, true);
+    ASSERT_EQ(reviewed.entries.size(), 2u);
+    PoFile again;
+    ASSERT_TRUE(again.Parse(reviewed.Write(), "r.po", error)) << error;
+    EXPECT_TRUE(CatalogueBuilder::RiskyTraditional(texts, phrase, chars, overrides, again, false).empty());
+    std::vector<std::string> changed = phrase;
+    changed[2] = "設置了";
+    risky = CatalogueBuilder::RiskyTraditional(texts, changed, chars, overrides, again, false);
+    ASSERT_EQ(risky.size(), 1u);
+    EXPECT_EQ(risky[0].text, "设置");
+}
