@@ -64,7 +64,11 @@ void Localization::LoadCurrent() {
     const std::string asset = CatalogueAsset(m_language);
     if (asset.empty() || !m_reader) return;
     std::string text, error;
-    if (!m_reader(asset, text, error) || !LoadCatalogue(text, &error))
+    if (m_reader(asset, text, error) && LoadCatalogue(text, &error)) return;
+    // The source language reads fine without its few display mends.
+    if (m_language == Language::ChineseSimplified)
+        Log::Warning("Language catalogue {0} cannot be read, source texts show as written: {1}", asset, error);
+    else
         Log::Error("Language catalogue {0} cannot be read, texts stay in the source language: {1}", asset, error);
 }
 
@@ -146,7 +150,7 @@ const char* Localization::NativeName(Language language) {
 }
 
 std::string Localization::CatalogueAsset(Language language) {
-    if (language == Language::ChineseSimplified || !IsSupported(language)) return "";
+    if (!IsSupported(language)) return "";
     return std::string("i18n_") + Name(language);
 }
 

@@ -54,7 +54,8 @@ public:
     static const std::vector<Language>& Supported();
     // The language named in its own words ("English", "简体中文", "繁體中文").
     static const char* NativeName(Language language);
-    static std::string CatalogueAsset(Language language);  // "" for the source language
+    // "i18n_<Language>"; the source language's holds only display mends of source texts.
+    static std::string CatalogueAsset(Language language);
     // The desktop's language from LANGUAGE, LC_ALL, LC_MESSAGES, LANG (first set one):
     // zh_CN/zh_SG -> Simplified, zh_TW/zh_HK/zh_MO -> Traditional, anything else English.
     static Language FromLocale(const std::string& locale);

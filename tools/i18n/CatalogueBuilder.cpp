@@ -232,18 +232,29 @@ bool CatalogueBuilder::CompileAll(const std::string& contentDir, const std::stri
     if (!out.englishPo.Read((dir / "en.po").string(), error) ||
         !out.overrides.Read((dir / "zh_TW.override.po").string(), error))
         return false;
+    const std::string simplifiedPath = (dir / "zh_CN.override.po").string();
+    if (fs::exists(simplifiedPath) && !out.simplifiedPo.Read(simplifiedPath, error)) return false;
     out.texts = collector.Texts();
     for (const auto& p : Check(out.texts, out.englishPo, out.overrides))
         if (p.what != "no entry" && p.what != "entry not translated yet" && p.what != "entry marked fuzzy")
             out.broken.push_back(p);
+    for (const auto& e : out.simplifiedPo.entries)
+        if (!e.str.empty())
+            if (auto why = Broken(e.id, e.str); !why.empty()) out.broken.push_back({"zh_CN.override.po", e.Key(), why, {}});
+    const auto shownAs = out.simplifiedPo.Index();
     std::vector<std::string> ids, converted;
-    for (const auto& t : out.texts) ids.push_back(t.id);
+    for (const auto& t : out.texts) {
+        auto it = shownAs.find(t.Key());
+        ids.push_back(it != shownAs.end() && !out.simplifiedPo.entries[it->second].str.empty()
+                          ? out.simplifiedPo.entries[it->second].str : t.id);
+    }
     if (!ToTraditional(ids, workDir, converted, error)) return false;
     std::error_code ec;
     fs::remove_all(workDir, ec);
     out.traditionalPo = Traditional(out.texts, converted, out.overrides);
     out.english = Compile(out.englishPo, "English", out.texts);
     out.traditional = Compile(out.traditionalPo, "ChineseTraditional", out.texts);
+    out.simplified = Compile(out.simplifiedPo, "ChineseSimplified", out.texts);
     return true;
 }
 

@@ -53,12 +53,14 @@ public:
     // Everything the game reads, from the content folder alone: its texts (code's
     // from i18n/code.pot), i18n/en.po and the overrides, OpenCC run in workDir.
     struct Compiled {
-        std::string english, traditional;  // compiled catalogues (JSON)
+        std::string english, traditional, simplified;  // compiled catalogues (JSON)
         PoFile traditionalPo;              // the generated Traditional catalogue, for reading
         std::vector<ShownText> texts;
-        PoFile englishPo, overrides;
+        PoFile englishPo, overrides, simplifiedPo;  // simplifiedPo: zh_CN.override.po (may be absent)
         std::vector<Problem> broken;       // entries left out as broken (a publisher must not ship them)
     };
+    // Simplified Chinese shows the source text unless zh_CN.override.po mends how
+    // one shows (the key stays); Traditional is converted from what Simplified shows.
     static bool CompileAll(const std::string& contentDir, const std::string& workDir, Compiled& out, std::string& error);
     // code.pot as the code reads now (fresh) against the committed one: each text
     // added or dropped, or one problem when only where they are used changed.

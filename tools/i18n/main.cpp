@@ -4,7 +4,7 @@
 //           any); with --root also fails when content/i18n/code.pot no longer
 //           matches the code's texts
 //   build   writes the compiled catalogues (i18n_English.json,
-//           i18n_ChineseTraditional.json) into --out from the content folder
+//           i18n_ChineseTraditional.json, i18n_ChineseSimplified.json) into --out from the content folder
 //           alone, the generated zh_TW.po beside it (DIR-review/zh_TW.po)
 //   update  (--root required) collects the code's texts into content/i18n/code.pot,
 //           refreshes quarvel.pot, adds the new texts to en.po with an empty
@@ -108,8 +108,19 @@ int ReviewTraditional(const std::string& content, bool accept) {
         std::cerr << "quarvel-i18n: " << error << "\n";
         return 1;
     }
+    // Converted from what Simplified shows (its display mends), as the build does.
+    PoFile mends;
+    const std::string mendsPath = (dir / "zh_CN.override.po").string();
+    if (fs::exists(mendsPath) && !mends.Read(mendsPath, error)) {
+        std::cerr << "quarvel-i18n: " << error << "\n";
+        return 1;
+    }
+    const auto shownAs = mends.Index();
     std::vector<std::string> ids, phrase, chars;
-    for (const auto& t : collector.Texts()) ids.push_back(t.id);
+    for (const auto& t : collector.Texts()) {
+        auto it = shownAs.find(t.Key());
+        ids.push_back(it != shownAs.end() && !mends.entries[it->second].str.empty() ? mends.entries[it->second].str : t.id);
+    }
     const std::string work = (fs::temp_directory_path() / ("quarvel-i18n-review-" + std::to_string(::getpid()))).string();
     const bool ok = CatalogueBuilder::ToTraditional(ids, work, phrase, error) &&
                     CatalogueBuilder::ToTraditionalByCharacter(ids, work, chars, error);
@@ -243,7 +254,8 @@ int main(int argc, char** argv) {
         if (!CatalogueBuilder::CompileAll(content, (outDir / "work").string(), c, error) ||
             !c.traditionalPo.Save((review / "zh_TW.po").string(), error) ||
             !Write(outDir / "i18n_English.json", c.english, error) ||
-            !Write(outDir / "i18n_ChineseTraditional.json", c.traditional, error)) {
+            !Write(outDir / "i18n_ChineseTraditional.json", c.traditional, error) ||
+            !Write(outDir / "i18n_ChineseSimplified.json", c.simplified, error)) {
             std::cerr << "quarvel-i18n: " << error << "\n";
             return 1;
         }

@@ -101,6 +101,8 @@ bool AddCatalogues(const std::string& source, Framework::PackOptions& opt) {
     opt.generated.push_back({"i18n_English", ".json", std::move(c.english), {}, "catalogue " + source + "/i18n/en.po"});
     opt.generated.push_back({"i18n_ChineseTraditional", ".json", std::move(c.traditional), {},
                              "catalogue generated from " + source + " by OpenCC"});
+    opt.generated.push_back({"i18n_ChineseSimplified", ".json", std::move(c.simplified), {},
+                             "catalogue " + source + "/i18n/zh_CN.override.po"});
     return true;
 }
 

@@ -30,7 +30,8 @@ set(QUARVEL_I18N_OUT_DIR ${QUARVEL_I18N_OUT_DIR} PARENT_SCOPE)
 file(GLOB _i18n_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/i18n/* ${PROJECT_SOURCE_DIR}/content/tables/*.json
   ${PROJECT_SOURCE_DIR}/content/ui/*.json ${PROJECT_SOURCE_DIR}/content/prefabs/*.json)
 set(QUARVEL_I18N_DEPENDS ${_i18n_sources} PARENT_SCOPE)
-set(_i18n_outputs ${QUARVEL_I18N_OUT_DIR}/i18n_English.json ${QUARVEL_I18N_OUT_DIR}/i18n_ChineseTraditional.json)
+set(_i18n_outputs ${QUARVEL_I18N_OUT_DIR}/i18n_English.json ${QUARVEL_I18N_OUT_DIR}/i18n_ChineseTraditional.json
+  ${QUARVEL_I18N_OUT_DIR}/i18n_ChineseSimplified.json)
 add_custom_command(
   OUTPUT ${_i18n_outputs}
   COMMAND $<TARGET_FILE:quarvel-i18n> build --content ${PROJECT_SOURCE_DIR}/content --out ${QUARVEL_I18N_OUT_DIR}
@@ -39,7 +40,8 @@ add_custom_command(
   VERBATIM)
 add_custom_target(quarvel_i18n ALL DEPENDS ${_i18n_outputs})
 list(APPEND _bi_pairs Launcher/i18n_English=${QUARVEL_I18N_OUT_DIR}/i18n_English.json
-                      Launcher/i18n_ChineseTraditional=${QUARVEL_I18N_OUT_DIR}/i18n_ChineseTraditional.json)
+                      Launcher/i18n_ChineseTraditional=${QUARVEL_I18N_OUT_DIR}/i18n_ChineseTraditional.json
+                      Launcher/i18n_ChineseSimplified=${QUARVEL_I18N_OUT_DIR}/i18n_ChineseSimplified.json)
 list(APPEND _bi_deps ${_i18n_outputs})
 
 # Every character of the launcher's code and layouts, so any of its texts draws;
@@ -49,8 +51,9 @@ file(GLOB _bi_text_sources CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/GameMain/procedure/*.cpp ${_bi_src}/*.json)
 add_custom_command(OUTPUT ${_bi_out}/glyphs.txt
   COMMAND ${Python3_EXECUTABLE} ${_bi_src}/glyphs.py --opencc ${_bi_out}/glyphs.txt ${_bi_text_sources}
-          ${PROJECT_SOURCE_DIR}/content/i18n/zh_TW.override.po
-  DEPENDS ${_bi_src}/glyphs.py ${_bi_src}/outfile.py ${_bi_text_sources} ${PROJECT_SOURCE_DIR}/content/i18n/zh_TW.override.po VERBATIM)
+          ${PROJECT_SOURCE_DIR}/content/i18n/zh_TW.override.po ${PROJECT_SOURCE_DIR}/content/i18n/zh_CN.override.po
+  DEPENDS ${_bi_src}/glyphs.py ${_bi_src}/outfile.py ${_bi_text_sources} ${PROJECT_SOURCE_DIR}/content/i18n/zh_TW.override.po
+          ${PROJECT_SOURCE_DIR}/content/i18n/zh_CN.override.po VERBATIM)
 add_custom_command(OUTPUT ${_bi_out}/font.ttf
   COMMAND ${QUARVEL_PYFTSUBSET} ${_bi_font_source} --font-number=1 --text-file=${_bi_out}/glyphs.txt
           --output-file=${_bi_out}/font.ttf --layout-features=* --no-hinting --desubroutinize

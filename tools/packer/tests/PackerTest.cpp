@@ -160,6 +160,18 @@ TEST(Packer, ABrokenCatalogueEntryIsRefusedByNameAndNothingWritten) {
     EXPECT_FALSE(fs::exists(dir));
 }
 
+TEST(Packer, SimplifiedMendsShowUnderTheOldKeyAndTraditionalFollowsThem) {
+    // The key keeps the typo (scripts key on it); what is shown is mended, and
+    // Traditional Chinese is converted from the mended text.
+    const std::string simplified = Read(fs::path(QUARVEL_TEST_CONTENT) / "data/i18n_ChineseSimplified.json");
+    const std::string traditional = Read(fs::path(QUARVEL_TEST_CONTENT) / "data/i18n_ChineseTraditional.json");
+    EXPECT_NE(simplified.find("\"欢迎来到新的星空！\\n请在片星空继续开拓我们的疆域吧！\": \"欢迎来到新的星空！\\n请在这片星空"),
+              std::string::npos) << simplified;
+    EXPECT_NE(simplified.find("\"游戏版本：{0}\""), std::string::npos);
+    EXPECT_NE(traditional.find("必須佔領"), std::string::npos);
+    EXPECT_EQ(traditional.find("必須需"), std::string::npos);
+}
+
 TEST(Packer, WhatItWritesVerifiesAndATamperedFileIsNamed) {
     Tmp out;
     const std::string dir = (out.path / "pkg").string();

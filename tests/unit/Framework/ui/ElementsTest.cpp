@@ -258,7 +258,8 @@ protected:
         assets.AddFont();
         auto& loc = Localization::Instance();
         m_before = loc.CurrentLanguage();
-        loc.SetReader([](const std::string&, std::string& text, std::string&) {
+        loc.SetReader([](const std::string& asset, std::string& text, std::string&) {
+            if (asset != "i18n_English") return false;
             text = R"({"entries":{"游戏版本: {0}":"Game version: {0}","图鉴":"Handbook of every race"}})";
             return true;
         });

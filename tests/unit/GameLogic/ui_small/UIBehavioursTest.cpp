@@ -122,7 +122,8 @@ TEST_F(UIBehavioursTest, TypeWriterStepsByUtf16UnitsThenCallsBack) {
 TEST_F(UIBehavioursTest, TypeWriterCarriesOnInTheLanguageSwitchedToMidLine) {
     auto& loc = Framework::Localization::Instance();
     const Framework::Language before = loc.CurrentLanguage();
-    loc.SetReader([](const std::string&, std::string& text, std::string&) {
+    loc.SetReader([](const std::string& asset, std::string& text, std::string&) {
+        if (asset != "i18n_English") return false;
         text = R"({"entries":{"欢迎来到星海":"Welcome to the stars"}})";
         return true;
     });
