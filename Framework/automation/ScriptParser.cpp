@@ -35,6 +35,7 @@ constexpr Shape kShapes[] = {
     {"pinch", "NN", ""},
     {"key", "W", ""},
     {"speed", "N", ""},
+    {"language", "W", ""},
     {"expect-window", "WW", ""},
     {"expect-text", "WWT", ""},
     {"expect-shown-text", "WWT", ""},
