@@ -47,11 +47,16 @@ public:
 
     bool null() override { return Value("nothing"); }
     bool boolean(bool) override { return Value("a true/false value"); }
-    bool number_integer(number_integer_t) override { return Value("a number"); }
-    bool number_unsigned(number_unsigned_t) override { return Value("a number"); }
+    bool number_integer(number_integer_t v) override { return m_inPlurals ? PluralCount(int64_t(v)) : Value("a number"); }
+    bool number_unsigned(number_unsigned_t v) override { return m_inPlurals ? PluralCount(int64_t(v)) : Value("a number"); }
     bool number_float(number_float_t, const string_t&) override { return Value("a number"); }
     bool binary(binary_t&) override { return Value("binary data"); }
     bool string(string_t& s) override {
+        if (m_depth == 1 && m_key == "plural") {
+            if (s.size() <= 256) m_out.pluralForms = s;
+            return true;
+        }
+        if (m_inPlurals) return PluralText(s);
         if (m_depth == 1 && m_key == "language") return true;
         if (!InEntries() || m_skip) return true;
         return Entry(s);
@@ -61,6 +66,11 @@ public:
     bool start_array(std::size_t) override { return Open(false); }
     bool end_array() override { return Close(); }
     bool key(string_t& k) override {
+        if (m_inPlurals) {
+            if (m_depth == 2) m_entry = k, m_plural = PluralEntry(), m_pluralBad.clear();
+            else if (m_depth == 3) m_field = k;
+            return true;
+        }
         if (m_depth == 1) m_key = k;
         else if (InEntries() && !m_skip) m_entry = k;
         return true;
@@ -80,8 +90,52 @@ public:
 
 private:
     bool InEntries() const { return m_depth == 2 && m_inEntries; }
+    bool PluralCount(int64_t v) {
+        if (m_depth == 3 && m_field == "count") {
+            if (v < 0 || v > 9) m_pluralBad = "its count names no placeholder";
+            else m_plural.count = int(v);
+        }
+        return true;
+    }
+    bool PluralText(const std::string& s) {
+        if (m_depth != 4 || m_field != "forms") return true;
+        m_bytes += s.size();
+        if (m_bytes > m_limits.maxCatalogueBytes) {
+            m_out.issues.push_back({"", "more than " + std::to_string(m_limits.maxCatalogueBytes) +
+                                            " bytes; the entries past the limit are not read"});
+            return false;
+        }
+        if (m_plural.forms.size() >= 6) m_pluralBad = "more than 6 forms";
+        else m_plural.forms.push_back(s);
+        return true;
+    }
+    void EndPlural() {
+        const std::string& key = m_entry;
+        const size_t sep = key.find('\004');
+        const std::string source = sep == std::string::npos ? key : key.substr(sep + 1);
+        std::string why = m_pluralBad;
+        if (why.empty() && m_plural.forms.empty()) why = "has no forms";
+        for (const auto& f : m_plural.forms) {
+            if (!why.empty()) break;
+            if (m_repaired && (f.find(kReplacement) != std::string::npos || key.find(kReplacement) != std::string::npos))
+                why = "is not valid UTF-8";
+            else if (f.empty() || f.size() > m_limits.maxEntryBytes)
+                why = "has a form empty or over the limit of " + std::to_string(m_limits.maxEntryBytes);
+            else
+                why = CatalogueReader::CompareMarks(source, f);
+        }
+        if (why.empty() && source.find("{" + std::to_string(m_plural.count)) == std::string::npos)
+            why = "its count {" + std::to_string(m_plural.count) + "} is not in the source";
+        if (!why.empty()) m_out.issues.push_back({Name(key), why});
+        else m_out.plurals[key] = std::move(m_plural);
+    }
     bool Open(bool object) {
         ++m_depth;
+        if (m_depth == 2 && m_key == "plurals") {
+            m_inPlurals = object;
+            return true;
+        }
+        if (m_inPlurals) return true;
         if (m_depth == 1 && !object) {
             m_out.issues.push_back({"", "not a catalogue (a JSON object with an \"entries\" object)"});
             return false;
@@ -101,6 +155,12 @@ private:
         return true;
     }
     bool Close() {
+        if (m_inPlurals) {
+            if (m_depth == 3) EndPlural();
+            if (m_depth == 2) m_inPlurals = false;
+            --m_depth;
+            return true;
+        }
         if (m_skip && m_depth == m_skipDepth) m_skip = false;
         if (m_depth == 2) m_inEntries = false;
         --m_depth;
@@ -143,7 +203,9 @@ private:
     const bool m_repaired;
     CatalogueContent& m_out;
     int m_depth = 0;
-    bool m_inEntries = false, m_skip = false;
+    bool m_inEntries = false, m_skip = false, m_inPlurals = false;
+    PluralEntry m_plural;
+    std::string m_field, m_pluralBad;
     int m_skipDepth = 0;
     size_t m_bytes = 0;
     std::string m_key, m_entry;

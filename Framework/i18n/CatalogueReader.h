@@ -3,7 +3,7 @@
 // "entries": {key: text}}) entry by entry. A bad entry (not valid UTF-8, not a
 // text, too long, placeholders or colour tags that differ from its source) is
 // left out and named; the rest is kept, so one slip in a translation costs one
-// text, never the language. Reading stops at the catalogue's size limit, so an
+// text, never the language. Plural entries are checked form by form. Reading stops at the catalogue's size limit, so an
 // oversized catalogue costs neither memory nor time. The game loads with it; the
 // packer and "content verify" refuse a catalogue with any issue. Holds no state.
 #include <cstddef>
@@ -25,8 +25,17 @@ struct CatalogueIssue {
     std::string Text() const { return entry.empty() ? what : "entry \"" + entry + "\": " + what; }
 };
 
+// A text shown with a count: one form per plural form of the language, the
+// form picked by the catalogue's rule for the value of placeholder count.
+struct PluralEntry {
+    int count = 0;
+    std::vector<std::string> forms;
+};
+
 struct CatalogueContent {
     std::unordered_map<std::string, std::string> entries;
+    std::unordered_map<std::string, PluralEntry> plurals;  // "plurals": {key: {"count": 1, "forms": [...]}}
+    std::string pluralForms;                                 // "plural": "nplurals=2; plural=(n != 1);"
     std::vector<CatalogueIssue> issues;
     bool readable = false;  // a JSON object with an "entries" object (possibly cut short)
 };

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 namespace Framework {
 
@@ -60,7 +61,7 @@ void Localization::SetLanguage(Language language) {
 void Localization::Reload() { LoadCurrent(); }
 
 void Localization::LoadCurrent() {
-    m_entries.clear();
+    ClearCatalogue();
     const std::string asset = CatalogueAsset(m_language);
     if (asset.empty() || !m_reader) return;
     std::string text, error;
@@ -85,6 +86,11 @@ bool Localization::LoadCatalogue(const std::string& json, std::string* error) {
         return false;
     }
     m_entries = std::move(c.entries);
+    m_plurals = std::move(c.plurals);
+    m_rule = PluralRule();
+    if (!c.pluralForms.empty() && !m_rule.Parse(c.pluralForms))
+        Log::Error("Language catalogue {0}: plural rule \"{1}\" cannot be read; the first form shows", Name(m_language),
+                   c.pluralForms);
     return true;
 }
 
@@ -103,7 +109,16 @@ std::string Localization::Translate(const std::string& context, const std::strin
 }
 
 std::string Localization::Format(const std::string& source, const std::vector<std::string>& args) const {
-    const std::string pattern = Translate(source);
+    std::string pattern = Translate(source);
+    if (auto p = m_plurals.find(source); p != m_plurals.end() && size_t(p->second.count) < args.size()) {
+        // A count like "2" or "2.0" picks its form; one that is no whole number takes the last.
+        const std::string& v = args[size_t(p->second.count)];
+        char* end = nullptr;
+        const double n = std::strtod(v.c_str(), &end);
+        const int form = end != v.c_str() && *end == '\0' && n == double((long long)n)
+                             ? m_rule.FormFor((long long)n) : int(p->second.forms.size()) - 1;
+        pattern = p->second.forms[size_t(std::clamp(form, 0, int(p->second.forms.size()) - 1))];
+    }
     if (args.empty()) return pattern;
     fmt::dynamic_format_arg_store<fmt::format_context> store;
     for (const auto& a : args) store.push_back(Translate(a));

@@ -1,6 +1,7 @@
 #include "tools/i18n/CatalogueBuilder.h"
 
 #include "Framework/i18n/CatalogueReader.h"
+#include "Framework/i18n/PluralRule.h"
 
 #include <nlohmann/json.hpp>
 
@@ -62,6 +63,20 @@ std::string CatalogueBuilder::Broken(const std::string& source, const std::strin
     return CompareMarks(source, translation);
 }
 
+std::string CatalogueBuilder::BrokenPlural(const PoEntry& e, const std::string& pluralForms) {
+    Framework::PluralRule rule;
+    if (!rule.Parse(pluralForms)) return "plural forms, but no valid Plural-Forms in the header";
+    if (int(e.forms.size()) != rule.Forms())
+        return std::to_string(e.forms.size()) + " plural forms, the header's Plural-Forms has " + std::to_string(rule.Forms());
+    if (e.countArg < 0 || e.id.find("{" + std::to_string(e.countArg)) == std::string::npos)
+        return "plural forms without \"#, count {N}\" naming a placeholder of the source";
+    for (const auto& f : e.forms) {
+        if (f.empty()) return "entry not translated yet";
+        if (auto why = Broken(e.id, f); !why.empty()) return why;
+    }
+    return "";
+}
+
 std::vector<Problem> CatalogueBuilder::StaleCode(const PoFile& fresh, const PoFile& committed) {
     std::vector<Problem> out;
     const auto had = committed.Index(), has = fresh.Index();
@@ -85,6 +100,10 @@ std::vector<Problem> CatalogueBuilder::Check(const std::vector<ShownText>& texts
             continue;
         }
         const PoEntry& e = english.entries[it->second];
+        if (!e.plural.empty()) {
+            if (auto why = BrokenPlural(e, english.PluralForms()); !why.empty()) out.push_back({"en.po", t.Key(), why, t.usedAt});
+            continue;
+        }
         if (e.str.empty()) out.push_back({"en.po", t.Key(), "entry not translated yet", t.usedAt});
         else if (e.fuzzy) out.push_back({"en.po", t.Key(), "entry marked fuzzy", t.usedAt});
         else if (auto why = Broken(t.id, e.str); !why.empty()) out.push_back({"en.po", t.Key(), why, t.usedAt});
@@ -261,10 +280,22 @@ bool CatalogueBuilder::CompileAll(const std::string& contentDir, const std::stri
 std::string CatalogueBuilder::Compile(const PoFile& po, const std::string& language, const std::vector<ShownText>& texts) {
     std::set<std::string> shown;
     for (const auto& t : texts) shown.insert(t.Key());
-    nlohmann::json entries = nlohmann::json::object();
-    for (const auto& e : po.entries)
-        if (!e.str.empty() && !e.fuzzy && shown.count(e.Key()) && Broken(e.id, e.str).empty()) entries[e.Key()] = e.str;
+    nlohmann::json entries = nlohmann::json::object(), plurals = nlohmann::json::object();
+    for (const auto& e : po.entries) {
+        if (e.fuzzy || !shown.count(e.Key())) continue;
+        if (!e.plural.empty()) {
+            if (!BrokenPlural(e, po.PluralForms()).empty()) continue;
+            plurals[e.Key()] = {{"count", e.countArg}, {"forms", e.forms}};
+            entries[e.Key()] = e.forms.front();  // the text without its count
+        } else if (!e.str.empty() && Broken(e.id, e.str).empty()) {
+            entries[e.Key()] = e.str;
+        }
+    }
     nlohmann::json doc = {{"language", language}, {"entries", entries}};
+    if (!plurals.empty()) {
+        doc["plural"] = po.PluralForms();
+        doc["plurals"] = plurals;
+    }
     return doc.dump(1) + "\n";
 }
 

@@ -68,6 +68,9 @@ public:
     // An entry that cannot ship ("" when it can): not valid UTF-8, too long,
     // placeholders or colour tags that differ from the source.
     static std::string Broken(const std::string& source, const std::string& translation);
+    // A plural entry that cannot ship ("" when it can): as many forms as the
+    // header's Plural-Forms, each sound, and "#, count {N}" naming the count.
+    static std::string BrokenPlural(const PoEntry& entry, const std::string& pluralForms);
     // Same placeholders and colour tags in both texts ("" when they match).
     static std::string CompareMarks(const std::string& source, const std::string& translation);
 };

@@ -49,7 +49,8 @@ TEST(PoFileTest, BrokenFilesNameTheLine) {
     } cases[] = {
         {"msgid \"a\"\nmsgstr \"b\n", "t.po:2"},
         {"msgid \"a\"\nmsgstr \"b\"\ngarbage\n", "t.po:3"},
-        {"msgid \"a\"\nmsgid_plural \"as\"\nmsgstr[0] \"b\"\n", "t.po:2"},
+        {"msgid \"a\"\nmsgstr[0] \"b\"\n", "t.po:2"},
+        {"msgid \"a\"\nmsgid_plural \"as\"\nmsgstr[1] \"b\"\n", "t.po:3"},
         {"msgstr \"b\"\n", "t.po:1"},
         {"msgid \"a\"\n", "last msgid has no msgstr"},
     };
@@ -209,4 +210,42 @@ TEST(CatalogueBuilderTest, RiskyTraditionalListsEachLineOnceUntilCorrectedOrRevi
     risky = CatalogueBuilder::RiskyTraditional(texts, changed, chars, overrides, again, false);
     ASSERT_EQ(risky.size(), 1u);
     EXPECT_EQ(risky[0].text, "设置");
+}
+
+TEST(PoFileTest, PluralEntriesReadWriteAndCompileWithTheirCount) {
+    const char* text =
+        "msgid \"\"\n"
+        "msgstr \"Content-Type: text/plain; charset=UTF-8\\nPlural-Forms: nplurals=2; plural=(n != 1);\\n\"\n"
+        "\n"
+        "#, count {1}\n"
+        "msgid \"有{0}%几率多生{1}名\"\n"
+        "msgid_plural \"有{0}%几率多生{1}名\"\n"
+        "msgstr[0] \"a {0}% chance of {1} more member\"\n"
+        "msgstr[1] \"a {0}% chance of {1} more members\"\n";
+    PoFile po;
+    std::string error;
+    ASSERT_TRUE(po.Parse(text, "p.po", error)) << error;
+    ASSERT_EQ(po.entries.size(), 1u);
+    EXPECT_EQ(po.entries[0].countArg, 1);
+    EXPECT_EQ(po.entries[0].forms.size(), 2u);
+    EXPECT_EQ(po.PluralForms(), "nplurals=2; plural=(n != 1);");
+    PoFile again;
+    ASSERT_TRUE(again.Parse(po.Write(), "again.po", error)) << error;
+    EXPECT_EQ(again.Write(), po.Write());
+    std::vector<ShownText> texts = {{"", "有{0}%几率多生{1}名", {}}};
+    EXPECT_TRUE(CatalogueBuilder::Check(texts, po, PoFile()).empty());
+    const std::string json = CatalogueBuilder::Compile(po, "English", texts);
+    EXPECT_NE(json.find("\"plural\": \"nplurals=2; plural=(n != 1);\""), std::string::npos) << json;
+    EXPECT_NE(json.find("\"count\": 1"), std::string::npos) << json;
+
+    // A form short, or no count named: refused, named.
+    PoEntry e = po.entries[0];
+    e.forms.pop_back();
+    EXPECT_NE(CatalogueBuilder::BrokenPlural(e, po.PluralForms()).find("1 plural forms"), std::string::npos);
+    e = po.entries[0];
+    e.countArg = -1;
+    EXPECT_NE(CatalogueBuilder::BrokenPlural(e, po.PluralForms()).find("count {N}"), std::string::npos);
+    e = po.entries[0];
+    e.forms[1] = "lost the count";
+    EXPECT_NE(CatalogueBuilder::BrokenPlural(e, po.PluralForms()).find("placeholders"), std::string::npos);
 }

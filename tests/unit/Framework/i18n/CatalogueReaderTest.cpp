@@ -2,6 +2,7 @@
 // oversized catalogue is read only up to its limit.
 #include "Framework/i18n/CatalogueReader.h"
 #include "Framework/i18n/Localization.h"
+#include "Framework/i18n/PluralRule.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,70 @@ TEST(CatalogueReaderTest, GameFallsBackEntryByEntry) {
     EXPECT_EQ(loc.Translate("暂停"), "暂停");
     EXPECT_EQ(loc.Translate("设置"), "设置");
     EXPECT_EQ(loc.Format("退出{0}", {"1"}), "退出1");
+    loc.SetReader(nullptr);
+    loc.SetLanguage(before);
+    loc.ClearCatalogue();
+}
+
+} // namespace
+
+namespace {
+
+TEST(PluralRuleTest, GettextRulesPickTheirForms) {
+    const struct {
+        const char* rule;
+        int forms;
+        std::vector<std::pair<long long, int>> picks;
+    } cases[] = {
+        {"nplurals=2; plural=(n != 1);", 2, {{0, 1}, {1, 0}, {2, 1}, {21, 1}}},
+        {"nplurals=1; plural=0;", 1, {{0, 0}, {1, 0}, {5, 0}}},
+        {"nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);", 3,
+         {{1, 0}, {11, 2}, {21, 0}, {3, 1}, {13, 2}, {5, 2}}},
+        {"nplurals=2; plural=n>1;", 2, {{0, 0}, {1, 0}, {2, 1}}},
+    };
+    for (const auto& c : cases) {
+        PluralRule r;
+        ASSERT_TRUE(r.Parse(c.rule)) << c.rule;
+        EXPECT_EQ(r.Forms(), c.forms);
+        for (auto [n, form] : c.picks) EXPECT_EQ(r.FormFor(n), form) << c.rule << " n=" << n;
+    }
+    // Broken rules, and a rule that points past its forms: form 0, never out of range.
+    for (const char* bad : {"plural=(n != 1);", "nplurals=2; plural=(n !=", "nplurals=2; plural=n/0;", "nplurals=0; plural=0;",
+                            "nplurals=2; plural=((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((n)))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))));"}) {
+        PluralRule r;
+        EXPECT_FALSE(r.Parse(bad)) << bad;
+        EXPECT_EQ(r.FormFor(3), 0);
+    }
+    PluralRule past;
+    ASSERT_TRUE(past.Parse("nplurals=2; plural=n;"));
+    EXPECT_EQ(past.FormFor(5), 0);
+}
+
+TEST(CatalogueReaderTest, PluralEntriesAreCheckedFormByFormAndPickedByCount) {
+    const std::string text = R"({"language":"English","plural":"nplurals=2; plural=(n != 1);",
+        "entries":{"多生{1}名":"{1} extra members"},
+        "plurals":{"多生{1}名":{"count":1,"forms":["{1} extra member","{1} extra members"]},
+                   "坏{0}":{"count":0,"forms":["one","{0} many"]},
+                   "也坏{0}":{"count":3,"forms":["{0} a","{0} b"]}}})";
+    const auto got = CatalogueReader::Read(text);
+    EXPECT_EQ(got.plurals.size(), 1u);
+    EXPECT_EQ(got.pluralForms, "nplurals=2; plural=(n != 1);");
+    EXPECT_TRUE(Names(got, "坏{0}", "placeholders {0} missing"));
+    EXPECT_TRUE(Names(got, "也坏{0}", "count {3} is not in the source"));
+
+    auto& loc = Localization::Instance();
+    const Language before = loc.CurrentLanguage();
+    loc.SetReader([&](const std::string& asset, std::string& out, std::string&) {
+        if (asset != "i18n_English") return false;
+        out = text;
+        return true;
+    });
+    loc.SetLanguage(Language::English);
+    EXPECT_EQ(loc.Format("多生{1}名", {"20", "1"}), "1 extra member");
+    EXPECT_EQ(loc.Format("多生{1}名", {"20", "2"}), "2 extra members");
+    EXPECT_EQ(loc.Format("多生{1}名", {"20", "1.5"}), "1.5 extra members");
+    EXPECT_EQ(loc.Format("多生{1}名", {"20", "1.0"}), "1.0 extra member");
+    EXPECT_TRUE(loc.HasEntry("多生{1}名"));
     loc.SetReader(nullptr);
     loc.SetLanguage(before);
     loc.ClearCatalogue();
