@@ -5,6 +5,7 @@
 #include "GameMain/GamePaths.h"
 #include "GameMain/launcher/BuiltinResources.h"
 #include "GameMain/launcher/Launcher.h"
+#include "GameMain/launcher/StartLanguage.h"
 #include "GameMain/QuitSignals.h"
 
 #include "Engine/app/Application.h"
@@ -184,12 +185,7 @@ void SpeakTheChosenLanguage(const GameBase::LaunchOptions& o, const std::string&
     auto& resources = Framework::ResourceManager::Instance();
     const std::string content = GameMain::GamePaths::FindContent(ContentCandidates(o));
     if (!content.empty() && resources.InitPackage(content)) resources.InstallAsAssetSource();
-    Framework::Language language = Localization::SystemLanguage();
-    const std::string stored = Framework::SettingsStore::PeekString(dataDir, "Setting.Language");
-    if (!Localization::Parse(o.Language, language) && Localization::Parse(stored, language) &&
-        !Localization::IsSupported(language))
-        language = Framework::Language::English;
-    Localization::Instance().SetLanguage(language);
+    Localization::Instance().SetLanguage(GameMain::StartLanguage::Resolve(o.Language, dataDir));
 }
 
 int Play(const ParsedCommandLine& cl) {

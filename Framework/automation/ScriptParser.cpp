@@ -48,6 +48,7 @@ constexpr Shape kShapes[] = {
     {"pinch", "NN", ""},
     {"key", "W", ""},
     {"speed", "N", ""},
+    {"language", "W", ""},
     {"expect-window", "WW", ""},
     {"expect-text", "WWT", ""},
     {"expect-shown-text", "WWT", ""},

@@ -1,5 +1,7 @@
 #include "Framework/automation/ScriptRunner.h"
 
+#include "Framework/i18n/Localization.h"
+
 #include "Engine/app/Application.h"
 #include "Engine/input/Input.h"
 #include "Engine/render/Camera.h"
@@ -175,6 +177,16 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) noexcept {
         Engine::Input::InjectKeyPress(a[0]);
         // The down lands on the next frame, the up on the one after.
         if (!StepFrame() || !StepFrame()) return Outcome::Bad("the game running", "the game ended");
+        return Outcome::Ok();
+    }
+    if (n == "language") {
+        // What the settings popup's language buttons do, where no popup is at hand
+        // (in a battle, in the middle of a guide line); the stored choice is left alone.
+        Language l;
+        if (!Localization::ParseLoose(a[0], l) || !Localization::IsSupported(l))
+            return Outcome::Bad("ChineseSimplified, ChineseTraditional or English", a[0]);
+        Localization::Instance().SetLanguage(l);
+        if (!StepFrame()) return Outcome::Bad("the game running", "the game ended");
         return Outcome::Ok();
     }
     if (n == "speed") {

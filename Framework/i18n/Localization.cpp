@@ -3,6 +3,7 @@
 #include "Engine/app/BuiltinAssets.h"
 #include "Framework/core/Log.h"
 #include "Framework/core/Utility.h"
+#include "Framework/i18n/CatalogueReader.h"
 #include "Framework/resource/ResourceManager.h"
 
 #include <fmt/args.h>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 namespace Framework {
 
@@ -59,30 +61,36 @@ void Localization::SetLanguage(Language language) {
 void Localization::Reload() { LoadCurrent(); }
 
 void Localization::LoadCurrent() {
-    m_entries.clear();
+    ClearCatalogue();
     const std::string asset = CatalogueAsset(m_language);
     if (asset.empty() || !m_reader) return;
     std::string text, error;
-    if (!m_reader(asset, text, error) || !LoadCatalogue(text, &error))
+    if (m_reader(asset, text, error) && LoadCatalogue(text, &error)) return;
+    // The source language reads fine without its few display mends.
+    if (m_language == Language::ChineseSimplified)
+        Log::Warning("Language catalogue {0} cannot be read, source texts show as written: {1}", asset, error);
+    else
         Log::Error("Language catalogue {0} cannot be read, texts stay in the source language: {1}", asset, error);
 }
 
 bool Localization::LoadCatalogue(const std::string& json, std::string* error) {
-    nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("entries") || !doc["entries"].is_object()) {
-        if (error) *error = "not a catalogue (a JSON object with an \"entries\" object)";
+    CatalogueContent c = CatalogueReader::Read(json);
+    // Entry by entry: what is wrong shows its source text, the rest is translated.
+    const size_t shown = std::min<size_t>(c.issues.size(), 20);
+    for (size_t i = 0; i < shown; ++i)
+        Log::Error("Language catalogue {0}: {1}; shown in the source language", Name(m_language), c.issues[i].Text());
+    if (c.issues.size() > shown)
+        Log::Error("Language catalogue {0}: {1} more problems", Name(m_language), c.issues.size() - shown);
+    if (!c.readable) {
+        if (error) *error = c.issues.empty() ? "not a catalogue" : c.issues.front().Text();
         return false;
     }
-    std::unordered_map<std::string, std::string> entries;
-    for (auto it = doc["entries"].begin(); it != doc["entries"].end(); ++it) {
-        if (!it.value().is_string()) {
-            if (error) *error = "entry \"" + it.key() + "\" is not a text";
-            return false;
-        }
-        const std::string& value = it.value().get_ref<const std::string&>();
-        if (!value.empty()) entries[it.key()] = value;
-    }
-    m_entries = std::move(entries);
+    m_entries = std::move(c.entries);
+    m_plurals = std::move(c.plurals);
+    m_rule = PluralRule();
+    if (!c.pluralForms.empty() && !m_rule.Parse(c.pluralForms))
+        Log::Error("Language catalogue {0}: plural rule \"{1}\" cannot be read; the first form shows", Name(m_language),
+                   c.pluralForms);
     return true;
 }
 
@@ -101,7 +109,16 @@ std::string Localization::Translate(const std::string& context, const std::strin
 }
 
 std::string Localization::Format(const std::string& source, const std::vector<std::string>& args) const {
-    const std::string pattern = Translate(source);
+    std::string pattern = Translate(source);
+    if (auto p = m_plurals.find(source); p != m_plurals.end() && size_t(p->second.count) < args.size()) {
+        // A count like "2" or "2.0" picks its form; one that is no whole number takes the last.
+        const std::string& v = args[size_t(p->second.count)];
+        char* end = nullptr;
+        const double n = std::strtod(v.c_str(), &end);
+        const int form = end != v.c_str() && *end == '\0' && n == double((long long)n)
+                             ? m_rule.FormFor((long long)n) : int(p->second.forms.size()) - 1;
+        pattern = p->second.forms[size_t(std::clamp(form, 0, int(p->second.forms.size()) - 1))];
+    }
     if (args.empty()) return pattern;
     fmt::dynamic_format_arg_store<fmt::format_context> store;
     for (const auto& a : args) store.push_back(Translate(a));
@@ -148,7 +165,7 @@ const char* Localization::NativeName(Language language) {
 }
 
 std::string Localization::CatalogueAsset(Language language) {
-    if (language == Language::ChineseSimplified || !IsSupported(language)) return "";
+    if (!IsSupported(language)) return "";
     return std::string("i18n_") + Name(language);
 }
 

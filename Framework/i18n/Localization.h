@@ -7,6 +7,8 @@
 // "context\004text", as gettext keys it; without a catalogue entry the source
 // text is shown. Placeholders like {0} are kept by the translations.
 #include "Framework/event/Notification.h"
+#include "Framework/i18n/CatalogueReader.h"
+#include "Framework/i18n/PluralRule.h"
 
 #include <functional>
 #include <string>
@@ -35,13 +37,19 @@ public:
     std::string Translate(const std::string& source) const;
     std::string Translate(const std::string& context, const std::string& source) const;
     // Translate, then fill {0}, {1}, ... with the args (each translated as well).
+    // A text with plural forms takes the form its catalogue's rule picks for the
+    // value of its counting placeholder.
     std::string Format(const std::string& source, const std::vector<std::string>& args) const;
     bool HasEntry(const std::string& key) const { return m_entries.count(key) != 0; }
     size_t EntryCount() const { return m_entries.size(); }
 
     // Replaces the current catalogue with the compiled JSON text ({"entries":{key:text}}).
     bool LoadCatalogue(const std::string& json, std::string* error = nullptr);
-    void ClearCatalogue() { m_entries.clear(); }
+    void ClearCatalogue() {
+        m_entries.clear();
+        m_plurals.clear();
+        m_rule = PluralRule();
+    }
     // How a catalogue asset is read (default: the resource manager's package).
     using Reader = std::function<bool(const std::string& asset, std::string& text, std::string& error)>;
     void SetReader(Reader reader) { m_reader = std::move(reader); }
@@ -54,7 +62,8 @@ public:
     static const std::vector<Language>& Supported();
     // The language named in its own words ("English", "简体中文", "繁體中文").
     static const char* NativeName(Language language);
-    static std::string CatalogueAsset(Language language);  // "" for the source language
+    // "i18n_<Language>"; the source language's holds only display mends of source texts.
+    static std::string CatalogueAsset(Language language);
     // The desktop's language from LANGUAGE, LC_ALL, LC_MESSAGES, LANG (first set one):
     // zh_CN/zh_SG -> Simplified, zh_TW/zh_HK/zh_MO -> Traditional, anything else English.
     static Language FromLocale(const std::string& locale);
@@ -71,6 +80,8 @@ private:
 
     Language m_language;
     std::unordered_map<std::string, std::string> m_entries;
+    std::unordered_map<std::string, PluralEntry> m_plurals;
+    PluralRule m_rule;
     Reader m_reader;
 };
 

@@ -222,6 +222,12 @@ bool PackageBuilder::CheckPlan(const std::vector<Source>& sources, std::string& 
         byName[s.name] = &s;
     }
     std::vector<ContentProblem> problems = PackageCheck::DuplicatePaths(plan);
+    // A catalogue the game would read only in part is not published.
+    for (const Source& s : sources) {
+        if (!PackageCheck::IsCatalogue(s.name) || s.extension != ".json") continue;
+        const std::string text = s.generated ? s.generated->bytes : DurableFile::ReadAll(s.file);
+        for (ContentProblem& p : PackageCheck::CheckCatalogue(s.name, s.file, text)) problems.push_back(std::move(p));
+    }
     if (m_opt.requireComplete)
         for (ContentProblem& p : RequiredAssets::Missing(plan)) {
             // Say where an asset of the wrong kind came from.

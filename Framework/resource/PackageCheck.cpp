@@ -1,5 +1,7 @@
 #include "Framework/resource/PackageCheck.h"
 
+#include "Framework/i18n/CatalogueReader.h"
+
 #include "Framework/core/DurableFile.h"
 #include "Framework/resource/ContentVersion.h"
 #include "Framework/resource/RequiredAssets.h"
@@ -130,7 +132,13 @@ std::vector<ContentProblem> PackageCheck::CheckFolder(const std::string& dir, Ma
         }
         std::string hex;
         if (!Sha256::FileHex(real.string(), hex, error)) { problems.push_back({a.name, a.path, "cannot be read: " + error}); continue; }
-        if (hex != a.sha256) problems.push_back({a.name, a.path, "SHA-256 is " + hex + ", the manifest says " + a.sha256});
+        if (hex != a.sha256) {
+            problems.push_back({a.name, a.path, "SHA-256 is " + hex + ", the manifest says " + a.sha256});
+            continue;
+        }
+        if (IsCatalogue(a.name))
+            for (ContentProblem& p : CheckCatalogue(a.name, a.path, DurableFile::ReadAll(real.string())))
+                problems.push_back(std::move(p));
     }
 
     const std::string versionPath = (root / "package.version").string();
@@ -145,6 +153,14 @@ std::vector<ContentProblem> PackageCheck::CheckFolder(const std::string& dir, Ma
                                                            ContentVersion::Quote(m.Version())});
     }
     if (out) *out = std::move(m);
+    return problems;
+}
+
+std::vector<ContentProblem> PackageCheck::CheckCatalogue(const std::string& asset, const std::string& path,
+                                                         const std::string& text) {
+    std::vector<ContentProblem> problems;
+    for (const CatalogueIssue& i : CatalogueReader::Read(text).issues)
+        problems.push_back({asset, path, "language catalogue: " + i.Text()});
     return problems;
 }
 

@@ -43,6 +43,12 @@ public:
     // manifest's size and SHA-256, and package.version holds the manifest's
     // version. Fills manifest when it could be read.
     static std::vector<ContentProblem> CheckFolder(const std::string& dir, Manifest* manifest = nullptr);
+
+    // A language catalogue asset ("i18n_*") as the game reads it: one problem per
+    // bad entry (encoding, type, placeholders, size) or for the catalogue as a whole.
+    static bool IsCatalogue(const std::string& asset) { return asset.rfind("i18n_", 0) == 0; }
+    static std::vector<ContentProblem> CheckCatalogue(const std::string& asset, const std::string& path,
+                                                      const std::string& text);
 };
 
 } // namespace Framework

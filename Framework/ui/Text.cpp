@@ -191,8 +191,23 @@ std::vector<Text::Run> Text::ParseRich(const std::string& text, bool rich) {
         out.push_back(std::move(r));
         cur.clear();
     };
+    // 【marked】 words show highlighted; Chinese keeps the brackets, other languages
+    // (whose translations keep the marks) show the word alone.
+    static const std::string kOpen = "\xE3\x80\x90", kClose = "\xE3\x80\x91";
+    const Language language = Localization::Instance().CurrentLanguage();
+    const bool brackets = language == Language::ChineseSimplified || language == Language::ChineseTraditional;
     size_t i = 0;
     while (i < text.size()) {
+        if (text.compare(i, kOpen.size(), kOpen) == 0 || text.compare(i, kClose.size(), kClose) == 0) {
+            const bool open = text.compare(i, kOpen.size(), kOpen) == 0;
+            if (!open && brackets) cur += kClose;
+            flush();
+            if (open) stack.push_back(EmphasisColor);
+            else if (!stack.empty()) stack.pop_back();
+            if (open && brackets) cur += kOpen;
+            i += kOpen.size();
+            continue;
+        }
         if (text[i] == '<') {
             size_t close = text.find('>', i);
             if (close != std::string::npos) {

@@ -88,6 +88,8 @@ public:
         Engine::Color color;
     };
     static std::vector<Run> ParseRich(const std::string& text, bool rich);
+    // The colour of words the source marks 【like this】.
+    static constexpr Engine::Color EmphasisColor{1.f, 0.84f, 0.31f, 1.f};
 
 private:
     struct Fit {

@@ -174,7 +174,7 @@ Framework::Task<StoreAccountResult> LocalStorePlatform::Login(std::vector<std::s
 
 bool LocalStorePlatform::AnswerLogin(const std::optional<std::string>& name, std::string* error) {
     if (!m_LoginPending || m_LoginAnswer) {
-        if (error) *error = "没有进行中的登录";
+        if (error) *error = N_("没有进行中的登录");
         return false;
     }
     if (!name) {

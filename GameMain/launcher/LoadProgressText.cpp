@@ -13,11 +13,12 @@ std::string LoadProgressText::SizeMb(uint64_t bytes) {
 std::string LoadProgressText::Mb(uint64_t bytes) { return fmt::format("{:.1f}", double(bytes) / 1048576.0); }
 
 std::string LoadProgressText::LengthText(int64_t bytes) {
-    if (bytes < 1024) return fmt::format("{} Bytes", bytes);
+    // Unit symbols read the same in every language (and "B" needs no plural).
+    if (bytes < 1024) return fmt::format("{} B", bytes);
     const double b = double(bytes);
-    if (b < 1024.0 * 1024.0) return fmt::format("{:.2f} KB", b / 1024.0);
-    if (b < 1024.0 * 1024.0 * 1024.0) return fmt::format("{:.2f} MB", b / 1048576.0);
-    return fmt::format("{:.2f} GB", b / 1073741824.0);
+    if (b < 1024.0 * 1024.0) return fmt::format("{:.1f} KB", b / 1024.0);
+    if (b < 1024.0 * 1024.0 * 1024.0) return fmt::format("{:.1f} MB", b / 1048576.0);
+    return fmt::format("{:.1f} GB", b / 1073741824.0);
 }
 
 std::string LoadProgressText::RemainingTime(uint64_t totalBytes, uint64_t currentBytes, double bytesPerSecond) {

@@ -20,7 +20,9 @@ void ProcedureBase::QuitApp() { LauncherSettings::Current().Quit(1); }
 
 std::string ProcedureBase::ReasonText(const std::string& prefix, const std::string& error) {
     using Framework::Tr;
-    return Tr(prefix) + " \n \n <color=#FF0000>" + Tr(N_("原因")) + error + "</color>";
+    // The technical part (a URL, a client's own words) after a translated label.
+    if (error.empty()) return Tr(prefix);
+    return Tr(prefix) + "\n\n<color=#FF0000>" + Framework::Log::Format(Tr(N_("详情：{0}")), error) + "</color>";
 }
 
 std::string ProcedureBase::ShortReasons(const std::string& reasons, size_t shown) {

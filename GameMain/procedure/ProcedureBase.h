@@ -32,7 +32,7 @@ protected:
 
     // The player chose to leave from a launcher dialog: the launch did not complete.
     static void QuitApp();
-    // "<prefix> \n \n <color=#FF0000>原因<error></color>"
+    // "<prefix>\n\n<color=#FF0000>详情：<error></color>", translated (the error as it is)
     static std::string ReasonText(const std::string& prefix, const std::string& error);
     // A list of reasons ("a; b; c; ...") cut to what a box holds: the first few, each
     // of sane length, then how many more there are (the log has them all).

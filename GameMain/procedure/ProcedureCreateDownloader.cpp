@@ -47,7 +47,7 @@ Framework::Task<> ProcedureCreateDownloader::CreateDownloader() {
         co_return;
     }
     UILoadTip::ShowMessageBox(
-        Log::Format("Found update patch files, Total count {0} Total size {1}MB", totalDownloadCount, totalSizeMb),
+        Log::Format(Framework::Tr(N_("发现更新：共{1}MB，文件数{0}。点击确认开始下载")), totalDownloadCount, totalSizeMb),
         MessageShowType::TwoButton, Style::Style_StartUpdate_Notice, [this] { StartDownload(); }, &ProcedureBase::QuitApp);
 }
 

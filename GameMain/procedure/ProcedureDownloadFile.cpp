@@ -28,14 +28,15 @@ void ProcedureDownloadFile::OnEnter(ProcedureOwner& owner) {
     lastUpdateDownloadedSize = 0.f;
     Framework::Downloader* d = Framework::ResourceManager::Instance().CurrentDownloader();
     if (!d) {
-        UILoadTip::ShowMessageBox("Failed to download file : (no downloader)", MessageShowType::TwoButton,
+        UILoadTip::ShowMessageBox(Framework::Tr(N_("更新文件下载失败！点击确认重试")), MessageShowType::TwoButton,
                                   LoadStyle::StyleEnum::Style_Default, [this] { Change<ProcedureCreateDownloader>(); },
                                   &ProcedureBase::QuitApp);
         return;
     }
     d->OnDownloadErrorCallback = [this](const std::string& fileName, const std::string& error) {
         Log::Error("Download of {0} failed: {1}", fileName, error);
-        ShowRetryBox("Failed to download file : " + fileName, LoadStyle::StyleEnum::Style_Default,
+        ShowRetryBox(ReasonText(Log::Format(Framework::Tr(N_("文件 {0} 下载失败！点击确认重试")), fileName), error),
+                     LoadStyle::StyleEnum::Style_Default,
                      [this] { Change<ProcedureCreateDownloader>(); });
     };
     d->OnDownloadProgressCallback = [this, d](int totalCount, int currentCount, uint64_t totalBytes, uint64_t currentBytes) {

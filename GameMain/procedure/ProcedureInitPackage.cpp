@@ -102,6 +102,8 @@ Framework::Task<> ProcedureInitPackage::InitPackage() {
         co_return;
     }
     resources.InstallAsAssetSource();
+    // The catalogue of the content now in use (an update on the device may bring a newer one).
+    Framework::Localization::Instance().Reload();
     Framework::EventBus::Instance().Send(Framework::EventBus::Intern(UILoadUpdate::RefreshVersionEvent));
     if (remote && !resources.StartProblem().empty()) {
         // Damaged content on the device: the player hears it once, then plays what is whole.

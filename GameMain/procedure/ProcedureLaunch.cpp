@@ -46,6 +46,7 @@ void ProcedureLaunch::InitLanguage() {
         Localization::Parse(settings.EditorLanguage, language);
     }
     auto& store = Framework::SettingsStore::Instance();
+    bool replace = false;
     if (store.HasKey("Setting.Language")) {
         const std::string name = store.GetString("Setting.Language");
         Language stored;
@@ -53,10 +54,12 @@ void ProcedureLaunch::InitLanguage() {
             language = stored;
             Log::Info("读取游戏本地设置中的语言={0}", name);
         } else {
+            // Like a language the game does not ship: English, and the setting mended.
             Log::Error("Init language error, reason {0}", "'" + name + "' is not a language name");
+            replace = true;
         }
     }
-    if (!Localization::IsSupported(language)) {
+    if (replace || !Localization::IsSupported(language)) {
         language = Language::English;
         store.SetString("Setting.Language", "English");
         store.Save();

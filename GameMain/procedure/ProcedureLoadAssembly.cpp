@@ -1,6 +1,7 @@
 #include "GameMain/procedure/ProcedureLoadAssembly.h"
 
 #include "Framework/core/Log.h"
+#include "Framework/i18n/Localization.h"
 #include "GameBase/ModuleRegistry.h"
 #include "GameMain/LogicHandOver.h"
 #include "GameMain/launcher/LauncherSettings.h"
@@ -16,6 +17,9 @@ void ProcedureLoadAssembly::OnEnter(ProcedureOwner& owner) {
     ProcedureBase::OnEnter(owner);
     Log::Debug("ProcedureLoadAssembly: collecting the game-logic modules");
     m_LoadAssemblyComplete = false;
+    // Every path of the launcher passes here once the content is final (updated or
+    // not): the game starts with the catalogue of the content it plays.
+    Framework::Localization::Instance().Reload();
     m_HotfixAssemblys.clear();
     m_MainLogicAssembly = nullptr;
     // Nothing to load from content: metadata and modules are in the executable.

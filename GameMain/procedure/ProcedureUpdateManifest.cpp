@@ -66,7 +66,8 @@ void ProcedureUpdateManifest::OnBackgroundDownloadFailed(const std::string& file
     // since what the preload had was of the update).
     Framework::ResourceManager::Instance().RevertToWholeContent();
     Framework::EventBus::Instance().Send(Framework::EventBus::Intern(UILoadUpdate::RefreshVersionEvent));
-    UILoadTip::ShowMessageBox("Failed to download file : " + file, MessageShowType::TwoButton,
+    UILoadTip::ShowMessageBox(ReasonText(Log::Format(Framework::Tr(N_("文件 {0} 下载失败！点击确认重试")), file), error),
+                              MessageShowType::TwoButton,
                               LoadStyle::StyleEnum::Style_Default, [this] { Change<ProcedureUpdateManifest>(); },
                               [this] { PlayDeviceContent(); });
 }

@@ -145,10 +145,11 @@ protected:
     // The game on this data folder: host mode against server, level 1004 after
     // login, driven by the script lines given.
     GameRun Game(const std::string& server, const std::string& script, double seconds = 150,
-                 const std::string& mode = "host", const std::string& updateUrl = {}) {
+                 const std::string& mode = "host", const std::string& updateUrl = {},
+                 const std::string& language = "ChineseSimplified") {
         WriteFile(data / "run.qs", script);
         std::vector<std::string> args{GameBinary(), "--headless", "--seed", "3", "--data-dir", data / "", "--mode", mode,
-                                      "--server", server, "--account", "tester", "--language", "ChineseSimplified",
+                                      "--server", server, "--account", "tester", "--language", language,
                                       "--level", "1004", "--script", data / "run.qs"};
         if (!updateUrl.empty()) args.insert(args.end(), {"--update-url", updateUrl});
         if (!shippedDir.empty()) args.insert(args.end(), {"--content", shippedDir});
@@ -227,13 +228,18 @@ protected:
 TEST_F(UpdateEndToEnd, NewVersionShowsInBattleAndPlaysAgainWithTheServerDown) {
     ContentServer server(E2E_PUBLISHED);
     ASSERT_FALSE(server.url.empty());
-    GameRun r = Game(server.url, Press("Found update patch files", kConfirm) + Battle(kNewName));
+    GameRun r = Game(server.url, Press("发现更新：", kConfirm) + Battle(kNewName));
     EXPECT_EQ(r.code, 0) << r.log;
     EXPECT_NE(r.log.find("Content 0.2.0 is complete on the device"), std::string::npos);
     EXPECT_EQ(Recorded(), "0.2.0\n");
 
     // Server gone: the box also offers the content on the device.
     r = Game("http://127.0.0.1:1", Press("用户尝试更新静态版本失败", kPlayLocal) + Battle(kNewName));
+    EXPECT_EQ(r.code, 0) << r.log;
+
+    // In English the battle reads the updated content's own catalogue from the start.
+    r = Game("http://127.0.0.1:1", Press("Could not check for updates", kPlayLocal) + Battle("Emerald Tide, new edition"), 150,
+             "host", {}, "English");
     EXPECT_EQ(r.code, 0) << r.log;
 }
 
@@ -255,8 +261,8 @@ TEST_F(UpdateEndToEnd, FaultsAreRefusedWhileThePreviousContentPlays) {
             Load(s, m);
         };
     };
-    const std::string failedFile = Press("Found update patch files", kConfirm) +
-                                   Press("Failed to download file : common_tblevel", kPlayLocal);
+    const std::string failedFile = Press("发现更新：", kConfirm) +
+                                   Press("文件 common_tblevel 下载失败", kPlayLocal);
     const Case cases[] = {
         {"rollback to an older version", withManifest([](Framework::Manifest& m) { m.SetVersion("0.0.1"); }), "",
          "older than the installed 0.1.0"},
@@ -400,7 +406,7 @@ TEST_F(UpdateEndToEnd, WebModeRefusedFileKeepsTheDownloadedContent) {
     const Framework::Manifest good = Published();
     Load(lying, good);
     lying.CorruptNext(TablePath(good), 100);
-    GameRun r = Game(lying.Url(), Press("Failed to download file : common_tblevel", "BgImage/Group/m_btnIgnore") +
+    GameRun r = Game(lying.Url(), Press("文件 common_tblevel 下载失败", "BgImage/Group/m_btnIgnore") +
                                       Battle(kOldName), 150, "web");
     EXPECT_EQ(r.code, 0) << r.log;
     EXPECT_NE(r.log.find("Playing the content on the device: 0.1.0"), std::string::npos) << r.log;
@@ -422,7 +428,7 @@ TEST_F(UpdateEndToEnd, KillAtAnyMomentOfAnUpdateLeavesAStartThatPlays) {
     slow.Trickle(table, std::max<size_t>(size / 2, 200), size);
     std::mt19937 rng(std::random_device{}());
     for (int i = 0; i < kills; ++i) {
-        WriteFile(data / "run.qs", Press("Found update patch files", kConfirm) + Battle(kNewName));
+        WriteFile(data / "run.qs", Press("发现更新：", kConfirm) + Battle(kNewName));
         Child game = Child::Start({GameBinary(), "--headless", "--seed", "3", "--data-dir", data / "", "--mode", "host",
                                    "--server", slow.Url(), "--account", "tester", "--language", "ChineseSimplified", "--level", "1004",
                                    "--script",
@@ -438,7 +444,7 @@ TEST_F(UpdateEndToEnd, KillAtAnyMomentOfAnUpdateLeavesAStartThatPlays) {
     }
     // With the server back, the update completes (or is there already).
     const bool updated = Recorded() == "0.2.0\n";
-    const GameRun r = Game(slow.Url(), (updated ? std::string() : Press("Found update patch files", kConfirm)) + Battle(kNewName), 200);
+    const GameRun r = Game(slow.Url(), (updated ? std::string() : Press("发现更新：", kConfirm)) + Battle(kNewName), 200);
     EXPECT_EQ(r.code, 0) << r.log;
     EXPECT_EQ(Recorded(), "0.2.0\n");
 }

@@ -342,7 +342,7 @@ const tests = {
     publishTampered(siteCopy, "UITipsWidget");
     const again = watch(page);
     await page.goto(server + "/?script=web_tampered.qs");
-    await again.waitFor(/Launcher message: Failed to download file : UITipsWidget/, 120);
+    await again.waitFor(/Launcher message: .*UITipsWidget/, 120);
     await page.waitForTimeout(1000);
     await shot(page, "web-tampered-box.png");
     // The launcher's own layout has no "Root" object: its box is the window's child.

@@ -1,5 +1,8 @@
 #include "tools/i18n/CatalogueBuilder.h"
 
+#include "Framework/i18n/CatalogueReader.h"
+#include "Framework/i18n/PluralRule.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
@@ -19,25 +22,6 @@ namespace I18n {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::set<std::string> Placeholders(const std::string& s) {
-    static const std::regex re(R"(\{(\d+)[^}]*\})");
-    std::set<std::string> out;
-    for (std::sregex_iterator it(s.begin(), s.end(), re), end; it != end; ++it) out.insert((*it)[1].str());
-    return out;
-}
-
-size_t Count(const std::string& s, const std::string& what) {
-    size_t n = 0;
-    for (size_t i = s.find(what); i != std::string::npos; i = s.find(what, i + 1)) ++n;
-    return n;
-}
-
-std::string Join(const std::set<std::string>& s) {
-    std::string o;
-    for (const auto& x : s) o += (o.empty() ? "{" : " {") + x + "}";
-    return o;
-}
 
 // One text per line: newlines and backslashes escaped (OpenCC leaves ASCII alone).
 std::string EscapeLine(const std::string& s) {
@@ -66,18 +50,43 @@ std::string UnescapeLine(const std::string& s) {
 } // namespace
 
 std::string CatalogueBuilder::CompareMarks(const std::string& source, const std::string& translation) {
-    const auto a = Placeholders(source), b = Placeholders(translation);
-    std::set<std::string> missing, extra;
-    for (const auto& x : a)
-        if (!b.count(x)) missing.insert(x);
-    for (const auto& x : b)
-        if (!a.count(x)) extra.insert(x);
-    std::string why;
-    if (!missing.empty()) why = "placeholders " + Join(missing) + " missing";
-    if (!extra.empty()) why += (why.empty() ? "" : ", ") + std::string("placeholders ") + Join(extra) + " not in the source";
-    if (Count(source, "<color=") != Count(translation, "<color=") || Count(source, "</color>") != Count(translation, "</color>"))
-        why += (why.empty() ? "" : ", ") + std::string("colour tags differ from the source");
-    return why;
+    return Framework::CatalogueReader::CompareMarks(source, translation);
+}
+
+std::string CatalogueBuilder::Broken(const std::string& source, const std::string& translation) {
+    std::string s = source, t = translation;
+    if (Framework::CatalogueReader::RepairUtf8(s) || Framework::CatalogueReader::RepairUtf8(t)) return "not valid UTF-8";
+    const size_t limit = Framework::CatalogueLimits().maxEntryBytes;
+    if (source.size() > limit || translation.size() > limit)
+        return std::to_string(std::max(source.size(), translation.size())) + " bytes long, over the limit of " +
+               std::to_string(limit);
+    return CompareMarks(source, translation);
+}
+
+std::string CatalogueBuilder::BrokenPlural(const PoEntry& e, const std::string& pluralForms) {
+    Framework::PluralRule rule;
+    if (!rule.Parse(pluralForms)) return "plural forms, but no valid Plural-Forms in the header";
+    if (int(e.forms.size()) != rule.Forms())
+        return std::to_string(e.forms.size()) + " plural forms, the header's Plural-Forms has " + std::to_string(rule.Forms());
+    if (e.countArg < 0 || e.id.find("{" + std::to_string(e.countArg)) == std::string::npos)
+        return "plural forms without \"#, count {N}\" naming a placeholder of the source";
+    for (const auto& f : e.forms) {
+        if (f.empty()) return "entry not translated yet";
+        if (auto why = Broken(e.id, f); !why.empty()) return why;
+    }
+    return "";
+}
+
+std::vector<Problem> CatalogueBuilder::StaleCode(const PoFile& fresh, const PoFile& committed) {
+    std::vector<Problem> out;
+    const auto had = committed.Index(), has = fresh.Index();
+    for (const auto& e : fresh.entries)
+        if (!had.count(e.Key())) out.push_back({"code.pot", e.Key(), "new in code, not collected (run scripts/i18n)", e.references});
+    for (const auto& e : committed.entries)
+        if (!has.count(e.Key())) out.push_back({"code.pot", e.Key(), "no longer in code (run scripts/i18n)", e.references});
+    if (out.empty() && fresh.Write() != committed.Write())
+        out.push_back({"code.pot", "", "where the texts are used has changed (run scripts/i18n)", {}});
+    return out;
 }
 
 std::vector<Problem> CatalogueBuilder::Check(const std::vector<ShownText>& texts, const PoFile& english,
@@ -91,19 +100,80 @@ std::vector<Problem> CatalogueBuilder::Check(const std::vector<ShownText>& texts
             continue;
         }
         const PoEntry& e = english.entries[it->second];
+        if (!e.plural.empty()) {
+            if (auto why = BrokenPlural(e, english.PluralForms()); !why.empty()) out.push_back({"en.po", t.Key(), why, t.usedAt});
+            continue;
+        }
         if (e.str.empty()) out.push_back({"en.po", t.Key(), "entry not translated yet", t.usedAt});
         else if (e.fuzzy) out.push_back({"en.po", t.Key(), "entry marked fuzzy", t.usedAt});
-        else if (auto why = CompareMarks(t.id, e.str); !why.empty()) out.push_back({"en.po", t.Key(), why, t.usedAt});
+        else if (auto why = Broken(t.id, e.str); !why.empty()) out.push_back({"en.po", t.Key(), why, t.usedAt});
     }
     for (const auto& e : overrides.entries)
         if (!e.str.empty())
-            if (auto why = CompareMarks(e.id, e.str); !why.empty())
+            if (auto why = Broken(e.id, e.str); !why.empty())
                 out.push_back({"zh_TW.override.po", e.Key(), why, e.references});
     return out;
 }
 
+namespace {
+bool RunOpenCC(const std::string& config, const std::vector<std::string>& in, const std::string& workDir,
+               std::vector<std::string>& out, std::string& error);
+} // namespace
+
 bool CatalogueBuilder::ToTraditional(const std::vector<std::string>& in, const std::string& workDir,
                                      std::vector<std::string>& out, std::string& error) {
+    return RunOpenCC("s2twp.json", in, workDir, out, error);
+}
+
+bool CatalogueBuilder::ToTraditionalByCharacter(const std::vector<std::string>& in, const std::string& workDir,
+                                                std::vector<std::string>& out, std::string& error) {
+    std::error_code ec;
+    fs::create_directories(workDir, ec);
+    const std::string config = (fs::path(workDir) / "s2tw-characters.json").string();
+    std::ofstream f(config, std::ios::binary | std::ios::trunc);
+    f << R"({"name": "Simplified to Traditional (Taiwan), character by character",
+ "segmentation": {"type": "mmseg", "dict": {"type": "ocd2", "file": "STCharacters.ocd2"}},
+ "conversion_chain": [{"dict": {"type": "ocd2", "file": "STCharacters.ocd2"}},
+                      {"dict": {"type": "ocd2", "file": "TWVariants.ocd2"}}]})";
+    f.close();
+    if (!f) {
+        error = config + ": cannot be written";
+        return false;
+    }
+    return RunOpenCC(config, in, workDir, out, error);
+}
+
+std::vector<Problem> CatalogueBuilder::RiskyTraditional(const std::vector<ShownText>& texts,
+                                                        const std::vector<std::string>& phrase,
+                                                        const std::vector<std::string>& chars, const PoFile& overrides,
+                                                        PoFile& reviewed, bool accept) {
+    std::vector<Problem> out;
+    const auto hand = overrides.Index();
+    const auto seen = reviewed.Index();
+    for (size_t i = 0; i < texts.size() && i < phrase.size() && i < chars.size(); ++i) {
+        if (phrase[i] == chars[i]) continue;
+        const ShownText& t = texts[i];
+        if (auto h = hand.find(t.Key()); h != hand.end() && !overrides.entries[h->second].str.empty()) continue;
+        auto r = seen.find(t.Key());
+        if (r != seen.end() && reviewed.entries[r->second].str == phrase[i]) continue;
+        out.push_back({"zh_TW", t.Key(), "phrases read \"" + phrase[i] + "\", characters \"" + chars[i] + "\"", t.usedAt});
+        if (!accept) continue;
+        PoEntry e;
+        e.context = t.context;
+        e.id = t.id;
+        e.str = phrase[i];
+        std::string seenAs = chars[i];
+        for (size_t n = 0; (n = seenAs.find('\n', n)) != std::string::npos;) seenAs.replace(n, 1, "\\n");
+        e.comments = {"# characters: " + seenAs};
+        if (r != seen.end()) reviewed.entries[r->second] = e;
+        else reviewed.entries.push_back(e);
+    }
+    return out;
+}
+
+namespace {
+bool RunOpenCC(const std::string& config, const std::vector<std::string>& in, const std::string& workDir,
+               std::vector<std::string>& out, std::string& error) {
     out.clear();
     std::error_code ec;
     fs::create_directories(workDir, ec);
@@ -118,7 +188,7 @@ bool CatalogueBuilder::ToTraditional(const std::vector<std::string>& in, const s
         }
     }
     // No shell: the arguments go to opencc as they are.
-    std::vector<std::string> args = {"opencc", "-c", "s2twp.json", "-i", input, "-o", output};
+    std::vector<std::string> args = {"opencc", "-c", config, "-i", input, "-o", output};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -142,6 +212,7 @@ bool CatalogueBuilder::ToTraditional(const std::vector<std::string>& in, const s
     }
     return true;
 }
+} // namespace
 
 PoFile CatalogueBuilder::Template(const std::vector<ShownText>& texts) {
     PoFile po;
@@ -172,31 +243,59 @@ PoFile CatalogueBuilder::Traditional(const std::vector<ShownText>& texts, const 
     return po;
 }
 
-bool CatalogueBuilder::CompileAll(const std::string& contentDir, const std::string& root, const std::string& workDir,
-                                  Compiled& out, std::string& error) {
+bool CatalogueBuilder::CompileAll(const std::string& contentDir, const std::string& workDir, Compiled& out,
+                                  std::string& error) {
     TextCollector collector;
-    if (!collector.Collect(contentDir, root, error)) return false;
+    if (!collector.Collect(contentDir, error)) return false;
     const fs::path dir = fs::path(contentDir) / "i18n";
     if (!out.englishPo.Read((dir / "en.po").string(), error) ||
         !out.overrides.Read((dir / "zh_TW.override.po").string(), error))
         return false;
+    const std::string simplifiedPath = (dir / "zh_CN.override.po").string();
+    if (fs::exists(simplifiedPath) && !out.simplifiedPo.Read(simplifiedPath, error)) return false;
     out.texts = collector.Texts();
+    for (const auto& p : Check(out.texts, out.englishPo, out.overrides))
+        if (p.what != "no entry" && p.what != "entry not translated yet" && p.what != "entry marked fuzzy")
+            out.broken.push_back(p);
+    for (const auto& e : out.simplifiedPo.entries)
+        if (!e.str.empty())
+            if (auto why = Broken(e.id, e.str); !why.empty()) out.broken.push_back({"zh_CN.override.po", e.Key(), why, {}});
+    const auto shownAs = out.simplifiedPo.Index();
     std::vector<std::string> ids, converted;
-    for (const auto& t : out.texts) ids.push_back(t.id);
+    for (const auto& t : out.texts) {
+        auto it = shownAs.find(t.Key());
+        ids.push_back(it != shownAs.end() && !out.simplifiedPo.entries[it->second].str.empty()
+                          ? out.simplifiedPo.entries[it->second].str : t.id);
+    }
     if (!ToTraditional(ids, workDir, converted, error)) return false;
     std::error_code ec;
     fs::remove_all(workDir, ec);
     out.traditionalPo = Traditional(out.texts, converted, out.overrides);
-    out.english = Compile(out.englishPo, "English");
-    out.traditional = Compile(out.traditionalPo, "ChineseTraditional");
+    out.english = Compile(out.englishPo, "English", out.texts);
+    out.traditional = Compile(out.traditionalPo, "ChineseTraditional", out.texts);
+    out.simplified = Compile(out.simplifiedPo, "ChineseSimplified", out.texts);
     return true;
 }
 
-std::string CatalogueBuilder::Compile(const PoFile& po, const std::string& language) {
-    nlohmann::json entries = nlohmann::json::object();
-    for (const auto& e : po.entries)
-        if (!e.str.empty() && !e.fuzzy) entries[e.Key()] = e.str;
+std::string CatalogueBuilder::Compile(const PoFile& po, const std::string& language, const std::vector<ShownText>& texts) {
+    std::set<std::string> shown;
+    for (const auto& t : texts) shown.insert(t.Key());
+    nlohmann::json entries = nlohmann::json::object(), plurals = nlohmann::json::object();
+    for (const auto& e : po.entries) {
+        if (e.fuzzy || !shown.count(e.Key())) continue;
+        if (!e.plural.empty()) {
+            if (!BrokenPlural(e, po.PluralForms()).empty()) continue;
+            plurals[e.Key()] = {{"count", e.countArg}, {"forms", e.forms}};
+            entries[e.Key()] = e.forms.front();  // the text without its count
+        } else if (!e.str.empty() && Broken(e.id, e.str).empty()) {
+            entries[e.Key()] = e.str;
+        }
+    }
     nlohmann::json doc = {{"language", language}, {"entries", entries}};
+    if (!plurals.empty()) {
+        doc["plural"] = po.PluralForms();
+        doc["plurals"] = plurals;
+    }
     return doc.dump(1) + "\n";
 }
 

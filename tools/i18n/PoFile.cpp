@@ -1,5 +1,6 @@
 #include "tools/i18n/PoFile.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -92,6 +93,8 @@ bool PoFile::Parse(const std::string& text, const std::string& name, std::string
                 for (std::string r; refs >> r;) cur.references.push_back(r);
             } else if (line.rfind("#,", 0) == 0) {
                 if (line.find("fuzzy") != std::string::npos) cur.fuzzy = true;
+                // "#, count {1}": which placeholder of a plural entry is the count.
+                if (size_t c = line.find("count {"); c != std::string::npos) cur.countArg = std::atoi(line.c_str() + c + 7);
             } else if (line.rfind("#|", 0) != 0) {
                 cur.comments.push_back(line);
             }
@@ -103,7 +106,18 @@ bool PoFile::Parse(const std::string& text, const std::string& name, std::string
             if (!Unquote(line, 7, cur.context, why)) return fail(why);
             target = &cur.context;
         } else if (line.rfind("msgid_plural", 0) == 0) {
-            return fail("no plural forms (the game does not use them)");
+            if (!hasId) return fail("msgid before msgid_plural");
+            cur.plural.clear();
+            if (!Unquote(line, 12, cur.plural, why)) return fail(why);
+            target = &cur.plural;
+        } else if (line.rfind("msgstr[", 0) == 0) {
+            if (!hasId || cur.plural.empty()) return fail("msgid_plural before msgstr[N]");
+            const size_t n = size_t(std::atoi(line.c_str() + 7));
+            if (n != cur.forms.size() || n > 5) return fail("msgstr[" + std::to_string(cur.forms.size()) + "]");
+            hasStr = true;
+            cur.forms.emplace_back();
+            if (!Unquote(line, line.find(']') + 1, cur.forms.back(), why)) return fail(why);
+            target = &cur.forms.back();
         } else if (line.rfind("msgid", 0) == 0) {
             if (hasStr) flush();
             hasId = true;
@@ -126,7 +140,18 @@ bool PoFile::Parse(const std::string& text, const std::string& name, std::string
         return false;
     }
     flush();
+    for (auto& e : entries)
+        if (!e.forms.empty()) e.str = e.forms[0];
     return true;
+}
+
+std::string PoFile::PluralForms() const {
+    const size_t at = header.find("Plural-Forms:");
+    if (at == std::string::npos) return "";
+    const size_t b = at + 13, e = header.find('\n', b);
+    std::string v = header.substr(b, e == std::string::npos ? std::string::npos : e - b);
+    while (!v.empty() && v.front() == ' ') v.erase(v.begin());
+    return v;
 }
 
 std::string PoFile::Escape(const std::string& s) {
@@ -171,9 +196,15 @@ std::string PoFile::Write() const {
         for (const auto& c : e.comments) o << c << "\n";
         for (const auto& r : e.references) o << "#: " << r << "\n";
         if (e.fuzzy) o << "#, fuzzy\n";
+        if (e.countArg >= 0) o << "#, count {" << e.countArg << "}\n";
         if (!e.context.empty()) WriteString(o, "msgctxt", e.context);
         WriteString(o, "msgid", e.id);
-        WriteString(o, "msgstr", e.str);
+        if (e.plural.empty()) {
+            WriteString(o, "msgstr", e.str);
+            continue;
+        }
+        WriteString(o, "msgid_plural", e.plural);
+        for (size_t i = 0; i < e.forms.size(); ++i) WriteString(o, ("msgstr[" + std::to_string(i) + "]").c_str(), e.forms[i]);
     }
     return o.str();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // PoFile: a gettext catalogue (.po / .pot) read and written in the subset
-// translators' tools produce: msgctxt, msgid, msgstr, "#:" references, "#," flags,
-// other comments kept, multi-line strings. Owns its entries in file order.
+// translators' tools produce: msgctxt, msgid, msgid_plural, msgstr / msgstr[N],
+// "#:" references, "#," flags, other comments kept, multi-line strings. Owns its
+// entries in file order.
 #include <map>
 #include <string>
 #include <vector>
@@ -11,7 +12,10 @@ namespace I18n {
 struct PoEntry {
     std::string context;
     std::string id;
-    std::string str;
+    std::string str;                  // msgstr, or msgstr[0] of a plural entry
+    std::string plural;               // msgid_plural ("" for a plain entry)
+    std::vector<std::string> forms;   // msgstr[0], msgstr[1], ... of a plural entry
+    int countArg = -1;                // "#, count {N}": the placeholder that counts
     std::vector<std::string> references;  // "#: file:line" items
     std::vector<std::string> comments;    // "# " translator comments, "#." extracted
     bool fuzzy = false;
@@ -31,6 +35,8 @@ public:
 
     const PoEntry* Find(const std::string& key) const;
     std::map<std::string, size_t> Index() const;
+    // The header's "Plural-Forms: nplurals=2; plural=(n != 1);" ("" when none).
+    std::string PluralForms() const;
 
     static std::string Escape(const std::string& s);
 };

@@ -1,5 +1,7 @@
 #include "tools/i18n/TextCollector.h"
 
+#include "tools/i18n/PoFile.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -96,7 +98,7 @@ void TextCollector::Add(const std::string& context, const std::string& id, const
     }
 }
 
-void TextCollector::CollectCode(const std::string& s, const std::string& where) {
+void TextCollector::CollectCode(const std::string& s, const std::string& where, bool lineNumbers) {
     size_t i = 0;
     while ((i = s.find("_(", i)) != std::string::npos) {
         // N_( or NC_(, not part of a longer name like MY_N_(.
@@ -116,7 +118,7 @@ void TextCollector::CollectCode(const std::string& s, const std::string& where) 
             ++j;
         }
         if (!ReadLiteral(s, j, text) || text.empty()) continue;  // the macro's own definition
-        Add(context, text, where + ":" + std::to_string(line));
+        Add(context, text, lineNumbers ? where + ":" + std::to_string(line) : where);
         i = j;
     }
 }
@@ -130,18 +132,27 @@ void TextCollector::CollectLayout(const std::string& text, const std::string& wh
     WalkLayout(doc, "", where, [&](auto& c, auto& t, auto& w) { Add(c, t, w); });
 }
 
-bool TextCollector::Collect(const std::string& contentDir, const std::string& root, std::string& error) {
-    const fs::path content(contentDir);
+namespace {
+bool ReadSources(const fs::path& content, json& sources, std::string& error) {
     std::string text;
     if (!ReadFile(content / "i18n" / "sources.json", text)) {
         error = (content / "i18n" / "sources.json").string() + ": cannot be read";
         return false;
     }
-    json sources = json::parse(text, nullptr, false);
+    sources = json::parse(text, nullptr, false);
     if (sources.is_discarded() || !sources.is_object()) {
         error = (content / "i18n" / "sources.json").string() + ": not a JSON object";
         return false;
     }
+    return true;
+}
+} // namespace
+
+bool TextCollector::Collect(const std::string& contentDir, std::string& error) {
+    const fs::path content(contentDir);
+    std::string text;
+    json sources;
+    if (!ReadSources(content, sources, error)) return false;
     // Layouts and prefabs, in name order so the template reads the same every time.
     for (const char* dir : {"ui", "prefabs"}) {
         std::vector<fs::path> files;
@@ -153,21 +164,6 @@ bool TextCollector::Collect(const std::string& contentDir, const std::string& ro
         for (const auto& f : files) {
             if (!ReadFile(f, text)) continue;
             CollectLayout(text, std::string(dir) + "/" + f.filename().string(), error);
-            if (!error.empty()) return false;
-        }
-    }
-    // Layouts kept outside the content (the launcher's built-in windows), by path from root.
-    const json layoutDirs = sources.value("layouts", json::array());
-    for (const auto& dir : layoutDirs) {
-        const fs::path d = fs::path(root) / dir.get<std::string>();
-        std::vector<fs::path> files;
-        if (fs::is_directory(d))
-            for (const auto& e : fs::directory_iterator(d))
-                if (e.path().extension() == ".json") files.push_back(e.path());
-        std::sort(files.begin(), files.end());
-        for (const auto& f : files) {
-            if (!ReadFile(f, text)) continue;
-            CollectLayout(text, dir.get<std::string>() + "/" + f.filename().string(), error);
             if (!error.empty()) return false;
         }
     }
@@ -192,22 +188,31 @@ bool TextCollector::Collect(const std::string& contentDir, const std::string& ro
                 Add("", v, "tables/" + file + ":" + (row.contains("ID") ? row["ID"].dump() : "?") + "." + f);
             }
     }
-    // Single rows kept outside the tables (the test fixtures' levels), by path from root.
-    const json rowFiles = sources.value("rows", json::object());
-    for (const auto& [file, fields] : rowFiles.items()) {
-        if (!ReadFile(fs::path(root) / file, text)) {
-            error = file + ": cannot be read";
-            return false;
-        }
-        json row = json::parse(text, nullptr, false);
-        if (!row.is_object()) {
-            error = file + ": not a row object";
-            return false;
-        }
-        for (const auto& field : fields) {
-            const std::string f = field.get<std::string>();
-            if (row.contains(f) && row[f].is_string() && HasHan(row[f].get<std::string>()))
-                Add("", row[f].get<std::string>(), file + ":" + f);
+    // The code's texts, as last collected by scripts/i18n.
+    PoFile code;
+    if (!code.Read((content / "i18n" / "code.pot").string(), error)) return false;
+    for (const auto& e : code.entries)
+        for (const auto& r : e.references.empty() ? std::vector<std::string>{"code"} : e.references) Add(e.context, e.id, r);
+    return true;
+}
+
+bool TextCollector::CollectFromCode(const std::string& contentDir, const std::string& root, std::string& error) {
+    std::string text;
+    json sources;
+    if (!ReadSources(fs::path(contentDir), sources, error)) return false;
+    // Layouts kept outside the content (the launcher's built-in windows), by path from root.
+    const json layoutDirs = sources.value("layouts", json::array());
+    for (const auto& dir : layoutDirs) {
+        const fs::path d = fs::path(root) / dir.get<std::string>();
+        std::vector<fs::path> files;
+        if (fs::is_directory(d))
+            for (const auto& e : fs::directory_iterator(d))
+                if (e.path().extension() == ".json") files.push_back(e.path());
+        std::sort(files.begin(), files.end());
+        for (const auto& f : files) {
+            if (!ReadFile(f, text)) continue;
+            CollectLayout(text, dir.get<std::string>() + "/" + f.filename().string(), error);
+            if (!error.empty()) return false;
         }
     }
     // Code marks.
@@ -222,7 +227,7 @@ bool TextCollector::Collect(const std::string& contentDir, const std::string& ro
     std::sort(code.begin(), code.end());
     for (const auto& f : code) {
         if (!ReadFile(f, text) || text.find("_(") == std::string::npos) continue;
-        CollectCode(text, fs::relative(f, root).string());
+        CollectCode(text, fs::relative(f, root).string(), false);
     }
     return true;
 }

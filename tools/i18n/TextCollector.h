@@ -1,8 +1,11 @@
 #pragma once
 // TextCollector: every text the player can be shown, with where it is used:
 // the "text" of each Text component in the layouts and prefabs, the table fields
-// named in content/i18n/sources.json, and the texts code marks with N_("...") or
-// NC_("context", "..."). Owns the collected texts in first-seen order.
+// named in content/i18n/sources.json, and the texts of code. Code's texts (marked
+// N_("...") or NC_("context", "..."), and the launcher's built-in layouts) are
+// collected from the source tree into content/i18n/code.pot, so the content
+// folder alone holds every text its catalogues need. Owns the collected texts in
+// first-seen order.
 #include <map>
 #include <string>
 #include <vector>
@@ -18,12 +21,15 @@ struct ShownText {
 
 class TextCollector {
 public:
-    // contentDir: content/ (ui, prefabs, tables, i18n/sources.json); root: the
-    // source tree the sources file's code folders are relative to.
-    bool Collect(const std::string& contentDir, const std::string& root, std::string& error);
+    // Every shown text of the content folder: layouts, prefabs, the table fields of
+    // i18n/sources.json and the code's texts as recorded in i18n/code.pot.
+    bool Collect(const std::string& contentDir, std::string& error);
+    // The code's texts, from the source tree root (the folders sources.json names),
+    // referenced by file without line numbers so code.pot changes only with a text.
+    bool CollectFromCode(const std::string& contentDir, const std::string& root, std::string& error);
 
     // C++ source text: the N_/NC_ marks in it (for tests and the collector).
-    void CollectCode(const std::string& source, const std::string& where);
+    void CollectCode(const std::string& source, const std::string& where, bool lineNumbers = true);
     void CollectLayout(const std::string& json, const std::string& where, std::string& error);
 
     const std::vector<ShownText>& Texts() const { return m_texts; }

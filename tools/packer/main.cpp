@@ -1,6 +1,6 @@
 // quarvel-packer --out DIR --version V [--source DIR] [--tables DIR | --no-tables] [--sounds DIR | --no-sounds]
 //                [--extra DIR]... [--preload DIR]... [--font FILE | --no-font] [--jobs N]
-//                [--code-root DIR | --no-i18n]
+//                [--no-i18n]
 // quarvel-packer --out DIR --version V --from PACKAGE
 //                (a published package again under a newer version: a rollback)
 // --publish ROOT in place of --out DIR writes the version into ROOT/V and then makes
@@ -8,7 +8,9 @@
 // Builds a complete content package from the content sources: the tables compiled
 // and checked by the table compiler, the sounds synthesised from their recipes, the
 // layouts, scenes, prefabs, animations, art and font, and the language catalogues
-// compiled from SOURCE/i18n (Traditional Chinese through OpenCC). See Framework/resource/README.md.
+// compiled from SOURCE alone (Traditional Chinese through OpenCC; the code's texts
+// come from SOURCE/i18n/code.pot), so a copy of the content folder is enough.
+// See Framework/resource/README.md.
 #include "Framework/resource/ContentVersion.h"
 #include "Framework/resource/PackageBuilder.h"
 #include "GameProto/TableCompiler.h"
@@ -45,7 +47,6 @@ void Usage(std::ostream& out) {
            "  --font FILE     the default font (asset font_default)\n"
            "  --no-font       package no font file (then one must come with --extra as font_default)\n"
            "  --jobs N        sounds synthesised at once (default: up to 4)\n"
-           "  --code-root DIR the source tree whose code texts the catalogues cover; default SOURCE/..\n"
            "  --no-i18n       compile no language catalogues (give ready-made ones with --extra)\n"
            "  --from PACKAGE  publish a whole, verified package folder again, byte for byte, under the\n"
            "                  newer version V (to roll back: the content that worked, a number devices take)\n"
@@ -82,18 +83,30 @@ bool AddSounds(const std::string& dir, int jobs, Framework::PackOptions& opt) {
     return true;
 }
 
-// The language catalogues, the same bytes the build's own catalogue step writes.
-bool AddCatalogues(const std::string& source, const std::string& root, Framework::PackOptions& opt) {
+// The language catalogues, the same bytes the build's own catalogue step writes;
+// an entry the game would have to leave out is refused, named.
+bool AddCatalogues(const std::string& source, Framework::PackOptions& opt) {
     I18n::CatalogueBuilder::Compiled c;
     std::string error;
     const std::string work = (fs::temp_directory_path() / ("quarvel-packer-i18n-" + std::to_string(::getpid()))).string();
-    if (!I18n::CatalogueBuilder::CompileAll(source, root, work, c, error)) {
+    if (!I18n::CatalogueBuilder::CompileAll(source, work, c, error)) {
         std::cerr << "quarvel-packer: language catalogues: " << error << "\nquarvel-packer: nothing written\n";
+        return false;
+    }
+    if (!c.broken.empty()) {
+        for (const auto& p : c.broken) {
+            std::string text = p.text.substr(p.text.find('\004') == std::string::npos ? 0 : p.text.find('\004') + 1);
+            std::cerr << "quarvel-packer: " << source << "/i18n/" << p.catalogue << ": entry \"" << text << "\": " << p.what << "\n";
+        }
+        std::cerr << "quarvel-packer: " << c.broken.size() << " broken catalogue entr" << (c.broken.size() == 1 ? "y" : "ies")
+                  << "; nothing written\n";
         return false;
     }
     opt.generated.push_back({"i18n_English", ".json", std::move(c.english), {}, "catalogue " + source + "/i18n/en.po"});
     opt.generated.push_back({"i18n_ChineseTraditional", ".json", std::move(c.traditional), {},
                              "catalogue generated from " + source + " by OpenCC"});
+    opt.generated.push_back({"i18n_ChineseSimplified", ".json", std::move(c.simplified), {},
+                             "catalogue " + source + "/i18n/zh_CN.override.po"});
     return true;
 }
 
@@ -103,7 +116,7 @@ int main(int argc, char** argv) {
     Framework::PackOptions opt;
     opt.sourceDir = "content";
     std::string tablesDir, soundsDir;
-    std::string fromDir, codeRoot, publishRoot;
+    std::string fromDir, publishRoot;
     bool noTables = false, noSounds = false, noI18n = false, sourceOptions = false;
     int jobs = int(std::min(4u, std::max(1u, std::thread::hardware_concurrency())));
     for (int i = 1; i < argc; ++i) {
@@ -129,7 +142,6 @@ int main(int argc, char** argv) {
         else if (a == "--sounds") { if (!value(soundsDir)) return 2; }
         else if (a == "--no-sounds") { noSounds = true; }
         else if (a == "--no-i18n") { noI18n = true; }
-        else if (a == "--code-root") { if (!value(codeRoot)) return 2; }
         else if (a == "--extra") { if (!value(v)) return 2; opt.extraDirs.push_back(v); }
         else if (a == "--preload") { if (!value(v)) return 2; opt.preloadDirs.push_back(v); }
         else if (a == "--font") { if (!value(opt.fontPath)) return 2; }
@@ -217,8 +229,7 @@ int main(int argc, char** argv) {
         if (!dir.empty() && !AddSounds(dir, jobs, opt)) return 1;
     }
     if (!noI18n && fs::is_regular_file(fs::path(opt.sourceDir) / "i18n" / "sources.json", ec)) {
-        const std::string root = codeRoot.empty() ? fs::absolute(opt.sourceDir, ec).parent_path().string() : codeRoot;
-        if (!AddCatalogues(opt.sourceDir, root, opt)) return 1;
+        if (!AddCatalogues(opt.sourceDir, opt)) return 1;
     }
     Framework::PackageBuilder builder(opt);
     if (!builder.Build(error)) {

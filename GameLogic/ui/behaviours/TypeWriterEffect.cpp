@@ -58,18 +58,18 @@ void TypeWriterEffect::PlayTypeWriterEffect(const std::string& content, float ty
     // Typed in the current language, at the pace of the source text: a longer
     // translation types more units per step and ends at the same time.
     m_Source = content;
-    m_FullText = Framework::Tr(content);
     m_Label->SetText("");
     FinishCallback = std::move(callback);
     m_TypingSpeed = typingSpeed;
     m_Length = Utf16Length(content);
-    m_FullLength = Utf16Length(m_FullText);
     m_Step = 0;
     m_Typing = true;
     ShowStep();
 }
 
 void TypeWriterEffect::ShowStep() {
+    m_FullText = Framework::Tr(m_Source);
+    m_FullLength = Utf16Length(m_FullText);
     const size_t units = m_Length == 0 ? m_FullLength : (m_Step * m_FullLength + m_Length - 1) / m_Length;
     m_CurrentText = Utf16Prefix(m_FullText, units);
     m_Label->translate = false;  // already in the current language
@@ -80,7 +80,15 @@ void TypeWriterEffect::ShowStep() {
 void TypeWriterEffect::Update() {
     if (!m_Typing || !m_Label) return;
     m_Wait -= Engine::Application::Instance().Time().deltaTime;
-    if (m_Wait > 0.f) return;
+    if (m_Wait > 0.f) {
+        // The language changed since the last step: the same step, in the new one.
+        if (Framework::Tr(m_Source) != m_FullText) {
+            const float wait = m_Wait;
+            ShowStep();
+            m_Wait = wait;
+        }
+        return;
+    }
     if (m_Step >= m_Length) {
         Finish();
         return;

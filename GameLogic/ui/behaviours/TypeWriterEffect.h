@@ -1,7 +1,9 @@
 #pragma once
 // TypeWriterEffect: types a text into the label of its object one UTF-16 unit per
 // step behind a "_" cursor, then shows the whole text and calls back. Stepped by
-// the object's frames; disabling the object stops it (no callback then).
+// the object's frames; disabling the object stops it (no callback then). Keeps
+// the source text and translates it at each step, so a change of language while
+// typing carries on in the new language.
 #include "Engine/scene/Behaviour.h"
 
 #include <functional>
@@ -25,8 +27,8 @@ public:
     static std::string Utf16Prefix(const std::string& text, size_t units);
     static size_t Utf16Length(const std::string& text);
 
-    std::string m_Source;    // as given
-    std::string m_FullText;  // in the current language
+    std::string m_Source;    // as given (the catalogue key)
+    std::string m_FullText;  // in the current language, as of the last step shown
     std::string m_CurrentText;
     std::function<void()> FinishCallback;
 

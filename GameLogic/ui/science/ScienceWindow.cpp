@@ -38,10 +38,16 @@ void Tip(const char* text) {
 // Des with the sizes of the node's parameters as {0}, {1}, ...: the text says the
 // direction in words ("缩短{0}秒", "提高{0}"), as a player reads it, so a -0.5 shows
 // as 0.5 and never as "变化-0.5". A text that does not format is shown as it stands.
-// The label keeps Des and the values, so it shows them in the current language.
+// A placeholder written "{0}%" is a chance (0.2 in the table) and shows as a
+// percentage ("20%"). The label keeps Des and the values, so it shows them in the
+// current language.
 void Describe(Framework::Text& label, const GameConfig::Common::SkillTree& row) {
     std::vector<std::string> values;
-    for (float p : row.Effect.EffectParams) values.push_back(fmt::format("{}", std::fabs(p)));
+    for (size_t i = 0; i < row.Effect.EffectParams.size(); ++i) {
+        const float p = std::fabs(row.Effect.EffectParams[i]);
+        const bool percent = row.Des.find("{" + std::to_string(i) + "}%") != std::string::npos;
+        values.push_back(percent ? fmt::format("{}", std::round(p * 1000.f) / 10.f) : fmt::format("{}", p));
+    }
     try {
         fmt::dynamic_format_arg_store<fmt::format_context> args;
         for (const auto& v : values) args.push_back(v);

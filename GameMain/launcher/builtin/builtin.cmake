@@ -26,25 +26,22 @@ endforeach()
 # OpenCC), compiled once here: built in for the launcher and packed as content.
 set(QUARVEL_I18N_OUT_DIR ${CMAKE_BINARY_DIR}/gen/i18n)
 set(QUARVEL_I18N_OUT_DIR ${QUARVEL_I18N_OUT_DIR} PARENT_SCOPE)
-file(GLOB_RECURSE _i18n_code CONFIGURE_DEPENDS
-  ${PROJECT_SOURCE_DIR}/GameLogic/*.cpp ${PROJECT_SOURCE_DIR}/GameLogic/*.h
-  ${PROJECT_SOURCE_DIR}/GameMain/*.cpp ${PROJECT_SOURCE_DIR}/GameMain/*.h
-  ${PROJECT_SOURCE_DIR}/Framework/*.cpp ${PROJECT_SOURCE_DIR}/Framework/*.h)
+# Built from the content folder alone (the code's texts are in content/i18n/code.pot).
 file(GLOB _i18n_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/i18n/* ${PROJECT_SOURCE_DIR}/content/tables/*.json
-  ${PROJECT_SOURCE_DIR}/content/ui/*.json ${PROJECT_SOURCE_DIR}/content/prefabs/*.json ${_bi_src}/*.json
-  ${PROJECT_SOURCE_DIR}/tests/integration/fixture/*.json)
-set(QUARVEL_I18N_DEPENDS ${_i18n_sources} ${_i18n_code} PARENT_SCOPE)
-set(_i18n_outputs ${QUARVEL_I18N_OUT_DIR}/i18n_English.json ${QUARVEL_I18N_OUT_DIR}/i18n_ChineseTraditional.json)
+  ${PROJECT_SOURCE_DIR}/content/ui/*.json ${PROJECT_SOURCE_DIR}/content/prefabs/*.json)
+set(QUARVEL_I18N_DEPENDS ${_i18n_sources} PARENT_SCOPE)
+set(_i18n_outputs ${QUARVEL_I18N_OUT_DIR}/i18n_English.json ${QUARVEL_I18N_OUT_DIR}/i18n_ChineseTraditional.json
+  ${QUARVEL_I18N_OUT_DIR}/i18n_ChineseSimplified.json)
 add_custom_command(
   OUTPUT ${_i18n_outputs}
-  COMMAND $<TARGET_FILE:quarvel-i18n> build --content ${PROJECT_SOURCE_DIR}/content --root ${PROJECT_SOURCE_DIR}
-          --out ${QUARVEL_I18N_OUT_DIR}
-  DEPENDS quarvel-i18n ${_i18n_sources} ${_i18n_code}
+  COMMAND $<TARGET_FILE:quarvel-i18n> build --content ${PROJECT_SOURCE_DIR}/content --out ${QUARVEL_I18N_OUT_DIR}
+  DEPENDS quarvel-i18n ${_i18n_sources}
   COMMENT "Compiling the language catalogues"
   VERBATIM)
 add_custom_target(quarvel_i18n ALL DEPENDS ${_i18n_outputs})
 list(APPEND _bi_pairs Launcher/i18n_English=${QUARVEL_I18N_OUT_DIR}/i18n_English.json
-                      Launcher/i18n_ChineseTraditional=${QUARVEL_I18N_OUT_DIR}/i18n_ChineseTraditional.json)
+                      Launcher/i18n_ChineseTraditional=${QUARVEL_I18N_OUT_DIR}/i18n_ChineseTraditional.json
+                      Launcher/i18n_ChineseSimplified=${QUARVEL_I18N_OUT_DIR}/i18n_ChineseSimplified.json)
 list(APPEND _bi_deps ${_i18n_outputs})
 
 # Every character of the launcher's code and layouts, so any of its texts draws;
@@ -54,8 +51,9 @@ file(GLOB _bi_text_sources CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/GameMain/procedure/*.cpp ${_bi_src}/*.json)
 add_custom_command(OUTPUT ${_bi_out}/glyphs.txt
   COMMAND ${Python3_EXECUTABLE} ${_bi_src}/glyphs.py --opencc ${_bi_out}/glyphs.txt ${_bi_text_sources}
-          ${PROJECT_SOURCE_DIR}/content/i18n/zh_TW.override.po
-  DEPENDS ${_bi_src}/glyphs.py ${_bi_src}/outfile.py ${_bi_text_sources} ${PROJECT_SOURCE_DIR}/content/i18n/zh_TW.override.po VERBATIM)
+          ${PROJECT_SOURCE_DIR}/content/i18n/zh_TW.override.po ${PROJECT_SOURCE_DIR}/content/i18n/zh_CN.override.po
+  DEPENDS ${_bi_src}/glyphs.py ${_bi_src}/outfile.py ${_bi_text_sources} ${PROJECT_SOURCE_DIR}/content/i18n/zh_TW.override.po
+          ${PROJECT_SOURCE_DIR}/content/i18n/zh_CN.override.po VERBATIM)
 add_custom_command(OUTPUT ${_bi_out}/font.ttf
   COMMAND ${QUARVEL_PYFTSUBSET} ${_bi_font_source} --font-number=1 --text-file=${_bi_out}/glyphs.txt
           --output-file=${_bi_out}/font.ttf --layout-features=* --no-hinting --desubroutinize

@@ -114,6 +114,64 @@ TEST(Packer, ATableProblemNamesFileAndRowAndWritesNothing) {
     EXPECT_NE(r.err.find("nowhere does not exist"), std::string::npos) << r.err;
 }
 
+TEST(Packer, BuildsFromACopyOfTheContentFolderAlone) {
+    // Copied away from the source tree: no code, no test fixtures beside it.
+    Tmp work;
+    fs::copy(fs::path(QUARVEL_TEST_SOURCE) / "content", work.path / "content", fs::copy_options::recursive);
+    const std::string dir = (work.path / "pkg").string();
+    const Result r = RunTool(QUARVEL_PACKER, {"--out", dir, "--version", QUARVEL_PROJECT_VERSION, "--source", "content"},
+                             work.path.string());
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Read(work.path / "pkg/manifest.json"), Read(fs::path(QUARVEL_TEST_CONTENT) / "manifest.json"));
+}
+
+TEST(Packer, ABrokenCatalogueEntryIsRefusedByNameAndNothingWritten) {
+    Tmp work;
+    fs::copy(fs::path(QUARVEL_TEST_SOURCE) / "content", work.path / "content", fs::copy_options::recursive);
+    const fs::path po = work.path / "content/i18n/en.po";
+    std::string text = Read(po);
+    // A translation that lost its placeholder, and one that is not UTF-8.
+    const struct { std::string from, to, named; } edits[] = {
+        {"msgstr \"Game version: {0}\"", "msgstr \"Game version\"", "entry \"游戏版本: {0}\": placeholders {0} missing"},
+        {"msgstr \"Settings\"", "msgstr \"Set\xFFtings\"", "not valid UTF-8"},
+    };
+    for (const auto& e : edits) {
+        const size_t at = text.find(e.from);
+        ASSERT_NE(at, std::string::npos) << e.from;
+        text.replace(at, e.from.size(), e.to);
+    }
+    std::ofstream(po, std::ios::binary | std::ios::trunc) << text;
+    const std::string dir = (work.path / "pkg").string();
+    Result r = RunTool(QUARVEL_PACKER, {"--out", dir, "--version", "1.0.0", "--source", "content"}, work.path.string());
+    EXPECT_EQ(r.status, 1);
+    for (const auto& e : edits) EXPECT_NE(r.err.find(e.named), std::string::npos) << e.named << "\n" << r.err;
+    EXPECT_FALSE(fs::exists(dir));
+
+    // A ready-made catalogue over the size limit is refused too.
+    fs::create_directories(work.path / "extra");
+    std::string big = "{\"language\":\"English\",\"entries\":{";
+    for (int i = 0; i < 40000; ++i) big += (i ? ",\"" : "\"") + std::to_string(i) + "\":\"" + std::string(40, 'x') + "\"";
+    std::ofstream(work.path / "extra/i18n_English.json", std::ios::binary) << big << "}}";
+    r = RunTool(QUARVEL_PACKER, {"--out", dir, "--version", "1.0.0", "--source", "content", "--no-i18n", "--extra", "extra"},
+                work.path.string());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("asset i18n_English"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("over the limit of 1048576"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(dir));
+}
+
+TEST(Packer, SimplifiedMendsShowUnderTheOldKeyAndTraditionalFollowsThem) {
+    // The key keeps the typo (scripts key on it); what is shown is mended, and
+    // Traditional Chinese is converted from the mended text.
+    const std::string simplified = Read(fs::path(QUARVEL_TEST_CONTENT) / "data/i18n_ChineseSimplified.json");
+    const std::string traditional = Read(fs::path(QUARVEL_TEST_CONTENT) / "data/i18n_ChineseTraditional.json");
+    EXPECT_NE(simplified.find("\"欢迎来到新的星空！\\n请在片星空继续开拓我们的疆域吧！\": \"欢迎来到新的星空！\\n请在这片星空"),
+              std::string::npos) << simplified;
+    EXPECT_NE(simplified.find("\"游戏版本：{0}\""), std::string::npos);
+    EXPECT_NE(traditional.find("必須佔領"), std::string::npos);
+    EXPECT_EQ(traditional.find("必須需"), std::string::npos);
+}
+
 TEST(Packer, WhatItWritesVerifiesAndATamperedFileIsNamed) {
     Tmp out;
     const std::string dir = (out.path / "pkg").string();

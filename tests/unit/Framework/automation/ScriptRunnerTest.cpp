@@ -8,6 +8,8 @@
 #include "Framework/automation/ScriptRunner.h"
 #include "Framework/settings/SettingsStore.h"
 
+#include "Framework/automation/UIScriptQueries.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -339,4 +341,28 @@ TEST_F(ScriptRunnerTest, ExpectTranslatedNamesTheUntranslatedLabel) {
     EXPECT_EQ(Run("expect-texts-fit\nexpect-translated\nquit\n"), ScriptRunner::ExitFailed);
     EXPECT_NE(messages.str().find("case.qs:2: expect-translated"), std::string::npos) << messages.str();
     EXPECT_NE(messages.str().find("Menu/Root/Title \"星海征服\": no catalogue entry"), std::string::npos);
+}
+
+// The translation check both ways: what the player would read in the wrong language.
+TEST(UIScriptQueriesTest, WrongLanguageIsFoundBothWays) {
+    using Framework::UIScriptQueries;
+    const struct {
+        const char* source;
+        const char* shown;
+        bool chinese;
+        bool wrong;
+    } cases[] = {
+        {"Found update patch files, Total count 2", "Found update patch files, Total count 2", true, true},
+        {"发现更新：共{1}MB", "发现更新：共0.1MB", true, false},
+        {"0.1 MB", "0.1 MB", true, false},          // a number and a unit
+        {"Quarvel", "Quarvel", true, false},        // a name
+        {"English", "English", true, false},        // a language's own name
+        {"文件 {0} 下载失败", "文件 a b 下载失败", true, false},  // a catalogue text with values
+        {"开始游戏", "开始游戏", false, true},       // untranslated on an English screen
+        {"繁體中文", "繁體中文", false, false},
+        {"{0}", "Level 3 人类", false, true},       // Chinese that came in through a value
+        {"开始游戏", "Start", false, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(!UIScriptQueries::WrongLanguage(c.source, c.shown, c.chinese).empty(), c.wrong) << c.shown;
 }

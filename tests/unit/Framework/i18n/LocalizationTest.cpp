@@ -102,8 +102,8 @@ TEST_F(LocalizationTest, FormatKeepsPlaceholdersAndTranslatesValues) {
     auto& loc = Localization::Instance();
     EXPECT_EQ(loc.Format("游戏版本: {0}", {"0.1.0"}), "Game version: 0.1.0");
     EXPECT_EQ(loc.Format("第{0}关{1}", {"3", "人类"}), "Human, level 3");
-    // A broken translation shows as written instead of failing.
-    EXPECT_EQ(loc.Format("坏的{0}", {"x"}), "Broken {0");
+    // A broken translation is left out when read: its source shows.
+    EXPECT_EQ(loc.Format("坏的{0}", {"x"}), "坏的x");
 }
 
 TEST_F(LocalizationTest, ChangingLanguageLoadsItsCatalogueAndTellsListeners) {
@@ -127,8 +127,8 @@ TEST_F(LocalizationTest, BadCataloguesAreRefusedAndKeepTheOldOne) {
     auto& loc = Localization::Instance();
     std::string error;
     EXPECT_FALSE(loc.LoadCatalogue("not json", &error));
-    EXPECT_FALSE(loc.LoadCatalogue(R"({"entries":{"a":1}})", &error));
-    EXPECT_NE(error.find("\"a\""), std::string::npos);
+    EXPECT_FALSE(loc.LoadCatalogue(R"([{"entries":{"a":1}}])", &error));
+    EXPECT_NE(error.find("not a catalogue"), std::string::npos);
     EXPECT_EQ(loc.Translate("开始游戏"), "Start");
 }
 

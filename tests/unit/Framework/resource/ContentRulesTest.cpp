@@ -186,3 +186,22 @@ TEST(PackageCheck, FolderCheckNamesEachBrokenFileAndReason) {
     pkg.Write("manifest.json", "{");
     EXPECT_EQ(All(PackageCheck::CheckFolder(pkg.path.string())).rfind("manifest.json: manifest: not valid JSON", 0), 0u);
 }
+
+TEST(PackageCheck, AVerifiedCatalogueWithABadEntryIsNamedByEntry) {
+    TempDir pkg;
+    Manifest m = Whole();
+    const std::string good = R"({"language":"English","entries":{"开始":"Start"}})";
+    const std::string bad = R"({"language":"English","entries":{"开始":"Start","第{0}关":"Level","设置":3}})";
+    m.Add(Asset("i18n_English", "data/i18n_English.json", "data", good));
+    m.Add(Asset("i18n_ChineseTraditional", "data/i18n_ChineseTraditional.json", "data", bad));
+    for (const AssetInfo& a : m.Assets()) pkg.Write(a.path, a.name == "i18n_English" ? good : a.name == "i18n_ChineseTraditional" ? bad : a.name);
+    pkg.Write("manifest.json", m.ToJson());
+    pkg.Write("package.version", "1.0.0\n");
+    const auto problems = PackageCheck::CheckFolder(pkg.path.string());
+    ASSERT_EQ(problems.size(), 2u) << All(problems);
+    EXPECT_EQ(All(problems),
+              "asset i18n_ChineseTraditional (data/i18n_ChineseTraditional.json): language catalogue: entry \"第{0}关\": "
+              "placeholders {0} missing\n"
+              "asset i18n_ChineseTraditional (data/i18n_ChineseTraditional.json): language catalogue: entry \"设置\": "
+              "is a number, not a text");
+}

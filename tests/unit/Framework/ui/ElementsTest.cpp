@@ -118,6 +118,32 @@ TEST(RichText, ColourTagsSplitRunsAndUnknownTagsStayText) {
     EXPECT_EQ(t.PlainText(), "<color=#FF0000>x</color>");
 }
 
+TEST(RichText, MarkedWordsShowHighlightedWithBracketsOnlyInChinese) {
+    auto& loc = Framework::Localization::Instance();
+    const Framework::Language before = loc.CurrentLanguage();
+    loc.SetReader(nullptr);
+    loc.SetLanguage(Framework::Language::English);
+    auto runs = Text::ParseRich("Hold the 【battle flag】 high", true);
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].text, "Hold the ");
+    EXPECT_EQ(runs[1].text, "battle flag");
+    EXPECT_TRUE(runs[1].hasColor);
+    EXPECT_EQ(runs[1].color, Text::EmphasisColor);
+    EXPECT_FALSE(runs[2].hasColor);
+    for (auto language : {Framework::Language::ChineseSimplified, Framework::Language::ChineseTraditional}) {
+        loc.SetLanguage(language);
+        runs = Text::ParseRich("升起了【交战旗帜】。", true);
+        ASSERT_EQ(runs.size(), 3u);
+        EXPECT_EQ(runs[1].text, "【交战旗帜】");
+        EXPECT_EQ(runs[1].color, Text::EmphasisColor);
+    }
+    // Unmatched or plain: nothing is lost.
+    EXPECT_EQ(Text::ParseRich("a】b", true).size(), 2u);
+    EXPECT_EQ(Text::ParseRich("【x】", false)[0].text, "【x】");
+    loc.SetLanguage(before);
+    loc.ClearCatalogue();
+}
+
 TEST_F(ElementsTest, TextPreferredWidthGrowsWithTheText) {
     assets.AddFont();
     Engine::GameObject* go = Engine::GameObject::Create("Label", Layer());
@@ -273,7 +299,8 @@ protected:
         assets.AddFont();
         auto& loc = Localization::Instance();
         m_before = loc.CurrentLanguage();
-        loc.SetReader([](const std::string&, std::string& text, std::string&) {
+        loc.SetReader([](const std::string& asset, std::string& text, std::string&) {
+            if (asset != "i18n_English") return false;
             text = R"({"entries":{"游戏版本: {0}":"Game version: {0}","图鉴":"Handbook of every race"}})";
             return true;
         });

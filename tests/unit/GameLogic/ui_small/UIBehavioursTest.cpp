@@ -3,6 +3,7 @@
 #include "Engine/render/Screen.h"
 #include "Engine/scene/GameObject.h"
 #include "Framework/Framework.h"
+#include "Framework/i18n/Localization.h"
 #include "Framework/ui/PointerEventData.h"
 #include "Framework/ui/RectTransform.h"
 #include "Framework/ui/Text.h"
@@ -116,6 +117,40 @@ TEST_F(UIBehavioursTest, TypeWriterStepsByUtf16UnitsThenCallsBack) {
     Frames(10);
     EXPECT_EQ(label->GetText(), "a_");
     EXPECT_EQ(done, 2);
+}
+
+TEST_F(UIBehavioursTest, TypeWriterCarriesOnInTheLanguageSwitchedToMidLine) {
+    auto& loc = Framework::Localization::Instance();
+    const Framework::Language before = loc.CurrentLanguage();
+    loc.SetReader([](const std::string& asset, std::string& text, std::string&) {
+        if (asset != "i18n_English") return false;
+        text = R"({"entries":{"欢迎来到星海":"Welcome to the stars"}})";
+        return true;
+    });
+    loc.SetLanguage(Framework::Language::English);
+    GameObject* go = Make("Typing");
+    auto* label = go->AddComponent<Framework::Text>();
+    auto* tw = go->AddComponent<TypeWriterEffect>();
+    int done = 0;
+    tw->PlayTypeWriterEffect("欢迎来到星海", 0.1f, [&] { ++done; });  // six steps
+    Frames(13);  // about two steps in
+    ASSERT_TRUE(tw->IsTyping());
+    const std::string english = label->GetText();
+    EXPECT_TRUE(english.size() > 2 && english[0] == 'W' && english.back() == '_') << english;
+    loc.SetLanguage(Framework::Language::ChineseSimplified);
+    Frames(1);
+    // The same point of the line, now in Simplified Chinese.
+    const std::string chinese = label->GetText();
+    EXPECT_TRUE(chinese == "欢迎_" || chinese == "欢迎来_") << chinese;
+    loc.SetLanguage(Framework::Language::English);
+    Frames(60);
+    EXPECT_EQ(done, 1);
+    // Finished: the label holds the key, so it shows whatever language comes next.
+    EXPECT_EQ(label->GetText(), "欢迎来到星海");
+    EXPECT_EQ(label->ShownText(), "Welcome to the stars");
+    loc.SetReader(nullptr);
+    loc.SetLanguage(before);
+    loc.ClearCatalogue();
 }
 
 TEST_F(UIBehavioursTest, MirroredButtonStaysMirroredWhilePressedAndAfter) {

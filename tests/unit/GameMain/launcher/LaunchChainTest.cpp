@@ -35,7 +35,7 @@ TEST_F(HostChainTest, UpdatesDownloadsWithProgressAndHandsOver) {
     ASSERT_TRUE(GameMain::Launcher::Start());
     ASSERT_TRUE(WaitForBox());
     // Two files of 15 bytes: the size is announced as at least 0.1 MB.
-    EXPECT_EQ(UILoadMgr::Tip().Text(), "Found update patch files, Total count 2 Total size 0.1MB");
+    EXPECT_EQ(UILoadMgr::Tip().Text(), "发现更新：共0.1MB，文件数2。点击确认开始下载");
     EXPECT_TRUE(UILoadMgr::Tip().ButtonVisible(LoadTipLogic::Button::Cancel));
     UILoadTip::Press(LoadTipLogic::Button::Confirm);
     ASSERT_TRUE(WaitForEntrance());
@@ -53,7 +53,7 @@ TEST_F(HostChainTest, UpdatesDownloadsWithProgressAndHandsOver) {
     EXPECT_TRUE(StatusSeen("更新清单文件..."));
     // Three lines in the status, the same joined by spaces in the log; the last
     // report shows the whole download.
-    EXPECT_TRUE(StatusSeen("正在更新，已更新 0/2 (0.00%)\n已更新大小 0.0MB/0.0MB\n当前网速 0 Bytes/s，剩余时间 00:00")) << Statuses();
+    EXPECT_TRUE(StatusSeen("正在更新，已更新 0/2 (0.00%)\n已更新大小 0.0MB/0.0MB\n当前网速 0 B/s，剩余时间 00:00")) << Statuses();
     EXPECT_TRUE(Logged("正在更新，已更新 2/2 (100.00%) 已更新大小 0.0MB/0.0MB 当前网速 "));
     EXPECT_TRUE(StatusSeen("下载完成..."));
     EXPECT_TRUE(Logged("下载完成!!!"));
@@ -77,7 +77,7 @@ TEST_F(HostChainTest, FailedFileOffersRetryThroughTheDownloaderStep) {
     ASSERT_TRUE(WaitForBox());
     UILoadTip::Press(LoadTipLogic::Button::Confirm);
     ASSERT_TRUE(RunUntil([] { return UILoadMgr::Tip().IsOpen(); }));
-    EXPECT_EQ(UILoadMgr::Tip().Text(), "Failed to download file : c");
+    EXPECT_EQ(UILoadMgr::Tip().Text().rfind("文件 c 下载失败！点击确认重试\n\n<color=#FF0000>详情：", 0), 0u) << UILoadMgr::Tip().Text();
     EXPECT_FALSE(std::filesystem::exists(data / "content/slot-a/data/c.bin"));
 
     // The player retries after the server is fixed: the downloader is made again
@@ -85,7 +85,7 @@ TEST_F(HostChainTest, FailedFileOffersRetryThroughTheDownloaderStep) {
     server.CorruptNext("/data/c.bin", 0);
     UILoadTip::Press(LoadTipLogic::Button::Confirm);
     ASSERT_TRUE(WaitForBox());
-    EXPECT_EQ(UILoadMgr::Tip().Text(), "Found update patch files, Total count 1 Total size 0.1MB");
+    EXPECT_EQ(UILoadMgr::Tip().Text(), "发现更新：共0.1MB，文件数1。点击确认开始下载");
     UILoadTip::Press(LoadTipLogic::Button::Confirm);
     ASSERT_TRUE(WaitForEntrance());
     EXPECT_EQ(DownloadTest::ReadFile(data / "content/slot-a/data/c.bin"), "charlie");
@@ -114,7 +114,7 @@ TEST_F(HostChainTest, UnreachableServerShowsRetryAndCancelQuits) {
     UseMode(Framework::PlayMode::Host, "http://127.0.0.1:1");
     ASSERT_TRUE(GameMain::Launcher::Start());
     ASSERT_TRUE(WaitForBox());
-    EXPECT_EQ(UILoadMgr::Tip().Text().rfind("用户尝试更新静态版本失败！点击确认重试 \n \n <color=#FF0000>原因", 0), 0u);
+    EXPECT_EQ(UILoadMgr::Tip().Text().rfind("用户尝试更新静态版本失败！点击确认重试\n\n<color=#FF0000>详情：", 0), 0u);
     UILoadTip::Press(LoadTipLogic::Button::Confirm);  // retry re-enters the version check
     ASSERT_TRUE(WaitForBox());
     UILoadTip::Press(LoadTipLogic::Button::Cancel);
@@ -156,7 +156,7 @@ TEST_F(LauncherFixture, MissingPackageShowsRetryBoxWithTheReason) {
     GameMain::LauncherSettings::Current().BuiltinContentDir = data / "nothing-here";
     ASSERT_TRUE(GameMain::Launcher::Start());
     ASSERT_TRUE(WaitForBox());
-    EXPECT_EQ(UILoadMgr::Tip().Text().rfind("资源初始化失败！点击确认重试 \n \n <color=#FF0000>原因", 0), 0u);
+    EXPECT_EQ(UILoadMgr::Tip().Text().rfind("资源初始化失败！点击确认重试\n\n<color=#FF0000>详情：", 0), 0u);
     EXPECT_EQ(UILoadMgr::Status(), "资源初始化失败！");
     // The package appears; the retry succeeds.
     GameMain::LauncherSettings::Current().BuiltinContentDir = shipped / "";

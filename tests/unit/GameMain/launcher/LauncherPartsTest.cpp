@@ -12,6 +12,7 @@
 #include "GameMain/adapt/SafeAreaInsets.h"
 #include "GameMain/launcher/LoadProgressText.h"
 #include "GameMain/launcher/LoadTipLogic.h"
+#include "GameMain/launcher/StartLanguage.h"
 #include "GameMain/launcher/UIDefine.h"
 #include "GameMain/launcher/UpdateData.h"
 #include "GameMain/launcher/TextMode.h"
@@ -21,6 +22,11 @@
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 using namespace GameMain;
 using Framework::Language;
@@ -76,7 +82,7 @@ TEST(LoadProgressTextTest, SizesLengthsAndTimes) {
     EXPECT_EQ(LoadProgressText::SizeMb(5u << 20), "5.0");
     EXPECT_EQ(LoadProgressText::Mb(15), "0.0");
     const std::pair<int64_t, const char*> lengths[] = {
-        {0, "0 Bytes"}, {1023, "1023 Bytes"}, {1024, "1.00 KB"}, {1536, "1.50 KB"}, {3 << 20, "3.00 MB"}, {int64_t(1) << 30, "1.00 GB"}};
+        {0, "0 B"}, {1, "1 B"}, {1023, "1023 B"}, {1024, "1.0 KB"}, {1536, "1.5 KB"}, {3 << 20, "3.0 MB"}, {int64_t(1) << 30, "1.0 GB"}};
     for (const auto& [bytes, text] : lengths) EXPECT_EQ(LoadProgressText::LengthText(bytes), text) << bytes;
     EXPECT_EQ(LoadProgressText::RemainingTime(1000, 0, 0.0), "00:00");   // no speed yet
     EXPECT_EQ(LoadProgressText::RemainingTime(1000, 0, 10.0), "01:40");
@@ -149,7 +155,7 @@ TEST_F(LaunchSettingsTest, StoredLanguageOutsideTheThreeBecomesEnglish) {
     const Case cases[] = {
         {"Japanese", Language::English, "English", "读取游戏本地设置中的语言=Japanese"},
         {"ChineseTraditional", Language::ChineseTraditional, "ChineseTraditional", "current language is 'ChineseTraditional'"},
-        {"Klingon", Language::ChineseSimplified, "Klingon", "Init language error, reason"},
+        {"Klingon", Language::English, "English", "Init language error, reason"},
     };
     for (const Case& c : cases) {
         rec.logs.clear();
@@ -196,4 +202,33 @@ TEST(TextModeTest, TheSplashVersionLinesReadLikeTheStartMenus) {
     const GameMain::TextMode t;
     EXPECT_EQ(Framework::Log::Format(t.Label_App_id, "1.2.3"), "游戏版本: 1.2.3");
     EXPECT_EQ(Framework::Log::Format(t.Label_Res_id, "7"), "资源版本: 7");
+}
+
+// The "already running" message speaks the player's stored language, not the desktop's.
+TEST(StartLanguageTest, CommandLineThenStoredSettingThenDesktop) {
+    const std::string dir = (std::filesystem::temp_directory_path() / ("quarvel-startlang-" + std::to_string(::getpid()))).string();
+    std::filesystem::create_directories(dir);
+    const std::string settings = dir + "/settings.json";
+    const struct {
+        const char* stored;  // settings.json's text, nullptr: no file
+        const char* forced;
+        Language want;
+    } cases[] = {
+        {R"({"Setting.Language":"ChineseTraditional"})", "", Language::ChineseTraditional},
+        {R"({"Setting.Language":"ChineseTraditional"})", "English", Language::English},
+        {R"({"Setting.Language":"Klingon"})", "", Language::English},
+        {R"({"Setting.Language":"Japanese"})", "", Language::English},
+        {R"({"Setting.Language":7})", "", Localization::SystemLanguage()},
+        {"{broken", "", Localization::SystemLanguage()},
+        {nullptr, "", Localization::SystemLanguage()},
+        {nullptr, "ChineseSimplified", Language::ChineseSimplified},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(settings);
+        if (c.stored) std::ofstream(settings) << c.stored;
+        EXPECT_EQ(StartLanguage::Resolve(c.forced, dir), c.want) << (c.stored ? c.stored : "(none)") << " " << c.forced;
+    }
+    // Read only: the file belongs to the game that holds the folder.
+    EXPECT_EQ(std::filesystem::exists(settings), false);
+    std::filesystem::remove_all(dir);
 }

@@ -101,7 +101,7 @@ TEST_F(UpdateDecisionTest, FourthDownloaderEntryShowsTheNetworkBox) {
     ASSERT_TRUE(GameMain::Launcher::Start());
     for (int entry = 1; entry <= 3; ++entry) {
         ASSERT_TRUE(WaitForBox()) << entry;
-        ASSERT_EQ(UILoadMgr::Tip().Text(), "Failed to download file : b") << entry;
+        ASSERT_EQ(UILoadMgr::Tip().Text().rfind("文件 b 下载失败！", 0), 0u) << entry << UILoadMgr::Tip().Text();
         UILoadTip::Press(LoadTipLogic::Button::Confirm);  // back to the downloader step
     }
     ASSERT_TRUE(WaitForBox());

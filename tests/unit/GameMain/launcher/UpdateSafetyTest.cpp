@@ -200,7 +200,7 @@ TEST_F(UpdateSafetyTest, ShortOfSpaceSaysSoAndRetries) {
     EXPECT_EQ(UILoadMgr::Tip().Text().rfind("设备存储空间不足：更新需要4.0MB，当前可用1.0MB", 0), 0u) << UILoadMgr::Tip().Text();
     free = 1ull << 40;
     UILoadTip::Press(LoadTipLogic::Button::Confirm);
-    ASSERT_TRUE(RunUntil([] { return UILoadMgr::Tip().Text().rfind("Found update patch files", 0) == 0; }));
+    ASSERT_TRUE(RunUntil([] { return UILoadMgr::Tip().Text().rfind("发现更新：", 0) == 0; }));
 }
 
 TEST_F(UpdateSafetyTest, ProgressIsLoggedAtMostOnceASecond) {
