@@ -179,6 +179,12 @@ const std::vector<Option>& Options() {
              o.Sim.MoreArgs.insert(o.Sim.MoreArgs.end(), {"--player", v});
              return OneOf(v, {"idle", "opponent", "greedy"});
          }},
+        {"opponent", true, kSim, "easy, normal or hard",
+         [](auto& o, auto& v) {
+             o.Sim.MoreArgs.insert(o.Sim.MoreArgs.end(), {"--opponent", v});
+             return OneOf(v, {"easy", "normal", "hard"});
+         }},
+        {"opponents", true, kSim, "difficulties separated by commas", PassOn("--opponents")},
         {"sweep", false, kSim, "",
          [](auto& o, auto&) {
              o.Sim.Sweep = true;
@@ -324,8 +330,9 @@ std::string CommandLine::Usage() {
         "Usage: quarvel [OPTIONS]\n"
         "       quarvel sim --level ID [--runs N] [--seed N] [--max-seconds S] [--json]\n"
         "                   [--shot S]... [--shot-prefix P] [--player idle|opponent|greedy] [--timeline S]\n"
+        "                   [--opponent easy|normal|hard]\n"
         "       quarvel sim --sweep [--seeds N] [--seed FIRST] [--max-seconds S] [--jobs N] [--levels A,B]\n"
-        "                   [--players P,Q] [--report FILE] [--plot-seed N] [--json]\n"
+        "                   [--players P,Q] [--opponents D,E] [--report FILE] [--plot-seed N] [--json]\n"
         "       quarvel config dump [--tables DIR] [--table NAME]\n"
         "       quarvel config check [--tables DIR]\n"
         "       quarvel content info|list|verify [--content DIR]\n"

@@ -19,6 +19,7 @@
 #include "GameLogic/battle/Planet.h"
 #include "GameLogic/battle/Race.h"
 #include "GameLogic/battle/Ship.h"
+#include "GameLogic/battle/ai/PlanningAI.h"
 #include "GameLogic/battle/ai/SimpleAI.h"
 #include "GameProto/Common/Level.h"
 #include "GameProto/Common/Map.h"
@@ -162,7 +163,11 @@ void Level::FinishBuild() {
 void Level::SetAI() {
     for (auto& [id, race] : m_RaceSet) {
         if (Player::IsPlayerRace(race->ConfigID)) continue;
-        m_AIList.push_back(std::make_unique<SimpleAI>(race.get()));
+        switch (m_Difficulty) {
+        case OpponentDifficulty::Easy: m_AIList.push_back(std::make_unique<SimpleAI>(race.get(), Difficulty::kEasyPace)); break;
+        case OpponentDifficulty::Hard: m_AIList.push_back(std::make_unique<PlanningAI>(race.get())); break;
+        case OpponentDifficulty::Normal: m_AIList.push_back(std::make_unique<SimpleAI>(race.get())); break;
+        }
     }
 }
 
@@ -471,9 +476,7 @@ void Level::UpdateLevel(float deltaTime) {
     for (Race* race : m_UpdateOrder)
         if (!race->IsRemoved()) race->UpdateLogic();
     for (size_t i = 0; i < m_AIList.size(); ++i) {
-        SimpleAI& ai = *m_AIList[i];
-        ai.StrategyUpdate();
-        if (ai.CurSelectPlanet() && ai.CurTargetPlanet()) ai.ExecuteBehavior();
+        m_AIList[i]->Update();
     }
 }
 

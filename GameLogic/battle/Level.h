@@ -6,6 +6,7 @@
 // selection, crew loading and launches. At most one exists at a time.
 #include "GameLogic/battle/BattleVector.h"
 #include "GameLogic/battle/UidMap.h"
+#include "GameLogic/battle/ai/OpponentDifficulty.h"
 
 #include <functional>
 #include <memory>
@@ -24,7 +25,7 @@ class HeroBeing;
 class Planet;
 class Race;
 class Ship;
-class SimpleAI;
+class IOpponent;
 struct ShipData;
 
 class Level {
@@ -43,7 +44,11 @@ public:
     // once when no view is asynchronous). A level destroyed meanwhile stops building.
     void OnLevelBuild(std::function<void()> done = {});
     void LaunchGamePlayFsm();
+    // One computer opponent per computer race, of the level's difficulty.
     void SetAI();
+    // How the computer races play (Normal unless set before SetAI).
+    void SetDifficulty(OpponentDifficulty difficulty) { m_Difficulty = difficulty; }
+    OpponentDifficulty Difficulty() const { return m_Difficulty; }
     void OnLevelDestroy();
 
     // Registries.
@@ -130,7 +135,7 @@ public:
     const std::vector<std::pair<int32_t, std::unique_ptr<Race>>>& RaceSet() const { return m_RaceSet; }
     const UidMap<Being>& BeingSet() const { return m_BeingSet; }
     const UidMap<Ship>& ShipSet() const { return m_ShipSet; }
-    const std::vector<std::unique_ptr<SimpleAI>>& AIList() const { return m_AIList; }
+    const std::vector<std::unique_ptr<IOpponent>>& AIList() const { return m_AIList; }
     Framework::Fsm<Level>* Fsm() const { return m_FSM; }
     // The state names of the level's machine, in order ("GameLogic.LevelStart", ...).
     static const std::vector<std::string>& StateNames();
@@ -159,7 +164,8 @@ public:
 private:
 
     Framework::Fsm<Level>* m_FSM = nullptr;  // owned by the state-machine service
-    std::vector<std::unique_ptr<SimpleAI>> m_AIList;
+    std::vector<std::unique_ptr<IOpponent>> m_AIList;
+    OpponentDifficulty m_Difficulty = OpponentDifficulty::Normal;
     UidMap<Planet> m_PlanetSet;
     uint64_t m_BackUsedFrame = 0;
     std::vector<std::pair<int32_t, std::unique_ptr<Race>>> m_RaceSet;  // insertion order

@@ -9,6 +9,7 @@
 #include "GameLogic/app/events/GameEvent.h"
 #include "GameLogic/battle/BattleConfig.h"
 #include "GameLogic/battle/BattleTypes.h"
+#include "GameLogic/battle/ai/OpponentDifficulty.h"
 #include "GameLogic/sim/BalanceReport.h"
 #include "GameLogic/sim/ISimPlayer.h"
 #include "GameLogic/sim/SimRunner.h"
@@ -139,6 +140,11 @@ int SimCommand::Run(const SimOptions& options, std::ostream& out, std::ostream& 
         err << "quarvel: sim: unknown player strategy " << options.Player << "\n";
         return 2;
     }
+    OpponentDifficulty opponent = OpponentDifficulty::Normal;
+    if (!Difficulty::Parse(options.Opponent, opponent)) {
+        err << "quarvel: sim: unknown opponent " << options.Opponent << " (easy, normal or hard)\n";
+        return 2;
+    }
     if (!StartEngine(options, err)) return 1;
     const uint64_t firstSeed = options.Seed.value_or(1);
     int code = 0;
@@ -156,6 +162,7 @@ int SimCommand::Run(const SimOptions& options, std::ostream& out, std::ostream& 
                 shots.push_back({t, options.ShotPrefix + "_" + std::to_string(static_cast<int>(t)) + ".png"});
         SimRunner runner;
         runner.SetTimelineStep(options.TimelineStep);
+        runner.SetOpponent(opponent);
         SimResult r = runner.Run(options.Level, seed, options.MaxSeconds, shots, options.Player);
         out << (options.Json ? FormatSimJson(r) : FormatSimLine(r)) << "\n";
         out.flush();
@@ -178,6 +185,13 @@ int SimCommand::RunSweep(const SimOptions& options, std::ostream& out, std::ostr
             err << "quarvel: sim: unknown player strategy " << p << "\n";
             return 2;
         }
+    for (const std::string& d : options.Opponents) {
+        OpponentDifficulty parsed;
+        if (!Difficulty::Parse(d, parsed)) {
+            err << "quarvel: sim: unknown opponent " << d << " (easy, normal or hard)\n";
+            return 2;
+        }
+    }
     if (!StartEngine(options, err)) return 1;
     for (int level : options.Levels)
         if (!BattleConfig::LevelRow(level)) {
@@ -188,6 +202,7 @@ int SimCommand::RunSweep(const SimOptions& options, std::ostream& out, std::ostr
     SweepOptions so;
     so.Levels = options.Levels;
     so.Players = options.Players;
+    so.Opponents = options.Opponents;
     so.Seeds = options.Seeds;
     so.FirstSeed = options.Seed.value_or(1);
     so.MaxSeconds = options.MaxSeconds;
@@ -223,10 +238,12 @@ int SimCommand::RunSweep(const SimOptions& options, std::ostream& out, std::ostr
     if (options.Json) out << SimSweep::ToJson(data) << "\n";
     else {
         for (const SweepCell& c : data.Cells)
-            out << "level=" << c.Level << " player=" << c.Player << " won=" << c.Won << " lost=" << c.Lost
+            out << "level=" << c.Level << " player=" << c.Player << (c.Opponent == "normal" ? "" : " opponent=" + c.Opponent) << " won=" << c.Won << " lost=" << c.Lost
                 << " timeout=" << c.Timeout << " errors=" << c.Errors << " median_win=" << c.MedianWin
                 << " median_loss=" << c.MedianLoss << "\n";
-        for (const SweepMiss& m : data.Misses) out << "miss level=" << m.Level << " player=" << m.Player << " " << m.What << "\n";
+        for (const SweepMiss& m : data.Misses)
+            out << "miss level=" << m.Level << " player=" << m.Player << (m.Opponent == "normal" ? "" : " opponent=" + m.Opponent)
+                << " " << m.What << "\n";
     }
     err << "sweep: " << data.Runs.size() << " runs in " << static_cast<int>(data.WallSeconds) << " s; report "
         << options.ReportPath << "; " << data.Misses.size() << " target misses\n";
@@ -268,6 +285,9 @@ int SimCommand::Main(const std::vector<std::string>& args, std::ostream& out, st
             o.ShotPrefix = v;
         } else if (a == "--player" && value(v)) {
             o.Player = v;
+        } else if (a == "--opponent" && value(v)) {
+            o.Opponent = v;
+        } else if (a == "--opponents" && value(v) && ParseWordList(v, o.Opponents)) {
         } else if (a == "--timeline" && value(v) && std::strtod(v.c_str(), nullptr) > 0.0) {
             o.TimelineStep = std::strtod(v.c_str(), nullptr);
         } else if (a == "--sweep") {
@@ -284,8 +304,9 @@ int SimCommand::Main(const std::vector<std::string>& args, std::ostream& out, st
         } else if (a == "--players" && value(v) && ParseWordList(v, o.Players)) {
         } else {
             err << "quarvel: sim: bad option " << a << " (usage: sim --level ID [--runs N] [--seed N] "
-                << "[--max-seconds S] [--json] [--content DIR] [--player idle|opponent|greedy] [--timeline S], or "
-                << "sim --sweep [--seeds N] [--jobs N] [--levels A,B] [--players P,Q] [--report FILE] [--plot-seed N])\n";
+                << "[--max-seconds S] [--json] [--content DIR] [--player idle|opponent|greedy] [--opponent easy|normal|hard] [--timeline S], or "
+                << "sim --sweep [--seeds N] [--jobs N] [--levels A,B] [--players P,Q] [--opponents D,E] [--report FILE] "
+                << "[--plot-seed N])\n";
             return 2;
         }
     }

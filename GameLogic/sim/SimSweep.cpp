@@ -58,15 +58,16 @@ std::vector<std::pair<int, int>> PairsOf(const nlohmann::json& j) {
 
 } // namespace
 
-const SweepCell* SweepData::Cell(int level, const std::string& player) const {
+const SweepCell* SweepData::Cell(int level, const std::string& player, const std::string& opponent) const {
     for (const SweepCell& c : Cells)
-        if (c.Level == level && c.Player == player) return &c;
+        if (c.Level == level && c.Player == player && c.Opponent == opponent) return &c;
     return nullptr;
 }
 
-const SimResult* SweepData::Run(int level, const std::string& player, uint64_t seed) const {
+const SimResult* SweepData::Run(int level, const std::string& player, uint64_t seed, const std::string& opponent) const {
     for (size_t i = 0; i < Runs.size(); ++i)
-        if (RunLevels[i] == level && Runs[i].Player == player && Runs[i].Seed == seed) return &Runs[i];
+        if (RunLevels[i] == level && Runs[i].Player == player && Runs[i].Seed == seed && Runs[i].Opponent == opponent)
+            return &Runs[i];
     return nullptr;
 }
 
@@ -77,6 +78,7 @@ bool SimSweep::ParseRunLine(const std::string& line, SimResult& out) {
     out = SimResult{};
     out.Seed = j.value("seed", uint64_t{0});
     out.Player = j.value("player", std::string("opponent"));
+    out.Opponent = j.value("opponent", std::string("normal"));
     out.Result = j.value("result", std::string("error"));
     out.Error = j.value("error", std::string());
     out.GameSeconds = j.value("seconds", 0.0);
@@ -103,6 +105,7 @@ bool SimSweep::Run(const SweepOptions& options, SweepData& data, std::ostream& e
         if (row->GuideStart.empty()) data.OrdinaryLevels.push_back(row->ID);
     data.Levels = options.Levels.empty() ? data.OrdinaryLevels : options.Levels;
     data.Players = options.Players.empty() ? SimPlayerNames() : options.Players;
+    data.Opponents = options.Opponents.empty() ? std::vector<std::string>{"normal"} : options.Opponents;
     if (data.Levels.empty()) {
         err << "quarvel: sim: no ordinary level to sweep\n";
         return false;
@@ -116,6 +119,7 @@ bool SimSweep::Run(const SweepOptions& options, SweepData& data, std::ostream& e
     std::snprintf(seconds, sizeof seconds, "%g", options.MaxSeconds);
     std::vector<Framework::ProcessPool::Job> jobs;
     for (int level : data.Levels)
+        for (const std::string& opponent : data.Opponents)
         for (const std::string& player : data.Players)
             for (int k = 0; k < options.Seeds; ++k) {
                 const uint64_t seed = options.FirstSeed + static_cast<uint64_t>(k);
@@ -126,6 +130,10 @@ bool SimSweep::Run(const SweepOptions& options, SweepData& data, std::ostream& e
                                                     "--player", player,                "--max-seconds", seconds,
                                                     "--json"};
                 job.Args.insert(job.Args.end(), args.begin(), args.end());
+                if (opponent != "normal") {
+                    job.Args.push_back("--opponent");
+                    job.Args.push_back(opponent);
+                }
                 if (!options.ContentDir.empty()) {
                     job.Args.push_back("--content");
                     job.Args.push_back(options.ContentDir);
@@ -166,6 +174,7 @@ bool SimSweep::Run(const SweepOptions& options, SweepData& data, std::ostream& e
         for (size_t k = 0; k + 1 < a.size(); ++k) {
             if (a[k] == "--player") r.Player = a[k + 1];
             if (a[k] == "--seed") r.Seed = std::stoull(a[k + 1]);
+            if (a[k] == "--opponent") r.Opponent = a[k + 1];
         }
         data.Runs.push_back(std::move(r));
     }
@@ -177,22 +186,26 @@ void SimSweep::Summarise(SweepData& data) {
     data.Cells.clear();
     data.Misses.clear();
     const std::vector<int>& order = data.OrdinaryLevels.empty() ? data.Levels : data.OrdinaryLevels;
+    if (data.Opponents.empty()) data.Opponents = {"normal"};
     for (int level : data.Levels)
+        for (const std::string& opponent : data.Opponents)
         for (const std::string& player : data.Players) {
             SweepCell c;
             c.Level = level;
             c.Player = player;
+            c.Opponent = opponent;
             std::vector<double> wins, losses, ends;
             std::vector<std::pair<int, double>> lpm;
             for (size_t i = 0; i < data.Runs.size(); ++i) {
                 const SimResult& r = data.Runs[i];
-                if (data.RunLevels[i] != level || r.Player != player) continue;
+                if (data.RunLevels[i] != level || r.Player != player || r.Opponent != opponent) continue;
                 ++c.Runs;
                 if (r.Result == "won") ++c.Won, wins.push_back(r.GameSeconds), ends.push_back(r.GameSeconds);
                 else if (r.Result == "lost") ++c.Lost, losses.push_back(r.GameSeconds), ends.push_back(r.GameSeconds);
                 else if (r.Result == "timeout") ++c.Timeout;
                 else ++c.Errors;
                 if (r.Result == "lost" && r.GameSeconds <= 360.0) ++c.LostWithin360;
+                if (r.Result == "lost" && r.GameSeconds <= 240.0) ++c.LostWithin240;
                 if (r.Result == "error" || r.GameSeconds <= 0.0) continue;
                 for (size_t k = 0; k < r.LaunchesPerRace.size(); ++k) {
                     if (lpm.size() <= k) lpm.emplace_back(r.LaunchesPerRace[k].first, 0.0);
@@ -219,7 +232,7 @@ void SimSweep::Summarise(SweepData& data) {
     const SweepCell* previousGreedy = nullptr;
     for (int level : data.Levels) {
         const int idx = indexOf(level);
-        auto miss = [&](const std::string& player, const std::string& what) { data.Misses.push_back({level, player, what}); };
+        auto miss = [&](const std::string& player, const std::string& what) { data.Misses.push_back({level, player, "normal", what}); };
         if (const SweepCell* c = data.Cell(level, "greedy")) {
             if (c->Errors) miss("greedy", std::to_string(c->Errors) + " runs failed");
             if (c->Won * 10 < c->Runs * 9) miss("greedy", "wins " + Percent(c->Won, c->Runs) + " (target 90%)");
@@ -239,6 +252,29 @@ void SimSweep::Summarise(SweepData& data) {
             if ((c->Won + c->Lost) * 10 < c->Runs * 6)
                 miss("opponent", "ends in " + Percent(c->Won + c->Lost, c->Runs) + " (target 60%)");
         }
+        // The other difficulties' targets: a beginner wins against Easy, Hard is a contest.
+        auto missAt = [&](const std::string& player, const std::string& opponent, const std::string& what) {
+            data.Misses.push_back({level, player, opponent, what});
+        };
+        if (const SweepCell* c = data.Cell(level, "greedy", "easy")) {
+            if (c->Errors) missAt("greedy", "easy", std::to_string(c->Errors) + " runs failed");
+            if (c->Won * 100 < c->Runs * 95) missAt("greedy", "easy", "wins " + Percent(c->Won, c->Runs) + " (target 95%)");
+        }
+        if (const SweepCell* c = data.Cell(level, "greedy", "hard")) {
+            if (c->Errors) missAt("greedy", "hard", std::to_string(c->Errors) + " runs failed");
+            if (c->Won * 100 < c->Runs * 25 || c->Won * 100 > c->Runs * 60)
+                missAt("greedy", "hard", "wins " + Percent(c->Won, c->Runs) + " (target 25-60%)");
+        }
+        if (const SweepCell* c = data.Cell(level, "idle", "hard")) {
+            if (c->Errors) missAt("idle", "hard", std::to_string(c->Errors) + " runs failed");
+            if (idx >= 2 && c->LostWithin240 * 10 < c->Runs * 9)
+                missAt("idle", "hard", "loses within 4 minutes in " + Percent(c->LostWithin240, c->Runs) + " (target 90%)");
+        }
+        if (const SweepCell* c = data.Cell(level, "opponent", "hard")) {
+            if (c->Errors) missAt("opponent", "hard", std::to_string(c->Errors) + " runs failed");
+            if ((c->Won + c->Lost) * 10 < c->Runs * 8)
+                missAt("opponent", "hard", "ends in " + Percent(c->Won + c->Lost, c->Runs) + " (target 80%)");
+        }
     }
 }
 
@@ -250,12 +286,13 @@ std::string SimSweep::ToJson(const SweepData& data) {
     j["max_seconds"] = o.MaxSeconds;
     j["levels"] = data.Levels;
     j["players"] = data.Players;
+    if (data.Opponents.size() != 1 || data.Opponents.front() != "normal") j["opponents"] = data.Opponents;
     auto num = [](double v) { return v < 0 ? nlohmann::json(nullptr) : nlohmann::json(std::round(v * 100.0) / 100.0); };
     nlohmann::json cells = nlohmann::json::array();
     for (const SweepCell& c : data.Cells) {
         nlohmann::json lpm = nlohmann::json::object();
         for (auto& [id, v] : c.LaunchesPerMinute) lpm[std::to_string(id)] = std::round(v * 100.0) / 100.0;
-        cells.push_back({{"level", c.Level},
+        nlohmann::json cell = {{"level", c.Level},
                          {"player", c.Player},
                          {"runs", c.Runs},
                          {"won", c.Won},
@@ -268,11 +305,21 @@ std::string SimSweep::ToJson(const SweepData& data) {
                          {"q1_end_seconds", num(c.Q1End)},
                          {"q3_end_seconds", num(c.Q3End)},
                          {"lost_within_360", c.LostWithin360},
-                         {"launches_per_minute", lpm}});
+                         {"launches_per_minute", lpm}};
+        // Normal cells read as they did before there were difficulties.
+        if (c.Opponent != "normal") {
+            cell["opponent"] = c.Opponent;
+            cell["lost_within_240"] = c.LostWithin240;
+        }
+        cells.push_back(std::move(cell));
     }
     j["cells"] = cells;
     nlohmann::json misses = nlohmann::json::array();
-    for (const SweepMiss& m : data.Misses) misses.push_back({{"level", m.Level}, {"player", m.Player}, {"what", m.What}});
+    for (const SweepMiss& m : data.Misses) {
+        nlohmann::json miss = {{"level", m.Level}, {"player", m.Player}, {"what", m.What}};
+        if (m.Opponent != "normal") miss["opponent"] = m.Opponent;
+        misses.push_back(std::move(miss));
+    }
     j["misses"] = misses;
     return j.dump(1);
 }
