@@ -26,6 +26,7 @@
 #include "GameProto/Common/Planet.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace GameLogic {
@@ -475,9 +476,10 @@ void Level::UpdateLevel(float deltaTime) {
     for (auto& [id, race] : m_RaceSet) m_UpdateOrder.push_back(race.get());
     for (Race* race : m_UpdateOrder)
         if (!race->IsRemoved()) race->UpdateLogic();
-    for (size_t i = 0; i < m_AIList.size(); ++i) {
-        m_AIList[i]->Update();
-    }
+    // The opponents' own cost is measured (the planning one has a budget per frame).
+    const auto opponentsStart = std::chrono::steady_clock::now();
+    for (size_t i = 0; i < m_AIList.size(); ++i) m_AIList[i]->Update();
+    m_OpponentSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - opponentsStart).count();
 }
 
 void Level::PauseLevel() {

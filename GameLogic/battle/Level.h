@@ -142,6 +142,8 @@ public:
     // Seconds of game time of the running frame (the computer opponents advance by it).
     float FrameDeltaTime() const { return m_FrameDelta; }
     void SetFrameDeltaTime(float dt) { m_FrameDelta = dt; }
+    // Wall seconds the computer opponents took in the last UpdateLevel (benchmarks).
+    double OpponentSeconds() const { return m_OpponentSeconds; }
 
 private:
     void CreateFsm();
@@ -180,6 +182,7 @@ private:
     std::vector<int> m_EventIds;
     uint64_t m_Serial;  // identifies this level to callbacks that may outlive it
     float m_FrameDelta = 1.f / 60.f;
+    double m_OpponentSeconds = 0.0;
     bool m_Paused = false;
     bool m_Destroyed = false;
 };

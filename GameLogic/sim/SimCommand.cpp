@@ -228,6 +228,10 @@ int SimCommand::RunSweep(const SimOptions& options, std::ostream& out, std::ostr
 
     std::ostringstream command;
     command << "scripts/balance, i.e. quarvel sim --sweep --seeds " << so.Seeds << " --max-seconds " << so.MaxSeconds;
+    if (!so.Opponents.empty()) {
+        command << " --opponents ";
+        for (size_t i = 0; i < so.Opponents.size(); ++i) command << (i ? "," : "") << so.Opponents[i];
+    }
     std::ofstream report(options.ReportPath, std::ios::binary | std::ios::trunc);
     report << BalanceReport::Html(data, names, options.RegenerateCommand.empty() ? command.str() : options.RegenerateCommand);
     report.close();

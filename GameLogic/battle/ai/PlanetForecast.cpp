@@ -113,7 +113,8 @@ ForecastOutcome PlanetForecast::Run(const Planet& planet, const std::vector<Fore
             for (const Side& s : sides) total += s.count;
             std::vector<float> loss(sides.size());
             for (size_t i = 0; i < sides.size(); ++i)
-                loss[i] = kFightRate * kStep * std::min(sides[i].count, total - sides[i].count);
+                // The last few beings still meet every other second or so.
+                loss[i] = std::max(0.5f, kFightRate * kStep * std::min(sides[i].count, total - sides[i].count));
             for (size_t i = 0; i < sides.size(); ++i) {
                 sides[i].hp -= loss[i];
                 sides[i].count = std::min(sides[i].count, std::ceil(std::max(0.f, sides[i].hp) / sides[i].hpPer));

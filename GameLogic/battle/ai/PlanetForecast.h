@@ -35,7 +35,7 @@ struct ForecastOutcome {
 class PlanetForecast {
 public:
     static constexpr float kStep = 0.5f;        // seconds per model step
-    static constexpr float kFightRate = 1.2f;   // meetings per engaged being and second
+    static constexpr float kFightRate = 0.6f;   // meetings per engaged being and second
     static constexpr float kMeetFactor = 0.7f;  // share of a pair breeder's cooldowns that end in a birth
 
     enum class Growth { None, Pairs, Split, Factory };

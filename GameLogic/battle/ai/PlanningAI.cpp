@@ -18,7 +18,7 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr float kAimStepDegrees = 4.f;
 constexpr int kAimSteps = 8;          // up to 32 degrees off the direct line
-constexpr float kTakeSettle = 3.f;    // seconds after the landing by which a capture must stand
+constexpr float kTakeSettle = 4.f;    // seconds after the landing by which a capture must stand
 constexpr float kTimeWeight = 0.5f;   // one second of flight costs as much as half a being
 constexpr float kMoveCost = 4.f;      // what any launch costs (a ship, the planet's breeding)
 constexpr float kDefendWeight = 1.3f; // a planet kept is worth more than one taken
@@ -36,7 +36,10 @@ bool BreedsLong(const Planet& planet, const Race& race) {
 
 } // namespace
 
-PlanningAI::PlanningAI(Race* race) : m_Race(race) {}
+PlanningAI::PlanningAI(Race* race, float decisionInterval)
+    : m_DecisionInterval(decisionInterval),
+      m_Growth(race ? PlanetForecast::GrowthOf(*race) : PlanetForecast::Growth::None),
+      m_Race(race) {}
 
 float PlanningAI::ShipSpeed() const {
     const auto* row = BattleConfig::ShipRow(m_Race->ShipID);
@@ -61,7 +64,7 @@ void PlanningAI::Update() {
     }
     m_Wait -= dt;
     if (m_Wait > 0.f) return;
-    m_Wait = kDecisionInterval;
+    m_Wait = m_DecisionInterval;
     for (const Move& m : Decide(*level)) m_Pending.push_back(m);
     StartNext();
 }
@@ -157,11 +160,24 @@ int PlanningAI::Spare(const Planet& planet, const std::vector<ForecastArrival>& 
     return std::max(0, std::min(planet.Data.Population, f.SelfMin) - keep);
 }
 
+int PlanningAI::ForeignHP(const Planet& planet) const {
+    int hp = 0;
+    for (const auto& [r, beings] : planet.RaceBeingSet())
+        if (r != m_Race)
+            for (const Being* b : beings) hp += std::max(1, b->Data.CurHP);
+    return hp;
+}
+
 float PlanningAI::Value(const Planet& planet) const {
     float v = static_cast<float>(std::min(planet.Data.MaxCapacity, 40)) * 0.25f;
     if (planet.Data.Resource < 0) v += 8.f;
     else v += std::min(30.f, static_cast<float>(planet.Data.Resource) / static_cast<float>(std::max(1, m_Race->BreedCost))) * 0.2f;
     if (planet.Owner() && planet.Owner() != m_Race) v += 3.f;  // what the enemy loses
+    // A factory race grows by its planets, not by its numbers: every planet is a factory.
+    if (m_Growth == PlanetForecast::Growth::Factory) v += kFactoryValue;
+    // The player's beings count as what a move wins: taking their planet is worth at
+    // least what wearing it down is.
+    if (planet.IsPlayerPlanet()) v += kPlayerFocus * static_cast<float>(ForeignHP(planet));
     return v;
 }
 
@@ -287,6 +303,26 @@ bool PlanningAI::StageMove(const Level& level, Planet& source, int spare, Move& 
     return bestRoom > 0;
 }
 
+bool PlanningAI::WearMove(const Level& level, Planet& source, int spare, Move& out) {
+    // A full planet at the front with nothing it can take trades its spare beings one
+    // for one against the nearest foreign planet: they breed no more where they are,
+    // and a contested planet breeds nothing either.
+    const bool saturated = source.Data.Population >= source.Data.MaxCapacity - 1 || !source.IsResourceEnough();
+    if (!saturated || spare < 3) return false;
+    float bestScore = 0.f;
+    for (const auto& [uid, p] : level.PlanetSet().Entries()) {
+        Planet& target = *p;
+        if (&target == &source || target.Owner() == m_Race || !target.Owner() || target.Data.MaxCapacity <= 0) continue;
+        const Aim* aim = AimFor(level, source, target);
+        if (!aim || !aim->Found) continue;
+        const float score = Value(target) / (kTimeWeight * aim->Flight + kMoveCost) * 0.001f;
+        if (score <= bestScore) continue;
+        bestScore = score;
+        out = Move{Kind::Wear, &source, &target, spare, aim->Direction, aim->Flight, m_Time + kSequence, score};
+    }
+    return bestScore > 0.f;
+}
+
 std::vector<PlanningAI::Move> PlanningAI::Decide(const Level& level) {
     std::vector<Move> best;
     if (!m_Race || m_Race->IsRemoved()) return best;
@@ -345,7 +381,16 @@ std::vector<PlanningAI::Move> PlanningAI::Decide(const Level& level) {
             } else {
                 crew = CrewToTake(target, arrivals, at, spare[i]);
             }
-            if (crew <= 0) continue;
+            if (crew <= 0) {
+                // The player's planets are worn down even when one ship cannot take them:
+                // every meeting costs both sides a being, and a contested planet breeds nothing.
+                if (!own && target.IsPlayerPlanet() && spare[i] >= 4) {
+                    const float killed = static_cast<float>(std::min(spare[i], ForeignHP(target)));
+                    consider(Move{Kind::Wear, &source, &target, spare[i], aim->Direction, aim->Flight, m_Time + kSequence,
+                                  kPlayerFocus * killed / (static_cast<float>(spare[i]) + kTimeWeight * at + kMoveCost)});
+                }
+                continue;
+            }
             single = true;
             crew = std::min(spare[i], crew + kMargin);
             consider(Move{own ? Kind::Defend : Kind::Take, &source, &target, crew, aim->Direction, aim->Flight,
@@ -362,7 +407,7 @@ std::vector<PlanningAI::Move> PlanningAI::Decide(const Level& level) {
     if (best.empty())
         for (size_t i = 0; i < sources.size(); ++i) {
             Move m;
-            if (StageMove(level, *sources[i], spare[i], m)) {
+            if (StageMove(level, *sources[i], spare[i], m) || WearMove(level, *sources[i], spare[i], m)) {
                 best.assign(1, m);
                 break;
             }
@@ -431,7 +476,7 @@ void PlanningAI::Execute(float dt) {
     t.SeenFrame = m_Frame;
     m_Tracks[uid] = t;
     m_Operation = 0;
-    m_Wait = m_Pending.empty() ? kDecisionInterval : 0.f;
+    m_Wait = m_Pending.empty() ? m_DecisionInterval : 0.f;
     StartNext();
 }
 

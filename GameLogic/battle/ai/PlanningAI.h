@@ -3,7 +3,8 @@
 // that matter from what is on the map (PlanetForecast: births, crews in flight, fights,
 // limits), lists candidate moves (defend an own planet that will fall unless helped,
 // take a planet with the crew its forecast asks for plus a margin, take it with
-// several planets whose ships land together, move spare beings toward the front),
+// several planets whose ships land together, move spare beings toward the front, and
+// wear a foreign planet down with the beings a full planet cannot use),
 // scores each by what it gains for what it spends, and plays the best through the
 // planet operations every side uses (make and aim a ship, set its crew, launch; half
 // a second apart, as the plain opponent). It reads only what a player sees: beings on
@@ -26,13 +27,14 @@ class Planet;
 
 class PlanningAI final : public IOpponent {
 public:
-    explicit PlanningAI(Race* race);
+    // `decisionInterval`: game seconds between two decisions.
+    explicit PlanningAI(Race* race, float decisionInterval = kDecisionInterval);
 
     void Update() override;
     Race* GetRace() const override { return m_Race; }
     int32_t LaunchCount() const override { return m_LaunchCount; }
 
-    enum class Kind { Defend, Take, Joint, Stage };
+    enum class Kind { Defend, Take, Joint, Stage, Wear };
     struct Move {
         Kind What = Kind::Take;
         Planet* Source = nullptr;
@@ -47,13 +49,15 @@ public:
     // order); empty when nothing is worth a ship. Tests and the benchmark call it.
     std::vector<Move> Decide(const Level& level);
 
-    static constexpr float kDecisionInterval = 1.f;   // game seconds between decisions
+    static constexpr float kDecisionInterval = 2.5f;  // game seconds between decisions
     static constexpr float kOperationInterval = 0.5f; // between the operations of a launch
     static constexpr float kSequence = 2.f * kOperationInterval;  // decision to launch
     static constexpr float kHorizon = 12.f;           // seconds a planet is forecast ahead
     static constexpr int kMargin = 2;                 // beings beyond what a capture needs
     static constexpr float kBreedKeep = 0.4f;         // of the capacity, kept where pairs breed long
     static constexpr int kNewAimsPerDecision = 8;     // aim searches a decision may start
+    static constexpr float kPlayerFocus = 1.f;        // worth of one of the player's beings won or worn down
+    static constexpr float kFactoryValue = 8.f;       // worth of a planet to a race that grows by factories
 
     float Clock() const { return m_Time; }
 
@@ -81,6 +85,7 @@ private:
     const Aim* AimFor(const Level& level, const Planet& from, const Planet& to);
     int Spare(const Planet& planet, const std::vector<ForecastArrival>& arrivals) const;
     float Value(const Planet& planet) const;
+    int ForeignHP(const Planet& planet) const;  // hit points of the other races' beings on it
     // The fewest beings landing at `at` seconds that make the planet ours (0: none do
     // within `most`).
     int CrewToTake(const Planet& target, const std::vector<ForecastArrival>& arrivals, float at, int most) const;
@@ -88,10 +93,13 @@ private:
     bool JointMove(const Level& level, Planet& target, const std::vector<Planet*>& sources,
                    const std::vector<int>& spare, std::vector<Move>& out);
     bool StageMove(const Level& level, Planet& source, int spare, Move& out);
+    bool WearMove(const Level& level, Planet& source, int spare, Move& out);
     float FrontDistance(const Level& level, const Planet& planet) const;
     float ShipSpeed() const;
     float LaunchRadius(const Planet& from) const;
 
+    float m_DecisionInterval;
+    PlanetForecast::Growth m_Growth = PlanetForecast::Growth::None;
     Race* m_Race;
     float m_Time = 0.f;
     float m_Wait = 0.f;

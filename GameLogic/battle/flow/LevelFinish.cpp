@@ -23,7 +23,8 @@ void LevelFinish::OnEnter(Framework::Fsm<Level>& fsm) {
 int32_t LevelFinish::AllocateLevelReward(bool isWin) {
     const GameConfig::Common::Level* row = BattleConfig::LevelRow(Owner->ConfigID);
     if (!row) return 0;
-    const int32_t reward = isWin ? row->WinReward : row->LoseReward;
+    // Hard pays more for a win; a level counts as won once, whatever the difficulty.
+    const int32_t reward = isWin ? Difficulty::WinReward(row->WinReward, Owner->Difficulty()) : row->LoseReward;
     GamePlayManager::Instance().AllocateReward(reward, 0);
     return reward;
 }

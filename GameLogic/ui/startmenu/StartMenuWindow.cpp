@@ -11,6 +11,7 @@
 #include "Framework/core/Log.h"
 #include "Framework/ui/Button.h"
 #include "Framework/ui/Text.h"
+#include "GameLogic/app/DifficultySetting.h"
 #include "GameLogic/app/GamePlayManager.h"
 #include "GameLogic/app/events/ICommonLogic_Event.h"
 #include "GameLogic/battle/BattleConfig.h"
@@ -56,6 +57,8 @@ void StartMenuWindow::ScriptGenerator() {
     m_redPoint = StartMenuServices::CreateRedDot(*this, FindChild("Root/RightColumn/m_btnHandbook/m_redPoint"));
     m_btnScience = FindChildComponent<Framework::Button>("Root/RightColumn/m_btnScience");
     m_btnStart = FindChildComponent<Framework::Button>("Root/m_btnStart");
+    m_btnDifficulty = FindChildComponent<Framework::Button>("Root/m_btnDifficulty");
+    m_tmpDifficulty = FindChildComponent<Framework::Text>("Root/m_btnDifficulty/m_tmpDifficulty");
     m_btnSetting = FindChildComponent<Framework::Button>("Root/m_btnSetting");
     m_btnShipSwitchRight = FindChildComponent<Framework::Button>("Root/m_btnShipSwitchRight");
     m_btnShipSwitchLeft = FindChildComponent<Framework::Button>("Root/m_btnShipSwitchLeft");
@@ -79,6 +82,7 @@ void StartMenuWindow::RegisterEvent() {
     OnClick(m_btnShipSwitchLeft, [this] { OnClickShipLeft(); }, this);
     OnClick(m_btnShipSwitchRight, [this] { OnClickShipRight(); }, this);
     OnClick(m_btnStart, [this] { OnClickStart(); }, this);
+    OnClick(m_btnDifficulty, [this] { OnClickDifficulty(); }, this);
 
     AddUIEvent<int, int>(ICommonLogic_Event::MoneyChanged, [this](int changed, int old) { OnMoneyChanged(changed, old); });
     // A purchase comes as the entry's id (for the role cells) and then as the entry
@@ -93,6 +97,7 @@ void StartMenuWindow::RegisterEvent() {
 
 void StartMenuWindow::OnCreate() {
     ShowVersions();
+    ShowDifficulty();
     BuildRoleWheel();
     BuildShipStrip();
 }
@@ -112,6 +117,16 @@ void StartMenuWindow::ShowVersions() {
     Framework::Log::Info("当前资源版本: {0}", package);
     if (m_tmpGameVersion) m_tmpGameVersion->SetText(N_("游戏版本: {0}"), {StartMenuServices::AppVersion()});
     if (m_tmpPackageVersion) m_tmpPackageVersion->SetText(N_("资源版本: {0}"), {package});
+}
+
+void StartMenuWindow::ShowDifficulty() {
+    if (m_tmpDifficulty) m_tmpDifficulty->SetText(N_("难度：{0}"), {Difficulty::SourceText(DifficultySetting::Load())});
+}
+
+void StartMenuWindow::OnClickDifficulty() {
+    // Acts at once (no frame's wait): the label must never show another choice than the saved one.
+    DifficultySetting::Save(Difficulty::Next(DifficultySetting::Load()));
+    ShowDifficulty();
 }
 
 void StartMenuWindow::BuildRoleWheel() {

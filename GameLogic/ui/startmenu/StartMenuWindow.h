@@ -54,6 +54,8 @@ public:
     void OnClickShipLeft();
     void OnClickShipRight();
     void OnClickStart();
+    // Cycles Easy, Normal, Hard; the choice is saved at once.
+    void OnClickDifficulty();
 
 protected:
     void ScriptGenerator() override;
@@ -63,6 +65,7 @@ protected:
 
 private:
     void ShowVersions();
+    void ShowDifficulty();
     void BuildRoleWheel();
     void BuildShipStrip();
     void AddShipCell(const HandBookData& data);
@@ -88,6 +91,8 @@ private:
     RedNoteBehaviour* m_redPoint = nullptr;
     Framework::Button* m_btnScience = nullptr;
     Framework::Button* m_btnStart = nullptr;
+    Framework::Button* m_btnDifficulty = nullptr;  // beside Start: the computer's difficulty
+    Framework::Text* m_tmpDifficulty = nullptr;
     Framework::Button* m_btnSetting = nullptr;
     Framework::Button* m_btnShipSwitchRight = nullptr;
     Framework::Button* m_btnShipSwitchLeft = nullptr;

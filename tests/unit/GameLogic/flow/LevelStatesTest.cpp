@@ -153,6 +153,34 @@ TEST_F(LevelStatesTest, FinishAdvancesTheProfileGrantsTheRewardAndOpensTheResult
     }
 }
 
+TEST_F(LevelStatesTest, AWinAtHardPaysHalfAgainAndALossTheSame) {
+    struct Case { OpponentDifficulty d; bool win; int reward; };
+    const Case cases[] = {
+        {OpponentDifficulty::Hard, true, 15},  // level 100 wins 10
+        {OpponentDifficulty::Hard, false, 1},
+        {OpponentDifficulty::Easy, true, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << Difficulty::Name(c.d) << (c.win ? " won" : " lost"));
+        Player& player = *GamePlayManager::Instance().GetPlayer();
+        player.SetPlayerCurLevel(100);
+        const int moneyBefore = player.GetMoney();
+        windows.clear();
+        Level& l = StartLevel(100);
+        l.SetDifficulty(c.d);
+        RunOpening();
+        Send(c.win ? IActorLogic_Event::PlanetOwnerChanged : ICommonLogic_Event::LevelLose);
+        EXPECT_EQ(player.GetMoney(), moneyBefore + c.reward);
+        EXPECT_EQ(player.GetCurLevelID(), c.win ? 101 : 100);  // counted once, as at Normal
+        const WindowCall* popup = LastShow("BattleOverPopup");
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(std::any_cast<int>(popup->args[2]), c.reward);
+        level->OnLevelDestroy();
+        level.reset();
+        Frames(1);
+    }
+}
+
 TEST_F(LevelStatesTest, OwnerChangeWithEnemyPlanetsLeftKeepsPlaying) {
     InstallLevels({{100, 10, 1, ""}, {101, 0, 0, ""}}, 1);
     Level& l = StartLevel(100);
