@@ -10,7 +10,7 @@ click StartMenuWindow Root/m_btnDifficulty
 wait-frames 2
 expect-text StartMenuWindow Root/m_btnDifficulty/m_tmpDifficulty "难度：困难"
 expect-setting Setting.Difficulty "" 2
-expect-texts-fit StartMenuWindow
+expect-texts-fit
 screenshot home-difficulty-hard.png
 click StartMenuWindow Root/m_btnDifficulty
 wait-frames 2
