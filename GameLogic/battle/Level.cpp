@@ -522,8 +522,10 @@ Planet* Level::GetPlayerInitPlanet() const {
 }
 
 bool Level::IsLastLevel() const {
+    // A level outside the table (a quick battle) leads to no next level either.
     const auto& levels = BattleConfig::Levels();
-    return !levels.empty() && levels.back()->ID == ConfigID;
+    if (std::none_of(levels.begin(), levels.end(), [this](const auto* row) { return row->ID == ConfigID; })) return true;
+    return levels.back()->ID == ConfigID;
 }
 
 int32_t Level::GetNextLevelID() const {

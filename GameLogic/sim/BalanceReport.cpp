@@ -162,6 +162,27 @@ std::string DifficultyTable(const SweepData& d, const BalanceReport::Names& name
     return h + "</table>\n";
 }
 
+// Generated maps, per size: what greedy and idle did against Normal, and how fair the
+// maps were (the largest difference between two races' distances from home).
+std::string QuickTable(const SweepData& d) {
+    if (d.Quick.empty()) return {};
+    std::string h = "<h2>Generated maps</h2>\n<p>Quick-battle maps from seeds " + std::to_string(d.Options.FirstSeed) +
+                    " on (one map per seed, 1 to 3 enemy races by the seed), against Normal. Fairness: for every race, the "
+                    "distance from its home to its nearest and second nearest neutral planet and to the nearest enemy "
+                    "home; the figure is the largest difference of one of these between two races (world units).</p>\n"
+                    "<table><tr><th class=\"l\">size</th><th>maps</th><th>greedy won</th><th>median win s</th>"
+                    "<th>idle lost</th><th>mean fairness</th><th>worst fairness</th></tr>\n";
+    for (const SweepQuick& q : d.Quick) {
+        const SweepCell* g = d.Cell(q.Key, "greedy");
+        const SweepCell* i = d.Cell(q.Key, "idle");
+        h += "<tr><td class=\"l\">" + Esc(q.Size) + "</td><td>" + std::to_string(q.Maps) + "</td><td>" +
+             (g ? Pct(g->Won, g->Runs) : std::string()) + "</td><td>" + (g ? Num(g->MedianWin) : std::string()) + "</td><td>" +
+             (i ? Pct(i->Lost, i->Runs) : std::string()) + "</td><td>" + Num(q.MeanFairness, "%.3f") + "</td><td>" +
+             Num(q.MaxFairness, "%.3f") + "</td></tr>\n";
+    }
+    return h + "</table>\n";
+}
+
 } // namespace
 
 std::string BalanceReport::Html(const SweepData& d, const Names& names, const std::string& command) {
@@ -204,6 +225,7 @@ std::string BalanceReport::Html(const SweepData& d, const Names& names, const st
     }
 
     h += DifficultyTable(d, names);
+    h += QuickTable(d);
 
     h += "<h2>Results</h2>\n<div class=\"grid\">\n";
     for (const std::string& p : d.Players) h += ResultChart(d, p);

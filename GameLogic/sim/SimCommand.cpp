@@ -10,6 +10,8 @@
 #include "GameLogic/battle/BattleConfig.h"
 #include "GameLogic/battle/BattleTypes.h"
 #include "GameLogic/battle/ai/OpponentDifficulty.h"
+#include "GameLogic/battle/quick/QuickBattle.h"
+#include "GameLogic/battle/quick/QuickMapGenerator.h"
 #include "GameLogic/sim/BalanceReport.h"
 #include "GameLogic/sim/ISimPlayer.h"
 #include "GameLogic/sim/SimRunner.h"
@@ -148,7 +150,21 @@ int SimCommand::Run(const SimOptions& options, std::ostream& out, std::ostream& 
     if (!StartEngine(options, err)) return 1;
     const uint64_t firstSeed = options.Seed.value_or(1);
     int code = 0;
-    if (!BattleConfig::LevelRow(options.Level)) {
+    int levelID = options.Level;
+    if (options.QuickSeed) {
+        // A generated map, built as the level it describes.
+        QuickSize size = QuickSize::Medium;
+        QuickMap map;
+        std::string error;
+        if (!QuickMapGenerator::ParseSize(options.QuickSize, size) ||
+            !QuickMapGenerator::Generate(*options.QuickSeed, size, options.QuickEnemies, map, &error) ||
+            !(levelID = QuickBattle::Install(map, &error))) {
+            err << "quarvel: sim: no quick battle: " << (error.empty() ? "size " + options.QuickSize : error) << "\n";
+            StopEngine();
+            return 1;
+        }
+    }
+    if (!BattleConfig::LevelRow(levelID)) {
         err << "quarvel: sim: there is no level " << options.Level << "\n";
         code = 1;
     }
@@ -163,7 +179,7 @@ int SimCommand::Run(const SimOptions& options, std::ostream& out, std::ostream& 
         SimRunner runner;
         runner.SetTimelineStep(options.TimelineStep);
         runner.SetOpponent(opponent);
-        SimResult r = runner.Run(options.Level, seed, options.MaxSeconds, shots, options.Player);
+        SimResult r = runner.Run(levelID, seed, options.MaxSeconds, shots, options.Player);
         out << (options.Json ? FormatSimJson(r) : FormatSimLine(r)) << "\n";
         out.flush();
         ++tally[r.Result];
@@ -171,7 +187,7 @@ int SimCommand::Run(const SimOptions& options, std::ostream& out, std::ostream& 
         if (r.Result == "error") code = 1;
     }
     if (options.Json && code == 0) {
-        out << "{\"summary\":{\"level\":" << options.Level << ",\"runs\":" << options.Runs << ",\"won\":" << tally["won"]
+        out << "{\"summary\":{\"level\":" << levelID << ",\"runs\":" << options.Runs << ",\"won\":" << tally["won"]
             << ",\"lost\":" << tally["lost"] << ",\"timeout\":" << tally["timeout"] << ",\"mean_seconds\":"
             << (options.Runs > 0 ? totalSeconds / options.Runs : 0.0) << "}}\n";
     }
@@ -203,6 +219,7 @@ int SimCommand::RunSweep(const SimOptions& options, std::ostream& out, std::ostr
     so.Levels = options.Levels;
     so.Players = options.Players;
     so.Opponents = options.Opponents;
+    so.QuickMaps = options.QuickMaps;
     so.Seeds = options.Seeds;
     so.FirstSeed = options.Seed.value_or(1);
     so.MaxSeconds = options.MaxSeconds;
@@ -220,7 +237,8 @@ int SimCommand::RunSweep(const SimOptions& options, std::ostream& out, std::ostr
             if (!raceNames.count(id))
                 if (const auto* row = BattleConfig::RaceRow(id)) raceNames[id] = row->Name;
     for (int level : data.Levels)
-        if (const auto* row = BattleConfig::LevelRow(level)) levelNames[level] = row->Des;
+        if (const SweepQuick* q = data.QuickOf(level)) levelNames[level] = "generated maps, " + q->Size;
+        else if (const auto* row = BattleConfig::LevelRow(level)) levelNames[level] = row->Des;
     StopEngine();
     if (!ran) return 1;
     names.Race = [&raceNames](int id) { return raceNames.count(id) ? raceNames[id] : std::to_string(id); };
@@ -228,6 +246,7 @@ int SimCommand::RunSweep(const SimOptions& options, std::ostream& out, std::ostr
 
     std::ostringstream command;
     command << "scripts/balance, i.e. quarvel sim --sweep --seeds " << so.Seeds << " --max-seconds " << so.MaxSeconds;
+    if (so.QuickMaps > 0) command << " --quick " << so.QuickMaps;
     if (!so.Opponents.empty()) {
         command << " --opponents ";
         for (size_t i = 0; i < so.Opponents.size(); ++i) command << (i ? "," : "") << so.Opponents[i];
@@ -261,6 +280,7 @@ int SimCommand::Main(const std::vector<std::string>& args, std::ostream& out, st
     SimOptions o;
     o.SelfCommand = selfCommand;
     bool hasLevel = false;
+    std::optional<long long> quick;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& v) {
@@ -292,6 +312,12 @@ int SimCommand::Main(const std::vector<std::string>& args, std::ostream& out, st
         } else if (a == "--opponent" && value(v)) {
             o.Opponent = v;
         } else if (a == "--opponents" && value(v) && ParseWordList(v, o.Opponents)) {
+        } else if (a == "--quick" && value(v) && ParseInt(v, n) && n >= 0) {
+            quick = n;
+        } else if (a == "--size" && value(v)) {
+            o.QuickSize = v;
+        } else if (a == "--enemies" && value(v) && ParseInt(v, n) && n >= 1 && n <= 3) {
+            o.QuickEnemies = static_cast<int>(n);
         } else if (a == "--timeline" && value(v) && std::strtod(v.c_str(), nullptr) > 0.0) {
             o.TimelineStep = std::strtod(v.c_str(), nullptr);
         } else if (a == "--sweep") {
@@ -314,7 +340,10 @@ int SimCommand::Main(const std::vector<std::string>& args, std::ostream& out, st
             return 2;
         }
     }
-    if (!hasLevel && !o.Sweep) {
+    // With --sweep, --quick N adds N generated maps per size; alone it names the map's seed.
+    if (quick && o.Sweep) o.QuickMaps = static_cast<int>(*quick);
+    else if (quick) o.QuickSeed = static_cast<uint64_t>(*quick);
+    if (!hasLevel && !o.Sweep && !o.QuickSeed) {
         err << "quarvel: sim: --level ID (or --sweep) is required\n";
         return 2;
     }

@@ -22,6 +22,11 @@ struct SimOptions {
     std::string ShotPrefix;
     std::string Player = "opponent";  // who plays the player's side (ISimPlayer names)
     std::string Opponent = "normal";  // the computer races' difficulty (easy, normal, hard)
+    // --quick SEED: a generated map of this size and enemy count instead of a level.
+    std::optional<uint64_t> QuickSeed;
+    std::string QuickSize = "medium";
+    int QuickEnemies = 2;
+    int QuickMaps = 0;  // --sweep --quick N: N generated maps per size added to the sweep
     double TimelineStep = 0.0;        // > 0: JSON lines carry beings and planets every S seconds
 
     // --sweep: every ordinary level (or Levels) over Seeds seeds from Seed for each

@@ -2,6 +2,7 @@
 
 #include "Framework/core/ProcessPool.h"
 #include "GameLogic/battle/BattleConfig.h"
+#include "GameLogic/battle/quick/QuickMapGenerator.h"
 #include "GameLogic/sim/ISimPlayer.h"
 #include "GameProto/Common/Level.h"
 
@@ -56,7 +57,17 @@ std::vector<std::pair<int, int>> PairsOf(const nlohmann::json& j) {
     return out;
 }
 
+// Keys of the generated maps in the sweep's level lists (no campaign level uses them).
+constexpr int kQuickKey = 99000;
+int QuickEnemies(uint64_t seed) { return 1 + static_cast<int>(seed % 3); }
+
 } // namespace
+
+const SweepQuick* SweepData::QuickOf(int level) const {
+    for (const SweepQuick& q : Quick)
+        if (q.Key == level) return &q;
+    return nullptr;
+}
 
 const SweepCell* SweepData::Cell(int level, const std::string& player, const std::string& opponent) const {
     for (const SweepCell& c : Cells)
@@ -114,21 +125,49 @@ bool SimSweep::Run(const SweepOptions& options, SweepData& data, std::ostream& e
         err << "quarvel: sim: the sweep does not know how to start this program\n";
         return false;
     }
+    // Generated maps: one key per size after the levels; each seed is its own map
+    // (1 to 3 enemies by the seed), played by greedy and idle against Normal.
+    if (options.QuickMaps > 0)
+        for (QuickSize size : {QuickSize::Small, QuickSize::Medium, QuickSize::Large}) {
+            SweepQuick q;
+            q.Key = kQuickKey + static_cast<int>(size);
+            q.Size = QuickMapGenerator::SizeName(size);
+            for (int k = 0; k < options.QuickMaps; ++k) {
+                const uint64_t seed = options.FirstSeed + static_cast<uint64_t>(k);
+                QuickMap map;
+                if (!QuickMapGenerator::Generate(seed, size, QuickEnemies(seed), map)) continue;
+                const double f = QuickMapGenerator::Fairness(map);
+                q.MeanFairness += f;
+                q.MaxFairness = std::max(q.MaxFairness, f);
+                ++q.Maps;
+            }
+            if (q.Maps) q.MeanFairness /= q.Maps;
+            data.Quick.push_back(q);
+            data.Levels.push_back(q.Key);
+        }
     const uint64_t plotSeed = options.PlotSeed ? options.PlotSeed : options.FirstSeed;
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%g", options.MaxSeconds);
     std::vector<Framework::ProcessPool::Job> jobs;
     for (int level : data.Levels)
         for (const std::string& opponent : data.Opponents)
-        for (const std::string& player : data.Players)
-            for (int k = 0; k < options.Seeds; ++k) {
+        for (const std::string& player : data.Players) {
+            const SweepQuick* quick = data.QuickOf(level);
+            if (quick && (opponent != "normal" || player == "opponent")) continue;
+            const int seeds = quick ? options.QuickMaps : options.Seeds;
+            for (int k = 0; k < seeds; ++k) {
                 const uint64_t seed = options.FirstSeed + static_cast<uint64_t>(k);
                 Framework::ProcessPool::Job job;
                 job.Args = options.SelfCommand;
                 job.DiscardStderr = true;  // a failed run shows in its result line
-                const std::vector<std::string> args{"--level",  std::to_string(level), "--seed",        std::to_string(seed),
-                                                    "--player", player,                "--max-seconds", seconds,
-                                                    "--json"};
+                std::vector<std::string> args{"--level",  std::to_string(level), "--seed",        std::to_string(seed),
+                                              "--player", player,                "--max-seconds", seconds,
+                                              "--json"};
+                if (quick) {
+                    args[0] = "--quick";
+                    args[1] = std::to_string(seed);
+                    args.insert(args.end(), {"--size", quick->Size, "--enemies", std::to_string(QuickEnemies(seed))});
+                }
                 job.Args.insert(job.Args.end(), args.begin(), args.end());
                 if (opponent != "normal") {
                     job.Args.push_back("--opponent");
@@ -147,6 +186,7 @@ bool SimSweep::Run(const SweepOptions& options, SweepData& data, std::ostream& e
                 jobs.push_back(std::move(job));
                 data.RunLevels.push_back(level);
             }
+        }
     const size_t parallel = options.Jobs ? options.Jobs : Framework::ProcessPool::CoreCount();
     const auto start = std::chrono::steady_clock::now();
     size_t done = 0;
@@ -231,6 +271,20 @@ void SimSweep::Summarise(SweepData& data) {
     const int n = static_cast<int>(order.size());
     const SweepCell* previousGreedy = nullptr;
     for (int level : data.Levels) {
+        if (data.QuickOf(level)) {
+            // Generated maps: greedy beats Normal in 70-100% within the time, idle loses.
+            if (const SweepCell* c = data.Cell(level, "greedy")) {
+                if (c->Errors) data.Misses.push_back({level, "greedy", "normal", std::to_string(c->Errors) + " runs failed"});
+                if (c->Won * 10 < c->Runs * 7)
+                    data.Misses.push_back({level, "greedy", "normal", "wins " + Percent(c->Won, c->Runs) + " (target 70-100%)"});
+            }
+            if (const SweepCell* c = data.Cell(level, "idle")) {
+                if (c->Errors) data.Misses.push_back({level, "idle", "normal", std::to_string(c->Errors) + " runs failed"});
+                if (c->Lost * 10 < c->Runs * 9)
+                    data.Misses.push_back({level, "idle", "normal", "loses " + Percent(c->Lost, c->Runs) + " (target 90%)"});
+            }
+            continue;
+        }
         const int idx = indexOf(level);
         auto miss = [&](const std::string& player, const std::string& what) { data.Misses.push_back({level, player, "normal", what}); };
         if (const SweepCell* c = data.Cell(level, "greedy")) {
@@ -314,6 +368,14 @@ std::string SimSweep::ToJson(const SweepData& data) {
         cells.push_back(std::move(cell));
     }
     j["cells"] = cells;
+    if (!data.Quick.empty()) {
+        nlohmann::json quick = nlohmann::json::array();
+        for (const SweepQuick& q : data.Quick)
+            quick.push_back({{"key", q.Key}, {"size", q.Size}, {"maps", q.Maps},
+                             {"mean_fairness", std::round(q.MeanFairness * 1000.0) / 1000.0},
+                             {"max_fairness", std::round(q.MaxFairness * 1000.0) / 1000.0}});
+        j["quick"] = quick;
+    }
     nlohmann::json misses = nlohmann::json::array();
     for (const SweepMiss& m : data.Misses) {
         nlohmann::json miss = {{"level", m.Level}, {"player", m.Player}, {"what", m.What}};

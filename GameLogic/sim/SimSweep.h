@@ -18,6 +18,7 @@ struct SweepOptions {
     std::vector<int> Levels;           // empty: every ordinary level, in play order
     std::vector<std::string> Players;  // empty: every strategy
     std::vector<std::string> Opponents;  // computer difficulties; empty: normal only
+    int QuickMaps = 0;                   // generated maps per size, played by greedy and idle against Normal
     int Seeds = 30;
     uint64_t FirstSeed = 1;
     double MaxSeconds = 600.0;
@@ -50,6 +51,15 @@ struct SweepMiss {
     std::string What;
 };
 
+// The generated maps of one size in a sweep: their key in the level lists and the
+// fairness figure of the maps played (QuickMapGenerator::Fairness, world units).
+struct SweepQuick {
+    int Key = 0;
+    std::string Size;
+    double MeanFairness = 0.0, MaxFairness = 0.0;
+    int Maps = 0;
+};
+
 struct SweepData {
     SweepOptions Options;
     std::vector<int> Levels;
@@ -60,7 +70,9 @@ struct SweepData {
     std::vector<int> RunLevels;          // the level of each run
     std::vector<SweepCell> Cells;        // level-major, strategies in order
     std::vector<SweepMiss> Misses;
+    std::vector<SweepQuick> Quick;       // the generated maps' keys (also in Levels), one per size
     double WallSeconds = 0.0;
+    const SweepQuick* QuickOf(int level) const;
 
     const SweepCell* Cell(int level, const std::string& player, const std::string& opponent = "normal") const;
     const SimResult* Run(int level, const std::string& player, uint64_t seed, const std::string& opponent = "normal") const;

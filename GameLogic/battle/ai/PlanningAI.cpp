@@ -24,6 +24,7 @@ constexpr float kMoveCost = 4.f;      // what any launch costs (a ship, the plan
 constexpr float kDefendWeight = 1.3f; // a planet kept is worth more than one taken
 constexpr float kJointWeight = 0.9f;  // several ships may miss their moment
 constexpr size_t kJointMost = 4;      // planets in one joint attack
+constexpr float kCaptureFocus = 1.5f; // the player's beings are worth more taken with their planet than worn down
 
 float Distance(const Planet& a, const Planet& b) {
     const float dx = a.Data.Position.x - b.Data.Position.x, dy = a.Data.Position.y - b.Data.Position.y;
@@ -39,7 +40,9 @@ bool BreedsLong(const Planet& planet, const Race& race) {
 PlanningAI::PlanningAI(Race* race, float decisionInterval)
     : m_DecisionInterval(decisionInterval),
       m_Growth(race ? PlanetForecast::GrowthOf(*race) : PlanetForecast::Growth::None),
-      m_Race(race) {}
+      m_Race(race),
+      // The races of a level make their first decisions in different frames.
+      m_Wait(race ? 0.2f * static_cast<float>(race->ConfigID % 5) : 0.f) {}
 
 float PlanningAI::ShipSpeed() const {
     const auto* row = BattleConfig::ShipRow(m_Race->ShipID);
@@ -177,7 +180,7 @@ float PlanningAI::Value(const Planet& planet) const {
     if (m_Growth == PlanetForecast::Growth::Factory) v += kFactoryValue;
     // The player's beings count as what a move wins: taking their planet is worth at
     // least what wearing it down is.
-    if (planet.IsPlayerPlanet()) v += kPlayerFocus * static_cast<float>(ForeignHP(planet));
+    if (planet.IsPlayerPlanet()) v += kCaptureFocus * kPlayerFocus * static_cast<float>(ForeignHP(planet));
     return v;
 }
 
@@ -353,8 +356,16 @@ std::vector<PlanningAI::Move> PlanningAI::Decide(const Level& level) {
             best.assign(1, m);
         }
     };
+    // The nearest planets first: they are the ones worth a new aim search.
+    std::vector<std::pair<float, Planet*>> targets;
     for (const auto& [uid, p] : level.PlanetSet().Entries()) {
-        Planet& target = *p;
+        float nearest = 1e9f;
+        for (Planet* s : sources) nearest = std::min(nearest, Distance(*s, *p));
+        targets.emplace_back(nearest, p.get());
+    }
+    std::stable_sort(targets.begin(), targets.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [distance, planet] : targets) {
+        Planet& target = *planet;
         if (target.Data.MaxCapacity <= 0) continue;
         const std::vector<ForecastArrival> arrivals = ArrivalsAt(target);
         const bool own = target.Owner() == m_Race;

@@ -55,7 +55,7 @@ public:
     static constexpr float kHorizon = 12.f;           // seconds a planet is forecast ahead
     static constexpr int kMargin = 2;                 // beings beyond what a capture needs
     static constexpr float kBreedKeep = 0.4f;         // of the capacity, kept where pairs breed long
-    static constexpr int kNewAimsPerDecision = 8;     // aim searches a decision may start
+    static constexpr int kNewAimsPerDecision = 8;     // aim searches a decision may start (each is up to 17 flights)
     static constexpr float kPlayerFocus = 1.f;        // worth of one of the player's beings won or worn down
     static constexpr float kFactoryValue = 8.f;       // worth of a planet to a race that grows by factories
 

@@ -169,7 +169,8 @@ TEST(PlanningAI, PlaysThroughThePlanetOperationsHalfASecondApart) {
     ASSERT_EQ(w.level->AIList().size(), 1u);
     IOpponent* ai = w.level->AIList()[0].get();
     ASSERT_NE(dynamic_cast<PlanningAI*>(ai), nullptr);
-    w.level->UpdateLevel(1.f / 60.f);  // decides at once and makes the aimed ship
+    // Its first decision comes within a second and makes the aimed ship.
+    for (int i = 0; i < 60 && !enemyHome->CurrentShip(); ++i) w.Run(1.f / 60.f);
     Ship* ship = enemyHome->CurrentShip();
     ASSERT_NE(ship, nullptr);
     EXPECT_EQ(ship->Data().RegisterCrewCount, 0);
@@ -191,7 +192,7 @@ TEST(PlanningAI, DropsALaunchWhoseSourceComesUnderAttack) {
     Populate(enemyHome, enemy, 20);
     w.level->SetDifficulty(OpponentDifficulty::Hard);
     w.level->SetAI();
-    w.level->UpdateLevel(1.f / 60.f);
+    for (int i = 0; i < 60 && !enemyHome->CurrentShip(); ++i) w.Run(1.f / 60.f);
     Ship* ship = enemyHome->CurrentShip();
     ASSERT_NE(ship, nullptr);
     const int shipUID = ship->Data().UID;
