@@ -5,10 +5,36 @@
 #include "GameProto/AllTables.h"
 #include "GameProto/ConfigWriter.h"
 
+#include "Framework/settings/SettingsStore.h"
+
 #include <algorithm>
+#include <ctime>
 #include <memory>
 
 namespace GameLogic {
+
+namespace {
+uint64_t g_Seed = 0;
+} // namespace
+
+uint64_t QuickBattle::CurrentSeed() { return g_Seed; }
+
+uint64_t QuickBattle::TodaySeed() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    return QuickMapGenerator::DailySeed(utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday);
+}
+
+int32_t QuickBattle::ClaimReward(bool won) {
+    if (!won) return 0;
+    auto& store = Framework::SettingsStore::Instance();
+    const int today = static_cast<int>(TodaySeed());
+    if (store.GetInt(RewardDayKey, 0) == today) return 0;
+    store.SetInt(RewardDayKey, today);
+    store.Save();
+    return kWinReward;
+}
 
 std::vector<int32_t> QuickBattle::EnemyRaces(uint64_t seed, int enemies) {
     std::vector<int32_t> pool;
@@ -66,9 +92,13 @@ int32_t QuickBattle::Install(const QuickMap& map, std::string* error) {
     GameConfig::ConfigBuffer levelBuf(l.Take());
     auto levelRow = std::make_unique<GameConfig::Common::Level>(levelBuf);
     BattleConfig::SetExtraLevel(std::move(levelRow), std::move(mapRow));
+    g_Seed = map.Seed;
     return kLevelID;
 }
 
-void QuickBattle::Clear() { BattleConfig::SetExtraLevel(nullptr, nullptr); }
+void QuickBattle::Clear() {
+    BattleConfig::SetExtraLevel(nullptr, nullptr);
+    g_Seed = 0;
+}
 
 } // namespace GameLogic

@@ -4,6 +4,7 @@
 // the campaign's table, so it leads to no next level), with the map's planets, the
 // player's home first, and enemy races drawn by the seed from the shipped computer
 // races. Owns nothing; the rows live in BattleConfig until the next quick battle.
+// Also the day's seed and the once-a-day reward.
 #include "GameLogic/battle/quick/QuickMapGenerator.h"
 
 #include <cstdint>
@@ -24,6 +25,16 @@ public:
     // drawn by the seed.
     static std::vector<int32_t> EnemyRaces(uint64_t seed, int enemies);
     static void Clear();
+
+    static bool IsQuick(int32_t levelID) { return levelID == kLevelID; }
+    // The seed of the map installed last (0 before any).
+    static uint64_t CurrentSeed();
+    // The seed of today's battle, from the UTC date (yyyymmdd).
+    static uint64_t TodaySeed();
+    // What a quick battle pays: the fixed win reward for the first win of the UTC day,
+    // else nothing. A paid win is recorded in the settings store ("QuickBattle.RewardDay").
+    static int32_t ClaimReward(bool won);
+    static constexpr const char* RewardDayKey = "QuickBattle.RewardDay";
 };
 
 } // namespace GameLogic

@@ -1,6 +1,6 @@
 #pragma once
 // BattleCaption: the small line the battle window shows under the level's name and
-// the result popup above the reward: the computer's difficulty, and after a won
+// the result popup above the reward: the computer's difficulty, a quick battle's seed, and after a won
 // battle at Hard how much more it pays. One place so both read the same.
 namespace Framework {
 class Text;
