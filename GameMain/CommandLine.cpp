@@ -2,6 +2,7 @@
 
 #include "Framework/i18n/Localization.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -179,6 +180,23 @@ const std::vector<Option>& Options() {
              o.Sim.MoreArgs.insert(o.Sim.MoreArgs.end(), {"--player", v});
              return OneOf(v, {"idle", "opponent", "greedy"});
          }},
+        {"opponent", true, kSim, "easy, normal or hard",
+         [](auto& o, auto& v) {
+             o.Sim.MoreArgs.insert(o.Sim.MoreArgs.end(), {"--opponent", v});
+             return OneOf(v, {"easy", "normal", "hard"});
+         }},
+        {"opponents", true, kSim, "difficulties separated by commas", PassOn("--opponents")},
+        {"quick", true, kSim, "a map seed (with --sweep: maps per size)", PassOn("--quick")},
+        {"size", true, kSim, "small, medium or large",
+         [](auto& o, auto& v) {
+             o.Sim.MoreArgs.insert(o.Sim.MoreArgs.end(), {"--size", v});
+             return OneOf(v, {"small", "medium", "large"});
+         }},
+        {"enemies", true, kSim, "1, 2 or 3",
+         [](auto& o, auto& v) {
+             o.Sim.MoreArgs.insert(o.Sim.MoreArgs.end(), {"--enemies", v});
+             return OneOf(v, {"1", "2", "3"});
+         }},
         {"sweep", false, kSim, "",
          [](auto& o, auto&) {
              o.Sim.Sweep = true;
@@ -311,8 +329,9 @@ bool CommandLine::Parse(const std::vector<std::string>& args, ParsedCommandLine&
         error = "--window and --fullscreen exclude each other";
         return false;
     }
-    if (cmd == Command::Sim && !out.Sim.Level && !out.Sim.Sweep) {
-        error = "sim: --level ID (or --sweep) is required";
+    const bool quick = std::find(out.Sim.MoreArgs.begin(), out.Sim.MoreArgs.end(), "--quick") != out.Sim.MoreArgs.end();
+    if (cmd == Command::Sim && !out.Sim.Level && !out.Sim.Sweep && !quick) {
+        error = "sim: --level ID (or --sweep, or --quick SEED) is required";
         return false;
     }
     out.Cmd = cmd;
@@ -324,8 +343,11 @@ std::string CommandLine::Usage() {
         "Usage: quarvel [OPTIONS]\n"
         "       quarvel sim --level ID [--runs N] [--seed N] [--max-seconds S] [--json]\n"
         "                   [--shot S]... [--shot-prefix P] [--player idle|opponent|greedy] [--timeline S]\n"
+        "                   [--opponent easy|normal|hard]\n"
+        "       quarvel sim --quick SEED [--size small|medium|large] [--enemies 1|2|3] [--opponent D] ...\n"
         "       quarvel sim --sweep [--seeds N] [--seed FIRST] [--max-seconds S] [--jobs N] [--levels A,B]\n"
-        "                   [--players P,Q] [--report FILE] [--plot-seed N] [--json]\n"
+        "                   [--players P,Q] [--opponents D,E] [--quick N] [--report FILE]\n"
+        "                   [--plot-seed N] [--json]\n"
         "       quarvel config dump [--tables DIR] [--table NAME]\n"
         "       quarvel config check [--tables DIR]\n"
         "       quarvel content info|list|verify [--content DIR]\n"

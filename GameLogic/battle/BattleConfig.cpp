@@ -40,13 +40,33 @@ const std::vector<const typename Table::RowType*>& List(Getter getter) {
 
 using namespace GameConfig::Common;
 
-const Level* LevelRow(int32_t id) { return Row<TbLevel>([]() -> const TbLevel& { return T().TbLevel(); }, id); }
-const Map* MapRow(int32_t id) { return Row<TbMap>([]() -> const TbMap& { return T().TbMap(); }, id); }
+namespace {
+std::unique_ptr<const Level> g_ExtraLevel;
+std::unique_ptr<const Map> g_ExtraMap;
+} // namespace
+
+void SetExtraLevel(std::unique_ptr<const Level> level, std::unique_ptr<const Map> map) {
+    g_ExtraLevel = std::move(level);
+    g_ExtraMap = std::move(map);
+}
+
+const Level* LevelRow(int32_t id) {
+    if (g_ExtraLevel && g_ExtraLevel->ID == id) return g_ExtraLevel.get();
+    return Row<TbLevel>([]() -> const TbLevel& { return T().TbLevel(); }, id);
+}
+const Map* MapRow(int32_t id) {
+    if (g_ExtraMap && g_ExtraMap->ID == id) return g_ExtraMap.get();
+    return Row<TbMap>([]() -> const TbMap& { return T().TbMap(); }, id);
+}
 const Planet* PlanetRow(int32_t id) { return Row<TbPlanet>([]() -> const TbPlanet& { return T().TbPlanet(); }, id); }
 const Race* RaceRow(int32_t id) { return Row<TbRace>([]() -> const TbRace& { return T().TbRace(); }, id); }
 const Being* BeingRow(int32_t id) { return Row<TbBeing>([]() -> const TbBeing& { return T().TbBeing(); }, id); }
 const Ship* ShipRow(int32_t id) { return Row<TbShip>([]() -> const TbShip& { return T().TbShip(); }, id); }
 const Skin* SkinRow(int32_t id) { return Row<TbSkin>([]() -> const TbSkin& { return T().TbSkin(); }, id); }
+
+const std::vector<const Race*>& Races() {
+    return List<TbRace>([]() -> const TbRace& { return T().TbRace(); });
+}
 
 const std::vector<const Level*>& Levels() {
     return List<TbLevel>([]() -> const TbLevel& { return T().TbLevel(); });

@@ -3,6 +3,7 @@
 // table that cannot be decoded, logs an error naming the table and id and yields
 // null; the caller then does nothing (bad data never crashes a battle).
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace GameConfig::Common {
@@ -27,7 +28,12 @@ const GameConfig::Common::Skin* SkinRow(int32_t id);
 // Rows in file order (empty when the table cannot be read).
 const std::vector<const GameConfig::Common::Level*>& Levels();
 const std::vector<const GameConfig::Common::Planet*>& Planets();
+const std::vector<const GameConfig::Common::Race*>& Races();
 // The PlayerRace field of TbGlobalConst; -1 when the table cannot be read.
 int32_t PlayerRace();
+// A level and its map made at run time (a quick battle), found by LevelRow and MapRow
+// before the tables; not part of Levels(). Null clears them.
+void SetExtraLevel(std::unique_ptr<const GameConfig::Common::Level> level,
+                   std::unique_ptr<const GameConfig::Common::Map> map);
 
 } // namespace GameLogic::BattleConfig

@@ -24,12 +24,14 @@
 #include "GameLogic/battle/ShipData.h"
 #include "GameLogic/battle/TapAim.h"
 #include "Framework/i18n/Localization.h"
+#include "GameLogic/battle/ai/PlanningAI.h"
 #include "GameLogic/battle/ai/SimpleAI.h"
 #include "GameProto/Common/Level.h"
 #include "GameProto/Common/Map.h"
 #include "GameProto/Common/Planet.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace GameLogic {
@@ -183,7 +185,11 @@ void Level::FinishBuild() {
 void Level::SetAI() {
     for (auto& [id, race] : m_RaceSet) {
         if (Player::IsPlayerRace(race->ConfigID)) continue;
-        m_AIList.push_back(std::make_unique<SimpleAI>(race.get()));
+        switch (m_Difficulty) {
+        case OpponentDifficulty::Easy: m_AIList.push_back(std::make_unique<SimpleAI>(race.get(), Difficulty::kEasyPace)); break;
+        case OpponentDifficulty::Hard: m_AIList.push_back(std::make_unique<PlanningAI>(race.get())); break;
+        case OpponentDifficulty::Normal: m_AIList.push_back(std::make_unique<SimpleAI>(race.get())); break;
+        }
     }
 }
 
@@ -572,11 +578,10 @@ void Level::UpdateLevel(float deltaTime) {
     for (auto& [id, race] : m_RaceSet) m_UpdateOrder.push_back(race.get());
     for (Race* race : m_UpdateOrder)
         if (!race->IsRemoved()) race->UpdateLogic();
-    for (size_t i = 0; i < m_AIList.size(); ++i) {
-        SimpleAI& ai = *m_AIList[i];
-        ai.StrategyUpdate();
-        if (ai.CurSelectPlanet() && ai.CurTargetPlanet()) ai.ExecuteBehavior();
-    }
+    // The opponents' own cost is measured (the planning one has a budget per frame).
+    const auto opponentsStart = std::chrono::steady_clock::now();
+    for (size_t i = 0; i < m_AIList.size(); ++i) m_AIList[i]->Update();
+    m_OpponentSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - opponentsStart).count();
 }
 
 void Level::AddPauseReason(PauseReason reason) {
@@ -637,8 +642,10 @@ Planet* Level::GetPlayerInitPlanet() const {
 }
 
 bool Level::IsLastLevel() const {
+    // A level outside the table (a quick battle) leads to no next level either.
     const auto& levels = BattleConfig::Levels();
-    return !levels.empty() && levels.back()->ID == ConfigID;
+    if (std::none_of(levels.begin(), levels.end(), [this](const auto* row) { return row->ID == ConfigID; })) return true;
+    return levels.back()->ID == ConfigID;
 }
 
 int32_t Level::GetNextLevelID() const {

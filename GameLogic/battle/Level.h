@@ -7,6 +7,7 @@
 #include "GameLogic/battle/BattleVector.h"
 #include "GameLogic/battle/PauseReasons.h"
 #include "GameLogic/battle/UidMap.h"
+#include "GameLogic/battle/ai/OpponentDifficulty.h"
 
 #include <functional>
 #include <memory>
@@ -25,7 +26,7 @@ class HeroBeing;
 class Planet;
 class Race;
 class Ship;
-class SimpleAI;
+class IOpponent;
 struct ShipData;
 
 class Level {
@@ -44,7 +45,11 @@ public:
     // once when no view is asynchronous). A level destroyed meanwhile stops building.
     void OnLevelBuild(std::function<void()> done = {});
     void LaunchGamePlayFsm();
+    // One computer opponent per computer race, of the level's difficulty.
     void SetAI();
+    // How the computer races play (Normal unless set before SetAI).
+    void SetDifficulty(OpponentDifficulty difficulty) { m_Difficulty = difficulty; }
+    OpponentDifficulty Difficulty() const { return m_Difficulty; }
     void OnLevelDestroy();
 
     // Registries.
@@ -152,13 +157,15 @@ public:
     const std::vector<std::pair<int32_t, std::unique_ptr<Race>>>& RaceSet() const { return m_RaceSet; }
     const UidMap<Being>& BeingSet() const { return m_BeingSet; }
     const UidMap<Ship>& ShipSet() const { return m_ShipSet; }
-    const std::vector<std::unique_ptr<SimpleAI>>& AIList() const { return m_AIList; }
+    const std::vector<std::unique_ptr<IOpponent>>& AIList() const { return m_AIList; }
     Framework::Fsm<Level>* Fsm() const { return m_FSM; }
     // The state names of the level's machine, in order ("GameLogic.LevelStart", ...).
     static const std::vector<std::string>& StateNames();
     // Seconds of game time of the running frame (the computer opponents advance by it).
     float FrameDeltaTime() const { return m_FrameDelta; }
     void SetFrameDeltaTime(float dt) { m_FrameDelta = dt; }
+    // Wall seconds the computer opponents took in the last UpdateLevel (benchmarks).
+    double OpponentSeconds() const { return m_OpponentSeconds; }
 
 private:
     void CreateFsm();
@@ -187,7 +194,8 @@ public:
 private:
 
     Framework::Fsm<Level>* m_FSM = nullptr;  // owned by the state-machine service
-    std::vector<std::unique_ptr<SimpleAI>> m_AIList;
+    std::vector<std::unique_ptr<IOpponent>> m_AIList;
+    OpponentDifficulty m_Difficulty = OpponentDifficulty::Normal;
     UidMap<Planet> m_PlanetSet;
     uint64_t m_BackUsedFrame = 0;
     std::vector<std::pair<int32_t, std::unique_ptr<Race>>> m_RaceSet;  // insertion order
@@ -204,6 +212,7 @@ private:
     float m_FrameDelta = 1.f / 60.f;
     PauseReasons m_Pauses;
     bool m_Built = false;  // reasons added before the build freeze it when it ends
+    double m_OpponentSeconds = 0.0;
     bool m_Destroyed = false;
     // The search for the planet under the finger, kept while it stays there.
     int32_t m_TapTargetUID = -1;

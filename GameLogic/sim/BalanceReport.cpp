@@ -138,6 +138,51 @@ std::string TimelineCharts(const SimResult& r, const BalanceReport::Names& names
     return out;
 }
 
+// One column group per difficulty swept: greedy's wins, idle's losses (all, and within
+// 4 minutes), and how often opponent against opponent ends.
+std::string DifficultyTable(const SweepData& d, const BalanceReport::Names& names) {
+    if (d.Opponents.size() <= 1) return {};
+    std::string h = "<h2>Difficulties</h2>\n<table><tr><th class=\"l\">level</th><th class=\"l\">title</th>";
+    for (const std::string& o : d.Opponents)
+        h += "<th>" + Esc(o) + ": greedy won</th><th>idle lost</th><th>in 4 min</th><th>opponent ended</th>";
+    h += "</tr>\n";
+    for (int level : d.Levels) {
+        h += "<tr><td class=\"l\">" + std::to_string(level) + "</td><td class=\"l\">" +
+             Esc(names.Level ? names.Level(level) : std::string()) + "</td>";
+        for (const std::string& o : d.Opponents) {
+            const SweepCell* g = d.Cell(level, "greedy", o);
+            const SweepCell* i = d.Cell(level, "idle", o);
+            const SweepCell* p = d.Cell(level, "opponent", o);
+            h += "<td>" + (g ? Pct(g->Won, g->Runs) : std::string()) + "</td><td>" + (i ? Pct(i->Lost, i->Runs) : std::string()) +
+                 "</td><td>" + (i ? Pct(i->LostWithin240, i->Runs) : std::string()) + "</td><td>" +
+                 (p ? Pct(p->Won + p->Lost, p->Runs) : std::string()) + "</td>";
+        }
+        h += "</tr>\n";
+    }
+    return h + "</table>\n";
+}
+
+// Generated maps, per size: what greedy and idle did against Normal, and how fair the
+// maps were (the largest difference between two races' distances from home).
+std::string QuickTable(const SweepData& d) {
+    if (d.Quick.empty()) return {};
+    std::string h = "<h2>Generated maps</h2>\n<p>Quick-battle maps from seeds " + std::to_string(d.Options.FirstSeed) +
+                    " on (one map per seed, 1 to 3 enemy races by the seed), against Normal. Fairness: for every race, the "
+                    "distance from its home to its nearest and second nearest neutral planet and to the nearest enemy "
+                    "home; the figure is the largest difference of one of these between two races (world units).</p>\n"
+                    "<table><tr><th class=\"l\">size</th><th>maps</th><th>greedy won</th><th>median win s</th>"
+                    "<th>idle lost</th><th>mean fairness</th><th>worst fairness</th></tr>\n";
+    for (const SweepQuick& q : d.Quick) {
+        const SweepCell* g = d.Cell(q.Key, "greedy");
+        const SweepCell* i = d.Cell(q.Key, "idle");
+        h += "<tr><td class=\"l\">" + Esc(q.Size) + "</td><td>" + std::to_string(q.Maps) + "</td><td>" +
+             (g ? Pct(g->Won, g->Runs) : std::string()) + "</td><td>" + (g ? Num(g->MedianWin) : std::string()) + "</td><td>" +
+             (i ? Pct(i->Lost, i->Runs) : std::string()) + "</td><td>" + Num(q.MeanFairness, "%.3f") + "</td><td>" +
+             Num(q.MaxFairness, "%.3f") + "</td></tr>\n";
+    }
+    return h + "</table>\n";
+}
+
 } // namespace
 
 std::string BalanceReport::Html(const SweepData& d, const Names& names, const std::string& command) {
@@ -164,16 +209,23 @@ std::string BalanceReport::Html(const SweepData& d, const Names& names, const st
 
     h += "<h2>Targets</h2>\n<p>Greedy wins every level in at least 90% of seeds, its median time to win rising level by "
          "level; idle loses every level after the first two in at least 90% of seeds, within 6 minutes on the last "
-         "five; opponent against opponent ends (won or lost) in at least 60% of seeds.</p>\n";
+         "five; opponent against opponent ends (won or lost) in at least 60% of seeds. Against the other "
+         "difficulties, where swept: greedy wins at least 95% against Easy and 25-60% against Hard; idle loses "
+         "within 4 minutes against Hard in at least 90% of seeds after the first two levels; opponent against "
+         "Hard ends in at least 80% of seeds. Every section below but the next is against Normal.</p>\n";
     if (d.Misses.empty()) {
         h += "<p class=\"ok\"><b>Every level meets every target.</b></p>\n";
     } else {
-        h += "<table><tr><th class=\"l\">level</th><th class=\"l\">strategy</th><th class=\"l\">misses</th></tr>\n";
+        h += "<table><tr><th class=\"l\">level</th><th class=\"l\">strategy</th><th class=\"l\">against</th>"
+             "<th class=\"l\">misses</th></tr>\n";
         for (const SweepMiss& m : d.Misses)
             h += "<tr><td class=\"l\">" + std::to_string(m.Level) + "</td><td class=\"l\">" + Esc(m.Player) +
-                 "</td><td class=\"l miss\">" + Esc(m.What) + "</td></tr>\n";
+                 "</td><td class=\"l\">" + Esc(m.Opponent) + "</td><td class=\"l miss\">" + Esc(m.What) + "</td></tr>\n";
         h += "</table>\n";
     }
+
+    h += DifficultyTable(d, names);
+    h += QuickTable(d);
 
     h += "<h2>Results</h2>\n<div class=\"grid\">\n";
     for (const std::string& p : d.Players) h += ResultChart(d, p);

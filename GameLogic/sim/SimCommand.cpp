@@ -9,6 +9,9 @@
 #include "GameLogic/app/events/GameEvent.h"
 #include "GameLogic/battle/BattleConfig.h"
 #include "GameLogic/battle/BattleTypes.h"
+#include "GameLogic/battle/ai/OpponentDifficulty.h"
+#include "GameLogic/battle/quick/QuickBattle.h"
+#include "GameLogic/battle/quick/QuickMapGenerator.h"
 #include "GameLogic/sim/BalanceReport.h"
 #include "GameLogic/sim/ISimPlayer.h"
 #include "GameLogic/sim/SimRunner.h"
@@ -154,10 +157,29 @@ int SimCommand::Run(const SimOptions& options, std::ostream& out, std::ostream& 
         err << "quarvel: sim: unknown player strategy " << options.Player << "\n";
         return 2;
     }
+    OpponentDifficulty opponent = OpponentDifficulty::Normal;
+    if (!Difficulty::Parse(options.Opponent, opponent)) {
+        err << "quarvel: sim: unknown opponent " << options.Opponent << " (easy, normal or hard)\n";
+        return 2;
+    }
     if (!StartEngine(options, err)) return 1;
     const uint64_t firstSeed = options.Seed.value_or(1);
     int code = 0;
-    if (!BattleConfig::LevelRow(options.Level)) {
+    int levelID = options.Level;
+    if (options.QuickSeed) {
+        // A generated map, built as the level it describes.
+        QuickSize size = QuickSize::Medium;
+        QuickMap map;
+        std::string error;
+        if (!QuickMapGenerator::ParseSize(options.QuickSize, size) ||
+            !QuickMapGenerator::Generate(*options.QuickSeed, size, options.QuickEnemies, map, &error) ||
+            !(levelID = QuickBattle::Install(map, &error))) {
+            err << "quarvel: sim: no quick battle: " << (error.empty() ? "size " + options.QuickSize : error) << "\n";
+            StopEngine();
+            return 1;
+        }
+    }
+    if (!BattleConfig::LevelRow(levelID)) {
         err << "quarvel: sim: there is no level " << options.Level << "\n";
         code = 1;
     }
@@ -169,7 +191,8 @@ int SimCommand::Run(const SimOptions& options, std::ostream& out, std::ostream& 
         for (double t : options.ShotTimes) shots.push_back({t, SimShotPath(options.ShotPrefix, seed, options.Runs, t)});
         SimRunner runner;
         runner.SetTimelineStep(options.TimelineStep);
-        SimResult r = runner.Run(options.Level, seed, options.MaxSeconds, shots, options.Player);
+        runner.SetOpponent(opponent);
+        SimResult r = runner.Run(levelID, seed, options.MaxSeconds, shots, options.Player);
         out << (options.Json ? FormatSimJson(r) : FormatSimLine(r)) << "\n";
         out.flush();
         ++tally[r.Result];
@@ -177,7 +200,7 @@ int SimCommand::Run(const SimOptions& options, std::ostream& out, std::ostream& 
         if (r.Result == "error") code = 1;
     }
     if (options.Json && code == 0) {
-        out << "{\"summary\":{\"level\":" << options.Level << ",\"runs\":" << options.Runs << ",\"won\":" << tally["won"]
+        out << "{\"summary\":{\"level\":" << levelID << ",\"runs\":" << options.Runs << ",\"won\":" << tally["won"]
             << ",\"lost\":" << tally["lost"] << ",\"timeout\":" << tally["timeout"] << ",\"mean_seconds\":"
             << (options.Runs > 0 ? totalSeconds / options.Runs : 0.0) << "}}\n";
     }
@@ -191,6 +214,13 @@ int SimCommand::RunSweep(const SimOptions& options, std::ostream& out, std::ostr
             err << "quarvel: sim: unknown player strategy " << p << "\n";
             return 2;
         }
+    for (const std::string& d : options.Opponents) {
+        OpponentDifficulty parsed;
+        if (!Difficulty::Parse(d, parsed)) {
+            err << "quarvel: sim: unknown opponent " << d << " (easy, normal or hard)\n";
+            return 2;
+        }
+    }
     if (!StartEngine(options, err)) return 1;
     for (int level : options.Levels)
         if (!BattleConfig::LevelRow(level)) {
@@ -201,6 +231,8 @@ int SimCommand::RunSweep(const SimOptions& options, std::ostream& out, std::ostr
     SweepOptions so;
     so.Levels = options.Levels;
     so.Players = options.Players;
+    so.Opponents = options.Opponents;
+    so.QuickMaps = options.QuickMaps;
     so.Seeds = options.Seeds;
     so.FirstSeed = options.Seed.value_or(1);
     so.MaxSeconds = options.MaxSeconds;
@@ -218,7 +250,8 @@ int SimCommand::RunSweep(const SimOptions& options, std::ostream& out, std::ostr
             if (!raceNames.count(id))
                 if (const auto* row = BattleConfig::RaceRow(id)) raceNames[id] = row->Name;
     for (int level : data.Levels)
-        if (const auto* row = BattleConfig::LevelRow(level)) levelNames[level] = row->Des;
+        if (const SweepQuick* q = data.QuickOf(level)) levelNames[level] = "generated maps, " + q->Size;
+        else if (const auto* row = BattleConfig::LevelRow(level)) levelNames[level] = row->Des;
     StopEngine(options.ProcessEnds);
     if (!ran) return 1;
     names.Race = [&raceNames](int id) { return raceNames.count(id) ? raceNames[id] : std::to_string(id); };
@@ -226,6 +259,11 @@ int SimCommand::RunSweep(const SimOptions& options, std::ostream& out, std::ostr
 
     std::ostringstream command;
     command << "scripts/balance, i.e. quarvel sim --sweep --seeds " << so.Seeds << " --max-seconds " << so.MaxSeconds;
+    if (so.QuickMaps > 0) command << " --quick " << so.QuickMaps;
+    if (!so.Opponents.empty()) {
+        command << " --opponents ";
+        for (size_t i = 0; i < so.Opponents.size(); ++i) command << (i ? "," : "") << so.Opponents[i];
+    }
     std::ofstream report(options.ReportPath, std::ios::binary | std::ios::trunc);
     report << BalanceReport::Html(data, names, options.RegenerateCommand.empty() ? command.str() : options.RegenerateCommand);
     report.close();
@@ -236,10 +274,12 @@ int SimCommand::RunSweep(const SimOptions& options, std::ostream& out, std::ostr
     if (options.Json) out << SimSweep::ToJson(data) << "\n";
     else {
         for (const SweepCell& c : data.Cells)
-            out << "level=" << c.Level << " player=" << c.Player << " won=" << c.Won << " lost=" << c.Lost
+            out << "level=" << c.Level << " player=" << c.Player << (c.Opponent == "normal" ? "" : " opponent=" + c.Opponent) << " won=" << c.Won << " lost=" << c.Lost
                 << " timeout=" << c.Timeout << " errors=" << c.Errors << " median_win=" << c.MedianWin
                 << " median_loss=" << c.MedianLoss << "\n";
-        for (const SweepMiss& m : data.Misses) out << "miss level=" << m.Level << " player=" << m.Player << " " << m.What << "\n";
+        for (const SweepMiss& m : data.Misses)
+            out << "miss level=" << m.Level << " player=" << m.Player << (m.Opponent == "normal" ? "" : " opponent=" + m.Opponent)
+                << " " << m.What << "\n";
     }
     err << "sweep: " << data.Runs.size() << " runs in " << static_cast<int>(data.WallSeconds) << " s; report "
         << options.ReportPath << "; " << data.Misses.size() << " target misses\n";
@@ -254,6 +294,7 @@ int SimCommand::Main(const std::vector<std::string>& args, std::ostream& out, st
     o.SelfCommand = selfCommand;
     o.ProcessEnds = processEnds;
     bool hasLevel = false;
+    std::optional<long long> quick;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& v) {
@@ -282,6 +323,15 @@ int SimCommand::Main(const std::vector<std::string>& args, std::ostream& out, st
             o.ShotPrefix = v;
         } else if (a == "--player" && value(v)) {
             o.Player = v;
+        } else if (a == "--opponent" && value(v)) {
+            o.Opponent = v;
+        } else if (a == "--opponents" && value(v) && ParseWordList(v, o.Opponents)) {
+        } else if (a == "--quick" && value(v) && ParseInt(v, n) && n >= 0) {
+            quick = n;
+        } else if (a == "--size" && value(v)) {
+            o.QuickSize = v;
+        } else if (a == "--enemies" && value(v) && ParseInt(v, n) && n >= 1 && n <= 3) {
+            o.QuickEnemies = static_cast<int>(n);
         } else if (a == "--timeline" && value(v) && std::strtod(v.c_str(), nullptr) > 0.0) {
             o.TimelineStep = std::strtod(v.c_str(), nullptr);
         } else if (a == "--sweep") {
@@ -298,12 +348,16 @@ int SimCommand::Main(const std::vector<std::string>& args, std::ostream& out, st
         } else if (a == "--players" && value(v) && ParseWordList(v, o.Players)) {
         } else {
             err << "quarvel: sim: bad option " << a << " (usage: sim --level ID [--runs N] [--seed N] "
-                << "[--max-seconds S] [--json] [--content DIR] [--player idle|opponent|greedy] [--timeline S], or "
-                << "sim --sweep [--seeds N] [--jobs N] [--levels A,B] [--players P,Q] [--report FILE] [--plot-seed N])\n";
+                << "[--max-seconds S] [--json] [--content DIR] [--player idle|opponent|greedy] [--opponent easy|normal|hard] [--timeline S], or "
+                << "sim --sweep [--seeds N] [--jobs N] [--levels A,B] [--players P,Q] [--opponents D,E] [--report FILE] "
+                << "[--plot-seed N])\n";
             return 2;
         }
     }
-    if (!hasLevel && !o.Sweep) {
+    // With --sweep, --quick N adds N generated maps per size; alone it names the map's seed.
+    if (quick && o.Sweep) o.QuickMaps = static_cast<int>(*quick);
+    else if (quick) o.QuickSeed = static_cast<uint64_t>(*quick);
+    if (!hasLevel && !o.Sweep && !o.QuickSeed) {
         err << "quarvel: sim: --level ID (or --sweep) is required\n";
         return 2;
     }

@@ -26,6 +26,12 @@ struct SimOptions {
     std::vector<double> ShotTimes;
     std::string ShotPrefix;
     std::string Player = "opponent";  // who plays the player's side (ISimPlayer names)
+    std::string Opponent = "normal";  // the computer races' difficulty (easy, normal, hard)
+    // --quick SEED: a generated map of this size and enemy count instead of a level.
+    std::optional<uint64_t> QuickSeed;
+    std::string QuickSize = "medium";
+    int QuickEnemies = 2;
+    int QuickMaps = 0;  // --sweep --quick N: N generated maps per size added to the sweep
     double TimelineStep = 0.0;        // > 0: JSON lines carry beings and planets every S seconds
 
     // --sweep: every ordinary level (or Levels) over Seeds seeds from Seed for each
@@ -36,6 +42,7 @@ struct SimOptions {
     size_t Jobs = 0;
     std::vector<int> Levels;
     std::vector<std::string> Players;
+    std::vector<std::string> Opponents;  // empty: normal only
     std::string ReportPath = "balance.html";
     uint64_t PlotSeed = 0;
     // The program (and leading words) that plays one sim; empty: this program as is.

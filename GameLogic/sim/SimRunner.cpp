@@ -19,7 +19,7 @@
 #include "GameLogic/battle/Level.h"
 #include "GameLogic/battle/Planet.h"
 #include "GameLogic/battle/Race.h"
-#include "GameLogic/battle/ai/SimpleAI.h"
+#include "GameLogic/battle/ai/IOpponent.h"
 #include "GameLogic/sim/ISimPlayer.h"
 #include "GameLogic/view/EntityManager.h"
 #include "GameProto/Common/Level.h"
@@ -77,6 +77,7 @@ SimResult SimRunner::Run(int levelID, uint64_t seed, double maxSeconds, const st
     SimResult result;
     result.Seed = seed;
     result.Player = playerName;
+    result.Opponent = Difficulty::Name(m_Opponent);
     std::unique_ptr<ISimPlayer> player = MakeSimPlayer(playerName);
     if (!player) {
         result.Result = "error";
@@ -150,6 +151,7 @@ SimResult SimRunner::Run(int levelID, uint64_t seed, double maxSeconds, const st
         if (!built || !outcome.empty()) return;
         if (!started) {
             started = true;
+            level->SetDifficulty(m_Opponent);
             level->SetAI();
             if (Race* race = level->FindRace(Player::GetPlayerRaceCfgID())) player->Start(*level, *race);
         }
@@ -217,13 +219,16 @@ SimResult SimRunner::Run(int levelID, uint64_t seed, double maxSeconds, const st
 
 std::string FormatSimLine(const SimResult& r) {
     if (r.Result == "error") return "seed=" + std::to_string(r.Seed) + " result=error error=\"" + r.Error + "\"";
-    return "seed=" + std::to_string(r.Seed) + (r.Player == "opponent" ? "" : " player=" + r.Player) + " result=" + r.Result + " seconds=" + Seconds(r.GameSeconds) +
+    return "seed=" + std::to_string(r.Seed) + (r.Player == "opponent" ? "" : " player=" + r.Player) +
+           (r.Opponent == "normal" ? "" : " opponent=" + r.Opponent) + " result=" + r.Result + " seconds=" + Seconds(r.GameSeconds) +
            " launches=" + Pairs(r.LaunchesPerRace, false) + " peak_beings=" + std::to_string(r.PeakBeings) +
            " planets=" + Pairs(r.PlanetsPerRace, false);
 }
 
 std::string FormatSimJson(const SimResult& r) {
-    std::string s = "{\"seed\":" + std::to_string(r.Seed) + ",\"player\":\"" + r.Player + "\",\"result\":\"" +
+    // The normal opponent's lines stay as they were before there were difficulties.
+    std::string s = "{\"seed\":" + std::to_string(r.Seed) + ",\"player\":\"" + r.Player + "\"" +
+                    (r.Opponent == "normal" ? "" : ",\"opponent\":\"" + r.Opponent + "\"") + ",\"result\":\"" +
                     r.Result + "\"";
     if (r.Result == "error") return s + ",\"error\":\"" + r.Error + "\"}";
     s += ",\"seconds\":" + Seconds(r.GameSeconds) + ",\"launches\":{" + Pairs(r.LaunchesPerRace, true) +

@@ -8,6 +8,8 @@
 // Owns the level for the length of Run() and leaves no object behind; each run hands
 // out object ids as the first run of a process does, so a run plays the same
 // whichever run of the process it is.
+#include "GameLogic/battle/ai/OpponentDifficulty.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -26,6 +28,7 @@ struct SimResult {
     int64_t Frames = 0;
     std::string Error;
     std::string Player;  // the strategy that played the player's side
+    std::string Opponent = "normal";  // the computer races' difficulty
     // Every TimelineStep game seconds from the start (and at the end): per race in
     // level order, (beings, planets).
     struct Sample {
@@ -43,6 +46,8 @@ public:
     };
     SimResult Run(int levelID, uint64_t seed, double maxSeconds, const std::vector<Shot>& shots = {},
                   const std::string& player = "opponent");
+    // The computer races' difficulty (Normal unless set).
+    void SetOpponent(OpponentDifficulty difficulty) { m_Opponent = difficulty; }
     // Seconds between timeline samples; 0 (the default) records none.
     void SetTimelineStep(double seconds) { m_TimelineStep = seconds; }
     // Called once per frame after the level's tick (benchmarks, tests); may be empty.
@@ -51,6 +56,7 @@ public:
 private:
     std::function<void(double)> m_Probe;
     double m_TimelineStep = 0.0;
+    OpponentDifficulty m_Opponent = OpponentDifficulty::Normal;
 };
 
 std::string FormatSimLine(const SimResult& r);

@@ -17,6 +17,8 @@ namespace GameLogic {
 struct SweepOptions {
     std::vector<int> Levels;           // empty: every ordinary level, in play order
     std::vector<std::string> Players;  // empty: every strategy
+    std::vector<std::string> Opponents;  // computer difficulties; empty: normal only
+    int QuickMaps = 0;                   // generated maps per size, played by greedy and idle against Normal
     int Seeds = 30;
     uint64_t FirstSeed = 1;
     double MaxSeconds = 600.0;
@@ -30,12 +32,14 @@ struct SweepOptions {
 struct SweepCell {
     int Level = 0;
     std::string Player;
+    std::string Opponent = "normal";
     int Runs = 0, Won = 0, Lost = 0, Timeout = 0, Errors = 0;
     double MedianWin = -1.0;   // game seconds; -1 when no run was won
     double MedianLoss = -1.0;
     double MedianEnd = -1.0;   // over runs that ended (won or lost)
     double Q1End = -1.0, Q3End = -1.0;
     int LostWithin360 = 0;
+    int LostWithin240 = 0;
     // Mean launches per minute of game time, per race in level order (player first).
     std::vector<std::pair<int, double>> LaunchesPerMinute;
 };
@@ -43,7 +47,17 @@ struct SweepCell {
 struct SweepMiss {
     int Level = 0;
     std::string Player;
+    std::string Opponent = "normal";
     std::string What;
+};
+
+// The generated maps of one size in a sweep: their key in the level lists and the
+// fairness figure of the maps played (QuickMapGenerator::Fairness, world units).
+struct SweepQuick {
+    int Key = 0;
+    std::string Size;
+    double MeanFairness = 0.0, MaxFairness = 0.0;
+    int Maps = 0;
 };
 
 struct SweepData {
@@ -51,14 +65,17 @@ struct SweepData {
     std::vector<int> Levels;
     std::vector<int> OrdinaryLevels;     // every ordinary level in play order (targets count from it)
     std::vector<std::string> Players;
+    std::vector<std::string> Opponents;  // the difficulties swept, in order (normal when none was asked)
     std::vector<SimResult> Runs;         // level, player, seed order
     std::vector<int> RunLevels;          // the level of each run
     std::vector<SweepCell> Cells;        // level-major, strategies in order
     std::vector<SweepMiss> Misses;
+    std::vector<SweepQuick> Quick;       // the generated maps' keys (also in Levels), one per size
     double WallSeconds = 0.0;
+    const SweepQuick* QuickOf(int level) const;
 
-    const SweepCell* Cell(int level, const std::string& player) const;
-    const SimResult* Run(int level, const std::string& player, uint64_t seed) const;
+    const SweepCell* Cell(int level, const std::string& player, const std::string& opponent = "normal") const;
+    const SimResult* Run(int level, const std::string& player, uint64_t seed, const std::string& opponent = "normal") const;
 };
 
 class SimSweep {

@@ -13,7 +13,18 @@
 
 namespace GameLogic {
 
-SimpleAI::SimpleAI(Race* race) : m_Race(race) {}
+SimpleAI::SimpleAI(Race* race, float pace) : m_Race(race), m_Pace(pace) {
+    // The plain opponent keeps the exact figures; a slower one stretches both waits.
+    if (pace != 1.f) {
+        m_BehaviourCycleCooldown = 10.f * pace;
+        m_OperationInterval = 0.5f * pace;
+    }
+}
+
+void SimpleAI::Update() {
+    StrategyUpdate();
+    if (m_CurSelectPlanet && m_CurTargetPlanet) ExecuteBehavior();
+}
 
 float SimpleAI::FrameTime() const {
     Level* level = Level::Current();
@@ -117,7 +128,7 @@ void SimpleAI::Operation_LaunchShip() {
     m_CurTargetPlanet = nullptr;
 }
 
-void SimpleAI::Operation_Finish() { m_BehaviourCycleCooldown = 10.f; }
+void SimpleAI::Operation_Finish() { m_BehaviourCycleCooldown = m_Pace != 1.f ? 10.f * m_Pace : 10.f; }
 
 float SimpleAI::GetPlanetCapacityRatio(const Planet* target) {
     if (!target || target->Data.MaxCapacity == 0) return 0.f;  // a planet of no room never qualifies

@@ -4,7 +4,9 @@
 // second apart (make and aim a ship, set the crew, launch) through the planet
 // operations the player uses. The race is referenced, never owned; the level keeps a
 // dead race's object alive, so an opponent of a wiped-out race keeps cycling harmlessly.
+// A pace above 1 (the easy opponent) stretches the cycle and the operation interval.
 #include "GameLogic/battle/BattleEnums.h"
+#include "GameLogic/battle/ai/IOpponent.h"
 
 #include <cstdint>
 #include <deque>
@@ -14,11 +16,14 @@ namespace GameLogic {
 class Planet;
 class Race;
 
-class SimpleAI {
+class SimpleAI final : public IOpponent {
 public:
     enum class Operation { SpawnShip, LoadCrew, LaunchShip, Finish };
 
-    explicit SimpleAI(Race* race);
+    explicit SimpleAI(Race* race, float pace = 1.f);
+
+    // StrategyUpdate, then ExecuteBehavior while both planets are set (the level's tick).
+    void Update() override;
 
     void StrategyUpdate();
     void BehaviourUpdate();
@@ -31,7 +36,7 @@ public:
 
     // Read access for the HUD, the simulation runner and tests.
     AIStrategyType StrategyType() const { return m_StrategyType; }
-    Race* GetRace() const { return m_Race; }
+    Race* GetRace() const override { return m_Race; }
     float BehaviourCycleCooldown() const { return m_BehaviourCycleCooldown; }
     float BehaviourCycleTimer() const { return m_BehaviourCycleTimer; }
     int32_t LoadCrewAmount() const { return m_LoadCrewAmount; }
@@ -39,7 +44,8 @@ public:
     Planet* CurTargetPlanet() const { return m_CurTargetPlanet; }
     bool IsOperationInProgress() const { return m_IsOperationInProgress; }
     const std::deque<Operation>& OperationsQueue() const { return m_OperationsQueue; }
-    int32_t LaunchCount() const { return m_LaunchCount; }
+    int32_t LaunchCount() const override { return m_LaunchCount; }
+    float Pace() const { return m_Pace; }
 
 private:
     void HandleAIStrategy();
@@ -67,6 +73,7 @@ private:
     bool m_IsOperationInProgress = false;
     std::deque<Operation> m_OperationsQueue;
     int32_t m_LaunchCount = 0;
+    float m_Pace = 1.f;
 };
 
 } // namespace GameLogic

@@ -5,6 +5,7 @@
 #include "GameLogic/battle/BattleConfig.h"
 #include "GameLogic/battle/Level.h"
 #include "GameLogic/battle/flow/LevelFlowServices.h"
+#include "GameLogic/battle/quick/QuickBattle.h"
 #include "GameProto/Common/Level.h"
 
 namespace GameLogic {
@@ -23,7 +24,11 @@ void LevelFinish::OnEnter(Framework::Fsm<Level>& fsm) {
 int32_t LevelFinish::AllocateLevelReward(bool isWin) {
     const GameConfig::Common::Level* row = BattleConfig::LevelRow(Owner->ConfigID);
     if (!row) return 0;
-    const int32_t reward = isWin ? row->WinReward : row->LoseReward;
+    // Hard pays more for a win; a level counts as won once, whatever the difficulty.
+    // A quick battle pays its small fixed reward for the first win of the day only.
+    const int32_t reward = QuickBattle::IsQuick(Owner->ConfigID) ? QuickBattle::ClaimReward(isWin)
+                           : isWin ? Difficulty::WinReward(row->WinReward, Owner->Difficulty())
+                                   : row->LoseReward;
     GamePlayManager::Instance().AllocateReward(reward, 0);
     return reward;
 }

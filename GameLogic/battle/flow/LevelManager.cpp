@@ -1,5 +1,7 @@
 #include "GameLogic/battle/flow/LevelManager.h"
 
+#include "GameLogic/app/DifficultySetting.h"
+
 #include "Engine/audio/Audio.h"
 #include "Engine/scene/GameObject.h"
 #include "Framework/async/Async.h"
@@ -74,6 +76,8 @@ Framework::Task<> LevelManager::InternelLoadLevel(int32_t levelID) {
     GameEntityRoot = root;
     EntityManager::Instance().SetEntityRoot(root);
     m_CurLevel = std::make_unique<Level>(levelID);
+    // The tutorials always meet the plain opponent their steps are written for.
+    if (!m_CurLevel->IsGuideLevel()) m_CurLevel->SetDifficulty(DifficultySetting::Load());
     Level::SetCurrent(m_CurLevel.get());
     // The build may finish at once or over several frames; a level destroyed
     // meanwhile (another load took over) never reports, so we stop waiting then.

@@ -1,4 +1,5 @@
 #include "GameLogic/ui/battle/BattleOverPopup.h"
+#include "GameLogic/ui/battle/BattleCaption.h"
 
 #include "Framework/i18n/Localization.h"
 
@@ -41,6 +42,7 @@ void BattleOverPopup::ScriptGenerator() {
     m_goLoseContent = ObjectAt(*this, "Root/m_goLoseContent");
     m_goWinContent = ObjectAt(*this, "Root/m_goWinContent");
     m_tmpLoseReason = FindChildComponent<Framework::Text>("Root/m_goLoseContent/Sub");
+    m_tmpDifficulty = FindChildComponent<Framework::Text>("Root/m_tmpDifficulty");
     m_goRewardTitle = ObjectAt(*this, "Root/RewardTitle");
     m_tfRewardRoot = FindChild("Root/m_tfRewardRoot");
     m_itemReward = ObjectAt(*this, "Root/m_tfRewardRoot/m_itemReward");
@@ -74,6 +76,7 @@ void BattleOverPopup::OnCreate() {
     SetShown(m_btnGoHome, true);
     SetShown(m_goRewardTitle, reward != 0);  // no heading over an empty row
     if (!won && m_tmpLoseReason) m_tmpLoseReason->SetText(LoseReason());
+    BattleCaption::Show(m_tmpDifficulty, Level::Current(), won);
 
     if (m_itemReward) m_itemReward->SetActive(false);  // the template itself is never shown
     if (reward != 0) {

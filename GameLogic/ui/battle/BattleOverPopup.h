@@ -43,6 +43,7 @@ private:
     Engine::GameObject* m_goLoseContent = nullptr;
     Engine::GameObject* m_goWinContent = nullptr;
     Framework::Text* m_tmpLoseReason = nullptr;
+    Framework::Text* m_tmpDifficulty = nullptr;  // the difficulty, and Hard's bonus after a win
     Engine::GameObject* m_goRewardTitle = nullptr;
     Engine::Transform* m_tfRewardRoot = nullptr;
     Engine::GameObject* m_itemReward = nullptr;

@@ -21,6 +21,7 @@
 #include "GameLogic/battle/Level.h"
 #include "GameLogic/battle/Planet.h"
 #include "GameLogic/battle/Race.h"
+#include "GameLogic/ui/battle/BattleCaption.h"
 #include "GameLogic/ui/battle/EnemyStatUIItem.h"
 #include "GameLogic/view/LevelCameraManager.h"
 #include "GameProto/Common/Level.h"
@@ -33,6 +34,7 @@ namespace GameLogic {
 
 void BattleWindow::ScriptGenerator() {
     m_tmpLevelInfo = FindChildComponent<Framework::Text>("Root/Top/m_tmpLevelInfo");
+    m_tmpDifficulty = FindChildComponent<Framework::Text>("Root/Top/m_tmpDifficulty");
     m_btnPause = FindChildComponent<Framework::Button>("Root/Top/m_btnPause");
     m_btnResume = FindChildComponent<Framework::Button>("Root/Top/m_btnResume");
     m_tfEnemyRaceRoot = FindChild("Root/m_tfEnemyRaceRoot");
@@ -90,6 +92,7 @@ void BattleWindow::OnCreate() {
         }
     }
     if (m_tmpLevelInfo && level) m_tmpLevelInfo->SetText(level->Name);
+    BattleCaption::Show(m_tmpDifficulty, level);
     LevelCameraManager& camera = LevelCameraManager::Instance();
     camera.HudCover = [this] { return HudScreenRects(); };
     camera.HudCoverOwner = this;

@@ -65,6 +65,7 @@ private:
     Framework::Task<> ShowOptionAfterFrame();
 
     Framework::Text* m_tmpLevelInfo = nullptr;
+    Framework::Text* m_tmpDifficulty = nullptr;  // the difficulty under the level's name
     Framework::Button* m_btnPause = nullptr;
     Framework::Button* m_btnResume = nullptr;
     Engine::Transform* m_tfEnemyRaceRoot = nullptr;

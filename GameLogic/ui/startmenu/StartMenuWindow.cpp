@@ -12,6 +12,10 @@
 #include "Framework/core/Log.h"
 #include "Framework/ui/Button.h"
 #include "Framework/ui/Text.h"
+#include "Framework/core/Random.h"
+#include "Framework/settings/SettingsStore.h"
+#include "GameLogic/app/DifficultySetting.h"
+#include "GameLogic/battle/quick/QuickBattle.h"
 #include "GameLogic/app/GamePlayManager.h"
 #include "GameLogic/app/events/ICommonLogic_Event.h"
 #include "GameLogic/battle/BattleConfig.h"
@@ -20,6 +24,7 @@
 #include "GameLogic/ui/startmenu/StartMenuServices.h"
 #include "GameProto/Common/Ship.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace GameLogic {
@@ -57,6 +62,14 @@ void StartMenuWindow::ScriptGenerator() {
     m_redPoint = StartMenuServices::CreateRedDot(*this, FindChild("Root/RightColumn/m_btnHandbook/m_redPoint"));
     m_btnScience = FindChildComponent<Framework::Button>("Root/RightColumn/m_btnScience");
     m_btnStart = FindChildComponent<Framework::Button>("Root/m_btnStart");
+    m_btnDifficulty = FindChildComponent<Framework::Button>("Root/m_btnDifficulty");
+    m_tmpDifficulty = FindChildComponent<Framework::Text>("Root/m_btnDifficulty/m_tmpDifficulty");
+    m_btnQuickSize = FindChildComponent<Framework::Button>("Root/m_btnQuickSize");
+    m_tmpQuickSize = FindChildComponent<Framework::Text>("Root/m_btnQuickSize/m_tmpQuickSize");
+    m_btnQuickEnemies = FindChildComponent<Framework::Button>("Root/m_btnQuickEnemies");
+    m_tmpQuickEnemies = FindChildComponent<Framework::Text>("Root/m_btnQuickEnemies/m_tmpQuickEnemies");
+    m_btnQuick = FindChildComponent<Framework::Button>("Root/m_btnQuick");
+    m_btnDaily = FindChildComponent<Framework::Button>("Root/m_btnDaily");
     m_btnSetting = FindChildComponent<Framework::Button>("Root/m_btnSetting");
     m_btnShipSwitchRight = FindChildComponent<Framework::Button>("Root/m_btnShipSwitchRight");
     m_btnShipSwitchLeft = FindChildComponent<Framework::Button>("Root/m_btnShipSwitchLeft");
@@ -80,6 +93,11 @@ void StartMenuWindow::RegisterEvent() {
     OnClick(m_btnShipSwitchLeft, [this] { OnClickShipLeft(); }, this);
     OnClick(m_btnShipSwitchRight, [this] { OnClickShipRight(); }, this);
     OnClick(m_btnStart, [this] { OnClickStart(); }, this);
+    OnClick(m_btnDifficulty, [this] { OnClickDifficulty(); }, this);
+    OnClick(m_btnQuickSize, [this] { OnClickQuickSize(); }, this);
+    OnClick(m_btnQuickEnemies, [this] { OnClickQuickEnemies(); }, this);
+    OnClick(m_btnQuick, [this] { OnClickQuickBattle(); }, this);
+    OnClick(m_btnDaily, [this] { OnClickDailyBattle(); }, this);
 
     AddUIEvent<int, int>(ICommonLogic_Event::MoneyChanged, [this](int changed, int old) { OnMoneyChanged(changed, old); });
     // A purchase comes as the entry's id (for the role cells) and then as the entry
@@ -94,6 +112,8 @@ void StartMenuWindow::RegisterEvent() {
 
 void StartMenuWindow::OnCreate() {
     ShowVersions();
+    ShowDifficulty();
+    ShowQuickChoice();
     BuildRoleWheel();
     BuildShipStrip();
 }
@@ -113,6 +133,59 @@ void StartMenuWindow::ShowVersions() {
     Framework::Log::Info("当前资源版本: {0}", package);
     if (m_tmpGameVersion) m_tmpGameVersion->SetText(N_("游戏版本: {0}"), {StartMenuServices::AppVersion()});
     if (m_tmpPackageVersion) m_tmpPackageVersion->SetText(N_("资源版本: {0}"), {package});
+}
+
+void StartMenuWindow::ShowDifficulty() {
+    if (m_tmpDifficulty) m_tmpDifficulty->SetText(N_("难度：{0}"), {Difficulty::SourceText(DifficultySetting::Load())});
+}
+
+void StartMenuWindow::OnClickDifficulty() {
+    // Acts at once (no frame's wait): the label must never show another choice than the saved one.
+    DifficultySetting::Save(Difficulty::Next(DifficultySetting::Load()));
+    ShowDifficulty();
+}
+
+namespace {
+constexpr const char* QuickSizeTexts[] = {N_("小"), N_("中"), N_("大")};
+int StoredQuickSize() { return std::clamp(Framework::SettingsStore::Instance().GetInt(StartMenuWindow::QuickSizeKey, 1), 0, 2); }
+int StoredQuickEnemies() { return std::clamp(Framework::SettingsStore::Instance().GetInt(StartMenuWindow::QuickEnemiesKey, 2), 1, 3); }
+} // namespace
+
+void StartMenuWindow::ShowQuickChoice() {
+    if (m_tmpQuickSize) m_tmpQuickSize->SetText(N_("地图：{0}"), {QuickSizeTexts[StoredQuickSize()]});
+    if (m_tmpQuickEnemies) m_tmpQuickEnemies->SetText(N_("敌人：{0}"), {std::to_string(StoredQuickEnemies())});
+}
+
+void StartMenuWindow::OnClickQuickSize() {
+    auto& store = Framework::SettingsStore::Instance();
+    store.SetInt(QuickSizeKey, (StoredQuickSize() + 1) % 3);
+    store.Save();
+    ShowQuickChoice();
+}
+
+void StartMenuWindow::OnClickQuickEnemies() {
+    auto& store = Framework::SettingsStore::Instance();
+    store.SetInt(QuickEnemiesKey, StoredQuickEnemies() % 3 + 1);
+    store.Save();
+    ShowQuickChoice();
+}
+
+void StartMenuWindow::OnClickQuickBattle() {
+    // A fresh map each time, shown in the battle; drawn from the framework's generator,
+    // so a run started with --seed meets the same maps.
+    const uint64_t seed = static_cast<uint64_t>(Framework::Random::Range(1, 1000000000));
+    StartQuick(seed, StoredQuickSize(), StoredQuickEnemies());
+}
+
+void StartMenuWindow::OnClickDailyBattle() {
+    // The same map for every player on the same UTC day: a medium map with two enemies.
+    StartQuick(QuickBattle::TodaySeed(), 1, 2);
+}
+
+void StartMenuWindow::StartQuick(uint64_t seed, int size, int enemies) {
+    if (m_starting) return;
+    m_starting = true;
+    if (!GamePlayManager::Instance().StartQuickBattle(seed, size, enemies)) m_starting = false;
 }
 
 void StartMenuWindow::BuildRoleWheel() {

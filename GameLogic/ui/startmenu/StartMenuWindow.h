@@ -54,6 +54,16 @@ public:
     void OnClickShipLeft();
     void OnClickShipRight();
     void OnClickStart();
+    // Cycles Easy, Normal, Hard; the choice is saved at once.
+    void OnClickDifficulty();
+    // Quick battle: the map's size and enemy count cycle (saved); the battle starts on
+    // a fresh seed; the day's battle on the seed of the UTC date.
+    void OnClickQuickSize();
+    void OnClickQuickEnemies();
+    void OnClickQuickBattle();
+    void OnClickDailyBattle();
+    static constexpr const char* QuickSizeKey = "Setting.QuickSize";
+    static constexpr const char* QuickEnemiesKey = "Setting.QuickEnemies";
 
 protected:
     void ScriptGenerator() override;
@@ -64,6 +74,9 @@ protected:
 
 private:
     void ShowVersions();
+    void ShowDifficulty();
+    void ShowQuickChoice();
+    void StartQuick(uint64_t seed, int size, int enemies);
     void BuildRoleWheel();
     void BuildShipStrip();
     void AddShipCell(const HandBookData& data);
@@ -89,6 +102,14 @@ private:
     RedNoteBehaviour* m_redPoint = nullptr;
     Framework::Button* m_btnScience = nullptr;
     Framework::Button* m_btnStart = nullptr;
+    Framework::Button* m_btnDifficulty = nullptr;  // beside Start: the computer's difficulty
+    Framework::Text* m_tmpDifficulty = nullptr;
+    Framework::Button* m_btnQuickSize = nullptr;
+    Framework::Text* m_tmpQuickSize = nullptr;
+    Framework::Button* m_btnQuickEnemies = nullptr;
+    Framework::Text* m_tmpQuickEnemies = nullptr;
+    Framework::Button* m_btnQuick = nullptr;
+    Framework::Button* m_btnDaily = nullptr;
     Framework::Button* m_btnSetting = nullptr;
     Framework::Button* m_btnShipSwitchRight = nullptr;
     Framework::Button* m_btnShipSwitchLeft = nullptr;

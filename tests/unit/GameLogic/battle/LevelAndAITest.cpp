@@ -432,7 +432,7 @@ namespace {
 struct AIWorld : World {
     AIWorld() : World() {
         level->SetAI();
-        ai = level->AIList().at(0).get();
+        ai = dynamic_cast<SimpleAI*>(level->AIList().at(0).get());
     }
     SimpleAI* ai;
 };

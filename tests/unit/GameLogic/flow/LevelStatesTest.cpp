@@ -5,6 +5,7 @@
 #include "GameLogic/app/events/IActorLogic_Event.h"
 #include "GameLogic/battle/BattlePause.h"
 #include "GameLogic/battle/flow/GamePlay_Pause.h"
+#include "GameLogic/battle/quick/QuickBattle.h"
 
 using namespace FlowTest;
 
@@ -204,6 +205,77 @@ TEST_F(LevelStatesTest, FinishAdvancesTheProfileGrantsTheRewardAndOpensTheResult
         level.reset();
         Frames(1);
     }
+}
+
+TEST_F(LevelStatesTest, AWinAtHardPaysHalfAgainAndALossTheSame) {
+    struct Case { OpponentDifficulty d; bool win; int reward; };
+    const Case cases[] = {
+        {OpponentDifficulty::Hard, true, 15},  // level 100 wins 10
+        {OpponentDifficulty::Hard, false, 1},
+        {OpponentDifficulty::Easy, true, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << Difficulty::Name(c.d) << (c.win ? " won" : " lost"));
+        Player& player = *GamePlayManager::Instance().GetPlayer();
+        player.SetPlayerCurLevel(100);
+        const int moneyBefore = player.GetMoney();
+        windows.clear();
+        Level& l = StartLevel(100);
+        l.SetDifficulty(c.d);
+        RunOpening();
+        Send(c.win ? IActorLogic_Event::PlanetOwnerChanged : ICommonLogic_Event::LevelLose);
+        EXPECT_EQ(player.GetMoney(), moneyBefore + c.reward);
+        EXPECT_EQ(player.GetCurLevelID(), c.win ? 101 : 100);  // counted once, as at Normal
+        const WindowCall* popup = LastShow("BattleOverPopup");
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(std::any_cast<int>(popup->args[2]), c.reward);
+        level->OnLevelDestroy();
+        level.reset();
+        Frames(1);
+    }
+}
+
+TEST_F(LevelStatesTest, AQuickBattleBuildsItsMapPaysOnceADayAndLeavesTheProfile) {
+    QuickMap map;
+    map.Seed = 77;
+    map.Enemies = 1;
+    map.LevelRange = 40.f;
+    map.CameraRange = 30.f;
+    map.Planets = {{1, {-10.f, 0.f}, 1.f, 2.f, 0}, {1, {10.f, 0.f}, 1.f, 2.f, 1}};
+    ASSERT_EQ(QuickBattle::Install(map), QuickBattle::kLevelID);
+    const std::vector<int32_t> enemies = QuickBattle::EnemyRaces(77, 1);
+    ASSERT_EQ(enemies.size(), 1u);
+    EXPECT_EQ(QuickBattle::EnemyRaces(77, 1), enemies);  // the seed's races, every time
+    EXPECT_NE(enemies[0], 1);                            // never the player's
+
+    Player& player = *GamePlayManager::Instance().GetPlayer();
+    player.SetPlayerCurLevel(100);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const int moneyBefore = player.GetMoney();
+        windows.clear();
+        Level& l = StartLevel(QuickBattle::kLevelID);
+        ASSERT_EQ(l.PlanetSet().Size(), 2u);
+        EXPECT_EQ(l.GetPlayerInitPlanet()->Data.Position.x, -10.f);  // the player's home comes first
+        EXPECT_TRUE(l.IsLastLevel());                                 // it leads to no next level
+        RunOpening();
+        // The enemy's home emptied and one of the player's beings landed there: won.
+        Race* enemy = l.FindRace(enemies[0]);
+        ASSERT_NE(enemy, nullptr);
+        while (!enemy->BeingList.empty()) enemy->BeingList.front()->Death();
+        Planet* enemyHome = l.PlanetSet().Entries()[1].second.get();
+        enemyHome->AddLandBeing(l.CreateBeing(l.FindRace(1)));
+        EXPECT_EQ(StateOf(l), "GameLogic.LevelFinish");
+        // The first win of the day pays the fixed reward, the second nothing.
+        EXPECT_EQ(player.GetMoney(), moneyBefore + (round == 0 ? QuickBattle::kWinReward : 0));
+        EXPECT_EQ(player.GetCurLevelID(), 100);
+        level->OnLevelDestroy();
+        level.reset();
+        Frames(1);
+    }
+    EXPECT_EQ(Framework::SettingsStore::Instance().GetInt(QuickBattle::RewardDayKey, 0),
+              static_cast<int>(QuickBattle::TodaySeed()));
+    QuickBattle::Clear();
 }
 
 TEST_F(LevelStatesTest, OwnerChangeWithEnemyPlanetsLeftKeepsPlaying) {

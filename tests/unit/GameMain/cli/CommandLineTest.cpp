@@ -118,7 +118,7 @@ TEST(CommandLine, BadUsageGivesOneLineErrors) {
         {{"--headless=yes"}, "option '--headless' takes no value"},
         {{"--window", "540x960", "--fullscreen"}, "--window and --fullscreen exclude each other"},
         {{"--json"}, "option '--json' belongs to a subcommand"},
-        {{"sim"}, "sim: --level ID (or --sweep) is required"},
+        {{"sim"}, "sim: --level ID (or --sweep, or --quick SEED) is required"},
         {{"sim", "--level", "1", "--player", "lazy"}, "invalid value 'lazy' for --player: expected idle, opponent or greedy"},
         {{"sim", "--level", "1", "--runs", "0"}, "invalid value '0' for --runs: expected a positive integer"},
         {{"sim", "--level", "1", "--max-seconds", "nan"},

@@ -1,0 +1,494 @@
+#include "GameLogic/battle/ai/PlanningAI.h"
+
+#include "GameLogic/battle/BattleConfig.h"
+#include "GameLogic/battle/Being.h"
+#include "GameLogic/battle/Level.h"
+#include "GameLogic/battle/Planet.h"
+#include "GameLogic/battle/Race.h"
+#include "GameLogic/battle/Ship.h"
+#include "GameProto/Common/Ship.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace GameLogic {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr float kAimStepDegrees = 4.f;
+constexpr int kAimSteps = 8;          // up to 32 degrees off the direct line
+constexpr float kTakeSettle = 4.f;    // seconds after the landing by which a capture must stand
+constexpr float kTimeWeight = 0.5f;   // one second of flight costs as much as half a being
+constexpr float kMoveCost = 4.f;      // what any launch costs (a ship, the planet's breeding)
+constexpr float kDefendWeight = 1.3f; // a planet kept is worth more than one taken
+constexpr float kJointWeight = 0.9f;  // several ships may miss their moment
+constexpr size_t kJointMost = 4;      // planets in one joint attack
+constexpr float kCaptureFocus = 1.5f; // the player's beings are worth more taken with their planet than worn down
+
+float Distance(const Planet& a, const Planet& b) {
+    const float dx = a.Data.Position.x - b.Data.Position.x, dy = a.Data.Position.y - b.Data.Position.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+bool BreedsLong(const Planet& planet, const Race& race) {
+    return planet.Data.Resource < 0 || planet.Data.Resource >= 10 * std::max(1, race.BreedCost);
+}
+
+} // namespace
+
+PlanningAI::PlanningAI(Race* race, float decisionInterval)
+    : m_DecisionInterval(decisionInterval),
+      m_Growth(race ? PlanetForecast::GrowthOf(*race) : PlanetForecast::Growth::None),
+      m_Race(race),
+      // The races of a level make their first decisions in different frames.
+      m_Wait(race ? 0.2f * static_cast<float>(race->ConfigID % 5) : 0.f) {}
+
+float PlanningAI::ShipSpeed() const {
+    const auto* row = BattleConfig::ShipRow(m_Race->ShipID);
+    return row ? row->MoveSpeed : 10.f;
+}
+
+float PlanningAI::LaunchRadius(const Planet& from) const {
+    const auto* row = BattleConfig::ShipRow(m_Race->ShipID);
+    return from.Data.Size * from.Data.Radius + (row ? row->Size : 1.f);
+}
+
+void PlanningAI::Update() {
+    Level* level = Level::Current();
+    if (!level || !m_Race || m_Race->IsRemoved()) return;
+    const float dt = level->FrameDeltaTime();
+    m_Time += dt;
+    ++m_Frame;
+    TrackShips(*level, dt);
+    if (m_Operation != 0 || !m_Pending.empty()) {
+        Execute(dt);
+        return;
+    }
+    m_Wait -= dt;
+    if (m_Wait > 0.f) return;
+    m_Wait = m_DecisionInterval;
+    for (const Move& m : Decide(*level)) m_Pending.push_back(m);
+    StartNext();
+}
+
+// ---- what is on the map ------------------------------------------------------------
+
+void PlanningAI::TrackShips(const Level& level, float dt) {
+    // A ship's course is read off two frames of its flight, then predicted once by the
+    // flight function the ships fly by: where and when its crew lands.
+    if (m_World.Planets.empty()) m_World.Fill(level);
+    for (const auto& [uid, ship] : level.ShipSet().Entries()) {
+        const ShipData& d = ship->Data();
+        if (d.State != ShipState::Fly) continue;
+        const Vec2 at{d.Position.x, d.Position.y};
+        auto it = m_Tracks.find(uid);
+        if (it == m_Tracks.end()) {
+            Track t;
+            t.By = ship->GetRace();
+            t.Last = at;
+            t.Crew = static_cast<int>(ship->CrewList.size());
+            for (const Being* b : ship->CrewList) t.HP += std::max(1, b->Data.CurHP);
+            t.SeenFrame = m_Frame;
+            m_Tracks.emplace(uid, t);
+            continue;
+        }
+        Track& t = it->second;
+        t.SeenFrame = m_Frame;
+        if (t.Predicted || dt <= 0.f) continue;
+        const Vec2 v{(at.x - t.Last.x) / dt, (at.y - t.Last.y) / dt};
+        if (v.x * v.x + v.y * v.y < 1e-8f) continue;
+        FlightState s{at, v, d.Rotation.ZDegrees()};
+        s.StartedIn = ShipFlight::kNoPlanet;
+        const FlightPrediction p = ShipFlight::Predict(m_World, s, d.Speed, d.GravityModify);
+        t.Predicted = true;
+        t.Land = p.Landed ? p.LandPlanetUID : -1;
+        t.LandAt = m_Time + p.Time;
+    }
+    for (auto it = m_Tracks.begin(); it != m_Tracks.end();)
+        it = it->second.SeenFrame == m_Frame ? std::next(it) : m_Tracks.erase(it);
+}
+
+std::vector<ForecastArrival> PlanningAI::ArrivalsAt(const Planet& planet) const {
+    std::vector<ForecastArrival> out;
+    for (const auto& [uid, t] : m_Tracks)
+        if (t.Predicted && t.Land == planet.Data.UID) out.push_back({t.By, std::max(0.f, t.LandAt - m_Time), t.Crew, t.HP});
+    return out;
+}
+
+const PlanningAI::Aim* PlanningAI::AimFor(const Level& level, const Planet& from, const Planet& to) {
+    const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(from.Data.UID)) << 32) |
+                         static_cast<uint32_t>(to.Data.UID);
+    if (auto it = m_Aims.find(key); it != m_Aims.end()) return &it->second;
+    if (m_NewAims >= kNewAimsPerDecision) return nullptr;  // searched at a later decision
+    ++m_NewAims;
+    (void)level;
+    Aim aim;
+    const float speed = ShipSpeed();
+    const float radius = LaunchRadius(from);
+    const float dist = Distance(from, to);
+    // A flight that has not landed by then has missed.
+    const float most = std::min(ShipFlight::kMaxPredictSeconds,
+                                3.f * dist / std::max(0.1f, speed * ShipFlight::kLaunchPush) + 2.f);
+    const float base = std::atan2(to.Data.Position.y - from.Data.Position.y, to.Data.Position.x - from.Data.Position.x);
+    for (int k = 0; k <= 2 * kAimSteps && !aim.Found; ++k) {
+        const int step = (k + 1) / 2 * (k % 2 ? 1 : -1);  // 0, +1, -1, +2, ...
+        const float a = base + static_cast<float>(step) * kAimStepDegrees * kPi / 180.f;
+        const Vec2 d{std::cos(a), std::sin(a)};
+        // As the ship stands when aimed along d (Ship::RotateShip), nose outward.
+        const Vec2 at{from.Data.Position.x + d.x * radius, from.Data.Position.y + d.y * radius};
+        const FlightState start =
+            ShipFlight::LaunchState(at, Quat::FromZDegrees(ShipFlight::HeadingOf(d)).ZDegrees(), speed);
+        const FlightPrediction p = ShipFlight::Predict(m_World, start, speed, 1.f, most);
+        if (p.Landed && p.LandPlanetUID == to.Data.UID) {
+            aim.Found = true;
+            aim.Direction = d;
+            aim.Flight = p.Time;
+        }
+    }
+    return &m_Aims.emplace(key, aim).first->second;
+}
+
+// ---- judging moves -----------------------------------------------------------------
+
+int PlanningAI::Spare(const Planet& planet, const std::vector<ForecastArrival>& arrivals) const {
+    if (planet.Owner() != m_Race || planet.IsUnderAttack()) return 0;
+    const ForecastOutcome f = PlanetForecast::Run(planet, arrivals, kHorizon, m_Race);
+    if (f.LostAt >= 0.f) return 0;  // it needs help, not a launch
+    int keep = planet.IsResourceEnough() ? 2 : 1;
+    const PlanetForecast::Growth g = PlanetForecast::GrowthOf(*m_Race);
+    // Pairs and splits breed faster the fuller the planet: keep a base where they can go on long.
+    if ((g == PlanetForecast::Growth::Pairs || g == PlanetForecast::Growth::Split) && BreedsLong(planet, *m_Race))
+        keep = std::max(keep, static_cast<int>(static_cast<float>(planet.Data.MaxCapacity) * kBreedKeep));
+    return std::max(0, std::min(planet.Data.Population, f.SelfMin) - keep);
+}
+
+int PlanningAI::ForeignHP(const Planet& planet) const {
+    int hp = 0;
+    for (const auto& [r, beings] : planet.RaceBeingSet())
+        if (r != m_Race)
+            for (const Being* b : beings) hp += std::max(1, b->Data.CurHP);
+    return hp;
+}
+
+float PlanningAI::Value(const Planet& planet) const {
+    float v = static_cast<float>(std::min(planet.Data.MaxCapacity, 40)) * 0.25f;
+    if (planet.Data.Resource < 0) v += 8.f;
+    else v += std::min(30.f, static_cast<float>(planet.Data.Resource) / static_cast<float>(std::max(1, m_Race->BreedCost))) * 0.2f;
+    if (planet.Owner() && planet.Owner() != m_Race) v += 3.f;  // what the enemy loses
+    // A factory race grows by its planets, not by its numbers: every planet is a factory.
+    if (m_Growth == PlanetForecast::Growth::Factory) v += kFactoryValue;
+    // The player's beings count as what a move wins: taking their planet is worth at
+    // least what wearing it down is.
+    if (planet.IsPlayerPlanet()) v += kCaptureFocus * kPlayerFocus * static_cast<float>(ForeignHP(planet));
+    return v;
+}
+
+int PlanningAI::CrewToTake(const Planet& target, const std::vector<ForecastArrival>& arrivals, float at, int most) const {
+    if (most <= 0) return 0;
+    std::vector<ForecastArrival> a = arrivals;
+    a.push_back({m_Race, at, 0, 0});
+    auto takes = [&](int crew) {
+        a.back().Crew = crew;
+        a.back().HP = crew;
+        const ForecastOutcome f = PlanetForecast::Run(target, a, at + kTakeSettle, m_Race);
+        return f.Owner == m_Race && !f.Contested;
+    };
+    if (!takes(most)) return 0;
+    int lo = 1, hi = most;
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (takes(mid)) hi = mid;
+        else lo = mid + 1;
+    }
+    return lo;
+}
+
+int PlanningAI::CrewToHold(const Planet& target, const std::vector<ForecastArrival>& arrivals, float at, int most) const {
+    if (most <= 0) return 0;
+    std::vector<ForecastArrival> a = arrivals;
+    a.push_back({m_Race, at, 0, 0});
+    auto holds = [&](int crew) {
+        a.back().Crew = crew;
+        a.back().HP = crew;
+        const ForecastOutcome f = PlanetForecast::Run(target, a, kHorizon, m_Race);
+        return f.LostAt < 0.f && f.Owner == m_Race;
+    };
+    if (!holds(most)) return 0;
+    int lo = 1, hi = most;
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (holds(mid)) hi = mid;
+        else lo = mid + 1;
+    }
+    return lo;
+}
+
+bool PlanningAI::JointMove(const Level& level, Planet& target, const std::vector<Planet*>& sources,
+                           const std::vector<int>& spare, std::vector<Move>& out) {
+    struct Part {
+        Planet* source;
+        const Aim* aim;
+        int crew;
+    };
+    std::vector<Part> parts;
+    for (size_t i = 0; i < sources.size(); ++i) {
+        if (sources[i] == &target || spare[i] <= 0) continue;
+        const Aim* aim = AimFor(level, *sources[i], target);
+        if (aim && aim->Found) parts.push_back({sources[i], aim, spare[i]});
+    }
+    // The nearest planets first, as few as the forecast needs.
+    std::stable_sort(parts.begin(), parts.end(), [](const Part& a, const Part& b) { return a.aim->Flight < b.aim->Flight; });
+    const std::vector<ForecastArrival> arrivals = ArrivalsAt(target);
+    for (size_t n = 2; n <= std::min(parts.size(), kJointMost); ++n) {
+        // Launch the longest flight first; every launch takes one sequence, and each
+        // waits so that all land together.
+        std::vector<Part> use(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(n));
+        std::stable_sort(use.begin(), use.end(), [](const Part& a, const Part& b) { return a.aim->Flight > b.aim->Flight; });
+        float land = 0.f;
+        for (size_t k = 0; k < use.size(); ++k) land = std::max(land, kSequence * static_cast<float>(k + 1) + use[k].aim->Flight);
+        std::vector<float> launch(use.size());
+        std::vector<ForecastArrival> a = arrivals;
+        float last = 0.f;
+        for (size_t k = 0; k < use.size(); ++k) {
+            launch[k] = std::max(land - use[k].aim->Flight, (k ? launch[k - 1] : 0.f) + kSequence);
+            a.push_back({m_Race, launch[k] + use[k].aim->Flight, use[k].crew, use[k].crew});
+            last = std::max(last, launch[k] + use[k].aim->Flight);
+        }
+        const ForecastOutcome f = PlanetForecast::Run(target, a, last + kTakeSettle, m_Race);
+        if (f.Owner != m_Race || f.Contested) continue;
+        int total = 0;
+        for (const Part& p : use) total += p.crew;
+        const float score = kJointWeight * Value(target) / (static_cast<float>(total) + kTimeWeight * last + kMoveCost * static_cast<float>(n));
+        out.clear();
+        for (size_t k = 0; k < use.size(); ++k) {
+            Move m;
+            m.What = Kind::Joint;
+            m.Source = use[k].source;
+            m.Target = &target;
+            m.Crew = use[k].crew;
+            m.Direction = use[k].aim->Direction;
+            m.Flight = use[k].aim->Flight;
+            m.LaunchAt = m_Time + launch[k];
+            m.Score = score;
+            out.push_back(m);
+        }
+        return true;
+    }
+    return false;
+}
+
+float PlanningAI::FrontDistance(const Level& level, const Planet& planet) const {
+    float best = 1e9f;
+    for (const auto& [uid, p] : level.PlanetSet().Entries())
+        if (p->Owner() != m_Race && p->Data.MaxCapacity > 0) best = std::min(best, Distance(planet, *p));
+    return best;
+}
+
+bool PlanningAI::StageMove(const Level& level, Planet& source, int spare, Move& out) {
+    // A planet that can grow no more and has nothing to take sends its spare beings to
+    // an own planet nearer the front, to attack from there.
+    const bool saturated = source.Data.Population >= source.Data.MaxCapacity - 1 || !source.IsResourceEnough();
+    if (!saturated || spare < 3) return false;
+    const float here = FrontDistance(level, source);
+    int bestRoom = 0;
+    for (Planet* p : m_Race->PlanetList) {
+        if (p == &source || p->Owner() != m_Race || p->IsUnderAttack()) continue;
+        int incoming = 0;
+        for (const ForecastArrival& a : ArrivalsAt(*p)) incoming += a.By == m_Race ? a.Crew : 0;
+        const int room = p->Data.MaxCapacity - p->Data.Population - incoming - 1;
+        if (room < 3 || room <= bestRoom || FrontDistance(level, *p) > here - 5.f) continue;
+        const Aim* aim = AimFor(level, source, *p);
+        if (!aim || !aim->Found) continue;
+        bestRoom = room;
+        out = Move{Kind::Stage, &source, p, std::min(spare, room), aim->Direction, aim->Flight, m_Time + kSequence, 0.01f};
+    }
+    return bestRoom > 0;
+}
+
+bool PlanningAI::WearMove(const Level& level, Planet& source, int spare, Move& out) {
+    // A full planet at the front with nothing it can take trades its spare beings one
+    // for one against the nearest foreign planet: they breed no more where they are,
+    // and a contested planet breeds nothing either.
+    const bool saturated = source.Data.Population >= source.Data.MaxCapacity - 1 || !source.IsResourceEnough();
+    if (!saturated || spare < 3) return false;
+    float bestScore = 0.f;
+    for (const auto& [uid, p] : level.PlanetSet().Entries()) {
+        Planet& target = *p;
+        if (&target == &source || target.Owner() == m_Race || !target.Owner() || target.Data.MaxCapacity <= 0) continue;
+        const Aim* aim = AimFor(level, source, target);
+        if (!aim || !aim->Found) continue;
+        const float score = Value(target) / (kTimeWeight * aim->Flight + kMoveCost) * 0.001f;
+        if (score <= bestScore) continue;
+        bestScore = score;
+        out = Move{Kind::Wear, &source, &target, spare, aim->Direction, aim->Flight, m_Time + kSequence, score};
+    }
+    return bestScore > 0.f;
+}
+
+std::vector<PlanningAI::Move> PlanningAI::Decide(const Level& level) {
+    std::vector<Move> best;
+    if (!m_Race || m_Race->IsRemoved()) return best;
+    float gravity = 0.f;
+    for (const auto& [uid, p] : level.PlanetSet().Entries()) gravity += p->Data.GravityRange;
+    if (gravity != m_GravitySum) {
+        // A planet's pull changed (or the first decision): every flight is judged anew.
+        m_GravitySum = gravity;
+        m_Aims.clear();
+        m_World.Fill(level);
+    }
+    m_NewAims = 0;
+
+    std::vector<Planet*> sources;
+    std::vector<int> spare;
+    for (Planet* p : m_Race->PlanetList) {
+        const int s = Spare(*p, ArrivalsAt(*p));
+        if (s > 0) {
+            sources.push_back(p);
+            spare.push_back(s);
+        }
+    }
+    if (sources.empty()) return best;
+    float bestScore = 0.f;
+    auto consider = [&](Move m) {
+        if (m.Score > bestScore) {
+            bestScore = m.Score;
+            best.assign(1, m);
+        }
+    };
+    // The nearest planets first: they are the ones worth a new aim search.
+    std::vector<std::pair<float, Planet*>> targets;
+    for (const auto& [uid, p] : level.PlanetSet().Entries()) {
+        float nearest = 1e9f;
+        for (Planet* s : sources) nearest = std::min(nearest, Distance(*s, *p));
+        targets.emplace_back(nearest, p.get());
+    }
+    std::stable_sort(targets.begin(), targets.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [distance, planet] : targets) {
+        Planet& target = *planet;
+        if (target.Data.MaxCapacity <= 0) continue;
+        const std::vector<ForecastArrival> arrivals = ArrivalsAt(target);
+        const bool own = target.Owner() == m_Race;
+        float lostAt = -1.f;
+        if (own) {
+            lostAt = PlanetForecast::Run(target, arrivals, kHorizon, m_Race).LostAt;
+            if (lostAt < 0.f) continue;  // holds by itself
+        }
+        bool single = false;
+        int reachable = 0;
+        for (size_t i = 0; i < sources.size(); ++i) {
+            Planet& source = *sources[i];
+            if (&source == &target) continue;
+            const Aim* aim = AimFor(level, source, target);
+            if (!aim || !aim->Found) continue;
+            ++reachable;
+            const float at = kSequence + aim->Flight;
+            int crew = 0;
+            float worth = Value(target);
+            if (own) {
+                if (at > lostAt + kTakeSettle) continue;  // too late to help
+                crew = CrewToHold(target, arrivals, at, spare[i]);
+                worth = kDefendWeight * (worth + 0.5f * static_cast<float>(target.Data.Population));
+            } else {
+                crew = CrewToTake(target, arrivals, at, spare[i]);
+            }
+            if (crew <= 0) {
+                // The player's planets are worn down even when one ship cannot take them:
+                // every meeting costs both sides a being, and a contested planet breeds nothing.
+                if (!own && target.IsPlayerPlanet() && spare[i] >= 4) {
+                    const float killed = static_cast<float>(std::min(spare[i], ForeignHP(target)));
+                    consider(Move{Kind::Wear, &source, &target, spare[i], aim->Direction, aim->Flight, m_Time + kSequence,
+                                  kPlayerFocus * killed / (static_cast<float>(spare[i]) + kTimeWeight * at + kMoveCost)});
+                }
+                continue;
+            }
+            single = true;
+            crew = std::min(spare[i], crew + kMargin);
+            consider(Move{own ? Kind::Defend : Kind::Take, &source, &target, crew, aim->Direction, aim->Flight,
+                          m_Time + kSequence, worth / (static_cast<float>(crew) + kTimeWeight * at + kMoveCost)});
+        }
+        if (!own && !single && reachable >= 2) {
+            std::vector<Move> joint;
+            if (JointMove(level, target, sources, spare, joint) && joint.front().Score > bestScore) {
+                bestScore = joint.front().Score;
+                best = joint;
+            }
+        }
+    }
+    if (best.empty())
+        for (size_t i = 0; i < sources.size(); ++i) {
+            Move m;
+            if (StageMove(level, *sources[i], spare[i], m) || WearMove(level, *sources[i], spare[i], m)) {
+                best.assign(1, m);
+                break;
+            }
+        }
+    return best;
+}
+
+// ---- playing a move ----------------------------------------------------------------
+
+bool PlanningAI::StartNext() {
+    while (!m_Pending.empty()) {
+        const Move& m = m_Pending.front();
+        if (m.LaunchAt - kSequence > m_Time + 0.001f) return false;  // its moment has not come
+        Move move = m;
+        m_Pending.pop_front();
+        Planet* s = move.Source;
+        if (!s || s->Owner() != m_Race || s->IsUnderAttack() || !s->HasCrewAvailable() || s->CurrentShip()) {
+            m_Pending.clear();  // the plan no longer stands: decide again
+            return false;
+        }
+        s->SpawnShipAndRotation(move.Direction);
+        m_Current = move;
+        m_Operation = 1;
+        m_OperationTimer = 0.f;
+        return true;
+    }
+    return false;
+}
+
+void PlanningAI::Execute(float dt) {
+    if (m_Operation == 0) {
+        StartNext();
+        return;
+    }
+    m_OperationTimer += dt;
+    if (m_OperationTimer < kOperationInterval) return;
+    m_OperationTimer = 0.f;
+    Planet* s = m_Current.Source;
+    Ship* ship = s ? s->CurrentShip() : nullptr;
+    if (!s || s->Owner() != m_Race || s->IsUnderAttack() || !s->HasCrewAvailable() || !ship || ship->GetRace() != m_Race) {
+        // The launch planet changed hands, came under attack or ran dry: drop the ship
+        // and the rest of the plan.
+        if (ship && ship->GetRace() == m_Race) s->CancelCurrentShip();
+        m_Operation = 0;
+        m_Pending.clear();
+        m_Wait = 0.f;
+        return;
+    }
+    if (m_Operation == 1) {
+        m_Current.Crew = std::max(1, std::min(m_Current.Crew, s->Data.Population - 1));
+        s->SetCrewNumForCurShip(m_Current.Crew);
+        m_Operation = 2;
+        return;
+    }
+    const int32_t uid = ship->Data().UID;
+    s->LaunchShip();
+    ++m_LaunchCount;
+    // Its own crew is on the map from now on: counted where it lands.
+    Track t;
+    t.By = m_Race;
+    t.Predicted = true;
+    t.Land = m_Current.Target ? m_Current.Target->Data.UID : -1;
+    t.LandAt = m_Time + m_Current.Flight;
+    t.Crew = m_Current.Crew;
+    t.HP = m_Current.Crew;
+    t.SeenFrame = m_Frame;
+    m_Tracks[uid] = t;
+    m_Operation = 0;
+    m_Wait = m_Pending.empty() ? m_DecisionInterval : 0.f;
+    StartNext();
+}
+
+} // namespace GameLogic

@@ -1,0 +1,120 @@
+#pragma once
+// PlanningAI: the hard computer opponent. Once a second it forecasts the planets
+// that matter from what is on the map (PlanetForecast: births, crews in flight, fights,
+// limits), lists candidate moves (defend an own planet that will fall unless helped,
+// take a planet with the crew its forecast asks for plus a margin, take it with
+// several planets whose ships land together, move spare beings toward the front, and
+// wear a foreign planet down with the beings a full planet cannot use),
+// scores each by what it gains for what it spends, and plays the best through the
+// planet operations every side uses (make and aim a ship, set its crew, launch; half
+// a second apart, as the plain opponent). It reads only what a player sees: beings on
+// planets, ships and where their flight takes them.
+// References its race; owns its caches of aims and of the ships it has seen.
+#include "GameLogic/battle/BattleVector.h"
+#include "GameLogic/battle/ShipFlight.h"
+#include "GameLogic/battle/ai/IOpponent.h"
+#include "GameLogic/battle/ai/PlanetForecast.h"
+
+#include <cstdint>
+#include <deque>
+#include <unordered_map>
+#include <vector>
+
+namespace GameLogic {
+
+class Level;
+class Planet;
+
+class PlanningAI final : public IOpponent {
+public:
+    // `decisionInterval`: game seconds between two decisions.
+    explicit PlanningAI(Race* race, float decisionInterval = kDecisionInterval);
+
+    void Update() override;
+    Race* GetRace() const override { return m_Race; }
+    int32_t LaunchCount() const override { return m_LaunchCount; }
+
+    enum class Kind { Defend, Take, Joint, Stage, Wear };
+    struct Move {
+        Kind What = Kind::Take;
+        Planet* Source = nullptr;
+        Planet* Target = nullptr;
+        int Crew = 0;
+        Vec2 Direction;
+        float Flight = 0.f;    // seconds from launch to landing
+        float LaunchAt = 0.f;  // game seconds of this opponent's clock
+        float Score = 0.f;
+    };
+    // The moves it would start now, best first (a joint attack is several, in launch
+    // order); empty when nothing is worth a ship. Tests and the benchmark call it.
+    std::vector<Move> Decide(const Level& level);
+
+    static constexpr float kDecisionInterval = 2.5f;  // game seconds between decisions
+    static constexpr float kOperationInterval = 0.5f; // between the operations of a launch
+    static constexpr float kSequence = 2.f * kOperationInterval;  // decision to launch
+    static constexpr float kHorizon = 12.f;           // seconds a planet is forecast ahead
+    static constexpr int kMargin = 2;                 // beings beyond what a capture needs
+    static constexpr float kBreedKeep = 0.4f;         // of the capacity, kept where pairs breed long
+    static constexpr int kNewAimsPerDecision = 8;     // aim searches a decision may start (each is up to 17 flights)
+    static constexpr float kPlayerFocus = 1.f;        // worth of one of the player's beings won or worn down
+    static constexpr float kFactoryValue = 8.f;       // worth of a planet to a race that grows by factories
+
+    float Clock() const { return m_Time; }
+
+private:
+    struct Track {
+        const Race* By = nullptr;
+        Vec2 Last;
+        bool Predicted = false;
+        int32_t Land = -1;  // UID of the planet it lands on
+        float LandAt = 0.f;
+        int Crew = 0;
+        int HP = 0;
+        uint64_t SeenFrame = 0;
+    };
+    struct Aim {
+        bool Found = false;
+        Vec2 Direction;
+        float Flight = 0.f;
+    };
+
+    void TrackShips(const Level& level, float dt);
+    void Execute(float dt);
+    bool StartNext();
+    std::vector<ForecastArrival> ArrivalsAt(const Planet& planet) const;
+    const Aim* AimFor(const Level& level, const Planet& from, const Planet& to);
+    int Spare(const Planet& planet, const std::vector<ForecastArrival>& arrivals) const;
+    float Value(const Planet& planet) const;
+    int ForeignHP(const Planet& planet) const;  // hit points of the other races' beings on it
+    // The fewest beings landing at `at` seconds that make the planet ours (0: none do
+    // within `most`).
+    int CrewToTake(const Planet& target, const std::vector<ForecastArrival>& arrivals, float at, int most) const;
+    int CrewToHold(const Planet& target, const std::vector<ForecastArrival>& arrivals, float at, int most) const;
+    bool JointMove(const Level& level, Planet& target, const std::vector<Planet*>& sources,
+                   const std::vector<int>& spare, std::vector<Move>& out);
+    bool StageMove(const Level& level, Planet& source, int spare, Move& out);
+    bool WearMove(const Level& level, Planet& source, int spare, Move& out);
+    float FrontDistance(const Level& level, const Planet& planet) const;
+    float ShipSpeed() const;
+    float LaunchRadius(const Planet& from) const;
+
+    float m_DecisionInterval;
+    PlanetForecast::Growth m_Growth = PlanetForecast::Growth::None;
+    Race* m_Race;
+    float m_Time = 0.f;
+    float m_Wait = 0.f;
+    uint64_t m_Frame = 0;
+    int32_t m_LaunchCount = 0;
+    std::deque<Move> m_Pending;  // launches planned, in launch order
+    // The launch in progress: 0 idle, 1 ship made, 2 crew set.
+    int m_Operation = 0;
+    float m_OperationTimer = 0.f;
+    Move m_Current;
+    std::unordered_map<int32_t, Track> m_Tracks;  // ships in flight by UID
+    std::unordered_map<uint64_t, Aim> m_Aims;     // (from UID, to UID)
+    float m_GravitySum = -1.f;                    // the aims hold while the planets' pull is this
+    int m_NewAims = 0;
+    FlightWorld m_World;
+};
+
+} // namespace GameLogic

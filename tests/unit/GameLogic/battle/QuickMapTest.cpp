@@ -1,0 +1,79 @@
+// Quick-battle maps from a seed: no rings overlap, every planet is reachable by a
+// ship, the homes are fair, and a seed always gives the same map.
+#include "BattleFixture.h"
+
+#include "GameLogic/battle/quick/QuickMapGenerator.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace BattleTest;
+
+namespace {
+
+// Planet kinds shaped like the shipped ones: the home world, a rock, an asteroid, a
+// gas giant and a nebula drawn at a random size.
+Tables QuickTables() {
+    Tables t = StandardTables();
+    t.planets = {{111, 30, 60, 0.f, 0.f, 3.5f, 1.2f}, {101, 20, 60, 0.f, 0.f, 2.5f, 1.f}, {102, 10, 30, 0.f, 0.f, 1.6f, 1.f},
+                 {107, 60, -1, 0.f, 0.f, 4.f, 1.25f},  {108, 35, 100, 0.f, 0.f, 2.5f, 0.f}};
+    return t;
+}
+
+} // namespace
+
+TEST(QuickMap, EverySizeAndEnemyCountGivesFairReachableMapsWithoutOverlap) {
+    QuickTables().Install();
+    for (QuickSize size : {QuickSize::Small, QuickSize::Medium, QuickSize::Large})
+        for (int enemies = 1; enemies <= 3; ++enemies) {
+            SCOPED_TRACE(testing::Message() << QuickMapGenerator::SizeName(size) << " with " << enemies << " enemies");
+            size_t fewest = 1000, most = 0;
+            for (uint64_t seed = 1; seed <= 1000; ++seed) {
+                QuickMap map;
+                std::string error;
+                ASSERT_TRUE(QuickMapGenerator::Generate(seed, size, enemies, map, &error)) << "seed " << seed << ": " << error;
+                ASSERT_FALSE(QuickMapGenerator::Overlaps(map)) << "seed " << seed;
+                ASSERT_TRUE(QuickMapGenerator::Unreachable(map).empty()) << "seed " << seed;
+                ASSERT_LT(QuickMapGenerator::Fairness(map), 0.05f) << "seed " << seed;
+                for (int r = 0; r <= enemies; ++r) ASSERT_EQ(map.Planets[static_cast<size_t>(r)].Home, r);
+                for (const QuickPlanet& p : map.Planets)
+                    ASSERT_LE(std::sqrt(p.Position.x * p.Position.x + p.Position.y * p.Position.y) + p.Ring, map.CameraRange);
+                fewest = std::min(fewest, map.Planets.size());
+                most = std::max(most, map.Planets.size());
+            }
+            EXPECT_GE(fewest, static_cast<size_t>(enemies + 2)) << "every race has a neutral planet to open with";
+            EXPECT_GT(most, fewest);
+        }
+}
+
+TEST(QuickMap, ASeedGivesTheSameMapAndOtherSeedsOthers) {
+    QuickTables().Install();
+    QuickMap a, b, c;
+    ASSERT_TRUE(QuickMapGenerator::Generate(20270104, QuickSize::Medium, 2, a));
+    ASSERT_TRUE(QuickMapGenerator::Generate(20270104, QuickSize::Medium, 2, b));
+    ASSERT_TRUE(QuickMapGenerator::Generate(20270105, QuickSize::Medium, 2, c));
+    ASSERT_EQ(a.Planets.size(), b.Planets.size());
+    for (size_t i = 0; i < a.Planets.size(); ++i) {
+        EXPECT_EQ(a.Planets[i].PlanetID, b.Planets[i].PlanetID);
+        EXPECT_EQ(a.Planets[i].Position.x, b.Planets[i].Position.x);
+        EXPECT_EQ(a.Planets[i].Position.y, b.Planets[i].Position.y);
+    }
+    bool differs = a.Planets.size() != c.Planets.size();
+    for (size_t i = 0; !differs && i < a.Planets.size(); ++i) differs = a.Planets[i].Position.x != c.Planets[i].Position.x;
+    EXPECT_TRUE(differs);
+    EXPECT_EQ(QuickMapGenerator::DailySeed(2027, 1, 4), 20270104u);
+}
+
+TEST(QuickMap, NamesAndAMissingHomeKind) {
+    QuickSize s = QuickSize::Small;
+    EXPECT_TRUE(QuickMapGenerator::ParseSize("large", s));
+    EXPECT_EQ(s, QuickSize::Large);
+    EXPECT_FALSE(QuickMapGenerator::ParseSize("huge", s));
+    Tables t = StandardTables();  // no home world kind
+    t.Install();
+    QuickMap map;
+    std::string error;
+    EXPECT_FALSE(QuickMapGenerator::Generate(1, QuickSize::Small, 1, map, &error));
+    EXPECT_NE(error.find("home world"), std::string::npos);
+}
