@@ -300,6 +300,7 @@ void ResourceManager::Reset() {
     m_slot.clear();
     m_targetSlot.clear();
     m_startProblem.clear();
+    m_startDamage.clear();
     m_rules = ContentRules();
     m_freeSpace = nullptr;
     m_limits = DownloadLimits();

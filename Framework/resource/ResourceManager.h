@@ -163,6 +163,8 @@ public:
     bool InitRemotePackage(const std::string& builtinDir, std::string* error = nullptr);
     // What the start found wrong with the content on the device ("" when nothing).
     const std::string& StartProblem() const { return m_startProblem; }
+    // Only what was damaged ("asset: reason; ..."), for the player's box.
+    const std::string& StartDamage() const { return m_startDamage; }
     // The newest version this device has played; no update older than it is taken.
     std::string VersionFloor() const;
     // Asks the content server (then the fallback) for the current package version.
@@ -281,7 +283,7 @@ private:
     bool m_pendingSaved = false;        // the pending manifest is on disk (files may follow)
     std::string m_slot;                 // slot of the content in use ("" for the shipped package)
     std::string m_targetSlot;           // slot the pending update fills
-    std::string m_startProblem;
+    std::string m_startProblem, m_startDamage;
     ContentRules m_rules;
     std::function<uint64_t(const std::string&)> m_freeSpace;
     DownloadLimits m_limits;

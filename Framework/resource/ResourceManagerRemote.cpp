@@ -111,6 +111,7 @@ bool ResourceManager::InitRemotePackage(const std::string& builtinDir, std::stri
     m_builtinManifest = m_manifest;
     m_slot.clear();
     m_startProblem.clear();
+    m_startDamage.clear();
     if (m_cacheDir.empty()) return true;
     const ContentSlots slots(m_cacheDir);
     ContentSlots::Pointer pointer;
@@ -150,6 +151,7 @@ bool ResourceManager::InitRemotePackage(const std::string& builtinDir, std::stri
         m_version = m_manifest.Version();
     }
     if (!damage.empty()) {
+        m_startDamage = damage;
         m_startProblem = "the downloaded content " + pointer.version + " is damaged (" + damage + "); playing " + m_version;
         Engine::Logger::Write(Engine::LogLevel::Error, "Content on the device: " + m_startProblem);
     }

@@ -110,7 +110,7 @@ Framework::Task<> ProcedureInitPackage::InitPackage() {
         Log::Warning("Content on the device: {0}", resources.StartProblem());
         UILoadTip::ShowMessageBox(
             ReasonText(Log::Format(Framework::Tr(LoadText::Instance().Label_Content_Damaged), resources.PackageVersion()),
-                       ShortReasons(resources.StartProblem())),
+                       ShortReasons(resources.StartDamage())),
             MessageShowType::OneButton, LoadStyle::StyleEnum::Style_Default, [this, mode] { Branch(mode); });
         co_return;
     }
