@@ -26,7 +26,7 @@ second_instance)
   grep -q "遊戲已在執行" "$tmp/run.err" || fail "the stored language is not spoken"
   flock "$tmp/data/quarvel.lock" "$quarvel" --headless --data-dir "$tmp/data" --content "$package" --frames 5 \
     --language English >"$tmp/run.out" 2>"$tmp/run.err"
-  grep -q "The game is already running and using the data folder $tmp/data" "$tmp/run.err" ||
+  grep -q "Quarvel is already running and using the data folder $tmp/data" "$tmp/run.err" ||
     fail "--language is not spoken"
   [ "$(cat "$tmp/data/settings.json")" = '{"Setting.Language": "ChineseTraditional"}' ] || fail "the settings were touched"
   rm "$tmp/data/settings.json"
