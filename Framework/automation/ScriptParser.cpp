@@ -66,7 +66,7 @@ constexpr Shape kShapes[] = {
     {"camera-zoom", "N", ""},
     {"expect-on-planet", "WWN", ""},
     {"expect-off-planet", "WWN", ""},
-    {"expect-inside", "WWWW", ""},
+    {"expect-centred-in", "WWWW", ""},
     {"expect-battle-still", "N", ""},
     {"expect-battle-moves", "N", ""},
     {"screenshot", "W", ""},

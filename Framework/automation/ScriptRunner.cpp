@@ -248,7 +248,7 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) noexcept {
     }
     if (n == "expect-on-planet") return ExpectOnPlanet(a[0], a[1], static_cast<int>(Number(a[2])), true);
     if (n == "expect-off-planet") return ExpectOnPlanet(a[0], a[1], static_cast<int>(Number(a[2])), false);
-    if (n == "expect-inside") return ExpectInside(a[0], a[1], a[2], a[3]);
+    if (n == "expect-centred-in") return ExpectCentredIn(a[0], a[1], a[2], a[3]);
     if (n == "expect-battle-still") return ExpectBattleStill(Number(a[0]), true);
     if (n == "expect-battle-moves") return ExpectBattleStill(Number(a[0]), false);
     if (n == "screenshot") return Screenshot(a[0]);
@@ -568,8 +568,8 @@ ScriptRunner::Outcome ScriptRunner::ExpectOnPlanet(const std::string& window, co
                         "its centre at " + Px(el.screenCentre.x, el.screenCentre.y));
 }
 
-ScriptRunner::Outcome ScriptRunner::ExpectInside(const std::string& window, const std::string& path,
-                                                 const std::string& outerWindow, const std::string& outerPath) {
+ScriptRunner::Outcome ScriptRunner::ExpectCentredIn(const std::string& window, const std::string& path,
+                                                    const std::string& outerWindow, const std::string& outerPath) {
     const std::string want = window + " " + path + " centred inside " + outerWindow + " " + outerPath;
     IScriptUIQueries* ui = UIQueries();
     if (!ui) return Outcome::Bad(want, "no UI in this run");

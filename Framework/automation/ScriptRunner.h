@@ -88,8 +88,9 @@ private:
     Outcome ExpectPlanetOwner(int index, const std::string& owner);
     Outcome Screenshot(const std::string& file);
     Outcome ExpectOnPlanet(const std::string& window, const std::string& path, int planet, bool on);
-    Outcome ExpectInside(const std::string& window, const std::string& path, const std::string& outerWindow,
-                         const std::string& outerPath);
+    // The element's centre inside another window's element (a spotlight on its panel).
+    Outcome ExpectCentredIn(const std::string& window, const std::string& path, const std::string& outerWindow,
+                            const std::string& outerPath);
     Outcome ExpectBattleStill(double seconds, bool still) noexcept;
 
     bool StepFrame() noexcept;  // false once the game is quitting or the frame limit is reached

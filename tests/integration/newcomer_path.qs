@@ -134,7 +134,7 @@ click GuideWindow Root/m_goDescriptPopup/Mask/m_rectPopup/m_btnSure
 wait-log "引导弹窗 10 显示 第1次" 5
 expect-planet-owner 1 2
 wait 3
-expect-inside GuideWindow Root/m_goDescriptPopup/Mask/m_rectMaskImage BattleWindow Root/m_tfEnemyRaceRoot/EnemyStat0
+expect-centred-in GuideWindow Root/m_goDescriptPopup/Mask/m_rectMaskImage BattleWindow Root/m_tfEnemyRaceRoot/EnemyStat0
 screenshot second_enemy_counters.png
 click GuideWindow Root/m_goDescriptPopup/Mask/m_rectPopup/m_btnSure
 wait-log "新手引导：镜头操作开放" 1

@@ -11,7 +11,7 @@ screenshot welcome.png
 click GuideWindow Root/m_goDescriptPopup/Mask/m_rectPopup/m_btnSure
 wait-log "引导弹窗 10 显示 第1次" 5
 wait 3
-expect-inside GuideWindow Root/m_goDescriptPopup/Mask/m_rectMaskImage BattleWindow Root/m_tfEnemyRaceRoot/EnemyStat0
+expect-centred-in GuideWindow Root/m_goDescriptPopup/Mask/m_rectMaskImage BattleWindow Root/m_tfEnemyRaceRoot/EnemyStat0
 screenshot enemy_counters.png
 click GuideWindow Root/m_goDescriptPopup/Mask/m_rectPopup/m_btnSure
 wait 1
