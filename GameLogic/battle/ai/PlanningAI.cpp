@@ -37,8 +37,21 @@ bool BreedsLong(const Planet& planet, const Race& race) {
 
 } // namespace
 
+float PlanningAI::PaceOf(PlanetForecast::Growth growth) {
+    // The forecast serves the races unequally: pairs that breed faster the fuller their
+    // planets keep a strong base and outgrow the player, splits and factories do not.
+    // Their decisions are paced so that each makes a contest (measured by the sweep).
+    switch (growth) {
+    case PlanetForecast::Growth::Pairs: return 1.8f;
+    case PlanetForecast::Growth::Factory: return 0.7f;
+    case PlanetForecast::Growth::Split: return 0.6f;
+    case PlanetForecast::Growth::None: break;
+    }
+    return 1.f;
+}
+
 PlanningAI::PlanningAI(Race* race, float decisionInterval)
-    : m_DecisionInterval(decisionInterval),
+    : m_DecisionInterval(decisionInterval * PaceOf(race ? PlanetForecast::GrowthOf(*race) : PlanetForecast::Growth::None)),
       m_Growth(race ? PlanetForecast::GrowthOf(*race) : PlanetForecast::Growth::None),
       m_Race(race),
       // The races of a level make their first decisions in different frames.

@@ -49,7 +49,7 @@ public:
     // order); empty when nothing is worth a ship. Tests and the benchmark call it.
     std::vector<Move> Decide(const Level& level);
 
-    static constexpr float kDecisionInterval = 2.5f;  // game seconds between decisions
+    static constexpr float kDecisionInterval = 2.5f;  // game seconds between decisions (times PaceOf)
     static constexpr float kOperationInterval = 0.5f; // between the operations of a launch
     static constexpr float kSequence = 2.f * kOperationInterval;  // decision to launch
     static constexpr float kHorizon = 12.f;           // seconds a planet is forecast ahead
@@ -60,6 +60,8 @@ public:
     static constexpr float kFactoryValue = 8.f;       // worth of a planet to a race that grows by factories
 
     float Clock() const { return m_Time; }
+    // The decision interval's factor for a race that grows this way.
+    static float PaceOf(PlanetForecast::Growth growth);
 
 private:
     struct Track {

@@ -1,0 +1,53 @@
+// Quick-battle maps from a seed, with the shipped planet kinds:
+//   BM_QuickMap/<size>/<enemies>  wall time of one Generate (placement and the
+//                                 reachability flights), microseconds per map
+// Needs the content package: QUARVEL_CONTENT, else build-rel/package next to this tree.
+#include "GameLogic/battle/quick/QuickMapGenerator.h"
+#include "GameLogic/sim/SimCommand.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+bool Started() {
+    static const bool ok = [] {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        GameLogic::SimOptions o;
+        o.Seed = 7;
+        return GameLogic::SimCommand::StartEngine(o, std::cerr);
+    }();
+    return ok;
+}
+
+void BM_QuickMap(benchmark::State& state) {
+    if (!Started()) {
+        state.SkipWithError("no content package (set QUARVEL_CONTENT)");
+        return;
+    }
+    const auto size = static_cast<GameLogic::QuickSize>(state.range(0));
+    const int enemies = static_cast<int>(state.range(1));
+    uint64_t seed = 1;
+    size_t planets = 0;
+    for (auto _ : state) {
+        GameLogic::QuickMap map;
+        if (!GameLogic::QuickMapGenerator::Generate(seed++, size, enemies, map)) state.SkipWithError("a seed gave no map");
+        planets += map.Planets.size();
+        benchmark::DoNotOptimize(map);
+    }
+    state.counters["planets"] = static_cast<double>(planets) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_QuickMap)->ArgsProduct({{0, 1, 2}, {1, 3}})->Unit(benchmark::kMicrosecond)->Iterations(1000);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (Started()) GameLogic::SimCommand::StopEngine();
+    return 0;
+}
