@@ -5,10 +5,11 @@
 wait-window BattleWindow 20
 wait 4
 # Launch a crew so that a ship is in flight while paused.
-drag-planet 0 3.2 0 0.6
+drag-crew 0 half 0.6
 wait-frames 3
-tap-planet 1
-wait 0.3
+tap-planet 2
+expect-aim-target 2
+wait 0.8
 
 # The options popup (Esc) holds everything: beings, the ship, births, timers.
 key Escape
