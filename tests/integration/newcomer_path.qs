@@ -217,11 +217,15 @@ key F12
 wait-closed GMWindow 2
 wait-window BattleWindow 60
 wait 5
+# The crew drag reaches from one being to all over a finger's range.
+expect-crew-range 0
 # A ship in flight when the menu opens: it holds the ship, the beings and the births.
-drag-planet 0 3.2 0 0.6
+# A tap on a planet aims the ship so that it lands there.
+drag-crew 0 half 0.6
 wait-frames 3
-tap-planet 1
-wait 0.3
+tap-planet 2
+expect-aim-target 2
+wait 0.8
 key Escape
 wait-window BattleOptionPopup 5
 wait-frames 2
