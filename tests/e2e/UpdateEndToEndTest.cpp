@@ -343,7 +343,7 @@ TEST_F(UpdateEndToEnd, FaultsAreRefusedWhileThePreviousContentPlays) {
 TEST_F(UpdateEndToEnd, DamagedDownloadIsToldAndTheShippedContentPlays) {
     ContentServer server(E2E_PUBLISHED);
     ASSERT_FALSE(server.url.empty());
-    GameRun r = Game(server.url, Press("Found update patch files", kConfirm) + Battle(kNewName));
+    GameRun r = Game(server.url, Press("发现更新：", kConfirm) + Battle(kNewName));
     ASSERT_EQ(r.code, 0) << r.log;
     // The level table of the downloaded 0.2.0 is deleted: before, Start did nothing
     // ("TbLevel has no rows") and nobody said why.
