@@ -46,7 +46,7 @@ bool TextFit::LeavesBacking(const Text& text, std::string* why) {
         const Engine::Rect local = prt->LocalRect();
         const auto* image = go->GetComponent<Image>();
         // A clear image is a hit area, not a backing.
-            if (!image || image->color.a * image->tint.a <= 0.f) continue;
+        if (!image || image->color.a * image->tint.a <= 0.f) continue;
         // A label laid out beside its parent (a number next to its icon) is not on it.
         if (Outside(own, CanvasBox(*prt, local)) > kSlack) continue;
         float left = 0.f, right = 0.f;
@@ -55,7 +55,7 @@ bool TextFit::LeavesBacking(const Text& text, std::string* why) {
             left = std::min(image->borderLeft / k, local.width * kMaxRimShare);
             right = std::min(image->borderRight / k, local.width * kMaxRimShare);
         }
-            const Box box = CanvasBox(*prt, Engine::Rect{local.x + left, local.y, local.width - left - right, local.height});
+        const Box box = CanvasBox(*prt, Engine::Rect{local.x + left, local.y, local.width - left - right, local.height});
         const float out = Outside(glyphs, box);
         if (out > kSlack) {
             if (why) *why = Log::Format("drawn {0:.0f} past the inner box of {1}", out, go->Name());
