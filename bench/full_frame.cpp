@@ -27,6 +27,8 @@
 #include "GameLogic/sim/SimCommand.h"
 #include "GameLogic/view/EntityManager.h"
 
+#include "bench/HeadlessGame.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -57,16 +59,7 @@ double RssMb(const char* key) {  // "VmHWM:" or "VmRSS:"
 double g_StartRss = 0.0;
 
 bool Started() {
-    static const bool ok = [] {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        GameLogic::SimOptions o;
-        o.Seed = 7;
-        const bool up = GameLogic::SimCommand::StartEngine(o, std::cerr);
-        g_StartRss = RssMb("VmRSS:");
-        return up;
-    }();
-    return ok;
+    return Bench::HeadlessGameStarted([] { g_StartRss = RssMb("VmRSS:"); });
 }
 
 void BM_FullFrame(benchmark::State& state) {

@@ -5,8 +5,9 @@
 // Needs the content package: QUARVEL_CONTENT, else build-rel/package next to this tree.
 #include "GameLogic/battle/Level.h"
 #include "GameLogic/battle/ai/OpponentDifficulty.h"
-#include "GameLogic/sim/SimCommand.h"
 #include "GameLogic/sim/SimRunner.h"
+
+#include "bench/HeadlessGame.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,16 +21,7 @@ namespace {
 constexpr int kBusiestLevel = 1020;
 constexpr double kSeconds = 240.0;
 
-bool Started() {
-    static const bool ok = [] {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        GameLogic::SimOptions o;
-        o.Seed = 7;
-        return GameLogic::SimCommand::StartEngine(o, std::cerr);
-    }();
-    return ok;
-}
+bool Started() { return Bench::HeadlessGameStarted(); }
 
 void BM_OpponentCost(benchmark::State& state) {
     if (!Started()) {

@@ -3,7 +3,8 @@
 //                                 reachability flights), microseconds per map
 // Needs the content package: QUARVEL_CONTENT, else build-rel/package next to this tree.
 #include "GameLogic/battle/quick/QuickMapGenerator.h"
-#include "GameLogic/sim/SimCommand.h"
+
+#include "bench/HeadlessGame.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,16 +13,7 @@
 
 namespace {
 
-bool Started() {
-    static const bool ok = [] {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        GameLogic::SimOptions o;
-        o.Seed = 7;
-        return GameLogic::SimCommand::StartEngine(o, std::cerr);
-    }();
-    return ok;
-}
+bool Started() { return Bench::HeadlessGameStarted(); }
 
 void BM_QuickMap(benchmark::State& state) {
     if (!Started()) {

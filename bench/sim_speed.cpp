@@ -3,8 +3,9 @@
 //   BM_SimLateLevel     game seconds per wall second over the first 120 s of a late level
 //   BM_CrowdedBattleFrame  wall time of one frame once that battle is crowded (60-120 s)
 // Needs the content package: QUARVEL_CONTENT, else build-rel/package next to this tree.
-#include "GameLogic/sim/SimCommand.h"
 #include "GameLogic/sim/SimRunner.h"
+
+#include "bench/HeadlessGame.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,16 +19,7 @@ namespace {
 
 constexpr int kLateLevel = 1020;
 
-bool Started() {
-    static const bool ok = [] {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        GameLogic::SimOptions o;
-        o.Seed = 7;
-        return GameLogic::SimCommand::StartEngine(o, std::cerr);
-    }();
-    return ok;
-}
+bool Started() { return Bench::HeadlessGameStarted(); }
 
 void BM_SimLateLevel(benchmark::State& state) {
     if (!Started()) {
