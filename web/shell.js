@@ -7,13 +7,39 @@
   var canvas = document.getElementById("canvas");
   var params = new URLSearchParams(location.search);
 
-  function showMessage(text) {
+  // The page's own message in place of the game; with a reload button when reloading
+  // can help (a crash, a failed download). The player's progress is saved as it is made.
+  function showMessage(text, reload) {
     var box = document.getElementById("message");
-    box.textContent = text;
+    document.getElementById("message-text").textContent = text;
+    document.getElementById("reload").style.display = reload ? "" : "none";
     box.style.display = "flex";
     canvas.style.display = "none";
     console.error("quarvel: " + text);
+    if (reload) document.getElementById("reload").focus();
   }
+  document.getElementById("reload").addEventListener("click", function () { location.reload(); });
+
+  // A fault of the program (a trap, an abort, an exception out of a frame) stops its main
+  // loop: the player gets the message and the reload button, never a frozen canvas.
+  var crashed = false;
+  function crash(what) {
+    if (crashed) return;
+    crashed = true;
+    var M = window.Module;
+    try { if (M && M.pauseMainLoop) M.pauseMainLoop(); } catch (e) {}
+    showMessage("游戏出错了，重新加载即可继续，进度已保存。 (The game stopped with an error; reload to play on. " + what + ")", true);
+  }
+  function fromProgram(error, file) {
+    return (typeof WebAssembly === "object" && error instanceof WebAssembly.RuntimeError) ||
+           /quarvel\.(js|wasm)/.test(file || "") || /^Aborted\(/.test(String(error && error.message));
+  }
+  addEventListener("error", function (e) {
+    if (fromProgram(e.error, e.filename)) crash(String((e.error && e.error.message) || e.message));
+  });
+  addEventListener("unhandledrejection", function (e) {
+    if (fromProgram(e.reason, e.reason && e.reason.stack)) crash(String(e.reason.message || e.reason));
+  });
 
   var NO_WEBGL = "这个浏览器无法使用 WebGL，无法显示游戏。请打开硬件加速或换一个浏览器。" +
                  " (This browser has no WebGL; turn on hardware acceleration or use another browser.)";
@@ -35,9 +61,11 @@
     return;
   }
 
-  // No page scroll, zoom, selection or context menu may take a gesture from the game.
+  // No page scroll, zoom, selection or context menu may take a gesture from the game;
+  // the page's own controls (the message's button, the text field) keep theirs.
+  function pageControl(target) { return target && target.closest && target.closest("button, input, #message"); }
   ["touchstart", "touchmove", "touchend", "gesturestart", "gesturechange", "wheel", "dblclick"].forEach(function (e) {
-    document.addEventListener(e, function (ev) { if (ev.cancelable) ev.preventDefault(); }, { passive: false });
+    document.addEventListener(e, function (ev) { if (ev.cancelable && !pageControl(ev.target)) ev.preventDefault(); }, { passive: false });
   });
   document.addEventListener("contextmenu", function (ev) { ev.preventDefault(); });
 
@@ -125,7 +153,7 @@
       }
       Module.removeRunDependency("quarvel-builtin");
     }, function (e) {
-      showMessage("游戏文件加载失败，请刷新页面重试。 (" + e.message + ")");
+      showMessage("游戏文件加载失败，请刷新页面重试。 (" + e.message + ")", true);
     });
   }
 
@@ -135,11 +163,20 @@
     arguments: args,
     preRun: [function () { preload(window.Module); }],
     print: function (text) { console.log(text); },
-    printErr: function (text) { console.error(text); },
+    // The game writes its log to stderr: each line goes to the console at its level.
+    printErr: function (text) {
+      var level = /^\[[^\]]*\] \[(\w+)\]/.exec(text);
+      level = level ? level[1] : "";
+      if (level === "error" || level === "fatal" || level === "critical") console.error(text);
+      else if (level === "warning") console.warn(text);
+      else if (level === "debug" || level === "trace") console.debug(text);
+      else if (level) console.log(text);
+      else console.warn(text);
+    },
     quarvelSafeInsets: safeInsets,
     quarvelOnExit: function (code) { console.log("quarvel: game ended with status " + code); },
     onExit: function (code) { console.log("quarvel: game ended with status " + code); },
-    onAbort: function (what) { showMessage("游戏出错了，请刷新页面。 (" + what + ")"); },
+    onAbort: function (what) { crash(String(what)); },
     quarvelStartedAt: started,
     // The game's answer to a page query (see PageQueries): used by the browser tests.
     // Not through ccall: while an automation script waits for its next frame the
@@ -165,11 +202,11 @@
   };
   canvas.addEventListener("webglcontextlost", function (e) {
     e.preventDefault();
-    showMessage("图形设备已丢失，请刷新页面。 (WebGL context lost)");
+    showMessage("图形设备已丢失，请刷新页面。 (WebGL context lost)", true);
   });
   var s = document.createElement("script");
   s.src = "quarvel.js";
-  s.onerror = function () { showMessage("游戏程序加载失败，请刷新页面重试。"); };
+  s.onerror = function () { showMessage("游戏程序加载失败，请刷新页面重试。 (The game could not be downloaded.)", true); };
   document.body.appendChild(s);
   // The program downloads and compiles meanwhile; it runs only after this task ends.
   if (!hasWebGL()) {

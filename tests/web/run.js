@@ -4,8 +4,10 @@
 // ratio 3). The page runs the same automation scripts as the desktop (page parameter
 // "script"; results through the console); the tests add real touch events through the
 // DevTools protocol.
-//   node run.js SITE CONTENT_SERVER OUTDIR [--only NAME]...
-// Screenshots go to OUTDIR. Exit status 0 when every test passed.
+//   node run.js SITE CONTENT_SERVER OUTDIR [--checked PROGRAM_DIR] [--only NAME]...
+// Screenshots go to OUTDIR. Exit status 0 when every test passed. With --checked, the
+// tests in CHECKED run once more on the checked program of PROGRAM_DIR (quarvel.js and
+// quarvel.wasm linked with heap checks and assertions) in place of the site's.
 "use strict";
 const fs = require("fs");
 const path = require("path");
@@ -14,9 +16,11 @@ const { spawn } = require("child_process");
 const { chromium } = require("playwright-core");
 
 const [site, serverExe, outDir] = process.argv.slice(2, 5);
-const only = process.argv.slice(5).filter((a, i, all) => all[i - 1] === "--only");
+const options = process.argv.slice(5);
+const only = options.filter((a, i, all) => all[i - 1] === "--only");
+const checkedProgram = options.find((a, i, all) => all[i - 1] === "--checked");
 if (!site || !serverExe || !outDir) {
-  console.error("usage: node run.js SITE CONTENT_SERVER OUTDIR [--only NAME]...");
+  console.error("usage: node run.js SITE CONTENT_SERVER OUTDIR [--checked PROGRAM_DIR] [--only NAME]...");
   process.exit(2);
 }
 fs.mkdirSync(outDir, { recursive: true });
@@ -24,6 +28,9 @@ fs.mkdirSync(outDir, { recursive: true });
 // Tests that run only when named with --only, until they pass in the browser (each with
 // what it shows). None at present.
 const KNOWN_FAILING = [];
+// Tests that also run on the checked program: every window opened and closed, and a
+// battle played to its end.
+const CHECKED = ["every_window", "tutorial_win_then_reload"];
 
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
@@ -223,6 +230,42 @@ const tests = {
     await context.close();
   },
 
+  // Every window and popup of the start menu and a battle, opened and closed by the
+  // game's own script (real touches through the page, as on a phone).
+  async every_window(browser, server) {
+    const { page, log, context } = await newPhone(browser);
+    await page.goto(server + "/?script=web_every_window.qs");
+    await scriptResult(log, "web_every_window.qs", 400);
+    await context.close();
+  },
+
+  // A fault of the program in the middle of a frame: the page shows its message with a
+  // reload button in place of a frozen canvas, and the button starts the game again.
+  async crash_shows_reload(browser, server) {
+    const { page, log, touch, context } = await newPhone(browser);
+    await page.goto(server + "/?account=crash");
+    await windowOpen(page, "StartMenuWindow", 90);
+    // The page's frame report runs inside the program's frame: a trap thrown there
+    // unwinds the frame as a wasm fault does.
+    await page.evaluate(() => {
+      window.Module.quarvelFrames = { at: [], work: { push() { throw new WebAssembly.RuntimeError("memory access out of bounds"); } } };
+    });
+    const seen = await until(page, () => page.evaluate(() => {
+      const box = document.getElementById("message"), button = document.getElementById("reload");
+      if (getComputedStyle(box).display === "none") return null;
+      return { text: box.textContent, button: getComputedStyle(button).display !== "none",
+               canvas: getComputedStyle(document.getElementById("canvas")).display !== "none" };
+    }), 10, "the crash message");
+    if (!/出错/.test(seen.text) || !/memory access out of bounds/.test(seen.text) || !seen.button || seen.canvas)
+      throw new Error("crash message: " + JSON.stringify(seen));
+    await shot(page, "web-crash.png");
+    const box = await page.evaluate(() => { const r = document.getElementById("reload").getBoundingClientRect(); return { x: r.x + r.width / 2, y: r.y + r.height / 2 }; });
+    await Promise.all([page.waitForNavigation(), touch.tap(box)]);
+    await windowOpen(page, "StartMenuWindow", 90);
+    if (!log.lines.length) throw new Error("no console lines");
+    await context.close();
+  },
+
   // A browser without WebGL, or with it turned off, gets the page's message and the
   // program never starts (the check runs while the program downloads).
   async no_webgl_message(browser, server) {
@@ -362,16 +405,30 @@ function publishChanged(root, assetName, tamper = false) {
   for (const f of [file, path.join(dir, "manifest.json")]) fs.rmSync(f + ".gz", { force: true });
 }
 
+// The checked program in place of the site's (its gzip files would be the old ones).
+function useProgram(root, dir) {
+  for (const name of ["quarvel.js", "quarvel.wasm"]) {
+    fs.copyFileSync(path.join(dir, name), path.join(root, name));
+    fs.rmSync(path.join(root, name + ".gz"), { force: true });
+  }
+}
+
 async function main() {
   const browser = await chromium.launch({
     executablePath: browserPath(),
     args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--autoplay-policy=no-user-gesture-required"],
   });
   let failed = 0;
+  const runs = [];
   for (const [name, fn] of Object.entries(tests)) {
     if (only.length ? !only.includes(name) : KNOWN_FAILING.includes(name)) continue;
+    runs.push({ name, fn });
+    if (checkedProgram && CHECKED.includes(name)) runs.push({ name: name + " (checked)", fn, checked: true });
+  }
+  for (const { name, fn, checked } of runs) {
     const copy = fs.mkdtempSync(path.join(os.tmpdir(), "quarvel-web-"));
     fs.cpSync(site, copy, { recursive: true });
+    if (checked) useProgram(copy, checkedProgram);
     const { proc, address } = await startServer(copy);
     const t0 = Date.now();
     try {
