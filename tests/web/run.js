@@ -61,13 +61,14 @@ async function startServer(root) {
 function watch(page) {
   const lines = [];
   const waiters = [];
-  page.on("console", (m) => {
-    const text = m.text();
+  const add = (text) => {
     lines.push(text);
     if (process.env.WEB_TEST_VERBOSE) console.log("  | " + text);
     for (const w of waiters.slice()) if (w.re.test(text)) { waiters.splice(waiters.indexOf(w), 1); w.resolve(text); }
-  });
-  page.on("pageerror", (e) => lines.push("page error: " + e.message));
+  };
+  page.on("console", (m) => add(m.text()));
+  // A fault of the program: waits for a script's verdict end at once.
+  page.on("pageerror", (e) => add("page error: " + e.message));
   return {
     lines,
     waitFor(re, seconds) {
