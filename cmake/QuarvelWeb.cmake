@@ -62,7 +62,7 @@ function(quarvel_web_executable target)
   file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/web-asyncify.json "[\"${only_joined}\"]")
   # The page's query entry (Framework/web/PageQueries.cpp) is named, so the linker keeps it;
   # the page passes it strings through malloc (ccall cannot be used, see web/shell.js).
-  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/web-exports.json "[\"_main\",\"_quarvel_query\",\"_malloc\",\"_free\"]")
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/web-exports.json "[\"_main\",\"_quarvel_query\",\"_quarvel_page_hidden\",\"_quarvel_page_back\",\"_malloc\",\"_free\"]")
   file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/web-library-funcs.json "[\"$autoResumeAudioContext\",\"$dynCall\"]")
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFETCH=1 -lidbfs.js -sFORCE_FILESYSTEM=1

@@ -200,6 +200,59 @@
       }
     }
   };
+  // What the game asks of the page (Engine/web/PlatformWeb.cpp): 0 keep the screen
+  // awake, 1 ask before a reload or close, 2 leave (back past the game's page).
+  var wake = { wanted: false, lock: null };
+  function updateWakeLock() {
+    var want = wake.wanted && document.visibilityState === "visible";
+    if (want && !wake.lock && navigator.wakeLock) {
+      wake.lock = "pending";
+      navigator.wakeLock.request("screen").then(function (lock) {
+        wake.lock = lock;
+        lock.addEventListener("release", function () { if (wake.lock === lock) wake.lock = null; });
+        if (!wake.wanted) { wake.lock = null; lock.release(); }
+      }, function () { wake.lock = null; });  // not allowed now: asked again when shown
+    } else if (!wake.wanted && wake.lock && wake.lock !== "pending") {
+      var l = wake.lock;
+      wake.lock = null;
+      l.release();
+    }
+  }
+  var guardLeaving = false;
+  addEventListener("beforeunload", function (e) {
+    if (!guardLeaving || crashed) return;
+    e.preventDefault();
+    e.returnValue = "";
+  });
+  window.Module.quarvelWake = wake;
+  window.Module.quarvelPlatform = function (what, on) {
+    if (what === 0) { wake.wanted = !!on; updateWakeLock(); }
+    else if (what === 1) guardLeaving = !!on;
+    else if (what === 2) { guardLeaving = false; history.go(-2); }
+  };
+
+  // A hidden tab (another app, the phone locked) pauses the battle and the sound at
+  // once: no frame runs while hidden, so the program is told directly.
+  function onVisibility() {
+    var hidden = document.visibilityState === "hidden";
+    var M = window.Module;
+    if (M.calledRun && !crashed && M._quarvel_page_hidden) M._quarvel_page_hidden(hidden ? 1 : 0);
+    var ctx = M.SDL2 && M.SDL2.audioContext;
+    if (ctx && ctx.state !== "closed") (hidden ? ctx.suspend() : ctx.resume()).catch(function () {});
+    updateWakeLock();
+  }
+  document.addEventListener("visibilitychange", onVisibility);
+
+  // The phone's back gesture is the game's back key: the page keeps one history entry
+  // of its own above the one it was opened at, and puts it back after each back.
+  if (!history.state || !history.state.quarvel) history.pushState({ quarvel: 1 }, "");
+  addEventListener("popstate", function () {
+    var M = window.Module;
+    if (crashed || !M.calledRun) return;  // nothing to go back to in the game: the page leaves
+    history.pushState({ quarvel: 1 }, "");
+    if (M._quarvel_page_back) M._quarvel_page_back();
+  });
+
   canvas.addEventListener("webglcontextlost", function (e) {
     e.preventDefault();
     showMessage("图形设备已丢失，请刷新页面。 (WebGL context lost)", true);
