@@ -210,9 +210,10 @@
       navigator.wakeLock.request("screen").then(function (lock) {
         wake.lock = lock;
         lock.addEventListener("release", function () { if (wake.lock === lock) wake.lock = null; });
-        if (!wake.wanted) { wake.lock = null; lock.release(); }
+        if (!wake.wanted || document.visibilityState !== "visible") { wake.lock = null; lock.release(); }
       }, function () { wake.lock = null; });  // not allowed now: asked again when shown
-    } else if (!wake.wanted && wake.lock && wake.lock !== "pending") {
+    } else if (!want && wake.lock && wake.lock !== "pending") {
+      // Browsers let go of it in a hidden tab themselves; asked again when shown.
       var l = wake.lock;
       wake.lock = null;
       l.release();

@@ -267,6 +267,86 @@ const tests = {
     await context.close();
   },
 
+  // The phone's back gesture in a battle opens the option popup and closes it (the page
+  // stays); a reload asks first; at the start menu the second back leaves the site.
+  async back_gesture_and_reload_guard(browser, server) {
+    const { page, touch, log, context } = await newPhone(browser);
+    await page.goto("about:blank");
+    await page.goto(server + "/?level=1004&account=back");
+    await windowOpen(page, "BattleWindow", 300);
+    await page.waitForTimeout(3000);
+    const back = () => page.evaluate(() => history.back());
+    await back();
+    await windowOpen(page, "BattleOptionPopup", 10);
+    await page.waitForTimeout(800);
+    await back();
+    await until(page, async () => !(await query(page, "window", "BattleOptionPopup")).open, 10, "the option popup closed");
+    if (!page.url().startsWith(server)) throw new Error("back left the battle's page: " + page.url());
+    // A reload in the battle asks first (the browser's own question; dismissed here).
+    await touch.tap({ x: 30, y: 300 });  // the page needs a gesture before it may ask
+    let asked = null;
+    page.once("dialog", (d) => { asked = d.type(); d.dismiss().catch(() => {}); });
+    await page.evaluate(() => location.reload()).catch(() => {});
+    await page.waitForTimeout(1500);
+    if (asked !== "beforeunload") throw new Error("a reload in the battle did not ask (" + asked + ")");
+    if (!(await query(page, "window", "BattleWindow")).open) throw new Error("the battle is gone after the refused reload");
+    // Home, then back twice at the start menu.
+    await touch.tapElement("BattleWindow", "Root/Bottom/m_btnOption");
+    await touch.tapElement("BattleOptionPopup", "Root/Popup/m_btnGoHome");
+    await windowOpen(page, "StartMenuWindow", 60);
+    await page.waitForTimeout(1500);
+    await back();
+    await log.waitFor(/返回键：再按一次离开游戏/, 10);
+    await page.waitForTimeout(300);
+    if (!page.url().startsWith(server)) throw new Error("the first back left the site");
+    await back();
+    await until(page, async () => page.url() === "about:blank", 10, "the second back to leave the site (at " + page.url() + ")");
+    await context.close();
+  },
+
+  // A hidden tab pauses the battle and the sound and lets the screen lock; shown
+  // again, the battle and the sound go on and the screen is kept awake again.
+  async hidden_tab_pauses(browser, server) {
+    const { page, touch, log, context } = await newPhone(browser);
+    await page.goto(server + "/?level=1004&account=hidden");
+    await windowOpen(page, "BattleWindow", 300);
+    await page.waitForTimeout(2000);
+    await touch.tap({ x: 30, y: 300 });  // a gesture: the sound may start
+    await page.waitForTimeout(500);
+    const state = () => page.evaluate(() => ({
+      audio: window.Module.SDL2 && window.Module.SDL2.audioContext ? window.Module.SDL2.audioContext.state : "none",
+      wanted: window.Module.quarvelWake.wanted,
+      locked: !!window.Module.quarvelWake.lock && window.Module.quarvelWake.lock !== "pending",
+      api: !!navigator.wakeLock,
+    }));
+    const paused = async () => (await query(page, "element", "BattleWindow", "Root/m_goPaused")).visible;
+    const before = await state();
+    if (!before.wanted) throw new Error("the battle does not keep the screen awake: " + JSON.stringify(before));
+    // Headless, a tab cannot be sent to the background: the page is told it was.
+    const setHidden = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, "visibilityState", { value: h ? "hidden" : "visible", configurable: true });
+      Object.defineProperty(document, "hidden", { value: h, configurable: true });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+    await setHidden(true);
+    await log.waitFor(/Hidden: sound paused/, 5);
+    await until(page, paused, 5, "the battle paused");
+    const hidden = await state();
+    if (hidden.audio === "running") throw new Error("the sound plays on while hidden: " + JSON.stringify(hidden));
+    if (hidden.locked) throw new Error("the wake lock is held while hidden");
+    await setHidden(false);
+    await log.waitFor(/Shown again: sound resumed/, 5);
+    await until(page, async () => !(await paused()), 5, "the battle running again");
+    const shown = await until(page, async () => { const s = await state(); return s.audio === "running" || s.audio === "none" ? s : null; }, 5, "the sound running again");
+    if (shown.api) await until(page, async () => (await state()).locked, 5, "the wake lock taken again");
+    // Home: the screen may dim again.
+    await touch.tapElement("BattleWindow", "Root/Bottom/m_btnOption");
+    await touch.tapElement("BattleOptionPopup", "Root/Popup/m_btnGoHome");
+    await windowOpen(page, "StartMenuWindow", 60);
+    await until(page, async () => { const s = await state(); return !s.wanted && !s.locked; }, 5, "the wake lock let go at the start menu");
+    await context.close();
+  },
+
   // A browser without WebGL, or with it turned off, gets the page's message and the
   // program never starts (the check runs while the program downloads).
   async no_webgl_message(browser, server) {
