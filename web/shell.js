@@ -232,6 +232,51 @@
     else if (what === 2) { guardLeaving = false; history.go(-2); }
   };
 
+  // The text entry over a focused text field (Engine/web/TextInputWeb.cpp): a real
+  // input element, so a phone's keyboard opens and composes into it. Its keys stay
+  // with it (the game's own key handler listens on the window).
+  var entry = document.getElementById("entry");
+  var entryState = { open: false, changed: false, ended: false };
+  ["keydown", "keyup", "keypress"].forEach(function (e) {
+    entry.addEventListener(e, function (ev) {
+      ev.stopPropagation();
+      if (e === "keydown" && (ev.key === "Enter" || ev.key === "Escape")) { ev.preventDefault(); entryState.ended = true; entry.blur(); }
+    });
+  });
+  entry.addEventListener("input", function () {
+    if (entry.maxLength > 0 && entry.value.length > entry.maxLength) entry.value = entry.value.slice(0, entry.maxLength);
+    entryState.changed = true;
+  });
+  entry.addEventListener("blur", function () { if (entryState.open) entryState.ended = true; });
+  window.Module.quarvelTextInput = {
+    begin: function (x, y, w, h, text, number, maxChars) {
+      var r = canvas.getBoundingClientRect(), k = r.width / canvas.width;
+      entry.style.left = (r.left + x * k) + "px";
+      entry.style.top = (r.top + y * k) + "px";
+      entry.style.width = Math.max(40, w * k) + "px";
+      entry.style.height = Math.max(24, h * k) + "px";
+      entry.style.fontSize = Math.max(16, Math.min(28, h * k * 0.5)) + "px";  // 16+: no zoom on focus
+      entry.inputMode = number ? "numeric" : "text";
+      if (maxChars > 0) entry.maxLength = maxChars; else entry.removeAttribute("maxlength");
+      entry.value = text;
+      entryState.open = true;
+      entryState.changed = entryState.ended = false;
+      entry.style.display = "block";
+      entry.focus();
+    },
+    set: function (text) { entry.value = text; },
+    end: function () {
+      entryState.open = false;
+      entry.style.display = "none";
+      if (document.activeElement === entry) entry.blur();
+    },
+    poll: function () {
+      var r = { changed: entryState.changed, ended: entryState.ended, text: entry.value };
+      entryState.changed = entryState.ended = false;
+      return r;
+    }
+  };
+
   // A hidden tab (another app, the phone locked) pauses the battle and the sound at
   // once: no frame runs while hidden, so the program is told directly.
   function onVisibility() {

@@ -204,6 +204,47 @@ const tests = {
     await context.close();
   },
 
+  // The sign-in's name field on a phone: a tap opens the page's text entry over it (a
+  // phone's keyboard types there), key events type and delete, Enter ends the edit, and
+  // the signed-in profile has the typed name.
+  async type_name_on_the_sign_in(browser, server) {
+    const { page, touch, context } = await newPhone(browser);
+    await page.goto(server + "/");
+    await windowOpen(page, "StoreLoginWindow", 90);
+    await page.waitForTimeout(500);
+    await touch.tapElement("StoreLoginWindow", "Root/m_btnLogin");
+    await windowOpen(page, "LocalLoginWindow", 10);
+    await page.waitForTimeout(500);
+    await touch.tapElement("LocalLoginWindow", "Root/Panel/m_inputName");
+    const field = await query(page, "element", "LocalLoginWindow", "Root/Panel/m_inputName");
+    const at = await toPage(page, field.x, field.y);
+    const entry = await until(page, () => page.evaluate(() => {
+      const e = document.getElementById("entry");
+      if (document.activeElement !== e || getComputedStyle(e).display === "none") return null;
+      const r = e.getBoundingClientRect();
+      return { left: r.left, right: r.right, top: r.top, bottom: r.bottom, value: e.value, mode: e.inputMode };
+    }), 10, "the text entry focused over the name field");
+    if (!(entry.left <= at.x && at.x <= entry.right && entry.top <= at.y && at.y <= entry.bottom))
+      throw new Error("the entry is not over the field: " + JSON.stringify({ entry, field: at }));
+    if (entry.value !== "玩家" || entry.mode !== "text") throw new Error("the entry does not hold the field's text: " + JSON.stringify(entry));
+    await page.keyboard.press("Control+A");
+    await page.keyboard.type("Mia 7x");
+    await page.keyboard.press("Backspace");
+    await page.waitForTimeout(300);
+    const shown = await query(page, "element", "LocalLoginWindow", "Root/Panel/m_inputName/Text");
+    if (shown.text !== "Mia 7") throw new Error("the field shows " + JSON.stringify(shown.text) + ", not the typed name");
+    await shot(page, "web-keyboard-sign-in.png");
+    await page.keyboard.press("Enter");
+    await until(page, () => page.evaluate(() => getComputedStyle(document.getElementById("entry")).display === "none"), 5, "the entry closed on Enter");
+    await touch.tapElement("LocalLoginWindow", "Root/Panel/m_btnConfirm");
+    await windowOpen(page, "StartMenuWindow", 60);
+    await storageIdle(page);
+    const again = watch(page);
+    await page.goto(server + "/?script=web_name_typed.qs");
+    await scriptResult(again, "web_name_typed.qs", 120);
+    await context.close();
+  },
+
   // The first tutorial level to its win with the desktop's own script, then a reload
   // that still has the profile and the won level.
   async tutorial_win_then_reload(browser, server) {
