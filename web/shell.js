@@ -299,6 +299,28 @@
     if (M._quarvel_page_back) M._quarvel_page_back();
   });
 
+  // Offline play (web/sw.js): once the game has started, the files it started with are
+  // kept for a start with no network.
+  window.Module.quarvelOffline = "none";
+  if ("serviceWorker" in navigator && window.isSecureContext) {
+    navigator.serviceWorker.register("sw.js").then(function (reg) {
+      window.Module.quarvelOffline = "registered";
+      navigator.serviceWorker.addEventListener("message", function (e) {
+        if (e.data && e.data.quarvel === "kept") window.Module.quarvelOffline = "kept";
+      });
+      var timer = setInterval(function () {
+        var M = window.Module;
+        if (crashed) return clearInterval(timer);
+        var q = M.quarvelQuery;
+        var up = M.calledRun && ["StoreLoginWindow", "StartMenuWindow", "BattleWindow"].some(function (w) { return q("window", w).open; });
+        var worker = reg.active;
+        if (!up || !worker) return;
+        clearInterval(timer);
+        worker.postMessage({ quarvel: "started" });
+      }, 1000);
+    }, function (e) { console.warn("quarvel: no offline play (" + e.message + ")"); });
+  }
+
   canvas.addEventListener("webglcontextlost", function (e) {
     e.preventDefault();
     showMessage("图形设备已丢失，请刷新页面。 (WebGL context lost)", true);

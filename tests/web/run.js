@@ -388,6 +388,28 @@ const tests = {
     await context.close();
   },
 
+  // After one visit the site starts and plays with the server gone: the service worker
+  // serves the page, the program and the launcher's files, the content is in IndexedDB.
+  async offline_start(browser, server, siteCopy, stopServer) {
+    const { page, context } = await newPhone(browser);
+    await page.goto(server + "/?account=offline");
+    await windowOpen(page, "StartMenuWindow", 120);
+    await until(page, () => page.evaluate(() => window.Module.quarvelOffline === "kept"), 60, "the started files kept for offline play");
+    await storageIdle(page);
+    await stopServer();
+    const gone = await page.evaluate((u) => fetch(u + "/content/UITipsWidget.json").then(() => "served", () => "gone"), server).catch(() => "gone");
+    if (gone !== "gone") throw new Error("the server still answers");
+    await page.reload();
+    await windowOpen(page, "StartMenuWindow", 120);
+    await page.waitForTimeout(1500);
+    await shot(page, "web-offline-start.png");
+    // And a battle plays.
+    const touch = new Touch(await context.newCDPSession(page), page);
+    await touch.tapElement("StartMenuWindow", "Root/m_btnStart");
+    await windowOpen(page, "BattleWindow", 120);
+    await context.close();
+  },
+
   // A browser without WebGL, or with it turned off, gets the page's message and the
   // program never starts (the check runs while the program downloads).
   async no_webgl_message(browser, server) {
@@ -552,9 +574,14 @@ async function main() {
     fs.cpSync(site, copy, { recursive: true });
     if (checked) useProgram(copy, checkedProgram);
     const { proc, address } = await startServer(copy);
+    const stopServer = () => new Promise((resolve) => {
+      if (proc.exitCode !== null) return resolve();
+      proc.once("exit", () => resolve());
+      proc.kill("SIGTERM");
+    });
     const t0 = Date.now();
     try {
-      await fn(browser, address, copy);
+      await fn(browser, address, copy, stopServer);
       console.log("web test " + name + ": passed (" + ((Date.now() - t0) / 1000).toFixed(1) + " s)");
     } catch (e) {
       ++failed;
