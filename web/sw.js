@@ -19,15 +19,17 @@ function keyOf(url) {
   return scope.pathname + (rel === "" ? "index.html" : rel);
 }
 
-// The first visit's files, fetched when the worker installs (that visit ran without it).
+// The first visit's files, taken when the worker installs (that visit ran without it):
+// from the browser's HTTP cache, where that visit's own loads are, so nothing is
+// downloaded twice.
 async function precache() {
   const pending = await caches.open(PENDING);
   const names = ["index.html", "shell.js", "quarvel.js", "quarvel.wasm", "manifest.webmanifest",
                  "builtin/manifest.json", "content/manifest.json", "content/package.version"];
-  const builtin = await fetch("builtin/manifest.json", { cache: "no-cache" }).then((r) => r.json());
+  const builtin = await fetch("builtin/manifest.json", { cache: "force-cache" }).then((r) => r.json());
   for (const a of builtin.assets) names.push("builtin/" + a.path);
   await Promise.all(names.map(async (n) => {
-    const r = await fetch(n, { cache: "no-cache" });
+    const r = await fetch(n, { cache: "force-cache" });
     if (!r.ok) throw new Error(n + ": HTTP " + r.status);
     await pending.put(scope.pathname + n, r);
   }));
