@@ -15,6 +15,7 @@
     document.getElementById("reload").style.display = reload ? "" : "none";
     box.style.display = "flex";
     canvas.style.display = "none";
+    document.getElementById("splash").style.display = "none";
     console.error("quarvel: " + text);
     if (reload) document.getElementById("reload").focus();
   }
@@ -279,8 +280,10 @@
 
   // A hidden tab (another app, the phone locked) pauses the battle and the sound at
   // once: no frame runs while hidden, so the program is told directly.
+  // The turn-the-phone hint (index.html) covers the game as a hidden tab does.
+  var sideways = matchMedia("(orientation: landscape) and (max-height: 600px) and (pointer: coarse)");
   function onVisibility() {
-    var hidden = document.visibilityState === "hidden";
+    var hidden = document.visibilityState === "hidden" || sideways.matches;
     var M = window.Module;
     if (M.calledRun && !crashed && M._quarvel_page_hidden) M._quarvel_page_hidden(hidden ? 1 : 0);
     var ctx = M.SDL2 && M.SDL2.audioContext;
@@ -288,6 +291,7 @@
     updateWakeLock();
   }
   document.addEventListener("visibilitychange", onVisibility);
+  if (sideways.addEventListener) sideways.addEventListener("change", onVisibility);
 
   // The phone's back gesture is the game's back key: the page keeps one history entry
   // of its own above the one it was opened at, and puts it back after each back.
@@ -320,6 +324,16 @@
       }, 1000);
     }, function (e) { console.warn("quarvel: no offline play (" + e.message + ")"); });
   }
+
+  // The splash goes with the game's first frame; a game started sideways or in a hidden
+  // tab is told so then.
+  (function hideSplash() {
+    var f = window.Module.quarvelFrames;
+    if (f && f.at && f.at.length) {
+      document.getElementById("splash").style.display = "none";
+      if (document.visibilityState === "hidden" || sideways.matches) onVisibility();
+    } else if (!crashed) requestAnimationFrame(hideSplash);
+  })();
 
   canvas.addEventListener("webglcontextlost", function (e) {
     e.preventDefault();

@@ -410,6 +410,25 @@ const tests = {
     await context.close();
   },
 
+  // A phone held sideways gets the turn-the-phone hint over the game, which stands still
+  // meanwhile; upright, the game is there and goes on.
+  async landscape_rotate_hint(browser, server) {
+    const context = await browser.newContext({ ...PHONE, viewport: { width: 844, height: 390 } });
+    const page = await context.newPage();
+    const log = watch(page);
+    await page.goto(server + "/?level=1004&account=turn");
+    await windowOpen(page, "BattleWindow", 300);
+    const hint = () => page.evaluate(() => getComputedStyle(document.getElementById("rotate")).display !== "none");
+    await page.waitForTimeout(1000);
+    if (!(await hint())) throw new Error("no turn-the-phone hint in landscape");
+    await log.waitFor(/Hidden: sound paused/, 10);
+    await shot(page, "web-landscape.png");
+    await page.setViewportSize(PHONE.viewport);
+    await until(page, async () => !(await hint()), 5, "the hint gone upright");
+    await log.waitFor(/Shown again: sound resumed/, 10);
+    await context.close();
+  },
+
   // A browser without WebGL, or with it turned off, gets the page's message and the
   // program never starts (the check runs while the program downloads).
   async no_webgl_message(browser, server) {

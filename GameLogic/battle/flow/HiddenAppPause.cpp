@@ -14,6 +14,9 @@ bool g_pausedByHidden = false;
 bool g_inLevel = false;
 
 void OnFrame() {
+    // A level that began while the game was hidden (or could not pause yet) pauses
+    // as soon as it can.
+    if (Engine::Application::Instance().IsHidden() && !g_pausedByHidden) HiddenAppPause::OnHidden(true);
     const bool inLevel = Level::Current() != nullptr;
     if (inLevel == g_inLevel) return;
     g_inLevel = inLevel;
