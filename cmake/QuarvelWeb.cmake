@@ -47,8 +47,10 @@ include_directories(SYSTEM ${PROJECT_SOURCE_DIR}/Framework/web/compat)
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
-# Link options of the page's program (GameMain's executable).
+# Link options of the page's program (GameMain's executable); CHECKED adds the heap
+# checks and assertions of the browser tests' build.
 function(quarvel_web_executable target)
+  cmake_parse_arguments(arg "CHECKED" "" "" ${ARGN})
   set(dir ${PROJECT_SOURCE_DIR})
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
   # Only the automation script's call chain is made resumable (it waits for animation
@@ -60,7 +62,7 @@ function(quarvel_web_executable target)
   file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/web-asyncify.json "[\"${only_joined}\"]")
   # The page's query entry (Framework/web/PageQueries.cpp) is named, so the linker keeps it;
   # the page passes it strings through malloc (ccall cannot be used, see web/shell.js).
-  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/web-exports.json "[\"_main\",\"_quarvel_query\",\"_malloc\",\"_free\"]")
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/web-exports.json "[\"_main\",\"_quarvel_query\",\"_quarvel_page_hidden\",\"_quarvel_page_back\",\"_malloc\",\"_free\"]")
   file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/web-library-funcs.json "[\"$autoResumeAudioContext\",\"$dynCall\"]")
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFETCH=1 -lidbfs.js -sFORCE_FILESYSTEM=1
@@ -73,6 +75,12 @@ function(quarvel_web_executable target)
     "SHELL:--pre-js ${dir}/Engine/web/audio_unlock.js"
     "SHELL:--js-library ${dir}/Engine/web/frame_wait.js"
     "-sASYNCIFY_IMPORTS=[\"quarvel_next_animation_frame\"]")
+  if(arg_CHECKED)
+    # SAFE_HEAP=2: null and out-of-heap accesses abort with the address (unaligned
+    # ones are legal in wasm); ASSERTIONS: the runtime checks its own calls and names
+    # an abort's cause; the stack is checked for overflow at every call's return.
+    target_link_options(${target} PRIVATE -sSAFE_HEAP=2 -sASSERTIONS=1 -sSTACK_OVERFLOW_CHECK=2 --profiling-funcs)
+  endif()
   if(QUARVEL_WEB_DEBUG)
     target_link_options(${target} PRIVATE -sASSERTIONS=2 --profiling-funcs)
   endif()

@@ -2,7 +2,7 @@
 """Assembles the web build's static site from the program emscripten built and the
 content package the host build made:
 
-  SITE/index.html, shell.js, manifest.webmanifest, icon-*.png   the page
+  SITE/index.html, shell.js, sw.js, manifest.webmanifest, icon-*.png   the page
   SITE/quarvel.js, quarvel.wasm (+ .gz)                          the program
   SITE/builtin/                                                  the launcher's own files
   SITE/content/                                                  the content package (web mode)
@@ -118,7 +118,7 @@ def main():
         shutil.rmtree(out)
     os.makedirs(out)
     web = os.path.join(ROOT, "web")
-    for name in ("index.html", "shell.js", "manifest.webmanifest"):
+    for name in ("index.html", "shell.js", "sw.js", "manifest.webmanifest"):
         shutil.copyfile(os.path.join(web, name), os.path.join(out, name))
         gzip_beside(os.path.join(out, name))
     icon = os.path.join(ROOT, "content", "art", "icons", "AppIcon.svg")

@@ -7,13 +7,40 @@
   var canvas = document.getElementById("canvas");
   var params = new URLSearchParams(location.search);
 
-  function showMessage(text) {
+  // The page's own message in place of the game; with a reload button when reloading
+  // can help (a crash, a failed download). The player's progress is saved as it is made.
+  function showMessage(text, reload) {
     var box = document.getElementById("message");
-    box.textContent = text;
+    document.getElementById("message-text").textContent = text;
+    document.getElementById("reload").style.display = reload ? "" : "none";
     box.style.display = "flex";
     canvas.style.display = "none";
+    document.getElementById("splash").style.display = "none";
     console.error("quarvel: " + text);
+    if (reload) document.getElementById("reload").focus();
   }
+  document.getElementById("reload").addEventListener("click", function () { location.reload(); });
+
+  // A fault of the program (a trap, an abort, an exception out of a frame) stops its main
+  // loop: the player gets the message and the reload button, never a frozen canvas.
+  var crashed = false;
+  function crash(what) {
+    if (crashed) return;
+    crashed = true;
+    var M = window.Module;
+    try { if (M && M.pauseMainLoop) M.pauseMainLoop(); } catch (e) {}
+    showMessage("游戏出错了，重新加载即可继续，进度已保存。 (The game stopped with an error; reload to play on. " + what + ")", true);
+  }
+  function fromProgram(error, file) {
+    return (typeof WebAssembly === "object" && error instanceof WebAssembly.RuntimeError) ||
+           /quarvel\.(js|wasm)/.test(file || "") || /^Aborted\(/.test(String(error && error.message));
+  }
+  addEventListener("error", function (e) {
+    if (fromProgram(e.error, e.filename)) crash(String((e.error && e.error.message) || e.message));
+  });
+  addEventListener("unhandledrejection", function (e) {
+    if (fromProgram(e.reason, e.reason && e.reason.stack)) crash(String(e.reason.message || e.reason));
+  });
 
   var NO_WEBGL = "这个浏览器无法使用 WebGL，无法显示游戏。请打开硬件加速或换一个浏览器。" +
                  " (This browser has no WebGL; turn on hardware acceleration or use another browser.)";
@@ -35,9 +62,11 @@
     return;
   }
 
-  // No page scroll, zoom, selection or context menu may take a gesture from the game.
+  // No page scroll, zoom, selection or context menu may take a gesture from the game;
+  // the page's own controls (the message's button, the text field) keep theirs.
+  function pageControl(target) { return target && target.closest && target.closest("button, input, #message"); }
   ["touchstart", "touchmove", "touchend", "gesturestart", "gesturechange", "wheel", "dblclick"].forEach(function (e) {
-    document.addEventListener(e, function (ev) { if (ev.cancelable) ev.preventDefault(); }, { passive: false });
+    document.addEventListener(e, function (ev) { if (ev.cancelable && !pageControl(ev.target)) ev.preventDefault(); }, { passive: false });
   });
   document.addEventListener("contextmenu", function (ev) { ev.preventDefault(); });
 
@@ -125,7 +154,7 @@
       }
       Module.removeRunDependency("quarvel-builtin");
     }, function (e) {
-      showMessage("游戏文件加载失败，请刷新页面重试。 (" + e.message + ")");
+      showMessage("游戏文件加载失败，请刷新页面重试。 (" + e.message + ")", true);
     });
   }
 
@@ -135,11 +164,20 @@
     arguments: args,
     preRun: [function () { preload(window.Module); }],
     print: function (text) { console.log(text); },
-    printErr: function (text) { console.error(text); },
+    // The game writes its log to stderr: each line goes to the console at its level.
+    printErr: function (text) {
+      var level = /^\[[^\]]*\] \[(\w+)\]/.exec(text);
+      level = level ? level[1] : "";
+      if (level === "error" || level === "fatal" || level === "critical") console.error(text);
+      else if (level === "warning") console.warn(text);
+      else if (level === "debug" || level === "trace") console.debug(text);
+      else if (level) console.log(text);
+      else console.warn(text);
+    },
     quarvelSafeInsets: safeInsets,
     quarvelOnExit: function (code) { console.log("quarvel: game ended with status " + code); },
     onExit: function (code) { console.log("quarvel: game ended with status " + code); },
-    onAbort: function (what) { showMessage("游戏出错了，请刷新页面。 (" + what + ")"); },
+    onAbort: function (what) { crash(String(what)); },
     quarvelStartedAt: started,
     // The game's answer to a page query (see PageQueries): used by the browser tests.
     // Not through ccall: while an automation script waits for its next frame the
@@ -163,13 +201,147 @@
       }
     }
   };
+  // What the game asks of the page (Engine/web/PlatformWeb.cpp): 0 keep the screen
+  // awake, 1 ask before a reload or close, 2 leave (back past the game's page).
+  var wake = { wanted: false, lock: null };
+  function updateWakeLock() {
+    var want = wake.wanted && document.visibilityState === "visible";
+    if (want && !wake.lock && navigator.wakeLock) {
+      wake.lock = "pending";
+      navigator.wakeLock.request("screen").then(function (lock) {
+        wake.lock = lock;
+        lock.addEventListener("release", function () { if (wake.lock === lock) wake.lock = null; });
+        if (!wake.wanted || document.visibilityState !== "visible") { wake.lock = null; lock.release(); }
+      }, function () { wake.lock = null; });  // not allowed now: asked again when shown
+    } else if (!want && wake.lock && wake.lock !== "pending") {
+      // Browsers let go of it in a hidden tab themselves; asked again when shown.
+      var l = wake.lock;
+      wake.lock = null;
+      l.release();
+    }
+  }
+  var guardLeaving = false;
+  addEventListener("beforeunload", function (e) {
+    if (!guardLeaving || crashed) return;
+    e.preventDefault();
+    e.returnValue = "";
+  });
+  window.Module.quarvelWake = wake;
+  window.Module.quarvelPlatform = function (what, on) {
+    if (what === 0) { wake.wanted = !!on; updateWakeLock(); }
+    else if (what === 1) guardLeaving = !!on;
+    else if (what === 2) { guardLeaving = false; history.go(-2); }
+  };
+
+  // The text entry over a focused text field (Engine/web/TextInputWeb.cpp): a real
+  // input element, so a phone's keyboard opens and composes into it. Its keys stay
+  // with it (the game's own key handler listens on the window).
+  var entry = document.getElementById("entry");
+  var entryState = { open: false, changed: false, ended: false };
+  ["keydown", "keyup", "keypress"].forEach(function (e) {
+    entry.addEventListener(e, function (ev) {
+      ev.stopPropagation();
+      if (e === "keydown" && (ev.key === "Enter" || ev.key === "Escape")) { ev.preventDefault(); entryState.ended = true; entry.blur(); }
+    });
+  });
+  entry.addEventListener("input", function () {
+    if (entry.maxLength > 0 && entry.value.length > entry.maxLength) entry.value = entry.value.slice(0, entry.maxLength);
+    entryState.changed = true;
+  });
+  entry.addEventListener("blur", function () { if (entryState.open) entryState.ended = true; });
+  window.Module.quarvelTextInput = {
+    begin: function (x, y, w, h, text, number, maxChars) {
+      var r = canvas.getBoundingClientRect(), k = r.width / canvas.width;
+      entry.style.left = (r.left + x * k) + "px";
+      entry.style.top = (r.top + y * k) + "px";
+      entry.style.width = Math.max(40, w * k) + "px";
+      entry.style.height = Math.max(24, h * k) + "px";
+      entry.style.fontSize = Math.max(16, Math.min(28, h * k * 0.5)) + "px";  // 16+: no zoom on focus
+      entry.inputMode = number ? "numeric" : "text";
+      if (maxChars > 0) entry.maxLength = maxChars; else entry.removeAttribute("maxlength");
+      entry.value = text;
+      entryState.open = true;
+      entryState.changed = entryState.ended = false;
+      entry.style.display = "block";
+      entry.focus();
+    },
+    set: function (text) { entry.value = text; },
+    end: function () {
+      entryState.open = false;
+      entry.style.display = "none";
+      if (document.activeElement === entry) entry.blur();
+    },
+    poll: function () {
+      var r = { changed: entryState.changed, ended: entryState.ended, text: entry.value };
+      entryState.changed = entryState.ended = false;
+      return r;
+    }
+  };
+
+  // A hidden tab (another app, the phone locked) pauses the battle and the sound at
+  // once: no frame runs while hidden, so the program is told directly.
+  // The turn-the-phone hint (index.html) covers the game as a hidden tab does.
+  var sideways = matchMedia("(orientation: landscape) and (max-height: 600px) and (pointer: coarse)");
+  function onVisibility() {
+    var hidden = document.visibilityState === "hidden" || sideways.matches;
+    var M = window.Module;
+    if (M.calledRun && !crashed && M._quarvel_page_hidden) M._quarvel_page_hidden(hidden ? 1 : 0);
+    var ctx = M.SDL2 && M.SDL2.audioContext;
+    if (ctx && ctx.state !== "closed") (hidden ? ctx.suspend() : ctx.resume()).catch(function () {});
+    updateWakeLock();
+  }
+  document.addEventListener("visibilitychange", onVisibility);
+  if (sideways.addEventListener) sideways.addEventListener("change", onVisibility);
+
+  // The phone's back gesture is the game's back key: the page keeps one history entry
+  // of its own above the one it was opened at, and puts it back after each back.
+  if (!history.state || !history.state.quarvel) history.pushState({ quarvel: 1 }, "");
+  addEventListener("popstate", function () {
+    var M = window.Module;
+    if (crashed || !M.calledRun) return;  // nothing to go back to in the game: the page leaves
+    history.pushState({ quarvel: 1 }, "");
+    if (M._quarvel_page_back) M._quarvel_page_back();
+  });
+
+  // Offline play (web/sw.js): once the game has started, the files it started with are
+  // kept for a start with no network.
+  window.Module.quarvelOffline = "none";
+  if ("serviceWorker" in navigator && window.isSecureContext) {
+    navigator.serviceWorker.register("sw.js").then(function (reg) {
+      window.Module.quarvelOffline = "registered";
+      navigator.serviceWorker.addEventListener("message", function (e) {
+        if (e.data && e.data.quarvel === "kept") window.Module.quarvelOffline = "kept";
+      });
+      var timer = setInterval(function () {
+        var M = window.Module;
+        if (crashed) return clearInterval(timer);
+        var q = M.quarvelQuery;
+        var up = M.calledRun && ["StoreLoginWindow", "StartMenuWindow", "BattleWindow"].some(function (w) { return q("window", w).open; });
+        var worker = reg.active;
+        if (!up || !worker) return;
+        clearInterval(timer);
+        worker.postMessage({ quarvel: "started" });
+      }, 1000);
+    }, function (e) { console.warn("quarvel: no offline play (" + e.message + ")"); });
+  }
+
+  // The splash goes with the game's first frame; a game started sideways or in a hidden
+  // tab is told so then.
+  (function hideSplash() {
+    var f = window.Module.quarvelFrames;
+    if (f && f.at && f.at.length) {
+      document.getElementById("splash").style.display = "none";
+      if (document.visibilityState === "hidden" || sideways.matches) onVisibility();
+    } else if (!crashed) requestAnimationFrame(hideSplash);
+  })();
+
   canvas.addEventListener("webglcontextlost", function (e) {
     e.preventDefault();
-    showMessage("图形设备已丢失，请刷新页面。 (WebGL context lost)");
+    showMessage("图形设备已丢失，请刷新页面。 (WebGL context lost)", true);
   });
   var s = document.createElement("script");
   s.src = "quarvel.js";
-  s.onerror = function () { showMessage("游戏程序加载失败，请刷新页面重试。"); };
+  s.onerror = function () { showMessage("游戏程序加载失败，请刷新页面重试。 (The game could not be downloaded.)", true); };
   document.body.appendChild(s);
   // The program downloads and compiles meanwhile; it runs only after this task ends.
   if (!hasWebGL()) {

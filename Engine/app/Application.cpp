@@ -48,6 +48,8 @@ struct Application::Impl {
     std::vector<Callback> phases[static_cast<int>(Phase::Count)];
     std::vector<Hook> hooks[static_cast<int>(EngineStage::Count)];
     std::vector<std::pair<int, std::function<void(bool)>>> pauseListeners;
+    std::vector<std::pair<int, std::function<void(bool)>>> hiddenListeners;
+    bool hidden = false;
     std::vector<std::pair<int, std::function<void()>>> shutdownListeners;
     int nextId = 1;
     int dispatchDepth = 0;
@@ -246,6 +248,24 @@ int Application::AddPauseListener(std::function<void(bool)> fn) {
     return id;
 }
 
+int Application::AddHiddenListener(std::function<void(bool)> fn) {
+    int id = m_impl->nextId++;
+    m_impl->hiddenListeners.emplace_back(id, std::move(fn));
+    return id;
+}
+
+bool Application::IsHidden() const { return m_impl->hidden; }
+
+void Application::SetHidden(bool hidden) {
+    if (hidden == m_impl->hidden) return;
+    m_impl->hidden = hidden;
+    Logger::Write(LogLevel::Info, hidden ? "Hidden: sound paused" : "Shown again: sound resumed");
+    Audio::Instance().SetSuspended(hidden);
+    auto listeners = m_impl->hiddenListeners;
+    for (auto& l : listeners)
+        if (l.second) l.second(hidden);
+}
+
 int Application::AddShutdownListener(std::function<void()> fn) {
     int id = m_impl->nextId++;
     m_impl->shutdownListeners.emplace_back(id, std::move(fn));
@@ -254,6 +274,8 @@ int Application::AddShutdownListener(std::function<void()> fn) {
 
 void Application::RemoveListener(int id) {
     for (auto& l : m_impl->pauseListeners)
+        if (l.first == id) l.second = nullptr;
+    for (auto& l : m_impl->hiddenListeners)
         if (l.first == id) l.second = nullptr;
     for (auto& l : m_impl->shutdownListeners)
         if (l.first == id) l.second = nullptr;
@@ -306,16 +328,16 @@ void Application::PollEvents() {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
         case SDL_QUIT: Quit(0); break;
-        case SDL_APP_WILLENTERBACKGROUND: m_impl->minimised = true; break;
-        case SDL_APP_DIDENTERFOREGROUND: m_impl->minimised = false; break;
+        case SDL_APP_WILLENTERBACKGROUND: m_impl->minimised = true; SetHidden(true); break;
+        case SDL_APP_DIDENTERFOREGROUND: m_impl->minimised = false; SetHidden(false); break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
             case SDL_WINDOWEVENT_CLOSE: Quit(0); break;
             case SDL_WINDOWEVENT_FOCUS_LOST: m_impl->focused = false; break;
             case SDL_WINDOWEVENT_FOCUS_GAINED: m_impl->focused = true; break;
-            case SDL_WINDOWEVENT_MINIMIZED: m_impl->minimised = true; break;
+            case SDL_WINDOWEVENT_MINIMIZED: m_impl->minimised = true; SetHidden(true); break;
             case SDL_WINDOWEVENT_RESTORED:
-            case SDL_WINDOWEVENT_MAXIMIZED: m_impl->minimised = false; break;
+            case SDL_WINDOWEVENT_MAXIMIZED: m_impl->minimised = false; SetHidden(false); break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 Renderer::Instance().RefreshOutputSize();
                 Input::SetPointerScale(Screen::PixelRatio(), Screen::PixelRatio());

@@ -111,6 +111,12 @@ public:
 
     // Application pause / resume (focus lost, minimised, phone backgrounded).
     int AddPauseListener(std::function<void(bool paused)> fn);
+    // The game hidden (a browser tab or a phone app in the background, a minimised
+    // window) or shown again, as the platform reports it; may come between frames.
+    // While hidden the sound is paused. Listeners hear each change once.
+    void SetHidden(bool hidden);
+    bool IsHidden() const;
+    int AddHiddenListener(std::function<void(bool hidden)> fn);
     // Called once from Shutdown(), last registered first.
     int AddShutdownListener(std::function<void()> fn);
     void RemoveListener(int id);

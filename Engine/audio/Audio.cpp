@@ -28,6 +28,7 @@ void LogError(const std::string& msg) { Logger::Write(LogLevel::Error, msg); }
 
 struct Audio::Impl {
     bool open = false;
+    bool suspended = false;
     bool sdlAudioInited = false;
     std::string driver;
     std::array<float, 3> volume{1.f, 1.f, 1.f};
@@ -230,8 +231,25 @@ bool Audio::PlayMusic(const std::string& assetName, bool loop, float fadeInSecon
         return false;
     }
     im.ApplyMusicVolume();
+    if (im.suspended) Mix_PauseMusic();  // starts when the game is shown again
     return true;
 }
+
+void Audio::SetSuspended(bool suspended) {
+    Impl& im = *m_impl;
+    if (im.suspended == suspended) return;
+    im.suspended = suspended;
+    if (!im.open) return;
+    if (suspended) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
+}
+
+bool Audio::IsSuspended() const { return m_impl->suspended; }
 
 void Audio::StopMusic(float fadeOutSeconds) {
     Impl& im = *m_impl;
@@ -264,7 +282,7 @@ int Audio::Play(AudioType type, const std::string& assetName, const SoundOptions
         LogError("Audio: device not open, cannot play '" + assetName + "'");
         return -1;
     }
-    if (!im.enabled[static_cast<size_t>(type)]) return -1;
+    if (!im.enabled[static_cast<size_t>(type)] || im.suspended) return -1;
     const double now = im.Now();
     if (options.minGapSeconds > 0.f) {
         auto last = im.lastStart.find(assetName);

@@ -76,6 +76,11 @@ public:
     void SetEnable(AudioType type, bool enabled);  // disabled: silent, new sounds refused
     bool IsEnable(AudioType type) const;
 
+    // Suspended (the game hidden): music and sounds pause where they are and new
+    // sounds are refused; resumed, they play on. Music started meanwhile waits paused.
+    void SetSuspended(bool suspended);
+    bool IsSuspended() const;
+
     // Drops cached sounds that are not playing (scene changes, low memory).
     void UnloadUnused();
 

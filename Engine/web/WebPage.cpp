@@ -1,5 +1,6 @@
 #include "Engine/web/WebPage.h"
 
+#include "Engine/app/Application.h"
 #include "Engine/app/Logger.h"
 #include "Engine/render/Screen.h"
 
@@ -93,3 +94,10 @@ bool WebPage::DispatchTouch(PointerAction action, Vector2 screen) {
 }
 
 } // namespace Engine
+
+// The page's reports, called between frames (and while the game is hidden, when no
+// frame runs): the tab hidden or shown, and the phone's back gesture.
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void quarvel_page_hidden(int hidden) { Engine::Application::Instance().SetHidden(hidden != 0); }
+EMSCRIPTEN_KEEPALIVE void quarvel_page_back() { Engine::Input::InjectKeyPress("AC Back"); }
+}

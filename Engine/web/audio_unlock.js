@@ -5,7 +5,8 @@
   function resume() {
     var sdl = Module["SDL2"];
     var ctx = sdl && sdl.audioContext;
-    if (ctx && ctx.state !== "running" && ctx.resume) ctx.resume();
+    // A resume still pending when the game ends (its context closed) is no fault.
+    if (ctx && ctx.state === "suspended" && ctx.resume) ctx.resume().catch(function () {});
   }
   if (typeof addEventListener === "function") {
     ["touchstart", "touchend", "pointerdown", "pointerup", "mousedown", "keydown"].forEach(function (e) {

@@ -175,8 +175,12 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) noexcept {
     if (n == "pinch") return Pinch(float(Number(a[0])), Number(a[1]));
     if (n == "key") {
         Engine::Input::InjectKeyPress(a[0]);
-        // The down lands on the next frame, the up on the one after.
-        if (!StepFrame() || !StepFrame()) return Outcome::Bad("the game running", "the game ended");
+        // The down lands on the next frame, the up on the one after. A key may end the
+        // game (the phone's back at the start menu): wait-quit after it checks that.
+        if (!StepFrame() || !StepFrame()) {
+            if (Engine::Application::Instance().IsQuitting()) return Outcome::Ok();
+            return Outcome::Bad("the game running", "the game ended");
+        }
         return Outcome::Ok();
     }
     if (n == "language") {

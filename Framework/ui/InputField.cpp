@@ -2,6 +2,7 @@
 
 #include "Engine/app/Application.h"
 #include "Engine/input/Input.h"
+#include "Engine/input/TextInput.h"
 #include "Engine/scene/GameObject.h"
 #include "Engine/scene/Properties.h"
 #include "Framework/ui/InputFieldCaret.h"
@@ -108,12 +109,28 @@ void InputField::ActivateInputField() {
     m_focused = true;
     m_focusedThisFrame = true;
     m_focusTime = Engine::Application::Instance().Time().unscaledTime;
+    OpenSystemEntry();
 }
 
 void InputField::DeactivateInputField() {
     if (!m_focused) return;
     m_focused = false;
+    Engine::TextInput::End();
     onEndEdit.Invoke(m_text);
+}
+
+void InputField::OnDisable() {
+    Selectable::OnDisable();
+    if (m_focused) Engine::TextInput::End();
+    m_focused = false;
+}
+
+void InputField::OpenSystemEntry() {
+    auto* rect = GetGameObject() ? GetGameObject()->GetComponent<RectTransform>() : nullptr;
+    if (!rect) return;
+    const Engine::TextInput::Kind kind =
+        contentType == ContentType::Standard ? Engine::TextInput::Kind::Text : Engine::TextInput::Kind::Number;
+    Engine::TextInput::Begin(rect->ScreenRect(), m_text, kind, characterLimit);
 }
 
 void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
@@ -134,6 +151,26 @@ void InputField::Update() {
         DeactivateInputField();
         return;
     }
+    const bool entryOpen = Engine::TextInput::IsActive();
+    const std::string before = m_text;
+    if (entryOpen) {
+        // The system's entry types (a phone's keyboard composes there): its text is
+        // the field's, filtered as typed text is. Key presses the game gets besides
+        // (a script's) type below, and the entry is told.
+        std::string entry;
+        bool ended = false;
+        if (Engine::TextInput::Poll(entry, ended) && IsInteractable() && entry != m_text) SetText(entry);
+        if (ended) {
+            DeactivateInputField();
+            return;
+        }
+    }
+    TypeKeys();
+    if (entryOpen && m_text != before) Engine::TextInput::SetText(m_text);
+}
+
+void InputField::TypeKeys() {
+    using Engine::Input;
     if (Input::GetKeyDown("Return") || Input::GetKeyDown("Escape") || Input::GetKeyDown("Keypad Enter")) {
         DeactivateInputField();
         return;

@@ -50,7 +50,13 @@ public:
 
     void OnPointerClick(PointerEventData& e) override;
 
+protected:
+    void OnDisable() override;
+
 private:
+    // The system's own text entry over the field (a phone's keyboard in the browser).
+    void OpenSystemEntry();
+    void TypeKeys();  // the key presses of this frame
     std::string Filter(const std::string& in) const;
     void Refresh();
     std::string m_text;

@@ -1,4 +1,6 @@
 #include "GameLogic/app/GameApp.h"
+#include "GameLogic/battle/flow/HiddenAppPause.h"
+#include "GameLogic/ui/common/BackGesture.h"
 
 #include "Engine/app/Application.h"
 #include "Engine/app/Logger.h"
@@ -120,12 +122,16 @@ void GameApp::RegisterEngineHooks() {
         hooks.AddDrawGizmosListener([] { if (IsValid()) Instance().OnDrawGizmos(); }),
         hooks.AddApplicationPauseListener([](bool pause) { if (IsValid()) Instance().OnApplicationPause(pause); }),
     };
+    HiddenAppPause::Install();
+    BackGesture::Install();
 }
 
 void GameApp::UnregisterEngineHooks() {
     auto& hooks = Framework::EngineHookService::Instance();
     for (int id : m_HookIds) hooks.RemoveListener(id);
     m_HookIds.clear();
+    HiddenAppPause::Uninstall();
+    BackGesture::Uninstall();
 }
 
 void GameApp::StartGameLogic() { StartLoginThenGameLaunch(); }

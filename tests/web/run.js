@@ -4,8 +4,10 @@
 // ratio 3). The page runs the same automation scripts as the desktop (page parameter
 // "script"; results through the console); the tests add real touch events through the
 // DevTools protocol.
-//   node run.js SITE CONTENT_SERVER OUTDIR [--only NAME]...
-// Screenshots go to OUTDIR. Exit status 0 when every test passed.
+//   node run.js SITE CONTENT_SERVER OUTDIR [--checked PROGRAM_DIR] [--only NAME]...
+// Screenshots go to OUTDIR. Exit status 0 when every test passed. With --checked, the
+// tests in CHECKED run once more on the checked program of PROGRAM_DIR (quarvel.js and
+// quarvel.wasm linked with heap checks and assertions) in place of the site's.
 "use strict";
 const fs = require("fs");
 const path = require("path");
@@ -14,9 +16,11 @@ const { spawn } = require("child_process");
 const { chromium } = require("playwright-core");
 
 const [site, serverExe, outDir] = process.argv.slice(2, 5);
-const only = process.argv.slice(5).filter((a, i, all) => all[i - 1] === "--only");
+const options = process.argv.slice(5);
+const only = options.filter((a, i, all) => all[i - 1] === "--only");
+const checkedProgram = options.find((a, i, all) => all[i - 1] === "--checked");
 if (!site || !serverExe || !outDir) {
-  console.error("usage: node run.js SITE CONTENT_SERVER OUTDIR [--only NAME]...");
+  console.error("usage: node run.js SITE CONTENT_SERVER OUTDIR [--checked PROGRAM_DIR] [--only NAME]...");
   process.exit(2);
 }
 fs.mkdirSync(outDir, { recursive: true });
@@ -24,6 +28,9 @@ fs.mkdirSync(outDir, { recursive: true });
 // Tests that run only when named with --only, until they pass in the browser (each with
 // what it shows). None at present.
 const KNOWN_FAILING = [];
+// Tests that also run on the checked program: every window opened and closed, and a
+// battle played to its end.
+const CHECKED = ["every_window", "tutorial_win_then_reload"];
 
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
@@ -54,13 +61,14 @@ async function startServer(root) {
 function watch(page) {
   const lines = [];
   const waiters = [];
-  page.on("console", (m) => {
-    const text = m.text();
+  const add = (text) => {
     lines.push(text);
     if (process.env.WEB_TEST_VERBOSE) console.log("  | " + text);
     for (const w of waiters.slice()) if (w.re.test(text)) { waiters.splice(waiters.indexOf(w), 1); w.resolve(text); }
-  });
-  page.on("pageerror", (e) => lines.push("page error: " + e.message));
+  };
+  page.on("console", (m) => add(m.text()));
+  // A fault of the program: waits for a script's verdict end at once.
+  page.on("pageerror", (e) => add("page error: " + e.message));
   return {
     lines,
     waitFor(re, seconds) {
@@ -196,6 +204,47 @@ const tests = {
     await context.close();
   },
 
+  // The sign-in's name field on a phone: a tap opens the page's text entry over it (a
+  // phone's keyboard types there), key events type and delete, Enter ends the edit, and
+  // the signed-in profile has the typed name.
+  async type_name_on_the_sign_in(browser, server) {
+    const { page, touch, context } = await newPhone(browser);
+    await page.goto(server + "/");
+    await windowOpen(page, "StoreLoginWindow", 90);
+    await page.waitForTimeout(500);
+    await touch.tapElement("StoreLoginWindow", "Root/m_btnLogin");
+    await windowOpen(page, "LocalLoginWindow", 10);
+    await page.waitForTimeout(500);
+    await touch.tapElement("LocalLoginWindow", "Root/Panel/m_inputName");
+    const field = await query(page, "element", "LocalLoginWindow", "Root/Panel/m_inputName");
+    const at = await toPage(page, field.x, field.y);
+    const entry = await until(page, () => page.evaluate(() => {
+      const e = document.getElementById("entry");
+      if (document.activeElement !== e || getComputedStyle(e).display === "none") return null;
+      const r = e.getBoundingClientRect();
+      return { left: r.left, right: r.right, top: r.top, bottom: r.bottom, value: e.value, mode: e.inputMode };
+    }), 10, "the text entry focused over the name field");
+    if (!(entry.left <= at.x && at.x <= entry.right && entry.top <= at.y && at.y <= entry.bottom))
+      throw new Error("the entry is not over the field: " + JSON.stringify({ entry, field: at }));
+    if (entry.value !== "玩家" || entry.mode !== "text") throw new Error("the entry does not hold the field's text: " + JSON.stringify(entry));
+    await page.keyboard.press("Control+A");
+    await page.keyboard.type("Mia 7x");
+    await page.keyboard.press("Backspace");
+    await page.waitForTimeout(300);
+    const shown = await query(page, "element", "LocalLoginWindow", "Root/Panel/m_inputName/Text");
+    if (shown.text !== "Mia 7") throw new Error("the field shows " + JSON.stringify(shown.text) + ", not the typed name");
+    await shot(page, "web-keyboard-sign-in.png");
+    await page.keyboard.press("Enter");
+    await until(page, () => page.evaluate(() => getComputedStyle(document.getElementById("entry")).display === "none"), 5, "the entry closed on Enter");
+    await touch.tapElement("LocalLoginWindow", "Root/Panel/m_btnConfirm");
+    await windowOpen(page, "StartMenuWindow", 60);
+    await storageIdle(page);
+    const again = watch(page);
+    await page.goto(server + "/?script=web_name_typed.qs");
+    await scriptResult(again, "web_name_typed.qs", 120);
+    await context.close();
+  },
+
   // The first tutorial level to its win with the desktop's own script, then a reload
   // that still has the profile and the won level.
   async tutorial_win_then_reload(browser, server) {
@@ -220,6 +269,163 @@ const tests = {
     const again = watch(page);
     await page.goto(server + "/?script=web_won_level_kept.qs");
     await scriptResult(again, "web_won_level_kept.qs", 120);
+    await context.close();
+  },
+
+  // Every window and popup of the start menu and a battle, opened and closed by the
+  // game's own script (real touches through the page, as on a phone).
+  async every_window(browser, server) {
+    const { page, log, context } = await newPhone(browser);
+    await page.goto(server + "/?script=web_every_window.qs");
+    await scriptResult(log, "web_every_window.qs", 400);
+    await context.close();
+  },
+
+  // A fault of the program in the middle of a frame: the page shows its message with a
+  // reload button in place of a frozen canvas, and the button starts the game again.
+  async crash_shows_reload(browser, server) {
+    const { page, log, touch, context } = await newPhone(browser);
+    await page.goto(server + "/?account=crash");
+    await windowOpen(page, "StartMenuWindow", 90);
+    // The page's frame report runs inside the program's frame: a trap thrown there
+    // unwinds the frame as a wasm fault does.
+    await page.evaluate(() => {
+      window.Module.quarvelFrames = { at: [], work: { push() { throw new WebAssembly.RuntimeError("memory access out of bounds"); } } };
+    });
+    const seen = await until(page, () => page.evaluate(() => {
+      const box = document.getElementById("message"), button = document.getElementById("reload");
+      if (getComputedStyle(box).display === "none") return null;
+      return { text: box.textContent, button: getComputedStyle(button).display !== "none",
+               canvas: getComputedStyle(document.getElementById("canvas")).display !== "none" };
+    }), 10, "the crash message");
+    if (!/出错/.test(seen.text) || !/memory access out of bounds/.test(seen.text) || !seen.button || seen.canvas)
+      throw new Error("crash message: " + JSON.stringify(seen));
+    await shot(page, "web-crash.png");
+    const box = await page.evaluate(() => { const r = document.getElementById("reload").getBoundingClientRect(); return { x: r.x + r.width / 2, y: r.y + r.height / 2 }; });
+    await Promise.all([page.waitForNavigation(), touch.tap(box)]);
+    await windowOpen(page, "StartMenuWindow", 90);
+    if (!log.lines.length) throw new Error("no console lines");
+    await context.close();
+  },
+
+  // The phone's back gesture in a battle opens the option popup and closes it (the page
+  // stays); a reload asks first; at the start menu the second back leaves the site.
+  async back_gesture_and_reload_guard(browser, server) {
+    const { page, touch, log, context } = await newPhone(browser);
+    await page.goto("about:blank");
+    await page.goto(server + "/?level=1004&account=back");
+    await windowOpen(page, "BattleWindow", 300);
+    await page.waitForTimeout(3000);
+    const back = () => page.evaluate(() => history.back());
+    await back();
+    await windowOpen(page, "BattleOptionPopup", 10);
+    await page.waitForTimeout(800);
+    await back();
+    await until(page, async () => !(await query(page, "window", "BattleOptionPopup")).open, 10, "the option popup closed");
+    if (!page.url().startsWith(server)) throw new Error("back left the battle's page: " + page.url());
+    // A reload in the battle asks first (the browser's own question; dismissed here).
+    await touch.tap({ x: 30, y: 300 });  // the page needs a gesture before it may ask
+    let asked = null;
+    page.once("dialog", (d) => { asked = d.type(); d.dismiss().catch(() => {}); });
+    await page.evaluate(() => location.reload()).catch(() => {});
+    await page.waitForTimeout(1500);
+    if (asked !== "beforeunload") throw new Error("a reload in the battle did not ask (" + asked + ")");
+    if (!(await query(page, "window", "BattleWindow")).open) throw new Error("the battle is gone after the refused reload");
+    // Home, then back twice at the start menu.
+    await touch.tapElement("BattleWindow", "Root/Bottom/m_btnOption");
+    await touch.tapElement("BattleOptionPopup", "Root/Popup/m_btnGoHome");
+    await windowOpen(page, "StartMenuWindow", 60);
+    await page.waitForTimeout(1500);
+    await back();
+    await log.waitFor(/返回键：再按一次离开游戏/, 10);
+    await page.waitForTimeout(300);
+    if (!page.url().startsWith(server)) throw new Error("the first back left the site");
+    await back();
+    await until(page, async () => page.url() === "about:blank", 10, "the second back to leave the site (at " + page.url() + ")");
+    await context.close();
+  },
+
+  // A hidden tab pauses the battle and the sound and lets the screen lock; shown
+  // again, the battle and the sound go on and the screen is kept awake again.
+  async hidden_tab_pauses(browser, server) {
+    const { page, touch, log, context } = await newPhone(browser);
+    await page.goto(server + "/?level=1004&account=hidden");
+    await windowOpen(page, "BattleWindow", 300);
+    await page.waitForTimeout(2000);
+    await touch.tap({ x: 30, y: 300 });  // a gesture: the sound may start
+    await page.waitForTimeout(500);
+    const state = () => page.evaluate(() => ({
+      audio: window.Module.SDL2 && window.Module.SDL2.audioContext ? window.Module.SDL2.audioContext.state : "none",
+      wanted: window.Module.quarvelWake.wanted,
+      locked: !!window.Module.quarvelWake.lock && window.Module.quarvelWake.lock !== "pending",
+      api: !!navigator.wakeLock,
+    }));
+    const paused = async () => (await query(page, "element", "BattleWindow", "Root/m_goPaused")).visible;
+    const before = await state();
+    if (!before.wanted) throw new Error("the battle does not keep the screen awake: " + JSON.stringify(before));
+    // Headless, a tab cannot be sent to the background: the page is told it was.
+    const setHidden = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, "visibilityState", { value: h ? "hidden" : "visible", configurable: true });
+      Object.defineProperty(document, "hidden", { value: h, configurable: true });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+    await setHidden(true);
+    await log.waitFor(/Hidden: sound paused/, 5);
+    await until(page, paused, 5, "the battle paused");
+    const hidden = await state();
+    if (hidden.audio === "running") throw new Error("the sound plays on while hidden: " + JSON.stringify(hidden));
+    if (hidden.locked) throw new Error("the wake lock is held while hidden");
+    await setHidden(false);
+    await log.waitFor(/Shown again: sound resumed/, 5);
+    await until(page, async () => !(await paused()), 5, "the battle running again");
+    const shown = await until(page, async () => { const s = await state(); return s.audio === "running" || s.audio === "none" ? s : null; }, 5, "the sound running again");
+    if (shown.api) await until(page, async () => (await state()).locked, 5, "the wake lock taken again");
+    // Home: the screen may dim again.
+    await touch.tapElement("BattleWindow", "Root/Bottom/m_btnOption");
+    await touch.tapElement("BattleOptionPopup", "Root/Popup/m_btnGoHome");
+    await windowOpen(page, "StartMenuWindow", 60);
+    await until(page, async () => { const s = await state(); return !s.wanted && !s.locked; }, 5, "the wake lock let go at the start menu");
+    await context.close();
+  },
+
+  // After one visit the site starts and plays with the server gone: the service worker
+  // serves the page, the program and the launcher's files, the content is in IndexedDB.
+  async offline_start(browser, server, siteCopy, stopServer) {
+    const { page, context } = await newPhone(browser);
+    await page.goto(server + "/?account=offline");
+    await windowOpen(page, "StartMenuWindow", 120);
+    await until(page, () => page.evaluate(() => window.Module.quarvelOffline === "kept"), 60, "the started files kept for offline play");
+    await storageIdle(page);
+    await stopServer();
+    const gone = await page.evaluate((u) => fetch(u + "/content/UITipsWidget.json").then(() => "served", () => "gone"), server).catch(() => "gone");
+    if (gone !== "gone") throw new Error("the server still answers");
+    await page.reload();
+    await windowOpen(page, "StartMenuWindow", 120);
+    await page.waitForTimeout(1500);
+    await shot(page, "web-offline-start.png");
+    // And a battle plays.
+    const touch = new Touch(await context.newCDPSession(page), page);
+    await touch.tapElement("StartMenuWindow", "Root/m_btnStart");
+    await windowOpen(page, "BattleWindow", 120);
+    await context.close();
+  },
+
+  // A phone held sideways gets the turn-the-phone hint over the game, which stands still
+  // meanwhile; upright, the game is there and goes on.
+  async landscape_rotate_hint(browser, server) {
+    const context = await browser.newContext({ ...PHONE, viewport: { width: 844, height: 390 } });
+    const page = await context.newPage();
+    const log = watch(page);
+    await page.goto(server + "/?level=1004&account=turn");
+    await windowOpen(page, "BattleWindow", 300);
+    const hint = () => page.evaluate(() => getComputedStyle(document.getElementById("rotate")).display !== "none");
+    await page.waitForTimeout(1000);
+    if (!(await hint())) throw new Error("no turn-the-phone hint in landscape");
+    await log.waitFor(/Hidden: sound paused/, 10);
+    await shot(page, "web-landscape.png");
+    await page.setViewportSize(PHONE.viewport);
+    await until(page, async () => !(await hint()), 5, "the hint gone upright");
+    await log.waitFor(/Shown again: sound resumed/, 10);
     await context.close();
   },
 
@@ -378,20 +584,39 @@ function publishChanged(root, assetName, tamper = false) {
   for (const f of [file, path.join(dir, "manifest.json")]) fs.rmSync(f + ".gz", { force: true });
 }
 
+// The checked program in place of the site's (its gzip files would be the old ones).
+function useProgram(root, dir) {
+  for (const name of ["quarvel.js", "quarvel.wasm"]) {
+    fs.copyFileSync(path.join(dir, name), path.join(root, name));
+    fs.rmSync(path.join(root, name + ".gz"), { force: true });
+  }
+}
+
 async function main() {
   const browser = await chromium.launch({
     executablePath: browserPath(),
     args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--autoplay-policy=no-user-gesture-required"],
   });
   let failed = 0;
+  const runs = [];
   for (const [name, fn] of Object.entries(tests)) {
     if (only.length ? !only.includes(name) : KNOWN_FAILING.includes(name)) continue;
+    runs.push({ name, fn });
+    if (checkedProgram && CHECKED.includes(name)) runs.push({ name: name + " (checked)", fn, checked: true });
+  }
+  for (const { name, fn, checked } of runs) {
     const copy = fs.mkdtempSync(path.join(os.tmpdir(), "quarvel-web-"));
     fs.cpSync(site, copy, { recursive: true });
+    if (checked) useProgram(copy, checkedProgram);
     const { proc, address } = await startServer(copy);
+    const stopServer = () => new Promise((resolve) => {
+      if (proc.exitCode !== null) return resolve();
+      proc.once("exit", () => resolve());
+      proc.kill("SIGTERM");
+    });
     const t0 = Date.now();
     try {
-      await fn(browser, address, copy);
+      await fn(browser, address, copy, stopServer);
       console.log("web test " + name + ": passed (" + ((Date.now() - t0) / 1000).toFixed(1) + " s)");
     } catch (e) {
       ++failed;

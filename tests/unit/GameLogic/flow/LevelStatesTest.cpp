@@ -3,8 +3,11 @@
 
 #include "GameLogic/app/events/ICommonLogic_Event.h"
 #include "GameLogic/app/events/IActorLogic_Event.h"
+#include "Engine/app/Application.h"
+#include "Engine/audio/Audio.h"
 #include "GameLogic/battle/BattlePause.h"
 #include "GameLogic/battle/flow/GamePlay_Pause.h"
+#include "GameLogic/battle/flow/HiddenAppPause.h"
 #include "GameLogic/battle/quick/QuickBattle.h"
 
 using namespace FlowTest;
@@ -328,3 +331,33 @@ TEST_F(LevelStatesTest, PressReleaseSelectsLoadsAndLaunches) {
 }
 
 } // namespace
+
+// The game hidden (tab in the background, phone locked): the running level pauses and
+// the sound with it; shown again, both go on. A pause the player chose stays.
+TEST_F(LevelStatesTest, HiddenGamePausesTheRunningLevelAndResumesItWhenShown) {
+    HiddenAppPause::Install();
+    Engine::Application& app = Engine::Application::Instance();
+    Level& l = StartLevel(100);
+    RunOpening();
+    ASSERT_EQ(StateOf(l), "GameLogic.SelectPlanetState");
+
+    app.SetHidden(true);
+    EXPECT_TRUE(l.IsPaused());
+    EXPECT_EQ(StateOf(l), "GameLogic.GamePlay_Pause");
+    EXPECT_TRUE(Engine::Audio::Instance().IsSuspended());
+    app.SetHidden(true);  // told twice: one pause
+    EXPECT_EQ(entities.pauses, 1);
+    app.SetHidden(false);
+    EXPECT_FALSE(l.IsPaused());
+    EXPECT_EQ(StateOf(l), "GameLogic.SelectPlanetState");
+    EXPECT_FALSE(Engine::Audio::Instance().IsSuspended());
+
+    // The player's own pause: hiding and showing leave it paused.
+    l.AddPauseReason(PauseReason::TopBarButton);
+    app.SetHidden(true);
+    app.SetHidden(false);
+    EXPECT_TRUE(l.IsPaused());
+    EXPECT_EQ(entities.resumes, 1);
+    HiddenAppPause::Uninstall();
+    l.RemovePauseReason(PauseReason::TopBarButton);
+}

@@ -1,0 +1,22 @@
+// The browser's Platform: the page (web/shell.js) holds a screen wake lock, guards
+// the reload with the browser's own question, and goes back in the history.
+#include "Engine/app/Platform.h"
+
+#include <emscripten.h>
+
+namespace Engine {
+
+namespace {
+EM_JS(void, quarvel_page_platform, (int what, int on), {
+    var f = Module["quarvelPlatform"];
+    if (f) f(what, on);
+});
+} // namespace
+
+void Platform::KeepScreenAwake(bool on) { quarvel_page_platform(0, on ? 1 : 0); }
+
+void Platform::GuardLeaving(bool on) { quarvel_page_platform(1, on ? 1 : 0); }
+
+void Platform::LeaveToSystem() { quarvel_page_platform(2, 1); }
+
+} // namespace Engine
