@@ -1,6 +1,5 @@
 #include "GameLogic/app/GameApp.h"
 #include "GameLogic/battle/flow/HiddenAppPause.h"
-#include "GameLogic/ui/common/BackGesture.h"
 
 #include "Engine/app/Application.h"
 #include "Engine/app/Logger.h"
@@ -123,7 +122,6 @@ void GameApp::RegisterEngineHooks() {
         hooks.AddApplicationPauseListener([](bool pause) { if (IsValid()) Instance().OnApplicationPause(pause); }),
     };
     HiddenAppPause::Install();
-    BackGesture::Install();
 }
 
 void GameApp::UnregisterEngineHooks() {
@@ -131,7 +129,6 @@ void GameApp::UnregisterEngineHooks() {
     for (int id : m_HookIds) hooks.RemoveListener(id);
     m_HookIds.clear();
     HiddenAppPause::Uninstall();
-    BackGesture::Uninstall();
 }
 
 void GameApp::StartGameLogic() { StartLoginThenGameLaunch(); }

@@ -1,7 +1,7 @@
 # options: --account tester --level 1004
 # The phone's back: in a battle it opens the option popup and closes it again; outside
 # a battle it closes the window on top as its close button does, and over the bare
-# start menu a first back shows a tip while a second one soon after leaves the game.
+# start menu it asks whether to quit.
 wait-window BattleWindow 30
 wait 3
 key "AC Back"
@@ -26,20 +26,10 @@ wait-window GameSettingPopup 5
 wait 0.3
 key "AC Back"
 wait-closed GameSettingPopup 3
-# Escape is a desktop key, not the phone's back: the menu stays.
-key Escape
-wait 3
-expect-window StartMenuWindow open
-
+# On the desktop the start menu asks before it quits, for the back as for Esc (a
+# browser tab shows a tip and leaves on a second back: the browser tests).
 key "AC Back"
-wait-log "返回键：再按一次离开游戏" 2
-wait 0.3
-screenshot back-leave-tip.png
-expect-window StartMenuWindow open
-wait 2.5
-# Too late for the first: this one only shows the tip again.
+wait-window QuitPopup 5
 key "AC Back"
-wait 0.5
+wait-closed QuitPopup 3
 expect-window StartMenuWindow open
-key "AC Back"
-wait-quit 2

@@ -1,15 +1,15 @@
 #pragma once
-// BackGesture: the phone's back (the key "AC Back") outside a battle, where the battle's
-// own windows answer it. It closes the topmost window that has a close button, as a tap
-// on that button does; over the bare start menu a first back shows a tip and a second
-// within two seconds leaves the game to the system. Escape on a desktop keyboard is not
-// the phone's back and is left alone. Owns its engine callback id only.
+// BackGesture: the phone's back over the bare start menu where the platform offers no
+// quit (a browser tab): a first back shows a tip, a second within two seconds leaves
+// the game to the system. Every other window answers the back itself (UIWindow::OnBack,
+// dispatched by the UI module for Esc and the back key alike). Holds the time of the
+// last first back only.
 namespace GameLogic {
 
 class BackGesture {
 public:
-    static void Install();
-    static void Uninstall();
+    // Always true: the start menu has taken the back.
+    static bool AtStartMenu();
     static constexpr double LeaveWindowSeconds = 2.0;
 };
 

@@ -3,6 +3,7 @@
 
 #include "Engine/anim/Tweens.h"
 #include "Engine/app/Application.h"
+#include "Engine/input/Input.h"
 #include "Engine/math/Mathf.h"
 #include "Engine/scene/GameObject.h"
 #include "Engine/scene/Transform.h"
@@ -19,6 +20,7 @@
 #include "GameLogic/app/GamePlayManager.h"
 #include "GameLogic/app/events/ICommonLogic_Event.h"
 #include "GameLogic/battle/BattleConfig.h"
+#include "GameLogic/ui/common/BackGesture.h"
 #include "GameLogic/ui/startmenu/RoleSkinItem.h"
 #include "GameLogic/ui/startmenu/ShipSkinItem.h"
 #include "GameLogic/ui/startmenu/StartMenuServices.h"
@@ -286,9 +288,10 @@ void StartMenuWindow::OnSkinBuySuccessful(const HandBookData& data) {
 void StartMenuWindow::OnClickBuyMoney() { OpenAfterFrame("TVADWindow").Forget(Lifetime()); }
 void StartMenuWindow::OnClickHandbook() { OpenAfterFrame("HandBookWindow").Forget(Lifetime()); }
 void StartMenuWindow::OnClickScience() { OpenAfterFrame("ScienceWindow").Forget(Lifetime()); }
-// The desktop asks before it ends; a browser tab offers no quit (the page stays).
+// The desktop asks before it ends; a browser tab offers no quit: there the phone's
+// back leaves the site on a second press.
 bool StartMenuWindow::OnBack() {
-    if (!Engine::Application::CanQuit()) return false;
+    if (!Engine::Application::CanQuit()) return Engine::Input::GetKeyDown("AC Back") && BackGesture::AtStartMenu();
     OpenAfterFrame("QuitPopup").Forget(Lifetime());
     return true;
 }
