@@ -5,11 +5,18 @@
 // next to this tree.
 #include "GameLogic/sim/SimCommand.h"
 
+#include <benchmark/benchmark.h>
+
 #include <cstdlib>
 #include <functional>
 #include <iostream>
 
 namespace Bench {
+
+inline bool& HeadlessGameUp() {
+    static bool up = false;
+    return up;
+}
 
 // True once the game is up; afterStart runs once, right after the start.
 inline bool HeadlessGameStarted(const std::function<void()>& afterStart = {}) {
@@ -20,9 +27,21 @@ inline bool HeadlessGameStarted(const std::function<void()>& afterStart = {}) {
         o.Seed = 7;
         const bool up = GameLogic::SimCommand::StartEngine(o, std::cerr);
         if (afterStart) afterStart();
+        HeadlessGameUp() = up;
         return up;
     }();
     return ok;
+}
+
+// A battle benchmark's main: the benchmarks asked for, then the game stopped if one
+// started it.
+inline int RunBenchmarks(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (HeadlessGameUp()) GameLogic::SimCommand::StopEngine();
+    return 0;
 }
 
 } // namespace Bench

@@ -139,11 +139,4 @@ BENCHMARK(BM_FullFrame)->Arg(500)->Arg(1000)->Arg(5000)->Arg(10000)->Arg(20000)-
 
 } // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (Started()) GameLogic::SimCommand::StopEngine();
-    return 0;
-}
+int main(int argc, char** argv) { return Bench::RunBenchmarks(argc, argv); }

@@ -55,10 +55,4 @@ BENCHMARK(BM_OpponentCost)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond
 
 } // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (Started()) GameLogic::SimCommand::StopEngine();
-    return 0;
-}
+int main(int argc, char** argv) { return Bench::RunBenchmarks(argc, argv); }

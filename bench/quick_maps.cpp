@@ -36,10 +36,4 @@ BENCHMARK(BM_QuickMap)->ArgsProduct({{0, 1, 2}, {1, 3}})->Unit(benchmark::kMicro
 
 } // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (Started()) GameLogic::SimCommand::StopEngine();
-    return 0;
-}
+int main(int argc, char** argv) { return Bench::RunBenchmarks(argc, argv); }

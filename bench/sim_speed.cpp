@@ -70,10 +70,4 @@ BENCHMARK(BM_CrowdedBattleFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (Started()) GameLogic::SimCommand::StopEngine();
-    return 0;
-}
+int main(int argc, char** argv) { return Bench::RunBenchmarks(argc, argv); }

@@ -180,18 +180,23 @@ async function storageIdle(page) {
 
 const shot = (page, name) => page.screenshot({ path: path.join(outDir, name) });
 
+// A first visit up to the local sign-in window, by touch, settled for the next tap.
+async function openLocalLogin(page, touch, server) {
+  await page.goto(server + "/");
+  await windowOpen(page, "StoreLoginWindow", 90);
+  await page.waitForTimeout(500);
+  await touch.tapElement("StoreLoginWindow", "Root/m_btnLogin");
+  await windowOpen(page, "LocalLoginWindow", 10);
+  await page.waitForTimeout(500);
+}
+
 // ---- the tests ----------------------------------------------------------------------
 
 const tests = {
   // A new player signs in by touch; the start menu on a phone.
   async login_by_touch(browser, server) {
     const { page, touch, context } = await newPhone(browser);
-    await page.goto(server + "/");
-    await windowOpen(page, "StoreLoginWindow", 90);
-    await page.waitForTimeout(500);
-    await touch.tapElement("StoreLoginWindow", "Root/m_btnLogin");
-    await windowOpen(page, "LocalLoginWindow", 10);
-    await page.waitForTimeout(300);
+    await openLocalLogin(page, touch, server);
     await touch.tapElement("LocalLoginWindow", "Root/Panel/m_btnConfirm");
     await windowOpen(page, "StartMenuWindow", 60);
     await page.waitForTimeout(1500);
@@ -209,12 +214,7 @@ const tests = {
   // the signed-in profile has the typed name.
   async type_name_on_the_sign_in(browser, server) {
     const { page, touch, context } = await newPhone(browser);
-    await page.goto(server + "/");
-    await windowOpen(page, "StoreLoginWindow", 90);
-    await page.waitForTimeout(500);
-    await touch.tapElement("StoreLoginWindow", "Root/m_btnLogin");
-    await windowOpen(page, "LocalLoginWindow", 10);
-    await page.waitForTimeout(500);
+    await openLocalLogin(page, touch, server);
     await touch.tapElement("LocalLoginWindow", "Root/Panel/m_inputName");
     const field = await query(page, "element", "LocalLoginWindow", "Root/Panel/m_inputName");
     const at = await toPage(page, field.x, field.y);

@@ -25,8 +25,10 @@ namespace GameLogic {
 namespace {
 
 // UIDs grow with creation, so the registry's order is the creation order.
+Level* RunningLevel() { return LevelManager::HasInstance() ? LevelManager::Instance().CurLevel() : nullptr; }
+
 const Planet* PlanetAt(int index, std::string& error) {
-    Level* level = LevelManager::HasInstance() ? LevelManager::Instance().CurLevel() : nullptr;
+    Level* level = RunningLevel();
     if (!level) {
         error = "no level is running";
         return nullptr;
@@ -39,7 +41,17 @@ const Planet* PlanetAt(int index, std::string& error) {
     return entries[static_cast<size_t>(index)].second.get();
 }
 
-Level* RunningLevel() { return LevelManager::HasInstance() ? LevelManager::Instance().CurLevel() : nullptr; }
+// The ship waiting for its aim beside the selected planet, or null with the reason.
+Ship* AimedShip(Level*& level, std::string& error) {
+    level = RunningLevel();
+    Planet* from = level ? level->CurSelectedPlanet : nullptr;
+    Ship* ship = from ? from->CurrentShip() : nullptr;
+    if (!ship || !ship->IsAlive() || ship->Data().State != ShipState::Aim) {
+        error = "no ship is aimed";
+        return nullptr;
+    }
+    return ship;
+}
 
 float ScreenDensity() {
     return CrewDrag::Density(static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height()));
@@ -126,13 +138,9 @@ bool BattleScriptQueries::SetCameraZoom(float size, std::string& error) {
 
 bool BattleScriptQueries::GetAimTarget(int& index, std::string& error) {
     index = -1;
-    Level* level = RunningLevel();
-    Planet* from = level ? level->CurSelectedPlanet : nullptr;
-    Ship* ship = from ? from->CurrentShip() : nullptr;
-    if (!ship || !ship->IsAlive() || ship->Data().State != ShipState::Aim) {
-        error = "no ship is aimed";
-        return false;
-    }
+    Level* level = nullptr;
+    Ship* ship = AimedShip(level, error);
+    if (!ship) return false;
     const FlightPrediction p = ShipFlight::Predict(*level, ship->Data(), AimPreview::kPreviewSeconds);  // as the preview shows it
     const auto& entries = level->PlanetSet().Entries();
     for (size_t i = 0; i < entries.size(); ++i)
@@ -162,15 +170,11 @@ bool BattleScriptQueries::GetCrewDragPoint(int index, int count, Engine::Vector2
 }
 
 bool BattleScriptQueries::GetAimedCrew(int& crew, int& population, std::string& error) {
-    Level* level = RunningLevel();
-    Planet* from = level ? level->CurSelectedPlanet : nullptr;
-    Ship* ship = from ? from->CurrentShip() : nullptr;
-    if (!ship || !ship->IsAlive() || ship->Data().State != ShipState::Aim) {
-        error = "no ship is aimed";
-        return false;
-    }
+    Level* level = nullptr;
+    const Ship* ship = AimedShip(level, error);
+    if (!ship) return false;
     crew = ship->Data().RegisterCrewCount;
-    population = from->Data.Population;
+    population = level->CurSelectedPlanet->Data.Population;
     return true;
 }
 
