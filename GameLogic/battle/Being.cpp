@@ -4,7 +4,7 @@
 #include "GameLogic/app/Player.h"
 #include "GameLogic/app/pool/PoolManager.h"
 #include "GameLogic/battle/BattleConfig.h"
-#include "GameLogic/battle/BattleSenders.h"
+#include "GameLogic/battle/BattleContext.h"
 #include "GameLogic/battle/BattleServices.h"
 #include "GameLogic/battle/IBattleEntities.h"
 #include "GameLogic/battle/Level.h"
@@ -29,6 +29,7 @@ void Being::InitCommon(int32_t uid, Race* race, int32_t configID) {
     OnBeingLand.Clear();
     OnBeingEntitySpawn.Clear();
     OnBeingDead.Clear();
+    m_Context = &race->Context();
     m_Race = race;
     m_LocationPlanet = nullptr;
     Data.Reset(uid, configID, *race);
@@ -42,7 +43,7 @@ void Being::Init(int32_t uid, Race* race) {
 
 void Being::SetupSkin() {
     if (!m_Race || !Player::IsPlayerRace(m_Race->ConfigID)) return;
-    const Player* player = GamePlayManager::Instance().GetPlayer();
+    const Player* player = m_Context->Session.GetPlayer();
     if (!player) return;
     if (const GameConfig::Common::Skin* skin = BattleConfig::SkinRow(player->CurRoleSkinID))
         Data.SpriteName.assign(skin->Sprite);
@@ -80,7 +81,7 @@ void Being::LoginCrew() {
 void Being::Hurt() {
     if (!IsAlive()) return;
     Data.CurHP = std::max(0, Data.CurHP - 1);
-    if (auto* e = ActorEvents()) e->BeingHurt(Data.UID);
+    if (auto* e = m_Context->ActorEvents()) e->BeingHurt(Data.UID);
 }
 
 void Being::Death() {
@@ -89,7 +90,7 @@ void Being::Death() {
     for (auto& ability : m_AbilityList) ability->OnBeingDying(m_LocationPlanet);
     RemoveBeing();
     if (IBattleEntities* entities = BattleServices::Entities()) entities->HideEntity(uid);
-    if (auto* e = ActorEvents()) e->BeingIsDead();
+    if (auto* e = m_Context->ActorEvents()) e->BeingIsDead();
     OnBeingDead.Invoke();
 }
 
@@ -107,7 +108,7 @@ void Being::RemoveBeing() {
 
 void Being::Destroy() {
     for (auto& ability : m_AbilityList) ability->Unload();
-    for (auto& ability : m_AbilityList) PoolManager::Instance().PushObject(std::move(ability));
+    for (auto& ability : m_AbilityList) m_Context->Pool.PushObject(std::move(ability));
     m_AbilityList.clear();
     m_Race = nullptr;
     m_LocationPlanet = nullptr;

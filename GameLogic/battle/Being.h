@@ -1,8 +1,9 @@
 #pragma once
 // Being: one population unit. Orbits a planet, breeds, fights, boards ships and dies;
 // what it does comes from the abilities its race script attaches. Owns its BeingData
-// and its abilities; its race and planet are only referenced. Beings are pooled: a
-// destroyed being goes back to the PoolManager and Init leaves no trace of a past life.
+// and its abilities; its race and planet are only referenced, and so is the level's
+// BattleContext it takes from its race at Init. Beings are pooled: a destroyed being
+// goes back to the PoolManager and Init leaves no trace of a past life.
 #include "GameLogic/app/pool/PoolObject.h"
 #include "GameLogic/battle/BattleNotification.h"
 #include "GameLogic/battle/BeingData.h"
@@ -12,6 +13,7 @@
 
 namespace GameLogic {
 
+struct BattleContext;
 class IBeingAbility;
 class Planet;
 class Race;
@@ -48,6 +50,8 @@ public:
     bool IsAlive() const { return m_Race != nullptr; }
 
     BeingData Data;
+    // Its level's session and services; valid from Init (null before the first one).
+    const BattleContext* Context() const { return m_Context; }
     Race* GetRace() const { return m_Race; }
     Planet* LocationPlanet() const { return m_LocationPlanet; }
     const std::vector<std::unique_ptr<IBeingAbility>>& AbilityList() const { return m_AbilityList; }
@@ -63,6 +67,7 @@ protected:
     void InitCommon(int32_t uid, Race* race, int32_t configID);
 
 private:
+    const BattleContext* m_Context = nullptr;
     Race* m_Race = nullptr;
     Planet* m_LocationPlanet = nullptr;
     std::vector<std::unique_ptr<IBeingAbility>> m_AbilityList;

@@ -1,7 +1,7 @@
 #include "GameLogic/battle/Factory.h"
 
 #include "Engine/app/Random.h"
-#include "GameLogic/battle/BattleTimers.h"
+#include "GameLogic/battle/BattleContext.h"
 #include "GameLogic/battle/Being.h"
 #include "GameLogic/battle/HeroBeing.h"
 #include "GameLogic/battle/Planet.h"
@@ -21,14 +21,15 @@ void Place(Planet& planet, Being& being, float angle) {
 }
 } // namespace
 
-Factory::Factory(Planet* planet, Race* race, float angle) : m_Planet(planet), m_Race(race), m_Angle(angle) {}
+Factory::Factory(Planet* planet, Race* race, float angle)
+    : m_Planet(planet), m_Race(race), m_Timers(race->Context().Timers), m_Angle(angle) {}
 
-Factory::~Factory() { BattleTimers::Remove(m_TimerID); }
+Factory::~Factory() { m_Timers.Remove(m_TimerID); }
 
 void Factory::Start(bool hero) {
-    BattleTimers::Remove(m_TimerID);
+    m_Timers.Remove(m_TimerID);
     m_Running = true;
-    m_TimerID = BattleTimers::Add(Period, true, [this, hero]() {
+    m_TimerID = m_Timers.Add(Period, true, [this, hero]() {
         if (hero) CreateHero();
         CreateBeing();
     });
@@ -38,13 +39,13 @@ void Factory::LaunchFactory() { Start(false); }
 void Factory::LaunchHeroFactory() { Start(true); }
 
 void Factory::PauseFactory() {
-    BattleTimers::Stop(m_TimerID);
+    m_Timers.Stop(m_TimerID);
     m_Running = false;
 }
 
 void Factory::ResumeFactory() {
     if (!m_TimerID) return;  // never launched (still building): nothing to resume
-    BattleTimers::Resume(m_TimerID);
+    m_Timers.Resume(m_TimerID);
     m_Running = true;
 }
 
@@ -65,7 +66,7 @@ void Factory::CreateHero() {
 }
 
 void Factory::DestroyFactory() {
-    BattleTimers::Remove(m_TimerID);
+    m_Timers.Remove(m_TimerID);
     m_TimerID = 0;
     m_Running = false;
     m_Planet = nullptr;

@@ -1,7 +1,10 @@
 #pragma once
 // Factory: a timed producer of beings that a race script places on a planet. One
 // repeating 3-second timer (owned, removed on DestroyFactory); a hero factory also
-// tries, once in its life, to make its race's hero.
+// tries, once in its life, to make its race's hero. Its timer runs on the race's
+// BattleTimers.
+#include "GameLogic/battle/BattleTimers.h"
+
 #include <cstdint>
 
 namespace GameLogic {
@@ -37,6 +40,7 @@ private:
 
     Planet* m_Planet;
     Race* m_Race;
+    BattleTimers m_Timers;  // kept past DestroyFactory, which forgets the race
     float m_Angle;
     int32_t m_TimerID = 0;
     bool m_Running = false;

@@ -12,7 +12,6 @@
 #include "GameLogic/app/pool/PoolManager.h"
 #include "GameLogic/battle/BattleConfig.h"
 #include "GameLogic/battle/BattlePause.h"
-#include "GameLogic/battle/BattleSenders.h"
 #include "GameLogic/battle/BattleServices.h"
 #include "GameLogic/battle/Being.h"
 #include "GameLogic/battle/HeroBeing.h"
@@ -60,7 +59,10 @@ const std::vector<std::string>& Level::StateNames() {
     return names;
 }
 
-Level::Level(int32_t configID) : ConfigID(configID), m_Serial(++g_NextSerial) {
+Level::Level(int32_t configID) : Level(configID, BattleContext::Process()) {}
+
+Level::Level(int32_t configID, const BattleContext& context)
+    : ConfigID(configID), m_Context(context), m_Serial(++g_NextSerial) {
     // Held from outside (a hidden tab): the build ends frozen.
     for (int r = 0; r < PauseReasonCount; ++r)
         if (BattlePause::IsHeld(static_cast<PauseReason>(r))) m_Pauses.Add(static_cast<PauseReason>(r));
@@ -79,11 +81,11 @@ Level::~Level() {
 void Level::CreateFsm() {
     std::vector<std::unique_ptr<Framework::FsmState<Level>>> states;
     for (const std::string& name : StateNames()) {
-        auto state = GameBase::CodeTypes::Instance().Create<Framework::FsmState<Level>>(name);
+        auto state = m_Context.Types.Create<Framework::FsmState<Level>>(name);
         if (state) states.push_back(std::move(state));
         else Framework::Log::Debug("level state {0} is not registered", name);
     }
-    m_FSM = Framework::FsmService::Instance().CreateFsm<Level>("Level", this, std::move(states));
+    m_FSM = m_Context.Fsm.CreateFsm<Level>("Level", this, std::move(states));
 }
 
 void Level::LaunchGamePlayFsm() {
@@ -159,7 +161,7 @@ void Level::BuildRandomPlanetMap(int remaining, std::function<void()> next) {
 void Level::FinishBuild() {
     const GameConfig::Common::Level* row = BattleConfig::LevelRow(ConfigID);
     const int32_t playerRace = Player::GetPlayerRaceCfgID();
-    AddRace(std::make_unique<Race>(playerRace, row ? row->StartBeingNum : 0));
+    AddRace(std::make_unique<Race>(playerRace, row ? row->StartBeingNum : 0, m_Context));
     if (row) {
         for (size_t i = 0; i < row->RaceList.size(); ++i)
             CreateRace(static_cast<int>(i), row->RaceList[i].RaceID, row->RaceList[i].StartNum);
@@ -194,14 +196,14 @@ void Level::SetAI() {
 }
 
 void Level::SubscribeEvents() {
-    auto& bus = Framework::EventBus::Instance();
+    Framework::EventBus& bus = m_Context.Events;
     m_EventIds.push_back(bus.AddEventListener(IActorLogic_Event::BeingHurt, this, &Level::OnBeingHurt));
     m_EventIds.push_back(bus.AddEventListener(IActorLogic_Event::ShipIsLand, this, &Level::OnShipIsLand));
     m_EventIds.push_back(bus.AddEventListener(IActorLogic_Event::BeingIsCollide, this, &Level::OnBeingIsCollide));
 }
 
 void Level::UnsubscribeEvents() {
-    auto& bus = Framework::EventBus::Instance();
+    Framework::EventBus& bus = m_Context.Events;
     for (int id : m_EventIds) bus.RemoveEventListener(id);
     m_EventIds.clear();
 }
@@ -218,7 +220,7 @@ void Level::OnLevelDestroy() {
     for (auto& [id, race] : m_RaceSet) race->Destroy();
     m_RaceSet.clear();
     for (auto& [uid, being] : m_BeingSet.Entries()) being->Destroy();
-    PoolManager& pool = PoolManager::Instance();
+    PoolManager& pool = m_Context.Pool;
     for (auto& [uid, being] : m_BeingSet.Entries()) pool.PushObject(std::move(being));
     m_BeingSet.Clear();
     for (auto& [uid, ship] : m_ShipSet.Entries()) ship->Destroy();
@@ -230,7 +232,7 @@ void Level::OnLevelDestroy() {
     m_ParkedShips.clear();
     for (auto& race : m_RetiredRaces) race->Destroy();
     m_AIList.clear();
-    if (m_FSM) Framework::FsmService::Instance().DestroyFsm(m_FSM);
+    if (m_FSM) m_Context.Fsm.DestroyFsm(m_FSM);
     m_FSM = nullptr;
     CurSelectedPlanet = nullptr;
     if (IBattleEntities* entities = BattleServices::Entities()) entities->HideAllEntity();
@@ -243,7 +245,7 @@ Planet* Level::CreatePlanet(int32_t configID, Vec3 pos) {
     const int32_t uid = BattleServices::GenerateUID();
     auto planet = std::make_unique<Planet>();
     planet->SetLastClockwise(true);
-    planet->Init(PlanetData(uid, configID, pos));
+    planet->Init(PlanetData(uid, configID, pos), m_Context);
     return m_PlanetSet.Add(uid, std::move(planet));
 }
 
@@ -254,14 +256,14 @@ Race* Level::AddRace(std::unique_ptr<Race> race) {
 }
 
 Race* Level::CreateRace(int index, int32_t cfgID, int32_t stratNum) {
-    auto race = std::make_unique<Race>(cfgID, stratNum);
+    auto race = std::make_unique<Race>(cfgID, stratNum, m_Context);
     race->SetColor(index);
     return AddRace(std::move(race));
 }
 
 Being* Level::CreateBeing(Race* race) {
     const int32_t uid = BattleServices::GenerateUID();
-    std::unique_ptr<Being> being = PoolManager::Instance().PopObject<Being>();
+    std::unique_ptr<Being> being = m_Context.Pool.PopObject<Being>();
     being->Init(uid, race);
     return m_BeingSet.Add(uid, std::move(being));
 }
@@ -277,7 +279,7 @@ HeroBeing* Level::CreateHeroBeing(Race* race) {
 
 Ship* Level::CreateShip(Race* race, Planet* planet) {
     const int32_t uid = BattleServices::GenerateUID();
-    std::unique_ptr<Ship> ship = PoolManager::Instance().PopObject<Ship>();
+    std::unique_ptr<Ship> ship = m_Context.Pool.PopObject<Ship>();
     ship->Init(uid, race, planet);
     return m_ShipSet.Add(uid, std::move(ship));
 }
@@ -355,7 +357,7 @@ void Level::OnBeingIsCollide(int32_t beingUID, int32_t otherBeingUID) {
         return;
     }
     if (a->LocationPlanet())
-        if (auto* e = ActorEvents()) e->BeingIsFight(a->LocationPlanet()->Data.UID);
+        if (auto* e = m_Context.ActorEvents()) e->BeingIsFight(a->LocationPlanet()->Data.UID);
     if (!(a = FindBeing(beingUID)) || !(b = FindBeing(otherBeingUID))) return;
     a->OnEnemyBeingCollide.Invoke(b);
     // b hears it even when a died of the meeting: both of a pair are hurt at once.
@@ -384,7 +386,7 @@ void Level::SelectPlanet(const std::function<void()>& onSelected) {
 bool Level::TakeBack() {
     IBattleInput* input = BattleServices::Input();
     if (!input || !input->GetBackDown()) return false;
-    const Engine::Application& app = Engine::Application::Instance();
+    const Engine::Application& app = m_Context.App;
     m_BackUsedFrame = app.IsRunning() ? app.Time().frameCount : m_BackUsedFrame + 1;
     return true;
 }
@@ -405,7 +407,7 @@ void Level::CancelSelection() {
     CacheLoadCrewNum = 0;
     Planet* planet = CurSelectedPlanet;
     CurSelectedPlanet = nullptr;
-    if (auto* e = BattleUIEvents()) e->LoadCrewAmountChange(-1);
+    if (auto* e = m_Context.BattleUIEvents()) e->LoadCrewAmountChange(-1);
     if (!planet) return;
     Framework::Log::Info("取消出兵，星球 {0}", planet->Data.UID);
     // Only the player's own aimed ship: the crew never left the planet.
@@ -424,8 +426,8 @@ void Level::LoadCrew(const std::function<void()>& onLoadComplete) {
     if (!input->GetPointerUp()) return;
     // Back over the middle of the planet the view reports no crew: called off.
     if (CurSelectedPlanet && CacheLoadCrewNum > 0) {
-        if (auto* e = ActorEvents()) e->LoadCrewCompelet();
-        if (auto* e = BattleUIEvents()) e->LoadCrewAmountChange(-1);
+        if (auto* e = m_Context.ActorEvents()) e->LoadCrewCompelet();
+        if (auto* e = m_Context.BattleUIEvents()) e->LoadCrewAmountChange(-1);
         CurSelectedPlanet->Data.State = PlanetState::Normal;
         CurSelectedPlanet->SpawnShip();
         CurSelectedPlanet->SetCrewNumForCurShip(CacheLoadCrewNum);
@@ -452,7 +454,7 @@ void Level::LaunchShip(const std::function<void()>& onLaunchComplete, const std:
     }
     if (m_TapLaunchIn >= 0.f) {
         // A tapped launch: its path stays on screen a moment, then the ship goes.
-        const Engine::Application& app = Engine::Application::Instance();
+        const Engine::Application& app = m_Context.App;
         m_TapLaunchIn -= app.IsRunning() ? app.Time().deltaTime : m_FrameDelta;
         if (m_TapLaunchIn > 0.f) return;
         ResetTapAim();
@@ -560,13 +562,13 @@ void Level::OnPlanetIsSelected(int32_t uid) {
 
 void Level::UpdateLevel(float deltaTime) {
     if (deltaTime < 0.f) {
-        const Engine::Application& app = Engine::Application::Instance();
+        const Engine::Application& app = m_Context.App;
         deltaTime = app.IsRunning() ? app.Time().deltaTime : 1.f / 60.f;
     }
     m_FrameDelta = deltaTime;
     if (IsPaused()) return;  // whoever ticks, a held battle does not advance
     // Beings and ships removed during the last frame go back to the pool now.
-    PoolManager& pool = PoolManager::Instance();
+    PoolManager& pool = m_Context.Pool;
     for (auto& being : m_ParkedBeings) pool.PushObject(std::move(being));
     m_ParkedBeings.clear();
     for (auto& ship : m_ParkedShips) pool.PushObject(std::move(ship));
@@ -605,13 +607,13 @@ void Level::ResumeLevel() { RemovePauseReason(PauseReason::TutorialLesson); }
 void Level::FreezeBattle() {
     for (auto& [id, race] : m_RaceSet) race->PauseLogic();
     if (IBattleEntities* entities = BattleServices::Entities()) entities->PauseAllEntity();
-    if (ICommonLogic* events = CommonEvents()) events->LevelPause();
+    if (ICommonLogic* events = m_Context.CommonEvents()) events->LevelPause();
 }
 
 void Level::ThawBattle() {
     for (auto& [id, race] : m_RaceSet) race->ResumeLogic();
     if (IBattleEntities* entities = BattleServices::Entities()) entities->ResumeAllEntity();
-    if (ICommonLogic* events = CommonEvents()) events->LevelResume();
+    if (ICommonLogic* events = m_Context.CommonEvents()) events->LevelResume();
 }
 
 // ---- queries ----------------------------------------------------------------------

@@ -3,7 +3,9 @@
 // beings), it owns every planet, race, being and ship of the battle keyed by id,
 // routes the views' events (landings, contacts, hurts) to the rules, ticks the races
 // and the computer opponents once per frame, and turns the player's taps into
-// selection, crew loading and launches. At most one exists at a time.
+// selection, crew loading and launches. At most one exists at a time. Keeps the
+// BattleContext it is started with and hands it to its races.
+#include "GameLogic/battle/BattleContext.h"
 #include "GameLogic/battle/BattleVector.h"
 #include "GameLogic/battle/PauseReasons.h"
 #include "GameLogic/battle/UidMap.h"
@@ -31,6 +33,8 @@ struct ShipData;
 
 class Level {
 public:
+    Level(int32_t configID, const BattleContext& context);
+    // With the process's services (BattleContext::Process).
     explicit Level(int32_t configID);
     ~Level();
     Level(const Level&) = delete;
@@ -159,6 +163,8 @@ public:
     const UidMap<Ship>& ShipSet() const { return m_ShipSet; }
     const std::vector<std::unique_ptr<IOpponent>>& AIList() const { return m_AIList; }
     Framework::Fsm<Level>* Fsm() const { return m_FSM; }
+    // The session and services this level was started with.
+    const BattleContext& Context() const { return m_Context; }
     // The state names of the level's machine, in order ("GameLogic.LevelStart", ...).
     static const std::vector<std::string>& StateNames();
     // Seconds of game time of the running frame (the computer opponents advance by it).
@@ -192,7 +198,8 @@ public:
     uint64_t Serial() const { return m_Serial; }
 
 private:
-
+    // First: everything below (races, beings, ships, states) may use it while it goes.
+    const BattleContext m_Context;
     Framework::Fsm<Level>* m_FSM = nullptr;  // owned by the state-machine service
     std::vector<std::unique_ptr<IOpponent>> m_AIList;
     OpponentDifficulty m_Difficulty = OpponentDifficulty::Normal;

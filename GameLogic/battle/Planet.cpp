@@ -2,9 +2,9 @@
 
 #include "Engine/app/Random.h"
 #include "Framework/core/Log.h"
-#include "GameLogic/app/GamePlayManager.h"
+#include "GameLogic/app/Player.h"
 #include "GameLogic/battle/BattleConfig.h"
-#include "GameLogic/battle/BattleSenders.h"
+#include "GameLogic/battle/BattleContext.h"
 #include "GameLogic/battle/BattleServices.h"
 #include "GameLogic/battle/Being.h"
 #include "GameLogic/battle/HeroBeing.h"
@@ -18,8 +18,9 @@
 
 namespace GameLogic {
 
-void Planet::Init(const PlanetData& data) {
+void Planet::Init(const PlanetData& data, const BattleContext& context) {
     Data = data;
+    m_Context = &context;
     m_Owner = nullptr;
     m_CurrentShip = nullptr;
     m_RaceList.clear();
@@ -158,7 +159,7 @@ void Planet::UpdateBattleState() {
     const bool underAttack = IsUnderAttack();
     if (underAttack != Data.IsUnderAttack) {
         Data.IsUnderAttack = underAttack;
-        if (auto* e = ActorEvents()) e->PlanetBattleStateChanged(Data.UID);
+        if (auto* e = m_Context->ActorEvents()) e->PlanetBattleStateChanged(Data.UID);
     }
     if (m_Owner && !IsUnderAttack()) ResetBeingDirction();
 }
@@ -169,7 +170,7 @@ void Planet::SetOwner(Race* owner) {
     if (m_CurrentShip && (!m_CurrentShip->IsAlive() || m_CurrentShip->GetRace() != owner)) CancelCurrentShip();
     m_Owner = owner;
     Data.TargetColor = owner ? owner->Color : RGBA{};
-    if (auto* e = ActorEvents()) {
+    if (auto* e = m_Context->ActorEvents()) {
         e->PlanetOwnerChanged();
         e->PlanetOwnerChanged(Data.UID);
     }
@@ -222,12 +223,12 @@ bool Planet::IsResourceEnough() const {
 
 void Planet::OnPlanetSelected() {
     Data.State = PlanetState::SelectCrew;
-    if (auto* e = ActorEvents()) e->PlanetSelected(Data.UID);
+    if (auto* e = m_Context->ActorEvents()) e->PlanetSelected(Data.UID);
 }
 
 void Planet::OnPlanetUnSelected() {
     Data.State = PlanetState::Normal;
-    if (auto* e = ActorEvents()) e->PlanetUnSelected(Data.UID);
+    if (auto* e = m_Context->ActorEvents()) e->PlanetUnSelected(Data.UID);
 }
 
 void Planet::OnPlanetSelectComplete() { Data.State = PlanetState::Normal; }

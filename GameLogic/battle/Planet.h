@@ -2,7 +2,7 @@
 // Planet: one planet of a running level. Keeps, per race, the beings orbiting it,
 // decides owner and battle state, capacity and breeding, and prepares, loads and
 // launches its owner's ship. Owns its PlanetData; beings, races and ships belong to
-// the level and are only referenced here.
+// the level and are only referenced here, as is the level's BattleContext.
 #include "GameLogic/battle/PlanetData.h"
 
 #include <functional>
@@ -11,6 +11,7 @@
 
 namespace GameLogic {
 
+struct BattleContext;
 class Being;
 class Race;
 class Ship;
@@ -24,7 +25,7 @@ public:
     Planet& operator=(const Planet&) = delete;
 
     // Set-up and teardown.
-    void Init(const PlanetData& data);
+    void Init(const PlanetData& data, const BattleContext& context);
     // Asks the views for the planet's view; `done(true)` once it is up, `done(false)`
     // when the asset has no planet view. Completes at once without a view service.
     void SpawnEntity(std::function<void(bool)> done);
@@ -92,6 +93,7 @@ private:
     void DiscardLandBeing(Being* being);
     void RunUpdates();
 
+    const BattleContext* m_Context = nullptr;
     Race* m_Owner = nullptr;
     std::vector<Race*> m_RaceList;
     // Keyed by race, kept in RaceList order; a race is a key exactly while it is in RaceList.

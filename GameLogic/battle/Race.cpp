@@ -5,9 +5,8 @@
 #include "GameLogic/app/GameConst.h"
 #include "GameLogic/app/Player.h"
 #include "GameLogic/battle/BattleConfig.h"
-#include "GameLogic/battle/BattleSenders.h"
+#include "GameLogic/battle/BattleContext.h"
 #include "GameLogic/battle/BattleServices.h"
-#include "GameLogic/battle/BattleTimers.h"
 #include "GameLogic/battle/Being.h"
 #include "GameLogic/battle/HeroBeing.h"
 #include "GameLogic/battle/Level.h"
@@ -22,7 +21,8 @@
 
 namespace GameLogic {
 
-Race::Race(int32_t configID, int32_t startNum) : ConfigID(configID), StartBeingNum(startNum), BreedCost(0) {
+Race::Race(int32_t configID, int32_t startNum, const BattleContext& context)
+    : ConfigID(configID), StartBeingNum(startNum), BreedCost(0), m_Context(&context) {
     const GameConfig::Common::Race* row = BattleConfig::RaceRow(configID);
     if (row) {
         if (StartBeingNum <= 0) StartBeingNum = row->StartBeingNum;
@@ -41,7 +41,7 @@ Race::Race(int32_t configID, int32_t startNum) : ConfigID(configID), StartBeingN
 }
 
 Race::~Race() {
-    for (const PendingReborn& p : m_RebornTimers) BattleTimers::Remove(p.timerID);
+    for (const PendingReborn& p : m_RebornTimers) m_Context->Timers.Remove(p.timerID);
 }
 
 void Race::SetColor(int index) {
@@ -56,7 +56,7 @@ bool Race::SetupAbility() {
     const GameConfig::Common::Race* row = BattleConfig::RaceRow(ConfigID);
     if (!row) return false;
     const std::string name = "GameLogic." + row->RaceScript;
-    const GameBase::CodeType* type = GameBase::CodeTypes::Instance().FindType(name);
+    const GameBase::CodeType* type = m_Context->Types.FindType(name);
     if (!type) {
         Framework::Log::Error("当前已加载的程序找不到该类型 {0}", row->RaceScript);
         return false;
@@ -80,14 +80,14 @@ void Race::PauseLogic() {
     m_Paused = true;
     if (m_RaceAbility) m_RaceAbility->Pause();
     for (Being* being : BeingList) being->PauseAbilities();
-    for (const PendingReborn& p : m_RebornTimers) BattleTimers::Stop(p.timerID);
+    for (const PendingReborn& p : m_RebornTimers) m_Context->Timers.Stop(p.timerID);
 }
 
 void Race::ResumeLogic() {
     m_Paused = false;
     if (m_RaceAbility) m_RaceAbility->Resume();
     for (Being* being : BeingList) being->ResumeAbilities();
-    for (const PendingReborn& p : m_RebornTimers) BattleTimers::Resume(p.timerID);
+    for (const PendingReborn& p : m_RebornTimers) m_Context->Timers.Resume(p.timerID);
 }
 
 Being* Race::CreateBeing() {
@@ -116,7 +116,7 @@ HeroBeing* Race::CreateHeroBeing() {
 
 void Race::AddBeing(Being* being) {
     BeingList.push_back(being);
-    if (auto* e = BattleUIEvents()) e->RacePopulationChanged(ConfigID, static_cast<int>(BeingList.size()));
+    if (auto* e = m_Context->BattleUIEvents()) e->RacePopulationChanged(ConfigID, static_cast<int>(BeingList.size()));
 }
 
 void Race::RemoveBeing(Being* being) {
@@ -126,7 +126,7 @@ void Race::RemoveBeing(Being* being) {
         return;
     }
     BeingList.erase(it);
-    if (auto* e = BattleUIEvents()) e->RacePopulationChanged(ConfigID, static_cast<int>(BeingList.size()));
+    if (auto* e = m_Context->BattleUIEvents()) e->RacePopulationChanged(ConfigID, static_cast<int>(BeingList.size()));
     CheckDead();
 }
 
@@ -134,7 +134,7 @@ void Race::AddPlanet(Planet* planet) {
     if (!planet || std::find(PlanetList.begin(), PlanetList.end(), planet) != PlanetList.end()) return;
     PlanetList.push_back(planet);
     OnRaceOccupyPlanet.Invoke(planet);
-    if (auto* e = BattleUIEvents()) e->RacePlanetChanged(ConfigID, static_cast<int>(PlanetList.size()));
+    if (auto* e = m_Context->BattleUIEvents()) e->RacePlanetChanged(ConfigID, static_cast<int>(PlanetList.size()));
 }
 
 void Race::RemovePlanet(Planet* planet) {
@@ -142,7 +142,7 @@ void Race::RemovePlanet(Planet* planet) {
     if (it == PlanetList.end()) return;
     PlanetList.erase(it);
     OnRaceLosePlanet.Invoke(planet);
-    if (auto* e = BattleUIEvents()) e->RacePlanetChanged(ConfigID, static_cast<int>(PlanetList.size()));
+    if (auto* e = m_Context->BattleUIEvents()) e->RacePlanetChanged(ConfigID, static_cast<int>(PlanetList.size()));
 }
 
 Ship* Race::CreateShip(Planet* planet) {
@@ -152,7 +152,7 @@ Ship* Race::CreateShip(Planet* planet) {
     ship->SpawnEntity();
     m_ShipList.push_back(ship);
     OnShipCreate.Invoke(ship);
-    if (auto* e = BattleUIEvents()) e->PlayerShipChanged(static_cast<int>(m_ShipList.size()));
+    if (auto* e = m_Context->BattleUIEvents()) e->PlayerShipChanged(static_cast<int>(m_ShipList.size()));
     return ship;
 }
 
@@ -168,7 +168,7 @@ void Race::RemoveShip(Ship* ship) {
     auto it = std::find(m_ShipList.begin(), m_ShipList.end(), ship);
     if (it == m_ShipList.end()) return;
     m_ShipList.erase(it);
-    if (auto* e = BattleUIEvents()) e->PlayerShipChanged(static_cast<int>(m_ShipList.size()));
+    if (auto* e = m_Context->BattleUIEvents()) e->PlayerShipChanged(static_cast<int>(m_ShipList.size()));
 }
 
 void Race::ScheduleReborn(Planet* planet, float delaySeconds) {
@@ -178,7 +178,7 @@ void Race::ScheduleReborn(Planet* planet, float delaySeconds) {
     const int32_t planetUID = planet->Data.UID;
     const int32_t raceID = ConfigID;
     const int32_t ticket = ++m_RebornTicket;
-    const int32_t id = BattleTimers::Add(delaySeconds, false, [serial, planetUID, raceID, ticket]() {
+    const int32_t id = m_Context->Timers.Add(delaySeconds, false, [serial, planetUID, raceID, ticket]() {
         if (!Level::IsLive(serial)) return;
         Level* lv = Level::Current();
         Race* race = lv ? lv->FindRace(raceID) : nullptr;
@@ -192,12 +192,12 @@ void Race::ScheduleReborn(Planet* planet, float delaySeconds) {
         BreedAbility::BreedOn(*where, *race);
     });
     m_RebornTimers.push_back({ticket, id});
-    if (m_Paused) BattleTimers::Stop(id);
+    if (m_Paused) m_Context->Timers.Stop(id);
 }
 
 void Race::CheckDead() {
     if (Player::IsPlayerRace(ConfigID) && BeingList.size() <= 1) {
-        if (auto* e = CommonEvents()) e->LevelLose();
+        if (auto* e = m_Context->CommonEvents()) e->LevelLose();
     }
     if (BeingList.empty()) RemoveRace();
 }
@@ -214,7 +214,7 @@ void Race::RemoveRace() {
 
 void Race::Destroy() {
     if (m_RaceAbility) m_RaceAbility->Unload();
-    for (const PendingReborn& p : m_RebornTimers) BattleTimers::Remove(p.timerID);
+    for (const PendingReborn& p : m_RebornTimers) m_Context->Timers.Remove(p.timerID);
     m_RebornTimers.clear();
     PlanetList.clear();
     BeingList.clear();

@@ -2,7 +2,8 @@
 // Race: one side of a level (the player's or a computer's). Lists its planets,
 // beings and ships (owned by the level), raises the notifications race scripts,
 // abilities and science effects hang their behaviour on, owns its race script, and
-// decides when its side is beaten.
+// decides when its side is beaten. Refers to its level's BattleContext, which its
+// beings, ships and scripts reach through it.
 #include "GameLogic/battle/BattleNotification.h"
 #include "GameLogic/battle/BattleVector.h"
 
@@ -12,6 +13,7 @@
 
 namespace GameLogic {
 
+struct BattleContext;
 class Being;
 class HeroBeing;
 class IRaceAbility;
@@ -20,7 +22,7 @@ class Ship;
 
 class Race {
 public:
-    Race(int32_t configID, int32_t startNum);
+    Race(int32_t configID, int32_t startNum, const BattleContext& context);
     ~Race();
     Race(const Race&) = delete;
     Race& operator=(const Race&) = delete;
@@ -72,6 +74,7 @@ public:
     Notification<Being*> OnBeingBreed;
     Notification<Ship*> OnShipCreate;
 
+    const BattleContext& Context() const { return *m_Context; }
     IRaceAbility* RaceAbility() const { return m_RaceAbility.get(); }
     std::vector<Planet*> PlanetList;
     std::vector<Being*> BeingList;
@@ -84,6 +87,7 @@ public:
     float BreedCooldown = 0.f;
 
 private:
+    const BattleContext* m_Context;  // the level's; first, so the script can use it while it goes
     std::unique_ptr<IRaceAbility> m_RaceAbility;
     std::vector<Ship*> m_ShipList;
     struct PendingReborn {

@@ -3,7 +3,7 @@
 #include "GameLogic/app/GamePlayManager.h"
 #include "GameLogic/app/Player.h"
 #include "GameLogic/battle/BattleConfig.h"
-#include "GameLogic/battle/BattleSenders.h"
+#include "GameLogic/battle/BattleContext.h"
 #include "GameLogic/battle/BattleServices.h"
 #include "GameLogic/battle/Being.h"
 #include "GameLogic/battle/IBattleEntities.h"
@@ -23,6 +23,7 @@ void Ship::Init(int32_t uid, Race* race, Planet* planet) {
     if (!m_Data) m_Data = std::make_unique<ShipData>();
     m_Data->Reset(uid, race->ShipID);
     m_ViewShown = false;
+    m_Context = &race->Context();
     m_Race = race;
     m_Data->PlanetPosition = planet->Data.Position;
     m_Data->RotateRadius = planet->Data.Size * planet->Data.Radius + m_Data->Size;
@@ -33,7 +34,7 @@ void Ship::Init(int32_t uid, Race* race, Planet* planet) {
 
 void Ship::SetupSkin() {
     if (!m_Race || !Player::IsPlayerRace(m_Race->ConfigID)) return;
-    const Player* player = GamePlayManager::Instance().GetPlayer();
+    const Player* player = m_Context->Session.GetPlayer();
     if (!player) return;
     if (const GameConfig::Common::Ship* skin = BattleConfig::ShipRow(player->CurShipSkinID))
         m_Data->SpriteName = skin->ShipSprite;
@@ -66,7 +67,7 @@ void Ship::RotateShip(Vec2 direction) {
 }
 
 void Ship::Launch() {
-    if (auto* e = ActorEvents()) e->ShipLaunch(m_Data->UID);
+    if (auto* e = m_Context->ActorEvents()) e->ShipLaunch(m_Data->UID);
     m_Data->State = ShipState::Fly;
 }
 

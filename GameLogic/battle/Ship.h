@@ -3,7 +3,8 @@
 // planet, launched with its crew, flown by its view, and removed when it lands.
 // Owns its ShipData (retired to the level on Destroy when a view was shown for it,
 // reused otherwise);
-// crew and race are referenced. Ships are pooled.
+// crew, race and the level's BattleContext (taken from the race at Init) are
+// referenced. Ships are pooled.
 #include "GameLogic/app/pool/PoolObject.h"
 #include "GameLogic/battle/ShipData.h"
 
@@ -12,6 +13,7 @@
 
 namespace GameLogic {
 
+struct BattleContext;
 class Being;
 class Planet;
 class Race;
@@ -43,6 +45,7 @@ public:
 
 private:
     std::unique_ptr<ShipData> m_Data = std::make_unique<ShipData>();
+    const BattleContext* m_Context = nullptr;
     Race* m_Race = nullptr;
     bool m_ViewShown = false;  // this life's record was handed to a view
 };

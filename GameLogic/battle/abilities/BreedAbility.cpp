@@ -1,7 +1,7 @@
 #include "GameLogic/battle/abilities/BreedAbility.h"
 
 #include "Engine/app/Random.h"
-#include "GameLogic/battle/BattleTimers.h"
+#include "GameLogic/battle/BattleContext.h"
 #include "GameLogic/battle/Being.h"
 #include "GameLogic/battle/Planet.h"
 #include "GameLogic/battle/Race.h"
@@ -10,18 +10,19 @@ namespace GameLogic {
 
 void BreedAbility::Setup(Being* being) {
     m_Being = being;
+    m_Timers = being->Context()->Timers;
     m_IsCanBreed = true;
     m_TimerID = 0;
     being->OnBeingCollide.Add(this, &BreedAbility::CheckBreed);
 }
 
 // The cooldown is paused with the level, so a paused battle does not get ready to breed.
-void BreedAbility::Pause() { BattleTimers::Stop(m_TimerID); }
-void BreedAbility::Resume() { BattleTimers::Resume(m_TimerID); }
+void BreedAbility::Pause() { m_Timers.Stop(m_TimerID); }
+void BreedAbility::Resume() { m_Timers.Resume(m_TimerID); }
 
 void BreedAbility::Unload() {
     if (m_Being) m_Being->OnBeingCollide.Remove(this, &BreedAbility::CheckBreed);
-    BattleTimers::Remove(m_TimerID);
+    m_Timers.Remove(m_TimerID);
     m_TimerID = 0;
     m_Being = nullptr;
 }
@@ -36,12 +37,12 @@ void BreedAbility::CheckBreed(Being* otherBeing) {
     Being* self = m_Being;
     if (self->Data.UID < otherBeing->Data.UID) Breed();
     if (!m_Being) return;  // unloaded meanwhile
-    BattleTimers::Remove(m_TimerID);
-    m_TimerID = BattleTimers::Add(self->Data.BreedCD, false, [this]() {
+    m_Timers.Remove(m_TimerID);
+    m_TimerID = m_Timers.Add(self->Data.BreedCD, false, [this]() {
         m_TimerID = 0;
         m_IsCanBreed = true;
     });
-    if (self->GetRace() && self->GetRace()->IsPaused()) BattleTimers::Stop(m_TimerID);
+    if (self->GetRace() && self->GetRace()->IsPaused()) m_Timers.Stop(m_TimerID);
 }
 
 void BreedAbility::Breed() {

@@ -2,6 +2,7 @@
 // BreedAbility: breeds one new being per head-on meeting with a being of its race on an
 // owned planet that allows breeding, then cools down for the being's BreedCD seconds.
 // Its one-shot cooldown timer is paused with the level.
+#include "GameLogic/battle/BattleTimers.h"
 #include "GameLogic/battle/abilities/IBeingAbility.h"
 
 #include <cstdint>
@@ -26,6 +27,7 @@ public:
     bool IsCanBreed() const { return m_IsCanBreed; }
 
 private:
+    BattleTimers m_Timers;  // its being's, taken at Setup
     int32_t m_TimerID = 0;
     bool m_IsCanBreed = true;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // DashAbility: every 3 seconds jumps its being a random distance along its orbit.
 // One repeating timer, restarted whenever the being's view is requested again.
+#include "GameLogic/battle/BattleTimers.h"
 #include "GameLogic/battle/abilities/IBeingAbility.h"
 
 #include <cstdint>
@@ -22,6 +23,7 @@ public:
     static constexpr float Period = 3.0f;
 
 private:
+    BattleTimers m_Timers;  // its being's, taken at Setup
     int32_t m_TimerID = 0;
     bool m_Running = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // DivideAbility: every BreedCD seconds (taken when the view is requested) splits off a
 // new being at its being's own position, without a partner.
+#include "GameLogic/battle/BattleTimers.h"
 #include "GameLogic/battle/abilities/IBeingAbility.h"
 
 #include <cstdint>
@@ -22,6 +23,7 @@ public:
     bool IsRunning() const { return m_Running; }
 
 private:
+    BattleTimers m_Timers;  // its being's, taken at Setup
     int32_t m_TimerID = 0;
     bool m_Running = false;
 };

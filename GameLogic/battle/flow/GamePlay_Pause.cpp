@@ -10,12 +10,12 @@ namespace GameLogic {
 void GamePlay_Pause::OnEnter(Framework::Fsm<Level>& fsm) {
     m_CacheStateName = fsm.GetData<std::string>("CacheStateName");
     m_ResumeFailed = false;
-    Framework::EventBus::Instance().AddEventListener(ICommonLogic_Event::LevelResume, this, &GamePlay_Pause::OnLevelResume);
+    Owner->Context().Events.AddEventListener(ICommonLogic_Event::LevelResume, this, &GamePlay_Pause::OnLevelResume);
 }
 
 void GamePlay_Pause::OnLeave(Framework::Fsm<Level>& fsm, bool isShutdown) {
     (void)fsm, (void)isShutdown;
-    Framework::EventBus::Instance().RemoveEventListener(ICommonLogic_Event::LevelResume, this, &GamePlay_Pause::OnLevelResume);
+    Owner->Context().Events.RemoveEventListener(ICommonLogic_Event::LevelResume, this, &GamePlay_Pause::OnLevelResume);
 }
 
 void GamePlay_Pause::OnUpdate(Framework::Fsm<Level>& fsm, float elapseSeconds, float realElapseSeconds) {

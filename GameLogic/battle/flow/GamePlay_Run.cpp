@@ -9,7 +9,7 @@ namespace GameLogic {
 
 void GamePlay_Run::OnEnter(Framework::Fsm<Level>& fsm) {
     (void)fsm;
-    auto& bus = Framework::EventBus::Instance();
+    Framework::EventBus& bus = Owner->Context().Events;
     bus.AddEventListener(ICommonLogic_Event::LevelLose, this, &GamePlay_Run::OnLevelLose);
     bus.AddEventListener(IActorLogic_Event::PlanetOwnerChanged, this, &GamePlay_Run::OnPlanetOwnerChanged);
     bus.AddEventListener(ICommonLogic_Event::LevelPause, this, &GamePlay_Run::OnLevelPause);
@@ -27,7 +27,7 @@ void GamePlay_Run::OnUpdate(Framework::Fsm<Level>& fsm, float elapseSeconds, flo
 
 void GamePlay_Run::OnLeave(Framework::Fsm<Level>& fsm, bool isShutdown) {
     (void)fsm, (void)isShutdown;
-    auto& bus = Framework::EventBus::Instance();
+    Framework::EventBus& bus = Owner->Context().Events;
     bus.RemoveEventListener(ICommonLogic_Event::LevelLose, this, &GamePlay_Run::OnLevelLose);
     bus.RemoveEventListener(IActorLogic_Event::PlanetOwnerChanged, this, &GamePlay_Run::OnPlanetOwnerChanged);
     bus.RemoveEventListener(ICommonLogic_Event::LevelPause, this, &GamePlay_Run::OnLevelPause);

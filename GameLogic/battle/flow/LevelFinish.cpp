@@ -13,7 +13,8 @@ namespace GameLogic {
 void LevelFinish::OnEnter(Framework::Fsm<Level>& fsm) {
     const bool isWin = fsm.GetData<bool>("isWin", false);
     const bool isLast = Owner->IsLastLevel();
-    Player* player = GamePlayManager::Instance().GetPlayer();
+    GamePlayManager& session = Owner->Context().Session;
+    Player* player = session.GetPlayer();
     if (isWin && !isLast && player) player->SetPlayerCurLevel(Owner->GetNextLevelID());
     Framework::Log::Debug("游戏结束，是否胜利：{0},是否是最后一关={1}。下一关id={2}", isWin, isLast,
                           player ? player->GetCurLevelID() : 0);
@@ -29,7 +30,7 @@ int32_t LevelFinish::AllocateLevelReward(bool isWin) {
     const int32_t reward = QuickBattle::IsQuick(Owner->ConfigID) ? QuickBattle::ClaimReward(isWin)
                            : isWin ? Difficulty::WinReward(row->WinReward, Owner->Difficulty())
                                    : row->LoseReward;
-    GamePlayManager::Instance().AllocateReward(reward, 0);
+    Owner->Context().Session.AllocateReward(reward, 0);
     return reward;
 }
 

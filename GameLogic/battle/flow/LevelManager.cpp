@@ -75,7 +75,7 @@ Framework::Task<> LevelManager::InternelLoadLevel(int32_t levelID) {
     Engine::GameObject* root = Engine::GameObject::Create("GameEntityRoot");
     GameEntityRoot = root;
     EntityManager::Instance().SetEntityRoot(root);
-    m_CurLevel = std::make_unique<Level>(levelID);
+    m_CurLevel = std::make_unique<Level>(levelID, BattleContext::Process());
     // The tutorials always meet the plain opponent their steps are written for.
     if (!m_CurLevel->IsGuideLevel()) m_CurLevel->SetDifficulty(DifficultySetting::Load());
     Level::SetCurrent(m_CurLevel.get());
@@ -91,7 +91,7 @@ void LevelManager::LoadNextLevel() { LoadNextLevelAsync().Forget(m_Lifetime); }
 Framework::Task<> LevelManager::LoadNextLevelAsync() {
     if (!m_CurLevel) throw std::runtime_error("LoadNextLevel without a running level");
     const int32_t next = m_CurLevel->GetNextLevelID();
-    Player* player = GamePlayManager::Instance().GetPlayer();
+    Player* player = m_CurLevel->Context().Session.GetPlayer();
     // Only the level the profile has advanced to may be entered this way.
     if (!player || next != player->GetCurLevelID()) co_return;
     co_await LoadLevel(next);

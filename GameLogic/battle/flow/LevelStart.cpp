@@ -1,7 +1,6 @@
 #include "GameLogic/battle/flow/LevelStart.h"
 
 #include "Framework/core/Log.h"
-#include "Framework/timer/TimerService.h"
 #include "GameLogic/battle/BattleConfig.h"
 #include "GameLogic/battle/Level.h"
 #include "GameLogic/battle/Planet.h"
@@ -28,18 +27,16 @@ void LevelStart::OnEnter(Framework::Fsm<Level>& fsm) {
     // The timer and the camera callback may outlive the level: both check it is still
     // alive (its serial) before touching this state.
     const uint64_t levelSerial = Owner->Serial();
-    m_TimerID = Framework::TimerService::Instance().AddTimer(
-        [this, levelSerial]() {
-            if (!Level::IsLive(levelSerial)) return;
-            m_TimerID = 0;
-            OnTimerFired();
-        },
-        1.f, false, false);
+    m_TimerID = Owner->Context().Timers.Add(1.f, false, [this, levelSerial]() {
+        if (!Level::IsLive(levelSerial)) return;
+        m_TimerID = 0;
+        OnTimerFired();
+    });
 }
 
 void LevelStart::OnLeave(Framework::Fsm<Level>& fsm, bool isShutdown) {
     (void)fsm, (void)isShutdown;
-    if (m_TimerID) Framework::TimerService::Instance().RemoveTimer(m_TimerID);
+    Owner->Context().Timers.Remove(m_TimerID);
     m_TimerID = 0;
 }
 

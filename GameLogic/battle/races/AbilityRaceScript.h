@@ -1,8 +1,9 @@
 #pragma once
 // AbilityRaceScript<Abilities...>: the race scripts whose only job is to give every
 // being of the race the same abilities, in attach order (Green, Human, Quantum,
-// Trisolarans). Abilities come from the pool.
+// Trisolarans). Abilities come from the being's pool.
 #include "GameLogic/app/pool/PoolManager.h"
+#include "GameLogic/battle/BattleContext.h"
 #include "GameLogic/battle/Being.h"
 #include "GameLogic/battle/Race.h"
 #include "GameLogic/battle/races/IRaceAbility.h"
@@ -26,7 +27,8 @@ public:
         m_Race = nullptr;
     }
     void SetupBeingAbility(Being* being) {
-        (being->SetupAbility(PoolManager::Instance().PopObject<Abilities>()), ...);
+        PoolManager& pool = being->Context()->Pool;
+        (being->SetupAbility(pool.PopObject<Abilities>()), ...);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "Framework/event/EventBus.h"
 #include "GameLogic/app/events/IActorLogic_Event.h"
 #include "GameLogic/app/pool/PoolManager.h"
+#include "GameLogic/battle/BattleContext.h"
 #include "GameLogic/battle/BattleServices.h"
 #include "GameLogic/battle/Being.h"
 #include "GameLogic/battle/Factory.h"
@@ -25,7 +26,7 @@ FactoryRaceScript::FactoryRaceScript(float surfaceOffset, std::string spriteName
     : m_SurfaceOffset(surfaceOffset), m_SpriteName(std::move(spriteName)), m_HeroFactory(heroFactory) {}
 
 FactoryRaceScript::~FactoryRaceScript() {
-    if (m_BuildCompleteListener) Framework::EventBus::Instance().RemoveEventListener(m_BuildCompleteListener);
+    if (m_BuildCompleteListener) m_Events->RemoveEventListener(m_BuildCompleteListener);
 }
 
 void FactoryRaceScript::Setup(Race* race) {
@@ -34,7 +35,8 @@ void FactoryRaceScript::Setup(Race* race) {
     race->OnRaceOccupyPlanet.Add(this, &FactoryRaceScript::CreateFactory);
     race->OnRaceLosePlanet.Add(this, &FactoryRaceScript::DestroyFactory);
     race->IsNoDebuff = false;
-    m_BuildCompleteListener = Framework::EventBus::Instance().AddEventListener(
+    m_Events = &race->Context().Events;
+    m_BuildCompleteListener = m_Events->AddEventListener(
         IActorLogic_Event::FactoryBuildComplete, this, &FactoryRaceScript::OnFactoryBuildComplete);
 }
 
@@ -50,7 +52,7 @@ void FactoryRaceScript::Unload() {
     DestroyAllFactory();
     m_FactorysInPlanet.clear();
     if (m_BuildCompleteListener) {
-        Framework::EventBus::Instance().RemoveEventListener(m_BuildCompleteListener);
+        m_Events->RemoveEventListener(m_BuildCompleteListener);
         m_BuildCompleteListener = 0;
     }
     if (!m_Race) return;
@@ -62,8 +64,9 @@ void FactoryRaceScript::Unload() {
 }
 
 void FactoryRaceScript::SetupBeingAbility(Being* being) {
-    being->SetupAbility(PoolManager::Instance().PopObject<HurtAbility>());
-    being->SetupAbility(PoolManager::Instance().PopObject<LandAbility>());
+    PoolManager& pool = being->Context()->Pool;
+    being->SetupAbility(pool.PopObject<HurtAbility>());
+    being->SetupAbility(pool.PopObject<LandAbility>());
 }
 
 void FactoryRaceScript::CreateFactory(Planet* planet) {

@@ -2,7 +2,8 @@
 // FactoryRaceScript: the shared body of InsectRace and MachineRace. Their beings only
 // fight and land; the race grows from a factory with a view that it builds on every
 // planet it takes (5 seconds of building, then a 3-second tick). Owns its factories,
-// keyed by the factory view's UID; a lost planet loses its factory.
+// keyed by the factory view's UID; a lost planet loses its factory. Listens on its
+// race's event bus.
 #include "GameLogic/battle/BattleVector.h"
 #include "GameLogic/battle/races/IRaceAbility.h"
 
@@ -10,6 +11,10 @@
 #include <map>
 #include <memory>
 #include <string>
+
+namespace Framework {
+class EventBus;
+}
 
 namespace GameLogic {
 
@@ -44,6 +49,7 @@ private:
     float m_SurfaceOffset;
     std::string m_SpriteName;
     bool m_HeroFactory;
+    Framework::EventBus* m_Events = nullptr;  // set with the listener
     int m_BuildCompleteListener = 0;
 };
 

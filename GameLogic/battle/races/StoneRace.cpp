@@ -2,7 +2,7 @@
 
 #include "Engine/app/Random.h"
 #include "GameLogic/app/pool/PoolManager.h"
-#include "GameLogic/battle/BattleTimers.h"
+#include "GameLogic/battle/BattleContext.h"
 #include "GameLogic/battle/Being.h"
 #include "GameLogic/battle/Planet.h"
 #include "GameLogic/battle/Race.h"
@@ -13,12 +13,15 @@
 
 namespace GameLogic {
 
-StoneRaceFactory::~StoneRaceFactory() { BattleTimers::Remove(m_TimerID); }
+StoneRaceFactory::StoneRaceFactory(Planet* planet, Race* race)
+    : m_Planet(planet), m_Race(race), m_Timers(race->Context().Timers) {}
+
+StoneRaceFactory::~StoneRaceFactory() { m_Timers.Remove(m_TimerID); }
 
 void StoneRaceFactory::LaunchFactory() {
-    BattleTimers::Remove(m_TimerID);
+    m_Timers.Remove(m_TimerID);
     m_Running = true;
-    m_TimerID = BattleTimers::Add(Period, true, [this]() { CheckCreate(); });
+    m_TimerID = m_Timers.Add(Period, true, [this]() { CheckCreate(); });
 }
 
 void StoneRaceFactory::CheckCreate() {
@@ -36,17 +39,17 @@ void StoneRaceFactory::CreateBeing() {
 }
 
 void StoneRaceFactory::PauseFactory() {
-    BattleTimers::Stop(m_TimerID);
+    m_Timers.Stop(m_TimerID);
     m_Running = false;
 }
 
 void StoneRaceFactory::ResumeFactory() {
-    BattleTimers::Resume(m_TimerID);
+    m_Timers.Resume(m_TimerID);
     m_Running = true;
 }
 
 void StoneRaceFactory::DestroyFactory() {
-    BattleTimers::Remove(m_TimerID);
+    m_Timers.Remove(m_TimerID);
     m_Planet = nullptr;
     m_Race = nullptr;
     m_TimerID = 0;
@@ -81,8 +84,9 @@ void StoneRace::Unload() {
 }
 
 void StoneRace::SetupBeingAbility(Being* being) {
-    being->SetupAbility(PoolManager::Instance().PopObject<HurtAbility>());
-    being->SetupAbility(PoolManager::Instance().PopObject<LandAbility>());
+    PoolManager& pool = being->Context()->Pool;
+    being->SetupAbility(pool.PopObject<HurtAbility>());
+    being->SetupAbility(pool.PopObject<LandAbility>());
 }
 
 void StoneRace::CreateFactory(Planet* planet) {

@@ -1,6 +1,7 @@
 #pragma once
 // StoneRace: planet modifiers never touch its beings; every planet it takes gets an
 // invisible factory at once (one being every 3 seconds). Owns those factories.
+#include "GameLogic/battle/BattleTimers.h"
 #include "GameLogic/battle/races/IRaceAbility.h"
 
 #include <cstdint>
@@ -17,7 +18,7 @@ class Race;
 // StoneRaceFactory: the invisible 3-second producer of one StoneRace planet.
 class StoneRaceFactory {
 public:
-    StoneRaceFactory(Planet* planet, Race* race) : m_Planet(planet), m_Race(race) {}
+    StoneRaceFactory(Planet* planet, Race* race);
     ~StoneRaceFactory();
     StoneRaceFactory(const StoneRaceFactory&) = delete;
     StoneRaceFactory& operator=(const StoneRaceFactory&) = delete;
@@ -36,6 +37,7 @@ public:
 private:
     Planet* m_Planet;
     Race* m_Race;
+    BattleTimers m_Timers;  // the race's, kept past DestroyFactory
     int32_t m_TimerID = 0;
     bool m_Running = false;
 };

@@ -44,7 +44,7 @@ TEST_F(CameraPanTest, PressThatSelectsAPlanetInTheSameFrameDoesNotPan) {
     Frame();  // the camera saw the press with nothing selected yet
     PlanetData data(BattleServices::GenerateUID(), 1, {0.f, 0.f, 0.f});
     Planet selected;
-    selected.Init(data);
+    selected.Init(data, level->Context());
     level->CurSelectedPlanet = &selected;  // then the selection state took the planet
     for (int i = 1; i <= 30; ++i) {
         Engine::Input::InjectPointerMove({c.x + i * 20.f, c.y});

@@ -264,7 +264,7 @@ TEST_F(CameraTest, MouseDragPansWithinTheRangeButNotWhileAPlanetIsSelected) {
 
     PlanetData data(BattleServices::GenerateUID(), 1, {0.f, 0.f, 0.f});
     Planet selected;
-    selected.Init(data);
+    selected.Init(data, level->Context());
     level->CurSelectedPlanet = &selected;
     Engine::Input::InjectPointerDown(c);
     Frame();
