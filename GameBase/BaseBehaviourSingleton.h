@@ -1,7 +1,9 @@
 #pragma once
-// BaseBehaviourSingleton: a plain (non-scene) per-frame manager. BehaviourSingleSystem
+// BaseBehaviourSingleton: the frame hooks of a per-frame manager, the untyped half of
+// BehaviourSingleton<T> that BehaviourSingleSystem lists. BehaviourSingleSystem
 // starts it in the first tick after it is created and, when its class carries the
 // Update/LateUpdate/FixedUpdate markers, ticks it every frame. All hooks are empty.
+// Derive managers from BehaviourSingleton<T>, not from this.
 #include <string>
 
 namespace GameBase {

@@ -1,40 +1,42 @@
 #pragma once
-// BehaviourSingleton<T>: a per-frame manager created on first use of Instance() and
-// registered with BehaviourSingleSystem, which starts it on the next frame tick.
-// Owns the one T through _instance; mark T with the markers of
-// BehaviourAttributes.h to have it ticked. T's default constructor must be
-// reachable from BehaviourSingleton<T> (public, or `friend class BehaviourSingleton<T>;`).
+// BehaviourSingleton<T>: a per-frame manager, built on Singleton<T> (one instance,
+// made on first use of Instance(), owned there). Instead of Init() and the retain of
+// a plain singleton, a new one gets OnCreate() and is registered with
+// BehaviourSingleSystem, which starts it on the next frame tick and, when T carries
+// the markers of BehaviourAttributes.h, ticks it. SingletonSystem does not list it,
+// so releasing all plain singletons leaves it alone; its own Release() unregisters
+// it (the system calls Destroy()) before it goes. T's default constructor must be
+// reachable from Singleton<T> (public, or `friend class GameBase::Singleton<T>;`).
 #include "GameBase/BaseBehaviourSingleton.h"
 #include "GameBase/BehaviourAttributes.h"
 #include "GameBase/BehaviourSingleSystem.h"
 #include "GameBase/LogAssert.h"
-
-#include <memory>
+#include "GameBase/Singleton.h"
 
 namespace GameBase {
 
 template <class T>
-class BehaviourSingleton : public BaseBehaviourSingleton {
+class BehaviourSingleton : public Singleton<T>, public BaseBehaviourSingleton {
 public:
-    static T& Instance() {
-        if (!_instance) {
-            _instance.reset(new T());
-            LogAssert(_instance != nullptr, "BehaviourSingleton instance is null");
-            _instance->OnCreate();
-            RegSingleton(_instance.get());
-        }
-        return *_instance;
+    void Release() override {
+        if (!Singleton<T>::IsValid()) return;
+        BehaviourSingleSystem::Instance().UnRegSingleton(this);
+        Singleton<T>::Release();
     }
-    static bool HasInstance() { return _instance != nullptr; }
 
 protected:
     BehaviourSingleton() = default;
 
 private:
-    static void RegSingleton(BaseBehaviourSingleton* inst) {
-        BehaviourSingleSystem::Instance().RegSingleton(inst);
+    friend class Singleton<T>;
+    // Hides Singleton<T>'s: the creation steps of a per-frame manager.
+    static void OnSingletonCreated(T& inst) {
+        BaseBehaviourSingleton* created = &inst;
+        LogAssert(created != nullptr, "BehaviourSingleton instance is null");
+        created->OnCreate();
+        RegSingleton(created);
     }
-    static inline std::unique_ptr<T> _instance;
+    static void RegSingleton(BaseBehaviourSingleton* inst) { BehaviourSingleSystem::Instance().RegSingleton(inst); }
 };
 
 } // namespace GameBase

@@ -1,10 +1,14 @@
 #pragma once
-// Singleton<T>: a plain manager created on first use of Instance() and retained by
-// SingletonSystem for the life of the process (or until Release()).
-// Owns the one T through _instance; SingletonSystem only lists it.
+// Singleton<T>: the one singleton kind. A manager created on first use of Instance()
+// and owned by Singleton<T> through _instance until Release() (or the process end).
+// A plain one runs its Init() right after construction and is retained by
+// SingletonSystem, which can release every plain singleton at once, last created
+// first. BehaviourSingleton<T> builds the per-frame managers on it.
 //
-// T needs a default constructor reachable from Singleton<T> (public, or private
-// with `friend class GameBase::Singleton<T>;`).
+// T needs a default constructor reachable from Singleton<T> (public, or private with
+// `friend class GameBase::Singleton<T>;`). T may declare its own `void Init()`; it is
+// found by name (no virtual: a per-frame manager's own Init is not a creation hook),
+// so a private or protected one needs the same friend.
 #include "GameBase/ISingleton.h"
 #include "GameBase/SingletonSystem.h"
 
@@ -17,11 +21,9 @@ class Singleton : public ISingleton {
 public:
     static T& Instance() {
         if (!_instance) {
-            // Stored before Init() so that Init() may itself reach Instance().
+            // Stored before the creation steps so that they may reach Instance() again.
             _instance.reset(new T());
-            T* inst = _instance.get();
-            static_cast<Singleton<T>*>(inst)->Init();
-            SingletonSystem::Retain(static_cast<ISingleton*>(inst));
+            T::OnSingletonCreated(*_instance);
         }
         return *_instance;
     }
@@ -41,7 +43,13 @@ public:
 
 protected:
     Singleton() = default;
-    virtual void Init() {}
+    void Init() {}
+
+    // The creation steps of a plain singleton (a derived kind declares its own).
+    static void OnSingletonCreated(T& inst) {
+        inst.Init();
+        SingletonSystem::Retain(static_cast<ISingleton*>(&inst));
+    }
 
 private:
     static inline std::unique_ptr<T> _instance;

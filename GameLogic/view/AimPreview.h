@@ -45,7 +45,7 @@ public:
     float PathLength() const { return m_PathLength; }
 
 private:
-    friend class GameBase::BehaviourSingleton<AimPreview>;
+    friend class GameBase::Singleton<AimPreview>;
     AimPreview() = default;
     bool EnsureObjects();
     void Hide();

@@ -96,7 +96,7 @@ public:
     bool IsEnable = true;
 
 private:
-    friend class GameBase::BehaviourSingleton<LevelCameraManager>;
+    friend class GameBase::Singleton<LevelCameraManager>;
     LevelCameraManager() = default;
     bool Active() const;
 

@@ -32,7 +32,7 @@ public:
     float Alpha() const;
 
 private:
-    friend class GameBase::BehaviourSingleton<PlanetNoteView>;
+    friend class GameBase::Singleton<PlanetNoteView>;
     PlanetNoteView() = default;
     bool EnsureLabel();
 

@@ -42,7 +42,7 @@ public:
     static constexpr float LoadingWait = 1.f;
 
 private:
-    friend class GameBase::BehaviourSingleton<LevelManager>;
+    friend class GameBase::Singleton<LevelManager>;
     LevelManager();
 
     Framework::Task<> LoadNextLevelAsync();

@@ -187,7 +187,7 @@ void GuideManager::CamreGuideEffect(bool isShow) {
 
 bool GuideManager::IsCameraZoom() {
     if (IsCameraZoomHook) return IsCameraZoomHook();
-    return LevelCameraManager::HasInstance() && LevelCameraManager::Instance().IsZoom();
+    return LevelCameraManager::IsValid() && LevelCameraManager::Instance().IsZoom();
 }
 
 } // namespace GameLogic

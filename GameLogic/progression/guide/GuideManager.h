@@ -58,7 +58,7 @@ public:
     static bool IsPlayerBusy();
 
 private:
-    friend class GameBase::BehaviourSingleton<GuideManager>;
+    friend class GameBase::Singleton<GuideManager>;
     GuideManager();
 
     struct Waiting {

@@ -53,7 +53,7 @@ public:
     const HandBookData* GetData(int32_t configID) const;
 
 private:
-    friend class GameBase::BehaviourSingleton<HandBookManager>;
+    friend class GameBase::Singleton<HandBookManager>;
     HandBookManager() = default;
 
     static HandBookData LoadData(const GameConfig::Common::HandBook& config);

@@ -52,7 +52,7 @@ public:
     const std::vector<std::unique_ptr<IScienceEffect>>& ScienceList() const { return m_ScienceList; }
 
 private:
-    friend class GameBase::BehaviourSingleton<ScienceTreeManager>;
+    friend class GameBase::Singleton<ScienceTreeManager>;
     ScienceTreeManager() = default;
     static void Tip(const std::string& text, const char* color, int fontSize);
 

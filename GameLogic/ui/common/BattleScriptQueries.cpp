@@ -25,7 +25,7 @@ namespace GameLogic {
 namespace {
 
 // UIDs grow with creation, so the registry's order is the creation order.
-Level* RunningLevel() { return LevelManager::HasInstance() ? LevelManager::Instance().CurLevel() : nullptr; }
+Level* RunningLevel() { return LevelManager::IsValid() ? LevelManager::Instance().CurLevel() : nullptr; }
 
 const Planet* PlanetAt(int index, std::string& error) {
     Level* level = RunningLevel();

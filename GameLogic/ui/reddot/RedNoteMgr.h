@@ -76,7 +76,7 @@ public:
     Engine::Vector3 GlobalTwScale{1.f, 1.f, 1.f};
 
 protected:
-    void Init() override;
+    void Init();
 
 private:
     friend class GameBase::Singleton<RedNoteMgr>;

@@ -1,7 +1,9 @@
 #include "GameBase/BehaviourSingleton.h"
+#include "GameBase/SingletonSystem.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,15 @@ public:
     void OnStart() override { LateComer::Instance(); }
 };
 
+// Released on its own: leaves the system (which destroys it) and comes back anew.
+class Releasable : public BehaviourSingleton<Releasable>, public UpdateAttribute {
+public:
+    void OnCreate() override { g_calls.push_back("create"); }
+    void OnStart() override { g_calls.push_back("start"); }
+    void OnUpdate() override { g_calls.push_back("update"); }
+    void Destroy() override { g_calls.push_back("destroy"); }
+};
+
 } // namespace
 
 TEST(BehaviourSingleSystem, MarkedSingletonStartsOnceInFirstTickAfterFirstUseThenTicks) {
@@ -77,7 +88,7 @@ TEST(BehaviourSingleSystem, SingletonCreatedDuringStartPassIsNotLost) {
     auto& sys = BehaviourSingleSystem::Instance();
     Spawner::Instance();
     sys.OnUpdate();
-    ASSERT_TRUE(LateComer::HasInstance());
+    ASSERT_TRUE(LateComer::IsValid());
     EXPECT_EQ(LateComer::Instance().starts, 1);
     EXPECT_EQ(LateComer::Instance().updates, 1);
     EXPECT_EQ(sys.PendingStartCount(), 0u);
@@ -116,4 +127,27 @@ TEST(BehaviourSingleSystem, PauseAndResumeReachEveryInstance) {
     sys.OnApplicationPause(false);
     EXPECT_EQ(a.log, "pr");
     EXPECT_EQ(b.log, "pr");
+}
+
+TEST(BehaviourSingleSystem, PerFrameSingletonIsNotAPlainOneAndItsReleaseLeavesTheSystem) {
+    auto& sys = BehaviourSingleSystem::Instance();
+    SingletonSystem::Release();
+    g_calls.clear();
+    Releasable* first = &Releasable::Instance();
+    EXPECT_EQ(SingletonSystem::SingletonCount(), 0u);
+    SingletonSystem::Release();  // releasing the plain singletons leaves it alone
+    ASSERT_TRUE(Releasable::IsValid());
+    sys.OnUpdate();
+
+    const size_t registered = sys.Instances().size();
+    Releasable::Instance().Release();
+    EXPECT_FALSE(Releasable::IsValid());
+    EXPECT_EQ(sys.Instances().size(), registered - 1);
+    const auto& insts = sys.Instances();
+    EXPECT_EQ(std::find(insts.begin(), insts.end(), static_cast<BaseBehaviourSingleton*>(first)), insts.end());
+    sys.OnUpdate();  // nothing left to tick
+
+    Releasable::Instance();
+    sys.OnUpdate();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"create", "start", "update", "destroy", "create", "start", "update"}));
 }

@@ -1,6 +1,10 @@
 #include "GameBase/Singleton.h"
 #include "GameBase/SingletonSystem.h"
 
+#include "Engine/render/Camera.h"
+#include "Engine/scene/GameObject.h"
+#include "Engine/scene/SceneManager.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,13 +25,14 @@ public:
     }
 
 protected:
-    void Init() override { g_events.push_back("init" + std::to_string(N)); }
+    friend class Singleton<Numbered<N>>;
+    void Init() { g_events.push_back("init" + std::to_string(N)); }
 };
 
 class SelfReferencing : public Singleton<SelfReferencing> {
-protected:
+    friend class Singleton<SelfReferencing>;
     // Init may reach Instance() again without building a second object.
-    void Init() override { self = &Instance(); }
+    void Init() { self = &Instance(); }
 
 public:
     SelfReferencing* self = nullptr;
@@ -68,4 +73,50 @@ TEST(SingletonSystem, InitCanReachInstance) {
     EXPECT_EQ(s.self, &s);
     EXPECT_EQ(SingletonSystem::SingletonCount(), 1u);
     SingletonSystem::Release();
+}
+
+namespace {
+
+class SceneObjects : public ::testing::Test {
+protected:
+    void TearDown() override {
+        SingletonSystem::Release();
+        Engine::SceneManager::Instance().EndFrame();
+        Engine::SceneManager::Instance().UnloadAll();
+    }
+};
+
+} // namespace
+
+TEST_F(SceneObjects, FirstOfANameIsKeptReleaseDestroysItAndADeadOneGivesWay) {
+    Engine::GameObject* a = Engine::GameObject::Create("Keeper");
+    Engine::GameObject* b = Engine::GameObject::Create("Keeper");
+    SingletonSystem::Retain(a);
+    SingletonSystem::Retain(b);
+    EXPECT_EQ(SingletonSystem::GetGameObject("Keeper"), a);
+    EXPECT_TRUE(SingletonSystem::ContainsKey("Keeper"));
+    EXPECT_EQ(SingletonSystem::GameObjectCount(), 1u);
+
+    Engine::GameObject::Destroy(a);
+    Engine::SceneManager::Instance().EndFrame();
+    EXPECT_EQ(SingletonSystem::GetGameObject("Keeper"), nullptr);
+    SingletonSystem::Retain(b);  // the dead entry does not keep its name
+    EXPECT_EQ(SingletonSystem::GetGameObject("Keeper"), b);
+    SingletonSystem::Release(b);
+    EXPECT_TRUE(b->IsDestroyed());
+    EXPECT_FALSE(SingletonSystem::ContainsKey("Keeper"));
+}
+
+TEST_F(SceneObjects, RestartHidesTheMainCameraReleasesEverythingAndLoadsTheFirstScene) {
+    Engine::GameObject* cam = Engine::GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->AddComponent<Engine::Camera>();
+    SingletonSystem::Retain(Engine::GameObject::Create("Keeper"));
+    g_events.clear();
+    Numbered<5>::Instance();
+    SingletonSystem::Restart("NoSuchScene");  // no package: the load is refused and logged
+    EXPECT_FALSE(cam->ActiveSelf());
+    EXPECT_EQ(SingletonSystem::GameObjectCount(), 0u);
+    EXPECT_EQ(SingletonSystem::SingletonCount(), 0u);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"init5", "release5"}));
 }
