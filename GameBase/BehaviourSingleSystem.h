@@ -1,8 +1,8 @@
 #pragma once
 // BehaviourSingleSystem: the game's single logic system. It lists every per-frame
-// singleton (not owned: BehaviourSingleton<T> owns each), starts the newly
-// registered ones on the next frame tick and forwards frame, late and fixed ticks
-// to those whose class carries the matching marker.
+// singleton (not owned: each BehaviourSingleton<T> is owned by its Singleton<T>),
+// starts the newly registered ones on the next frame tick and forwards frame, late
+// and fixed ticks to those whose class carries the matching marker.
 #include "GameBase/BaseLogicSys.h"
 
 #include <vector>
