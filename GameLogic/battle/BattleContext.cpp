@@ -3,6 +3,7 @@
 #include "Engine/app/Application.h"
 #include "Framework/event/EventBus.h"
 #include "Framework/fsm/FsmService.h"
+#include "Framework/settings/SettingsStore.h"
 #include "Framework/timer/TimerService.h"
 #include "GameBase/CodeTypes.h"
 #include "GameLogic/app/GamePlayManager.h"
@@ -17,6 +18,7 @@ ICommonLogic* BattleContext::CommonEvents() const { return GameLogic::CommonEven
 
 BattleContext BattleContext::Process() {
     return BattleContext{GamePlayManager::Instance(),
+                         Framework::SettingsStore::Instance(),
                          PoolManager::Instance(),
                          BattleTimers(Framework::TimerService::Instance()),
                          Framework::EventBus::Instance(),

@@ -16,6 +16,7 @@ class Application;
 namespace Framework {
 class EventBus;
 class FsmService;
+class SettingsStore;
 }
 namespace GameBase {
 class CodeTypes;
@@ -28,6 +29,7 @@ class PoolManager;
 
 struct BattleContext {
     GamePlayManager& Session;         // the player (skins, progress) and its rewards
+    Framework::SettingsStore& Store;  // saved records (the quick battle's paid day)
     PoolManager& Pool;                // beings, ships and abilities are pooled
     BattleTimers Timers;              // game-time timers
     Framework::EventBus& Events;      // the battle's events, both ways

@@ -26,9 +26,8 @@ uint64_t QuickBattle::TodaySeed() {
     return QuickMapGenerator::DailySeed(utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday);
 }
 
-int32_t QuickBattle::ClaimReward(bool won) {
+int32_t QuickBattle::ClaimReward(bool won, Framework::SettingsStore& store) {
     if (!won) return 0;
-    auto& store = Framework::SettingsStore::Instance();
     const int today = static_cast<int>(TodaySeed());
     if (store.GetInt(RewardDayKey, 0) == today) return 0;
     store.SetInt(RewardDayKey, today);

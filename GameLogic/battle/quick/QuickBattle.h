@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+namespace Framework {
+class SettingsStore;
+}
+
 namespace GameLogic {
 
 class QuickBattle {
@@ -32,8 +36,8 @@ public:
     // The seed of today's battle, from the UTC date (yyyymmdd).
     static uint64_t TodaySeed();
     // What a quick battle pays: the fixed win reward for the first win of the UTC day,
-    // else nothing. A paid win is recorded in the settings store ("QuickBattle.RewardDay").
-    static int32_t ClaimReward(bool won);
+    // else nothing. A paid win is recorded in `store` ("QuickBattle.RewardDay").
+    static int32_t ClaimReward(bool won, Framework::SettingsStore& store);
     static constexpr const char* RewardDayKey = "QuickBattle.RewardDay";
 };
 

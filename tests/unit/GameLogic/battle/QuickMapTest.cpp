@@ -2,11 +2,16 @@
 // ship, the homes are fair, and a seed always gives the same map.
 #include "BattleFixture.h"
 
+#include "Framework/settings/SettingsStore.h"
+#include "GameLogic/battle/quick/QuickBattle.h"
 #include "GameLogic/battle/quick/QuickMapGenerator.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 using namespace BattleTest;
 
@@ -76,4 +81,23 @@ TEST(QuickMap, NamesAndAMissingHomeKind) {
     std::string error;
     EXPECT_FALSE(QuickMapGenerator::Generate(1, QuickSize::Small, 1, map, &error));
     EXPECT_NE(error.find("home world"), std::string::npos);
+}
+
+// The daily reward is paid once, for a win, and recorded in the store it is handed
+// (the level's), not looked up elsewhere.
+TEST(QuickBattle, AWinPaysOncePerDayAndIsRecordedInTheGivenStore) {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "quarvel-quickreward-XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    {
+        Framework::SettingsStore store;
+        store.Load(tmpl);
+        const bool processHad = Framework::SettingsStore::Instance().HasKey(QuickBattle::RewardDayKey);
+        EXPECT_EQ(QuickBattle::ClaimReward(false, store), 0);
+        EXPECT_FALSE(store.HasKey(QuickBattle::RewardDayKey));
+        EXPECT_EQ(QuickBattle::ClaimReward(true, store), QuickBattle::kWinReward);
+        EXPECT_EQ(store.GetInt(QuickBattle::RewardDayKey), static_cast<int>(QuickBattle::TodaySeed()));
+        EXPECT_EQ(QuickBattle::ClaimReward(true, store), 0) << "once a day";
+        EXPECT_EQ(Framework::SettingsStore::Instance().HasKey(QuickBattle::RewardDayKey), processHad);
+    }
+    std::filesystem::remove_all(tmpl);
 }
