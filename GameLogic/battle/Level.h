@@ -4,7 +4,8 @@
 // routes the views' events (landings, contacts, hurts) to the rules, ticks the races
 // and the computer opponents once per frame, and turns the player's taps into
 // selection, crew loading and launches. At most one exists at a time. Keeps the
-// BattleContext it is started with and hands it to its races.
+// BattleContext it is started with and hands it to its races and planets (beings
+// and ships take it from their race).
 #include "GameLogic/battle/BattleContext.h"
 #include "GameLogic/battle/BattleVector.h"
 #include "GameLogic/battle/PauseReasons.h"
