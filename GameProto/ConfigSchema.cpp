@@ -1,30 +1,86 @@
 #include "GameProto/ConfigSchema.h"
 
+#include <optional>
+#include <string>
+
+#include "Engine/math/Vector.h"
+#include "GameProto/Common/HandBook.h"
+#include "GameProto/Common/Level.h"
+#include "GameProto/Common/Map.h"
+#include "GameProto/Common/Planet.h"
+#include "GameProto/Common/Race.h"
+#include "GameProto/Common/Being.h"
+#include "GameProto/Common/Ship.h"
+#include "GameProto/Common/SkillTree.h"
+#include "GameProto/Common/Skin.h"
+#include "GameProto/Const/GlobalConst.h"
+#include "GameProto/item/Item.h"
+#include "GameProto/test/Circle.h"
+#include "GameProto/test/Rectangle.h"
+
 namespace GameConfig {
 
 namespace {
-// Field lists in file order; they must match the records' constructors (the
-// JSON -> binary -> record -> JSON round trip in the tests holds them together).
-const std::vector<ConfigRecordSchema> kRecords = {
-    {"RaceInfo", 0x0C0A0001, {{"RaceID", "int"}, {"StartNum", "int"}}, {}},
-    {"Level", 0x0C0A0002, {{"ID", "int"}, {"Name", "string"}, {"Des", "string"}, {"BGWidth", "int"}, {"BGHeight", "int"}, {"CameraRange", "float"}, {"LevelRange", "float"}, {"MapID", "int"}, {"WinReward", "int"}, {"LoseReward", "int"}, {"RaceList", "list<RaceInfo>"}, {"StartBeingNum", "int"}, {"GuideStart", "string"}}, {}},
-    {"PlanetInfo", 0x0C0A0003, {{"Position", "vector2"}, {"PlanetID", "int"}}, {}},
-    {"Map", 0x0C0A0004, {{"ID", "int"}, {"Name", "string"}, {"Des", "string"}, {"PlanetInfoList", "list<PlanetInfo>"}, {"RandomPlanetNum", "int"}}, {}},
-    {"Planet", 0x0C0A0005, {{"ID", "int"}, {"Name", "string"}, {"Des", "string"}, {"AssetName", "string"}, {"SpriteName", "string"}, {"Radius", "float"}, {"Size", "float"}, {"Capacity", "int"}, {"GravityRange", "float"}, {"MoveModify", "float"}, {"BreedModify", "float"}, {"Resource", "int"}, {"Regeneration", "float"}}, {}},
-    {"Race", 0x0C0A0006, {{"ID", "int"}, {"Name", "string"}, {"Des", "string"}, {"StartBeingNum", "int"}, {"BreedCooldown", "float"}, {"BreedCost", "int"}, {"Color", "string"}, {"BeingID", "int"}, {"HeroBeingID", "int"}, {"ShipID", "int"}, {"Portrait", "string"}, {"RaceScript", "string"}}, {}},
-    {"Being", 0x0C0A0007, {{"ID", "int"}, {"Name", "string"}, {"Des", "string"}, {"Asset", "string"}, {"Sprite", "string"}, {"Size", "float"}, {"HP", "int"}, {"Speed", "float"}, {"GrowSpeed", "float"}}, {}},
-    {"Ship", 0x0C0A0008, {{"ID", "int"}, {"Name", "string"}, {"Des", "string"}, {"AssetName", "string"}, {"ShipSprite", "string"}, {"MoveSpeed", "float"}, {"Size", "float"}}, {}},
-    {"ScienceEffect", 0x0C0A0009, {{"Name", "string"}, {"EffectParams", "list<float>"}}, {}},
-    {"SkillTree", 0x0C0A000A, {{"ID", "int"}, {"Name", "string"}, {"Des", "string"}, {"SpriteName", "string"}, {"Pos", "vector2"}, {"PostScience", "list<int>"}, {"PrefixScience", "list<int>"}, {"Cost", "int"}, {"Effect", "ScienceEffect"}}, {}},
-    {"Skin", 0x0C0A000B, {{"ID", "int"}, {"Name", "string"}, {"Icon", "string"}, {"Sprite", "string"}, {"IdleAniName", "string"}, {"Speed", "float"}}, {}},
-    {"HandBook", 0x0C0A000C, {{"ID", "int"}, {"Name", "string"}, {"Des", "string"}, {"Type", "HandBookType"}, {"Cost", "int"}, {"IconName", "string"}, {"ConfigID", "int"}, {"CustomData", "int"}}, {}},
-    {"GlobalConst", 0x0C0B0001, {{"PlayerRace", "int"}, {"MapSizeOffset", "float"}}, {}},
-    {"ItemExchange", 0x0C0C0001, {{"Id", "int"}, {"Num", "int"}}, {}},
-    {"Item", 0x0C0C0002, {{"Id", "int"}, {"Name", "string"}, {"Desc", "string"}, {"Price", "int"}, {"UpgradeToItemId", "int"}, {"ExpireTime", "optional<long>"}, {"BatchUseable", "bool"}, {"ExchangeStream", "ItemExchange"}, {"ExchangeList", "list<ItemExchange>"}, {"ExchangeColumn", "ItemExchange"}}, {}},
-    {"Shape", 0, {}, {"Circle", "Rectangle"}},
-    {"Circle", 0x0C0D0001, {{"Radius", "float"}}, {}},
-    {"Rectangle", 0x0C0D0002, {{"Width", "float"}, {"Height", "float"}}, {}},
+
+// The config type text of a field's C++ type (the inverse of ConfigFieldRead).
+template <class T>
+struct FieldType;
+template <> struct FieldType<int32_t> { static std::string Text() { return "int"; } };
+template <> struct FieldType<int64_t> { static std::string Text() { return "long"; } };
+template <> struct FieldType<float> { static std::string Text() { return "float"; } };
+template <> struct FieldType<bool> { static std::string Text() { return "bool"; } };
+template <> struct FieldType<std::string> { static std::string Text() { return "string"; } };
+template <> struct FieldType<Engine::Vector2> { static std::string Text() { return "vector2"; } };
+template <> struct FieldType<Common::HandBookType> { static std::string Text() { return "HandBookType"; } };
+template <class T> struct FieldType<std::vector<T>> {
+    static std::string Text() { return "list<" + FieldType<T>::Text() + ">"; }
 };
+template <class T> struct FieldType<std::optional<T>> {
+    static std::string Text() { return "optional<" + FieldType<T>::Text() + ">"; }
+};
+
+// Every record of a table once, nested records before their holders: namespace and
+// class name (the record's name); its fields come from its own field table.
+#define CONFIG_RECORDS(R) \
+    R(Common, RaceInfo)   \
+    R(Common, Level)      \
+    R(Common, PlanetInfo) \
+    R(Common, Map)        \
+    R(Common, Planet)     \
+    R(Common, Race)       \
+    R(Common, Being)      \
+    R(Common, Ship)       \
+    R(Common, ScienceEffect) \
+    R(Common, SkillTree)  \
+    R(Common, Skin)       \
+    R(Common, HandBook)   \
+    R(Const, GlobalConst) \
+    R(item, ItemExchange) \
+    R(item, Item)
+
+// A nested record's type text is its name.
+#define CONFIG_RECORD_TYPE(ns, R) \
+    template <> struct FieldType<ns::R> { static std::string Text() { return #R; } };
+CONFIG_RECORDS(CONFIG_RECORD_TYPE)
+#undef CONFIG_RECORD_TYPE
+
+// The field tables name their types as seen from the records' own namespaces.
+using namespace Common;
+using namespace Const;
+using namespace item;
+using namespace test;
+
+#define CONFIG_FIELD_SCHEMA(Type, Name) {#Name, FieldType<Type>::Text()},
+#define CONFIG_RECORD_SCHEMA(ns, R) {#R, ns::R::TypeId, {CONFIG_FIELDS_##R(CONFIG_FIELD_SCHEMA)}, {}},
+const std::vector<ConfigRecordSchema> kRecords = {
+    CONFIG_RECORDS(CONFIG_RECORD_SCHEMA)
+    // The polymorphic sample: a type id, then the named subtype's fields.
+    {"Shape", 0, {}, {"Circle", "Rectangle"}},
+    CONFIG_RECORD_SCHEMA(test, Circle)
+    CONFIG_RECORD_SCHEMA(test, Rectangle)
+};
+#undef CONFIG_RECORD_SCHEMA
+#undef CONFIG_FIELD_SCHEMA
 
 // In the order of the holder's slots.
 const std::vector<ConfigTableSchema> kTables = {

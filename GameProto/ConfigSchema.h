@@ -1,11 +1,14 @@
 #pragma once
 // ConfigSchema: a data description of every config record (fields in file order,
 // with their config types as text) and of the eleven tables. The table compiler
-// encodes JSON rows with it; the record classes stay the readers.
+// encodes JSON rows with it; the record classes stay the readers. A record's fields
+// come from its own field table (ConfigFields.h), the one its reader, its members and
+// its VisitFields are made from, so the schema cannot drift from the records.
 // Field types: int, long, float, bool, string, vector2, vector3, vector4, color,
 // HandBookType (an int enumeration), list<T>, optional<T>, or a record name.
 // A record with Subtypes is polymorphic: its encoding starts with the subtype's id.
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,7 +16,7 @@ namespace GameConfig {
 
 struct ConfigFieldSchema {
     const char* Name;
-    const char* Type;
+    std::string Type;
 };
 
 struct ConfigRecordSchema {

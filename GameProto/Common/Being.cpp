@@ -1,21 +1,12 @@
 #include "GameProto/Common/Being.h"
 
 #include "GameProto/ConfigBuffer.h"
+#include "GameProto/ConfigFieldRead.h"
 #include "GameProto/ConfigText.h"
 
 namespace GameConfig::Common {
 
-Being::Being(ConfigBuffer& buf)
-    : ID(buf.ReadInt())
-    , Name(buf.ReadString())
-    , Des(buf.ReadString())
-    , Asset(buf.ReadString())
-    , Sprite(buf.ReadString())
-    , Size(buf.ReadFloat())
-    , HP(buf.ReadInt())
-    , Speed(buf.ReadFloat())
-    , GrowSpeed(buf.ReadFloat())
-{}
+Being::Being(ConfigBuffer& buf) : ConfigRecord() CONFIG_FIELDS_Being(CONFIG_FIELD_READ) {}
 
 Being Being::DeserializeBeing(ConfigBuffer& buf) { return Being(buf); }
 

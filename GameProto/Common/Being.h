@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GameProto/ConfigRecord.h"
+#include "GameProto/ConfigFields.h"
 
 namespace GameConfig {
 class ConfigBuffer;
@@ -13,6 +14,18 @@ class Tables;
 
 namespace GameConfig::Common {
 
+// Fields in file order: the members, VisitFields, the reader and the schema.
+#define CONFIG_FIELDS_Being(X) \
+    X(int32_t, ID)             \
+    X(std::string, Name)       \
+    X(std::string, Des)        \
+    X(std::string, Asset)      \
+    X(std::string, Sprite)     \
+    X(float, Size)             \
+    X(int32_t, HP)             \
+    X(float, Speed)            \
+    X(float, GrowSpeed)
+
 class Being : public ConfigRecord {
 public:
     static constexpr int32_t TypeId = 0x0C0A0007;
@@ -20,15 +33,7 @@ public:
     explicit Being(ConfigBuffer& buf);
     static Being DeserializeBeing(ConfigBuffer& buf);
 
-    const int32_t ID;
-    const std::string Name;
-    const std::string Des;
-    const std::string Asset;
-    const std::string Sprite;
-    const float Size;
-    const int32_t HP;
-    const float Speed;
-    const float GrowSpeed;
+    CONFIG_FIELDS_Being(CONFIG_FIELD_MEMBER)
 
     int32_t GetTypeId() const override { return TypeId; }
     void ResolveRef(Tables& tables) const;
@@ -36,17 +41,7 @@ public:
 
     // Calls v(name, value) for every field in file order (text form, JSON dump).
     template <class V>
-    void VisitFields(V&& v) const {
-        v("ID", ID);
-        v("Name", Name);
-        v("Des", Des);
-        v("Asset", Asset);
-        v("Sprite", Sprite);
-        v("Size", Size);
-        v("HP", HP);
-        v("Speed", Speed);
-        v("GrowSpeed", GrowSpeed);
-    }
+    void VisitFields(V&& v) const { CONFIG_FIELDS_Being(CONFIG_FIELD_VISIT) }
 };
 
 } // namespace GameConfig::Common

@@ -1,20 +1,12 @@
 #include "GameProto/Common/HandBook.h"
 
 #include "GameProto/ConfigBuffer.h"
+#include "GameProto/ConfigFieldRead.h"
 #include "GameProto/ConfigText.h"
 
 namespace GameConfig::Common {
 
-HandBook::HandBook(ConfigBuffer& buf)
-    : ID(buf.ReadInt())
-    , Name(buf.ReadString())
-    , Des(buf.ReadString())
-    , Type(static_cast<HandBookType>(buf.ReadInt()))
-    , Cost(buf.ReadInt())
-    , IconName(buf.ReadString())
-    , ConfigID(buf.ReadInt())
-    , CustomData(buf.ReadInt())
-{}
+HandBook::HandBook(ConfigBuffer& buf) : ConfigRecord() CONFIG_FIELDS_HandBook(CONFIG_FIELD_READ) {}
 
 HandBook HandBook::DeserializeHandBook(ConfigBuffer& buf) { return HandBook(buf); }
 

@@ -6,6 +6,7 @@
 
 #include "GameProto/ConfigRecord.h"
 #include "GameProto/Common/HandBookType.h"
+#include "GameProto/ConfigFields.h"
 
 namespace GameConfig {
 class ConfigBuffer;
@@ -14,6 +15,17 @@ class Tables;
 
 namespace GameConfig::Common {
 
+// Fields in file order: the members, VisitFields, the reader and the schema.
+#define CONFIG_FIELDS_HandBook(X) \
+    X(int32_t, ID)                \
+    X(std::string, Name)          \
+    X(std::string, Des)           \
+    X(HandBookType, Type)         \
+    X(int32_t, Cost)              \
+    X(std::string, IconName)      \
+    X(int32_t, ConfigID)          \
+    X(int32_t, CustomData)
+
 class HandBook : public ConfigRecord {
 public:
     static constexpr int32_t TypeId = 0x0C0A000C;
@@ -21,14 +33,7 @@ public:
     explicit HandBook(ConfigBuffer& buf);
     static HandBook DeserializeHandBook(ConfigBuffer& buf);
 
-    const int32_t ID;
-    const std::string Name;
-    const std::string Des;
-    const HandBookType Type;
-    const int32_t Cost;
-    const std::string IconName;
-    const int32_t ConfigID;
-    const int32_t CustomData;
+    CONFIG_FIELDS_HandBook(CONFIG_FIELD_MEMBER)
 
     int32_t GetTypeId() const override { return TypeId; }
     void ResolveRef(Tables& tables) const;
@@ -36,16 +41,7 @@ public:
 
     // Calls v(name, value) for every field in file order (text form, JSON dump).
     template <class V>
-    void VisitFields(V&& v) const {
-        v("ID", ID);
-        v("Name", Name);
-        v("Des", Des);
-        v("Type", Type);
-        v("Cost", Cost);
-        v("IconName", IconName);
-        v("ConfigID", ConfigID);
-        v("CustomData", CustomData);
-    }
+    void VisitFields(V&& v) const { CONFIG_FIELDS_HandBook(CONFIG_FIELD_VISIT) }
 };
 
 } // namespace GameConfig::Common

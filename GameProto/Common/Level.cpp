@@ -1,25 +1,12 @@
 #include "GameProto/Common/Level.h"
 
 #include "GameProto/ConfigBuffer.h"
+#include "GameProto/ConfigFieldRead.h"
 #include "GameProto/ConfigText.h"
 
 namespace GameConfig::Common {
 
-Level::Level(ConfigBuffer& buf)
-    : ID(buf.ReadInt())
-    , Name(buf.ReadString())
-    , Des(buf.ReadString())
-    , BGWidth(buf.ReadInt())
-    , BGHeight(buf.ReadInt())
-    , CameraRange(buf.ReadFloat())
-    , LevelRange(buf.ReadFloat())
-    , MapID(buf.ReadInt())
-    , WinReward(buf.ReadInt())
-    , LoseReward(buf.ReadInt())
-    , RaceList(buf.ReadList<RaceInfo>([](ConfigBuffer& b) { return RaceInfo::DeserializeRaceInfo(b); }))
-    , StartBeingNum(buf.ReadInt())
-    , GuideStart(buf.ReadString())
-{}
+Level::Level(ConfigBuffer& buf) : ConfigRecord() CONFIG_FIELDS_Level(CONFIG_FIELD_READ) {}
 
 Level Level::DeserializeLevel(ConfigBuffer& buf) { return Level(buf); }
 

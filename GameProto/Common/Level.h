@@ -7,6 +7,7 @@
 
 #include "GameProto/ConfigRecord.h"
 #include "GameProto/Common/RaceInfo.h"
+#include "GameProto/ConfigFields.h"
 
 namespace GameConfig {
 class ConfigBuffer;
@@ -15,6 +16,22 @@ class Tables;
 
 namespace GameConfig::Common {
 
+// Fields in file order: the members, VisitFields, the reader and the schema.
+#define CONFIG_FIELDS_Level(X)         \
+    X(int32_t, ID)                     \
+    X(std::string, Name)               \
+    X(std::string, Des)                \
+    X(int32_t, BGWidth)                \
+    X(int32_t, BGHeight)               \
+    X(float, CameraRange)              \
+    X(float, LevelRange)               \
+    X(int32_t, MapID)                  \
+    X(int32_t, WinReward)              \
+    X(int32_t, LoseReward)             \
+    X(std::vector<RaceInfo>, RaceList) \
+    X(int32_t, StartBeingNum)          \
+    X(std::string, GuideStart)
+
 class Level : public ConfigRecord {
 public:
     static constexpr int32_t TypeId = 0x0C0A0002;
@@ -22,19 +39,7 @@ public:
     explicit Level(ConfigBuffer& buf);
     static Level DeserializeLevel(ConfigBuffer& buf);
 
-    const int32_t ID;
-    const std::string Name;
-    const std::string Des;
-    const int32_t BGWidth;
-    const int32_t BGHeight;
-    const float CameraRange;
-    const float LevelRange;
-    const int32_t MapID;
-    const int32_t WinReward;
-    const int32_t LoseReward;
-    const std::vector<RaceInfo> RaceList;
-    const int32_t StartBeingNum;
-    const std::string GuideStart;
+    CONFIG_FIELDS_Level(CONFIG_FIELD_MEMBER)
 
     int32_t GetTypeId() const override { return TypeId; }
     void ResolveRef(Tables& tables) const;
@@ -42,21 +47,7 @@ public:
 
     // Calls v(name, value) for every field in file order (text form, JSON dump).
     template <class V>
-    void VisitFields(V&& v) const {
-        v("ID", ID);
-        v("Name", Name);
-        v("Des", Des);
-        v("BGWidth", BGWidth);
-        v("BGHeight", BGHeight);
-        v("CameraRange", CameraRange);
-        v("LevelRange", LevelRange);
-        v("MapID", MapID);
-        v("WinReward", WinReward);
-        v("LoseReward", LoseReward);
-        v("RaceList", RaceList);
-        v("StartBeingNum", StartBeingNum);
-        v("GuideStart", GuideStart);
-    }
+    void VisitFields(V&& v) const { CONFIG_FIELDS_Level(CONFIG_FIELD_VISIT) }
 };
 
 } // namespace GameConfig::Common

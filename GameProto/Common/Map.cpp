@@ -1,17 +1,12 @@
 #include "GameProto/Common/Map.h"
 
 #include "GameProto/ConfigBuffer.h"
+#include "GameProto/ConfigFieldRead.h"
 #include "GameProto/ConfigText.h"
 
 namespace GameConfig::Common {
 
-Map::Map(ConfigBuffer& buf)
-    : ID(buf.ReadInt())
-    , Name(buf.ReadString())
-    , Des(buf.ReadString())
-    , PlanetInfoList(buf.ReadList<PlanetInfo>([](ConfigBuffer& b) { return PlanetInfo::DeserializePlanetInfo(b); }))
-    , RandomPlanetNum(buf.ReadInt())
-{}
+Map::Map(ConfigBuffer& buf) : ConfigRecord() CONFIG_FIELDS_Map(CONFIG_FIELD_READ) {}
 
 Map Map::DeserializeMap(ConfigBuffer& buf) { return Map(buf); }
 

@@ -7,6 +7,7 @@
 
 #include "GameProto/ConfigRecord.h"
 #include "GameProto/Common/PlanetInfo.h"
+#include "GameProto/ConfigFields.h"
 
 namespace GameConfig {
 class ConfigBuffer;
@@ -15,6 +16,14 @@ class Tables;
 
 namespace GameConfig::Common {
 
+// Fields in file order: the members, VisitFields, the reader and the schema.
+#define CONFIG_FIELDS_Map(X)                   \
+    X(int32_t, ID)                             \
+    X(std::string, Name)                       \
+    X(std::string, Des)                        \
+    X(std::vector<PlanetInfo>, PlanetInfoList) \
+    X(int32_t, RandomPlanetNum)
+
 class Map : public ConfigRecord {
 public:
     static constexpr int32_t TypeId = 0x0C0A0004;
@@ -22,11 +31,7 @@ public:
     explicit Map(ConfigBuffer& buf);
     static Map DeserializeMap(ConfigBuffer& buf);
 
-    const int32_t ID;
-    const std::string Name;
-    const std::string Des;
-    const std::vector<PlanetInfo> PlanetInfoList;
-    const int32_t RandomPlanetNum;
+    CONFIG_FIELDS_Map(CONFIG_FIELD_MEMBER)
 
     int32_t GetTypeId() const override { return TypeId; }
     void ResolveRef(Tables& tables) const;
@@ -34,13 +39,7 @@ public:
 
     // Calls v(name, value) for every field in file order (text form, JSON dump).
     template <class V>
-    void VisitFields(V&& v) const {
-        v("ID", ID);
-        v("Name", Name);
-        v("Des", Des);
-        v("PlanetInfoList", PlanetInfoList);
-        v("RandomPlanetNum", RandomPlanetNum);
-    }
+    void VisitFields(V&& v) const { CONFIG_FIELDS_Map(CONFIG_FIELD_VISIT) }
 };
 
 } // namespace GameConfig::Common

@@ -1,25 +1,12 @@
 #include "GameProto/Common/Planet.h"
 
 #include "GameProto/ConfigBuffer.h"
+#include "GameProto/ConfigFieldRead.h"
 #include "GameProto/ConfigText.h"
 
 namespace GameConfig::Common {
 
-Planet::Planet(ConfigBuffer& buf)
-    : ID(buf.ReadInt())
-    , Name(buf.ReadString())
-    , Des(buf.ReadString())
-    , AssetName(buf.ReadString())
-    , SpriteName(buf.ReadString())
-    , Radius(buf.ReadFloat())
-    , Size(buf.ReadFloat())
-    , Capacity(buf.ReadInt())
-    , GravityRange(buf.ReadFloat())
-    , MoveModify(buf.ReadFloat())
-    , BreedModify(buf.ReadFloat())
-    , Resource(buf.ReadInt())
-    , Regeneration(buf.ReadFloat())
-{}
+Planet::Planet(ConfigBuffer& buf) : ConfigRecord() CONFIG_FIELDS_Planet(CONFIG_FIELD_READ) {}
 
 Planet Planet::DeserializePlanet(ConfigBuffer& buf) { return Planet(buf); }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GameProto/ConfigRecord.h"
+#include "GameProto/ConfigFields.h"
 
 namespace GameConfig {
 class ConfigBuffer;
@@ -13,6 +14,22 @@ class Tables;
 
 namespace GameConfig::Common {
 
+// Fields in file order: the members, VisitFields, the reader and the schema.
+#define CONFIG_FIELDS_Planet(X) \
+    X(int32_t, ID)              \
+    X(std::string, Name)        \
+    X(std::string, Des)         \
+    X(std::string, AssetName)   \
+    X(std::string, SpriteName)  \
+    X(float, Radius)            \
+    X(float, Size)              \
+    X(int32_t, Capacity)        \
+    X(float, GravityRange)      \
+    X(float, MoveModify)        \
+    X(float, BreedModify)       \
+    X(int32_t, Resource)        \
+    X(float, Regeneration)
+
 class Planet : public ConfigRecord {
 public:
     static constexpr int32_t TypeId = 0x0C0A0005;
@@ -20,19 +37,7 @@ public:
     explicit Planet(ConfigBuffer& buf);
     static Planet DeserializePlanet(ConfigBuffer& buf);
 
-    const int32_t ID;
-    const std::string Name;
-    const std::string Des;
-    const std::string AssetName;
-    const std::string SpriteName;
-    const float Radius;
-    const float Size;
-    const int32_t Capacity;
-    const float GravityRange;
-    const float MoveModify;
-    const float BreedModify;
-    const int32_t Resource;
-    const float Regeneration;
+    CONFIG_FIELDS_Planet(CONFIG_FIELD_MEMBER)
 
     int32_t GetTypeId() const override { return TypeId; }
     void ResolveRef(Tables& tables) const;
@@ -40,21 +45,7 @@ public:
 
     // Calls v(name, value) for every field in file order (text form, JSON dump).
     template <class V>
-    void VisitFields(V&& v) const {
-        v("ID", ID);
-        v("Name", Name);
-        v("Des", Des);
-        v("AssetName", AssetName);
-        v("SpriteName", SpriteName);
-        v("Radius", Radius);
-        v("Size", Size);
-        v("Capacity", Capacity);
-        v("GravityRange", GravityRange);
-        v("MoveModify", MoveModify);
-        v("BreedModify", BreedModify);
-        v("Resource", Resource);
-        v("Regeneration", Regeneration);
-    }
+    void VisitFields(V&& v) const { CONFIG_FIELDS_Planet(CONFIG_FIELD_VISIT) }
 };
 
 } // namespace GameConfig::Common

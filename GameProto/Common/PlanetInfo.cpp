@@ -1,24 +1,12 @@
 #include "GameProto/Common/PlanetInfo.h"
 
 #include "GameProto/ConfigBuffer.h"
+#include "GameProto/ConfigFieldRead.h"
 #include "GameProto/ConfigText.h"
-#include "GameProto/ConfigTypeUtils.h"
-#include "GameProto/vector2.h"
 
 namespace GameConfig::Common {
 
-namespace {
-// Engine vectors are stored as config vector2 values.
-Engine::Vector2 ReadVector2(ConfigBuffer& buf) {
-    const vector2 v = vector2::Deserializevector2(buf);
-    return ConfigTypeUtils::NewVector2(v.X, v.Y);
-}
-} // namespace
-
-PlanetInfo::PlanetInfo(ConfigBuffer& buf)
-    : Position(ReadVector2(buf))
-    , PlanetID(buf.ReadInt())
-{}
+PlanetInfo::PlanetInfo(ConfigBuffer& buf) : ConfigRecord() CONFIG_FIELDS_PlanetInfo(CONFIG_FIELD_READ) {}
 
 PlanetInfo PlanetInfo::DeserializePlanetInfo(ConfigBuffer& buf) { return PlanetInfo(buf); }
 

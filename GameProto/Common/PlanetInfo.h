@@ -6,6 +6,7 @@
 
 #include "GameProto/ConfigRecord.h"
 #include "Engine/math/Vector.h"
+#include "GameProto/ConfigFields.h"
 
 namespace GameConfig {
 class ConfigBuffer;
@@ -14,6 +15,11 @@ class Tables;
 
 namespace GameConfig::Common {
 
+// Fields in file order: the members, VisitFields, the reader and the schema.
+#define CONFIG_FIELDS_PlanetInfo(X) \
+    X(Engine::Vector2, Position)    \
+    X(int32_t, PlanetID)
+
 class PlanetInfo : public ConfigRecord {
 public:
     static constexpr int32_t TypeId = 0x0C0A0003;
@@ -21,8 +27,7 @@ public:
     explicit PlanetInfo(ConfigBuffer& buf);
     static PlanetInfo DeserializePlanetInfo(ConfigBuffer& buf);
 
-    const Engine::Vector2 Position;
-    const int32_t PlanetID;
+    CONFIG_FIELDS_PlanetInfo(CONFIG_FIELD_MEMBER)
 
     int32_t GetTypeId() const override { return TypeId; }
     void ResolveRef(Tables& tables) const;
@@ -30,10 +35,7 @@ public:
 
     // Calls v(name, value) for every field in file order (text form, JSON dump).
     template <class V>
-    void VisitFields(V&& v) const {
-        v("Position", Position);
-        v("PlanetID", PlanetID);
-    }
+    void VisitFields(V&& v) const { CONFIG_FIELDS_PlanetInfo(CONFIG_FIELD_VISIT) }
 };
 
 } // namespace GameConfig::Common

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GameProto/ConfigRecord.h"
+#include "GameProto/ConfigFields.h"
 
 namespace GameConfig {
 class ConfigBuffer;
@@ -13,6 +14,21 @@ class Tables;
 
 namespace GameConfig::Common {
 
+// Fields in file order: the members, VisitFields, the reader and the schema.
+#define CONFIG_FIELDS_Race(X)  \
+    X(int32_t, ID)             \
+    X(std::string, Name)       \
+    X(std::string, Des)        \
+    X(int32_t, StartBeingNum)  \
+    X(float, BreedCooldown)    \
+    X(int32_t, BreedCost)      \
+    X(std::string, Color)      \
+    X(int32_t, BeingID)        \
+    X(int32_t, HeroBeingID)    \
+    X(int32_t, ShipID)         \
+    X(std::string, Portrait)   \
+    X(std::string, RaceScript)
+
 class Race : public ConfigRecord {
 public:
     static constexpr int32_t TypeId = 0x0C0A0006;
@@ -20,18 +36,7 @@ public:
     explicit Race(ConfigBuffer& buf);
     static Race DeserializeRace(ConfigBuffer& buf);
 
-    const int32_t ID;
-    const std::string Name;
-    const std::string Des;
-    const int32_t StartBeingNum;
-    const float BreedCooldown;
-    const int32_t BreedCost;
-    const std::string Color;
-    const int32_t BeingID;
-    const int32_t HeroBeingID;
-    const int32_t ShipID;
-    const std::string Portrait;
-    const std::string RaceScript;
+    CONFIG_FIELDS_Race(CONFIG_FIELD_MEMBER)
 
     int32_t GetTypeId() const override { return TypeId; }
     void ResolveRef(Tables& tables) const;
@@ -39,20 +44,7 @@ public:
 
     // Calls v(name, value) for every field in file order (text form, JSON dump).
     template <class V>
-    void VisitFields(V&& v) const {
-        v("ID", ID);
-        v("Name", Name);
-        v("Des", Des);
-        v("StartBeingNum", StartBeingNum);
-        v("BreedCooldown", BreedCooldown);
-        v("BreedCost", BreedCost);
-        v("Color", Color);
-        v("BeingID", BeingID);
-        v("HeroBeingID", HeroBeingID);
-        v("ShipID", ShipID);
-        v("Portrait", Portrait);
-        v("RaceScript", RaceScript);
-    }
+    void VisitFields(V&& v) const { CONFIG_FIELDS_Race(CONFIG_FIELD_VISIT) }
 };
 
 } // namespace GameConfig::Common

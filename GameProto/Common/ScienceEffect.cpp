@@ -1,14 +1,12 @@
 #include "GameProto/Common/ScienceEffect.h"
 
 #include "GameProto/ConfigBuffer.h"
+#include "GameProto/ConfigFieldRead.h"
 #include "GameProto/ConfigText.h"
 
 namespace GameConfig::Common {
 
-ScienceEffect::ScienceEffect(ConfigBuffer& buf)
-    : Name(buf.ReadString())
-    , EffectParams(buf.ReadList<float>([](ConfigBuffer& b) { return b.ReadFloat(); }))
-{}
+ScienceEffect::ScienceEffect(ConfigBuffer& buf) : ConfigRecord() CONFIG_FIELDS_ScienceEffect(CONFIG_FIELD_READ) {}
 
 ScienceEffect ScienceEffect::DeserializeScienceEffect(ConfigBuffer& buf) { return ScienceEffect(buf); }
 

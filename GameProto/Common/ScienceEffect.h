@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameProto/ConfigRecord.h"
+#include "GameProto/ConfigFields.h"
 
 namespace GameConfig {
 class ConfigBuffer;
@@ -14,6 +15,11 @@ class Tables;
 
 namespace GameConfig::Common {
 
+// Fields in file order: the members, VisitFields, the reader and the schema.
+#define CONFIG_FIELDS_ScienceEffect(X)  \
+    X(std::string, Name)                \
+    X(std::vector<float>, EffectParams)
+
 class ScienceEffect : public ConfigRecord {
 public:
     static constexpr int32_t TypeId = 0x0C0A0009;
@@ -21,8 +27,7 @@ public:
     explicit ScienceEffect(ConfigBuffer& buf);
     static ScienceEffect DeserializeScienceEffect(ConfigBuffer& buf);
 
-    const std::string Name;
-    const std::vector<float> EffectParams;
+    CONFIG_FIELDS_ScienceEffect(CONFIG_FIELD_MEMBER)
 
     int32_t GetTypeId() const override { return TypeId; }
     void ResolveRef(Tables& tables) const;
@@ -30,10 +35,7 @@ public:
 
     // Calls v(name, value) for every field in file order (text form, JSON dump).
     template <class V>
-    void VisitFields(V&& v) const {
-        v("Name", Name);
-        v("EffectParams", EffectParams);
-    }
+    void VisitFields(V&& v) const { CONFIG_FIELDS_ScienceEffect(CONFIG_FIELD_VISIT) }
 };
 
 } // namespace GameConfig::Common

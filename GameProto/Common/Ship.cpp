@@ -1,19 +1,12 @@
 #include "GameProto/Common/Ship.h"
 
 #include "GameProto/ConfigBuffer.h"
+#include "GameProto/ConfigFieldRead.h"
 #include "GameProto/ConfigText.h"
 
 namespace GameConfig::Common {
 
-Ship::Ship(ConfigBuffer& buf)
-    : ID(buf.ReadInt())
-    , Name(buf.ReadString())
-    , Des(buf.ReadString())
-    , AssetName(buf.ReadString())
-    , ShipSprite(buf.ReadString())
-    , MoveSpeed(buf.ReadFloat())
-    , Size(buf.ReadFloat())
-{}
+Ship::Ship(ConfigBuffer& buf) : ConfigRecord() CONFIG_FIELDS_Ship(CONFIG_FIELD_READ) {}
 
 Ship Ship::DeserializeShip(ConfigBuffer& buf) { return Ship(buf); }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GameProto/ConfigRecord.h"
+#include "GameProto/ConfigFields.h"
 
 namespace GameConfig {
 class ConfigBuffer;
@@ -13,6 +14,16 @@ class Tables;
 
 namespace GameConfig::Common {
 
+// Fields in file order: the members, VisitFields, the reader and the schema.
+#define CONFIG_FIELDS_Ship(X)  \
+    X(int32_t, ID)             \
+    X(std::string, Name)       \
+    X(std::string, Des)        \
+    X(std::string, AssetName)  \
+    X(std::string, ShipSprite) \
+    X(float, MoveSpeed)        \
+    X(float, Size)
+
 class Ship : public ConfigRecord {
 public:
     static constexpr int32_t TypeId = 0x0C0A0008;
@@ -20,13 +31,7 @@ public:
     explicit Ship(ConfigBuffer& buf);
     static Ship DeserializeShip(ConfigBuffer& buf);
 
-    const int32_t ID;
-    const std::string Name;
-    const std::string Des;
-    const std::string AssetName;
-    const std::string ShipSprite;
-    const float MoveSpeed;
-    const float Size;
+    CONFIG_FIELDS_Ship(CONFIG_FIELD_MEMBER)
 
     int32_t GetTypeId() const override { return TypeId; }
     void ResolveRef(Tables& tables) const;
@@ -34,15 +39,7 @@ public:
 
     // Calls v(name, value) for every field in file order (text form, JSON dump).
     template <class V>
-    void VisitFields(V&& v) const {
-        v("ID", ID);
-        v("Name", Name);
-        v("Des", Des);
-        v("AssetName", AssetName);
-        v("ShipSprite", ShipSprite);
-        v("MoveSpeed", MoveSpeed);
-        v("Size", Size);
-    }
+    void VisitFields(V&& v) const { CONFIG_FIELDS_Ship(CONFIG_FIELD_VISIT) }
 };
 
 } // namespace GameConfig::Common

@@ -8,6 +8,7 @@
 #include "GameProto/ConfigRecord.h"
 #include "Engine/math/Vector.h"
 #include "GameProto/Common/ScienceEffect.h"
+#include "GameProto/ConfigFields.h"
 
 namespace GameConfig {
 class ConfigBuffer;
@@ -16,6 +17,18 @@ class Tables;
 
 namespace GameConfig::Common {
 
+// Fields in file order: the members, VisitFields, the reader and the schema.
+#define CONFIG_FIELDS_SkillTree(X)         \
+    X(int32_t, ID)                         \
+    X(std::string, Name)                   \
+    X(std::string, Des)                    \
+    X(std::string, SpriteName)             \
+    X(Engine::Vector2, Pos)                \
+    X(std::vector<int32_t>, PostScience)   \
+    X(std::vector<int32_t>, PrefixScience) \
+    X(int32_t, Cost)                       \
+    X(ScienceEffect, Effect)
+
 class SkillTree : public ConfigRecord {
 public:
     static constexpr int32_t TypeId = 0x0C0A000A;
@@ -23,15 +36,7 @@ public:
     explicit SkillTree(ConfigBuffer& buf);
     static SkillTree DeserializeSkillTree(ConfigBuffer& buf);
 
-    const int32_t ID;
-    const std::string Name;
-    const std::string Des;
-    const std::string SpriteName;
-    const Engine::Vector2 Pos;
-    const std::vector<int32_t> PostScience;
-    const std::vector<int32_t> PrefixScience;
-    const int32_t Cost;
-    const ScienceEffect Effect;
+    CONFIG_FIELDS_SkillTree(CONFIG_FIELD_MEMBER)
 
     int32_t GetTypeId() const override { return TypeId; }
     void ResolveRef(Tables& tables) const;
@@ -39,17 +44,7 @@ public:
 
     // Calls v(name, value) for every field in file order (text form, JSON dump).
     template <class V>
-    void VisitFields(V&& v) const {
-        v("ID", ID);
-        v("Name", Name);
-        v("Des", Des);
-        v("SpriteName", SpriteName);
-        v("Pos", Pos);
-        v("PostScience", PostScience);
-        v("PrefixScience", PrefixScience);
-        v("Cost", Cost);
-        v("Effect", Effect);
-    }
+    void VisitFields(V&& v) const { CONFIG_FIELDS_SkillTree(CONFIG_FIELD_VISIT) }
 };
 
 } // namespace GameConfig::Common

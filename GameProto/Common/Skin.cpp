@@ -1,18 +1,12 @@
 #include "GameProto/Common/Skin.h"
 
 #include "GameProto/ConfigBuffer.h"
+#include "GameProto/ConfigFieldRead.h"
 #include "GameProto/ConfigText.h"
 
 namespace GameConfig::Common {
 
-Skin::Skin(ConfigBuffer& buf)
-    : ID(buf.ReadInt())
-    , Name(buf.ReadString())
-    , Icon(buf.ReadString())
-    , Sprite(buf.ReadString())
-    , IdleAniName(buf.ReadString())
-    , Speed(buf.ReadFloat())
-{}
+Skin::Skin(ConfigBuffer& buf) : ConfigRecord() CONFIG_FIELDS_Skin(CONFIG_FIELD_READ) {}
 
 Skin Skin::DeserializeSkin(ConfigBuffer& buf) { return Skin(buf); }
 

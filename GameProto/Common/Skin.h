@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GameProto/ConfigRecord.h"
+#include "GameProto/ConfigFields.h"
 
 namespace GameConfig {
 class ConfigBuffer;
@@ -13,6 +14,15 @@ class Tables;
 
 namespace GameConfig::Common {
 
+// Fields in file order: the members, VisitFields, the reader and the schema.
+#define CONFIG_FIELDS_Skin(X)   \
+    X(int32_t, ID)              \
+    X(std::string, Name)        \
+    X(std::string, Icon)        \
+    X(std::string, Sprite)      \
+    X(std::string, IdleAniName) \
+    X(float, Speed)
+
 class Skin : public ConfigRecord {
 public:
     static constexpr int32_t TypeId = 0x0C0A000B;
@@ -20,12 +30,7 @@ public:
     explicit Skin(ConfigBuffer& buf);
     static Skin DeserializeSkin(ConfigBuffer& buf);
 
-    const int32_t ID;
-    const std::string Name;
-    const std::string Icon;
-    const std::string Sprite;
-    const std::string IdleAniName;
-    const float Speed;
+    CONFIG_FIELDS_Skin(CONFIG_FIELD_MEMBER)
 
     int32_t GetTypeId() const override { return TypeId; }
     void ResolveRef(Tables& tables) const;
@@ -33,14 +38,7 @@ public:
 
     // Calls v(name, value) for every field in file order (text form, JSON dump).
     template <class V>
-    void VisitFields(V&& v) const {
-        v("ID", ID);
-        v("Name", Name);
-        v("Icon", Icon);
-        v("Sprite", Sprite);
-        v("IdleAniName", IdleAniName);
-        v("Speed", Speed);
-    }
+    void VisitFields(V&& v) const { CONFIG_FIELDS_Skin(CONFIG_FIELD_VISIT) }
 };
 
 } // namespace GameConfig::Common

@@ -1,14 +1,12 @@
 #include "GameProto/Const/GlobalConst.h"
 
 #include "GameProto/ConfigBuffer.h"
+#include "GameProto/ConfigFieldRead.h"
 #include "GameProto/ConfigText.h"
 
 namespace GameConfig::Const {
 
-GlobalConst::GlobalConst(ConfigBuffer& buf)
-    : PlayerRace(buf.ReadInt())
-    , MapSizeOffset(buf.ReadFloat())
-{}
+GlobalConst::GlobalConst(ConfigBuffer& buf) : ConfigRecord() CONFIG_FIELDS_GlobalConst(CONFIG_FIELD_READ) {}
 
 GlobalConst GlobalConst::DeserializeGlobalConst(ConfigBuffer& buf) { return GlobalConst(buf); }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GameProto/ConfigRecord.h"
+#include "GameProto/ConfigFields.h"
 
 namespace GameConfig {
 class ConfigBuffer;
@@ -13,6 +14,11 @@ class Tables;
 
 namespace GameConfig::Const {
 
+// Fields in file order: the members, VisitFields, the reader and the schema.
+#define CONFIG_FIELDS_GlobalConst(X) \
+    X(int32_t, PlayerRace)           \
+    X(float, MapSizeOffset)
+
 class GlobalConst : public ConfigRecord {
 public:
     static constexpr int32_t TypeId = 0x0C0B0001;
@@ -20,8 +26,7 @@ public:
     explicit GlobalConst(ConfigBuffer& buf);
     static GlobalConst DeserializeGlobalConst(ConfigBuffer& buf);
 
-    const int32_t PlayerRace;
-    const float MapSizeOffset;
+    CONFIG_FIELDS_GlobalConst(CONFIG_FIELD_MEMBER)
 
     int32_t GetTypeId() const override { return TypeId; }
     void ResolveRef(Tables& tables) const;
@@ -29,10 +34,7 @@ public:
 
     // Calls v(name, value) for every field in file order (text form, JSON dump).
     template <class V>
-    void VisitFields(V&& v) const {
-        v("PlayerRace", PlayerRace);
-        v("MapSizeOffset", MapSizeOffset);
-    }
+    void VisitFields(V&& v) const { CONFIG_FIELDS_GlobalConst(CONFIG_FIELD_VISIT) }
 };
 
 } // namespace GameConfig::Const

@@ -8,6 +8,7 @@
 
 #include "GameProto/ConfigRecord.h"
 #include "GameProto/item/ItemExchange.h"
+#include "GameProto/ConfigFields.h"
 
 namespace GameConfig {
 class ConfigBuffer;
@@ -16,6 +17,19 @@ class Tables;
 
 namespace GameConfig::item {
 
+// Fields in file order: the members, VisitFields, the reader and the schema.
+#define CONFIG_FIELDS_Item(X)                  \
+    X(int32_t, Id)                             \
+    X(std::string, Name)                       \
+    X(std::string, Desc)                       \
+    X(int32_t, Price)                          \
+    X(int32_t, UpgradeToItemId)                \
+    X(std::optional<int64_t>, ExpireTime)      \
+    X(bool, BatchUseable)                      \
+    X(ItemExchange, ExchangeStream)            \
+    X(std::vector<ItemExchange>, ExchangeList) \
+    X(ItemExchange, ExchangeColumn)
+
 class Item : public ConfigRecord {
 public:
     static constexpr int32_t TypeId = 0x0C0C0002;
@@ -23,16 +37,7 @@ public:
     explicit Item(ConfigBuffer& buf);
     static Item DeserializeItem(ConfigBuffer& buf);
 
-    const int32_t Id;
-    const std::string Name;
-    const std::string Desc;
-    const int32_t Price;
-    const int32_t UpgradeToItemId;
-    const std::optional<int64_t> ExpireTime;
-    const bool BatchUseable;
-    const ItemExchange ExchangeStream;
-    const std::vector<ItemExchange> ExchangeList;
-    const ItemExchange ExchangeColumn;
+    CONFIG_FIELDS_Item(CONFIG_FIELD_MEMBER)
     const Item* UpgradeToItemId_Ref = nullptr;  // resolved after loading; null when absent
 
     int32_t GetTypeId() const override { return TypeId; }
@@ -41,18 +46,7 @@ public:
 
     // Calls v(name, value) for every field in file order (text form, JSON dump).
     template <class V>
-    void VisitFields(V&& v) const {
-        v("Id", Id);
-        v("Name", Name);
-        v("Desc", Desc);
-        v("Price", Price);
-        v("UpgradeToItemId", UpgradeToItemId);
-        v("ExpireTime", ExpireTime);
-        v("BatchUseable", BatchUseable);
-        v("ExchangeStream", ExchangeStream);
-        v("ExchangeList", ExchangeList);
-        v("ExchangeColumn", ExchangeColumn);
-    }
+    void VisitFields(V&& v) const { CONFIG_FIELDS_Item(CONFIG_FIELD_VISIT) }
 };
 
 } // namespace GameConfig::item

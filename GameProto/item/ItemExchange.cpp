@@ -1,14 +1,12 @@
 #include "GameProto/item/ItemExchange.h"
 
 #include "GameProto/ConfigBuffer.h"
+#include "GameProto/ConfigFieldRead.h"
 #include "GameProto/ConfigText.h"
 
 namespace GameConfig::item {
 
-ItemExchange::ItemExchange(ConfigBuffer& buf)
-    : Id(buf.ReadInt())
-    , Num(buf.ReadInt())
-{}
+ItemExchange::ItemExchange(ConfigBuffer& buf) : ConfigRecord() CONFIG_FIELDS_ItemExchange(CONFIG_FIELD_READ) {}
 
 ItemExchange ItemExchange::DeserializeItemExchange(ConfigBuffer& buf) { return ItemExchange(buf); }
 

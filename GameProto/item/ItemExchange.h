@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GameProto/ConfigRecord.h"
+#include "GameProto/ConfigFields.h"
 
 namespace GameConfig {
 class ConfigBuffer;
@@ -13,6 +14,11 @@ class Tables;
 
 namespace GameConfig::item {
 
+// Fields in file order: the members, VisitFields, the reader and the schema.
+#define CONFIG_FIELDS_ItemExchange(X) \
+    X(int32_t, Id)                    \
+    X(int32_t, Num)
+
 class ItemExchange : public ConfigRecord {
 public:
     static constexpr int32_t TypeId = 0x0C0C0001;
@@ -20,8 +26,7 @@ public:
     explicit ItemExchange(ConfigBuffer& buf);
     static ItemExchange DeserializeItemExchange(ConfigBuffer& buf);
 
-    const int32_t Id;
-    const int32_t Num;
+    CONFIG_FIELDS_ItemExchange(CONFIG_FIELD_MEMBER)
 
     int32_t GetTypeId() const override { return TypeId; }
     void ResolveRef(Tables& tables) const;
@@ -29,10 +34,7 @@ public:
 
     // Calls v(name, value) for every field in file order (text form, JSON dump).
     template <class V>
-    void VisitFields(V&& v) const {
-        v("Id", Id);
-        v("Num", Num);
-    }
+    void VisitFields(V&& v) const { CONFIG_FIELDS_ItemExchange(CONFIG_FIELD_VISIT) }
 };
 
 } // namespace GameConfig::item

@@ -4,8 +4,13 @@
 #include <string>
 
 #include "GameProto/test/Shape.h"
+#include "GameProto/ConfigFields.h"
 
 namespace GameConfig::test {
+
+// Fields in file order: the members, VisitFields, the reader and the schema.
+#define CONFIG_FIELDS_Circle(X) \
+    X(float, Radius)
 
 class Circle : public Shape {
 public:
@@ -13,13 +18,13 @@ public:
 
     explicit Circle(ConfigBuffer& buf);
 
-    const float Radius;
+    CONFIG_FIELDS_Circle(CONFIG_FIELD_MEMBER)
 
     int32_t GetTypeId() const override { return TypeId; }
     std::string ToString() const override;
 
     template <class V>
-    void VisitFields(V&& v) const { v("Radius", Radius); }
+    void VisitFields(V&& v) const { CONFIG_FIELDS_Circle(CONFIG_FIELD_VISIT) }
 };
 
 } // namespace GameConfig::test

@@ -4,8 +4,14 @@
 #include <string>
 
 #include "GameProto/test/Shape.h"
+#include "GameProto/ConfigFields.h"
 
 namespace GameConfig::test {
+
+// Fields in file order: the members, VisitFields, the reader and the schema.
+#define CONFIG_FIELDS_Rectangle(X) \
+    X(float, Width)                \
+    X(float, Height)
 
 class Rectangle : public Shape {
 public:
@@ -13,17 +19,13 @@ public:
 
     explicit Rectangle(ConfigBuffer& buf);
 
-    const float Width;
-    const float Height;
+    CONFIG_FIELDS_Rectangle(CONFIG_FIELD_MEMBER)
 
     int32_t GetTypeId() const override { return TypeId; }
     std::string ToString() const override;
 
     template <class V>
-    void VisitFields(V&& v) const {
-        v("Width", Width);
-        v("Height", Height);
-    }
+    void VisitFields(V&& v) const { CONFIG_FIELDS_Rectangle(CONFIG_FIELD_VISIT) }
 };
 
 } // namespace GameConfig::test

@@ -5,12 +5,7 @@
 #include "Framework/core/Log.h"
 #include "GameBase/CodeModule.h"
 #include "GameBase/CodeTypes.h"
-#include "GameLogic/app/events/IActorLogic_Gen.h"
-#include "GameLogic/app/events/IBattleUI_Gen.h"
-#include "GameLogic/app/events/ICommonLogic_Gen.h"
-#include "GameLogic/app/events/ICommonUI_Gen.h"
-#include "GameLogic/app/events/ILoadingLogic_Gen.h"
-#include "GameLogic/app/events/ILoginUI_Gen.h"
+#include "GameLogic/app/events/EventSenders.h"
 #include "GameLogic/app/events/RegisterEventInterface_Logic.h"
 #include "GameLogic/app/events/RegisterEventInterface_UI.h"
 
@@ -41,12 +36,9 @@ bool RegisterAs(const CodeType& type, EventBus& mgr, const std::string& name) {
 
 Registrar FindRegistrar(std::type_index iface) {
     static const std::vector<std::pair<std::type_index, Registrar>> table = {
-        {typeid(IActorLogic), &RegisterAs<IActorLogic>},
-        {typeid(ICommonLogic), &RegisterAs<ICommonLogic>},
-        {typeid(ILoadingLogic), &RegisterAs<ILoadingLogic>},
-        {typeid(IBattleUI), &RegisterAs<IBattleUI>},
-        {typeid(ICommonUI), &RegisterAs<ICommonUI>},
-        {typeid(ILoginUI), &RegisterAs<ILoginUI>},
+#define GAMELOGIC_REGISTRAR(I, group) {typeid(I), &RegisterAs<I>},
+        GAMELOGIC_EVENT_INTERFACES(GAMELOGIC_REGISTRAR)
+#undef GAMELOGIC_REGISTRAR
     };
     for (const auto& [id, fn] : table)
         if (id == iface) return fn;
@@ -97,15 +89,10 @@ int EventInterfaceHelper::RegisterPass(EventBus& mgr, EEventGroup group) {
 }
 
 void EventInterfaceHelper::RegisterTypes(GameBase::CodeModule& module) {
-    AddSender<IActorLogic_Gen, IActorLogic>(module, "GameLogic.IActorLogic_Gen", "GameLogic.IActorLogic",
-                                           EEventGroup::Logic);
-    AddSender<ICommonLogic_Gen, ICommonLogic>(module, "GameLogic.ICommonLogic_Gen", "GameLogic.ICommonLogic",
-                                             EEventGroup::Logic);
-    AddSender<ILoadingLogic_Gen, ILoadingLogic>(module, "GameLogic.ILoadingLogic_Gen", "GameLogic.ILoadingLogic",
-                                               EEventGroup::Logic);
-    AddSender<IBattleUI_Gen, IBattleUI>(module, "GameLogic.IBattleUI_Gen", "GameLogic.IBattleUI", EEventGroup::UI);
-    AddSender<ICommonUI_Gen, ICommonUI>(module, "GameLogic.ICommonUI_Gen", "GameLogic.ICommonUI", EEventGroup::UI);
-    AddSender<ILoginUI_Gen, ILoginUI>(module, "GameLogic.ILoginUI_Gen", "GameLogic.ILoginUI", EEventGroup::UI);
+#define GAMELOGIC_ADD_SENDER(I, group) \
+    AddSender<I##_Gen, I>(module, "GameLogic." #I "_Gen", "GameLogic." #I, EEventGroup::group);
+    GAMELOGIC_EVENT_INTERFACES(GAMELOGIC_ADD_SENDER)
+#undef GAMELOGIC_ADD_SENDER
 }
 
 } // namespace GameLogic

@@ -1,5 +1,5 @@
 #pragma once
-// EventInterfaceHelper: builds the six event senders at game entry and registers
+// EventInterfaceHelper: builds the event senders of Events.list at game entry and registers
 // each on the bus under its interface's full name, logic group first, then UI.
 // The senders are found through CodeTypes by their EventInterfaceImpAttribute.
 #include "GameLogic/app/events/EventInterfaceImpAttribute.h"
@@ -20,7 +20,7 @@ public:
     // registered under its first interface's full name. Returns how many were.
     static int RegisterPass(Framework::EventBus& mgr, EEventGroup group);
 
-    // Adds the six *_Gen senders (with their markers) to the game-logic module.
+    // Adds every listed interface's *_Gen sender (with its marker) to the game-logic module.
     static void RegisterTypes(GameBase::CodeModule& module);
 };
 

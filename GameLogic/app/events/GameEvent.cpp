@@ -1,12 +1,7 @@
 #include "GameLogic/app/events/GameEvent.h"
 
 #include "Framework/event/EventBus.h"
-#include "GameLogic/app/events/IActorLogic.h"
-#include "GameLogic/app/events/IBattleUI.h"
-#include "GameLogic/app/events/ICommonLogic.h"
-#include "GameLogic/app/events/ICommonUI.h"
-#include "GameLogic/app/events/ILoadingLogic.h"
-#include "GameLogic/app/events/ILoginUI.h"
+#include "GameLogic/app/events/EventSenders.h"
 
 #include <string>
 
@@ -22,11 +17,9 @@ I* Lookup() {
 
 int GameEvent::Intern(std::string_view name) { return Framework::EventBus::Intern(name); }
 
-template <> IActorLogic* GameEvent::Get<IActorLogic>() { return Lookup<IActorLogic>(); }
-template <> ICommonLogic* GameEvent::Get<ICommonLogic>() { return Lookup<ICommonLogic>(); }
-template <> ILoadingLogic* GameEvent::Get<ILoadingLogic>() { return Lookup<ILoadingLogic>(); }
-template <> IBattleUI* GameEvent::Get<IBattleUI>() { return Lookup<IBattleUI>(); }
-template <> ICommonUI* GameEvent::Get<ICommonUI>() { return Lookup<ICommonUI>(); }
-template <> ILoginUI* GameEvent::Get<ILoginUI>() { return Lookup<ILoginUI>(); }
+#define GAMELOGIC_LOOKUP(I, group) \
+    template <> I* GameEvent::Get<I>() { return Lookup<I>(); }
+GAMELOGIC_EVENT_INTERFACES(GAMELOGIC_LOOKUP)
+#undef GAMELOGIC_LOOKUP
 
 } // namespace GameLogic

@@ -2,8 +2,8 @@
 // GameEvent: the game's door to the event bus for ids and senders.
 //   Intern(name)   the bus id of an event name ("IActorLogic_Event.ShipLaunch");
 //                  the same name always gives the same id.
-//   Get<I>()       the registered sender of interface I (IActorLogic, ICommonLogic,
-//                  ILoadingLogic, IBattleUI, ICommonUI, ILoginUI); null until
+//   Get<I>()       the registered sender of interface I (any interface of Events.list:
+//                  IActorLogic, ICommonLogic, ...); null until
 //                  EventInterfaceHelper::Init() has run (GameApp.Entrance does it).
 //
 //   if (auto* e = GameEvent::Get<IActorLogic>()) e->ShipLaunch(ship.UID);
@@ -12,14 +12,13 @@
 // a handler whose parameters match one payload shape.
 #include <string_view>
 
+#include "GameLogic/app/events/EventInterfaces.h"
+
 namespace GameLogic {
 
-class IActorLogic;
-class ICommonLogic;
-class ILoadingLogic;
-class IBattleUI;
-class ICommonUI;
-class ILoginUI;
+#define GAMELOGIC_DECLARE(I, group) class I;
+GAMELOGIC_EVENT_INTERFACES(GAMELOGIC_DECLARE)
+#undef GAMELOGIC_DECLARE
 
 class GameEvent {
 public:
@@ -33,18 +32,11 @@ public:
     static const char* InterfaceName();
 };
 
-template <> IActorLogic* GameEvent::Get<IActorLogic>();
-template <> ICommonLogic* GameEvent::Get<ICommonLogic>();
-template <> ILoadingLogic* GameEvent::Get<ILoadingLogic>();
-template <> IBattleUI* GameEvent::Get<IBattleUI>();
-template <> ICommonUI* GameEvent::Get<ICommonUI>();
-template <> ILoginUI* GameEvent::Get<ILoginUI>();
-
-template <> inline const char* GameEvent::InterfaceName<IActorLogic>() { return "GameLogic.IActorLogic"; }
-template <> inline const char* GameEvent::InterfaceName<ICommonLogic>() { return "GameLogic.ICommonLogic"; }
-template <> inline const char* GameEvent::InterfaceName<ILoadingLogic>() { return "GameLogic.ILoadingLogic"; }
-template <> inline const char* GameEvent::InterfaceName<IBattleUI>() { return "GameLogic.IBattleUI"; }
-template <> inline const char* GameEvent::InterfaceName<ICommonUI>() { return "GameLogic.ICommonUI"; }
-template <> inline const char* GameEvent::InterfaceName<ILoginUI>() { return "GameLogic.ILoginUI"; }
+// The sender lookup of every listed interface, registered under "GameLogic.<Interface>".
+#define GAMELOGIC_LOOKUP(I, group)                                       \
+    template <> I* GameEvent::Get<I>();                                  \
+    template <> inline const char* GameEvent::InterfaceName<I>() { return "GameLogic." #I; }
+GAMELOGIC_EVENT_INTERFACES(GAMELOGIC_LOOKUP)
+#undef GAMELOGIC_LOOKUP
 
 } // namespace GameLogic
