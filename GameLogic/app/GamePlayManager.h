@@ -37,8 +37,6 @@ public:
     void GameStart();
     void StartNewGame();
     void ContinueGame();
-    // A battle on the map the seed makes (QuickMapGenerator); the profile's level stays.
-    bool StartQuickBattle(uint64_t seed, int32_t size, int enemies);
     void GameExit();
     void AllocateReward(int32_t num, int32_t itemID);
 

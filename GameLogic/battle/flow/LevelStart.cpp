@@ -2,7 +2,7 @@
 
 #include "Framework/core/Log.h"
 #include "Framework/timer/TimerService.h"
-#include "GameLogic/battle/BattleConfig.h"
+#include "GameLogic/app/BattleConfig.h"
 #include "GameLogic/battle/Level.h"
 #include "GameLogic/battle/Planet.h"
 #include "GameLogic/battle/flow/LevelFlowServices.h"
