@@ -1,4 +1,5 @@
 #include "Engine/scene/Scene.h"
+#include "GameLogic/GameLogicModule.h"
 
 #include "Engine/scene/GameObject.h"
 

@@ -1,4 +1,5 @@
 #include "GameLogic/battle/Being.h"
+#include "GameLogic/ui/common/UITipsHelper.h"
 
 #include "GameLogic/app/GamePlayManager.h"
 #include "GameLogic/app/Player.h"

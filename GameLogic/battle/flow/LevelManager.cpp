@@ -1,4 +1,5 @@
 #include "GameLogic/battle/flow/LevelManager.h"
+#include "../../ui/common/UITipsHelper.h"
 
 #include "GameLogic/battle/flow/DifficultySetting.h"
 
