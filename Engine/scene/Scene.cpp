@@ -1,5 +1,4 @@
 #include "Engine/scene/Scene.h"
-#include "GameLogic/GameLogicModule.h"
 
 #include "Engine/scene/GameObject.h"
 

@@ -1,5 +1,4 @@
 #include "GameLogic/battle/Being.h"
-#include "GameLogic/ui/common/UITipsHelper.h"
 
 #include "GameLogic/app/GamePlayManager.h"
 #include "GameLogic/app/Player.h"

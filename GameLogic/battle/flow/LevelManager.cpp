@@ -1,5 +1,4 @@
 #include "GameLogic/battle/flow/LevelManager.h"
-#include "../../ui/common/UITipsHelper.h"
 
 #include "GameLogic/battle/flow/DifficultySetting.h"
 
