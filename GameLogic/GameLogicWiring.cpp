@@ -75,7 +75,7 @@ void WireLevelFlow() {
     hooks.DestroyLevel = [] { LevelManager::Instance().DestroyLevel(); };
     RegisterBattleWindows();
 
-    // The battle camera and the tips; tests install their own first.
+    // The battle camera; tests install their own first.
     if (!LevelFlowServices::SetCameraEnable)
         LevelFlowServices::SetCameraEnable = [](bool on) { LevelCameraManager::Instance().IsEnable = on; };
     if (!LevelFlowServices::MoveCameraToTarget)
@@ -86,7 +86,6 @@ void WireLevelFlow() {
         LevelFlowServices::MoveCameraToOpening = [](std::function<void()> arrived) {
             LevelCameraManager::Instance().MoveCameraToOpening(std::move(arrived));
         };
-    if (!BattleUIHooks::ShowRewardTips) BattleUIHooks::ShowRewardTips = UITipsHelper::ShowRewardTips;
 }
 
 void WireScience() {
@@ -129,7 +128,6 @@ void WireCommonUI() {
     hooks.TipsInit = [] { UITipsHelper::Init(); };
     hooks.ShowTips = UITipsHelper::ShowTipsWhenReady;
     hooks.RedNoteLoad = [] { RedNoteMgr::Instance().LoadRedNoteData(); };
-    if (!BattleUIHooks::ShowRewardTips) BattleUIHooks::ShowRewardTips = UITipsHelper::ShowRewardTips;
     if (!CommonUISeams::LoadLevel)
         CommonUISeams::LoadLevel = [](int32_t levelID) { LevelManager::Instance().LoadLevel(levelID).Forget(); };
 }

@@ -10,7 +10,7 @@ namespace GameLogic {
 // GameApp's entry: the login gate, the battle's hidden-game pause.
 void WireEntry();
 // The session's level steps (LevelManager Init with --level, StartLevel,
-// DestroyLevel), the battle's windows, and the level flow's camera and reward tips.
+// DestroyLevel), the battle's windows, and the level flow's camera.
 void WireLevelFlow();
 // The science tree: the session's Init, the battle's activation on every new player
 // race, its tips and advertisement offer, its window.
