@@ -5,16 +5,15 @@
 
 #include "Engine/app/Application.h"
 #include "GameBase/ModuleRegistry.h"
+#include "GameLogic/GameLogicWiring.h"
 #include "GameLogic/app/GameApp.h"
 #include "GameLogic/app/events/EventInterfaceHelper.h"
 #include "GameLogic/battle/BattleTypes.h"
 #include "GameLogic/battle/flow/LevelFlowTypes.h"
 #include "GameLogic/progression/guide/GuideTypes.h"
-#include "GameLogic/progression/handbook/HandBookTypes.h"
 #include "GameLogic/progression/science/ScienceTypes.h"
 #include "GameLogic/ui/UITypes.h"
 #include "GameLogic/ui/startmenu/StartMenuTypes.h"
-#include "GameLogic/services/StoreServices.h"
 #include "GameLogic/sim/SimCommand.h"
 #include "GameLogic/view/BattleSounds.h"
 #include "GameLogic/view/ViewModule.h"
@@ -23,20 +22,27 @@
 
 namespace GameLogic {
 
-// Each subsystem adds the classes it creates by name (race scripts, abilities,
-// science effects, tutorial steps, level states, windows, view components) with
-// its own registration function, called here once.
+// Each floor adds the classes it creates by name (race scripts, abilities, science
+// effects, tutorial steps, level states, windows, view components) with its own
+// registration function; the wires between the floors (GameLogicWiring) are set
+// beside them, in the order the subsystems come up.
 void RegisterGameLogicTypes(GameBase::CodeModule& module) {
     module.Add<GameApp>("GameLogic.GameApp").Static("Entrance", &GameApp::Entrance);
+    WireEntry();
     EventInterfaceHelper::RegisterTypes(module);
     RegisterBattleTypes(module);
     RegisterLevelFlowTypes(module);
+    WireLevelFlow();
     RegisterScienceTypes(module);
-    RegisterHandBookTypes(module);
+    WireScience();
+    WireHandBook();
     RegisterGuideTypes(module);
+    WireGuide();
     RegisterCommonUITypes();
+    WireCommonUI();
     RegisterStartMenuTypes();
-    RegisterStoreServices();
+    WireStartMenu();
+    WireStore();
     RegisterViewComponents();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// The game-logic module's registration: adds module "GameLogic" with its types
-// (GameApp and its Entrance, the event senders, and every class the game creates
-// by name) to the built-in module registry. main.cpp calls it once.
+// The game-logic module's entry, the top floor of the game logic: adds module
+// "GameLogic" with its types (GameApp and its Entrance, the event senders, and every
+// class the game creates by name) to the built-in module registry, and sets every
+// hook through which a lower floor reaches a higher one (GameLogicWiring). main.cpp
+// calls it once.
 #include <cstdint>
 #include <optional>
 #include <string>

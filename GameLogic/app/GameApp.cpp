@@ -1,5 +1,4 @@
 #include "GameLogic/app/GameApp.h"
-#include "GameLogic/battle/flow/HiddenAppPause.h"
 
 #include "Engine/app/Application.h"
 #include "Engine/app/Logger.h"
@@ -11,7 +10,6 @@
 #include "GameLogic/app/GamePlayManager.h"
 #include "GameLogic/app/OnEnterGameAppProcedure.h"
 #include "GameLogic/app/events/EventInterfaceHelper.h"
-#include "GameLogic/services/StoreSDKManager.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -20,10 +18,6 @@ namespace GameLogic {
 namespace {
 
 void Write(Engine::LogLevel level, const std::string& text) { Engine::Logger::Write(level, text); }
-
-// The login gate signs the player in, passes compliance and then starts
-// GamePlayManager.GameLaunch; not awaited.
-void StartLoginThenGameLaunch() { StoreSDKManager::Instance().GameLaunch().Forget(); }
 
 } // namespace
 
@@ -121,17 +115,25 @@ void GameApp::RegisterEngineHooks() {
         hooks.AddDrawGizmosListener([] { if (IsValid()) Instance().OnDrawGizmos(); }),
         hooks.AddApplicationPauseListener([](bool pause) { if (IsValid()) Instance().OnApplicationPause(pause); }),
     };
-    HiddenAppPause::Install();
+    if (Hooks().InstallHiddenPause) Hooks().InstallHiddenPause();
 }
 
 void GameApp::UnregisterEngineHooks() {
     auto& hooks = Framework::EngineHookService::Instance();
     for (int id : m_HookIds) hooks.RemoveListener(id);
     m_HookIds.clear();
-    HiddenAppPause::Uninstall();
+    if (Hooks().UninstallHiddenPause) Hooks().UninstallHiddenPause();
 }
 
-void GameApp::StartGameLogic() { StartLoginThenGameLaunch(); }
+GameApp::EntryHooks& GameApp::Hooks() {
+    static EntryHooks hooks;
+    return hooks;
+}
+
+void GameApp::StartGameLogic() {
+    if (Hooks().StartGameLogic) Hooks().StartGameLogic();
+    else Write(Engine::LogLevel::Error, "GameApp.StartGameLogic: no login gate wired in this build");
+}
 
 void GameApp::FinishGameLogic() { GamePlayManager::Instance().GameExit(); }
 

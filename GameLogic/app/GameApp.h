@@ -9,6 +9,7 @@
 #include "GameBase/Singleton.h"
 
 #include <any>
+#include <functional>
 #include <vector>
 
 namespace GameLogic {
@@ -20,6 +21,16 @@ public:
     // The player confirmed quitting: end the game logic, drop the engine hooks,
     // stop the framework and quit the application.
     static void Shutdown();
+
+    // What the entry starts above this floor, wired by GameLogicModule: the login gate
+    // (it signs the player in, passes compliance, then starts GamePlayManager.GameLaunch;
+    // not awaited), and the battle's pause while the game is hidden, which comes and
+    // goes with the engine hooks.
+    struct EntryHooks {
+        std::function<void()> StartGameLogic;
+        std::function<void()> InstallHiddenPause, UninstallHiddenPause;
+    };
+    static EntryHooks& Hooks();
 
     void Active() override;
     bool AddLogicSys(GameBase::ILogicSys* logicSys);

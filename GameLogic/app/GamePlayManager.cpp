@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
-#include "GameLogic/battle/quick/QuickBattle.h"
-#include "GameLogic/battle/quick/QuickMapGenerator.h"
-
 #include "Framework/i18n/Localization.h"
 
 #include "Framework/core/Log.h"
 #include "Framework/settings/SettingsStore.h"
-#include "GameLogic/battle/BattleConfig.h"
+#include "GameLogic/app/BattleConfig.h"
 #include "GameProto/Common/Level.h"
 
 #include <filesystem>
@@ -111,22 +108,6 @@ void GamePlayManager::StartNewGame() {
     m_Player->SetPlayerCurLevel(levels.front()->ID);
     if (Hooks().StartLevel) Hooks().StartLevel(m_Player->GetCurLevelID());
     else Framework::Log::Error("LevelManager.StartLevel: not installed in this build");
-}
-
-bool GamePlayManager::StartQuickBattle(uint64_t seed, int32_t size, int enemies) {
-    QuickMap map;
-    std::string error;
-    const int32_t level = QuickMapGenerator::Generate(seed, static_cast<QuickSize>(std::clamp(size, 0, 2)), enemies, map, &error)
-                              ? QuickBattle::Install(map, &error)
-                              : 0;
-    if (!level) {
-        Framework::Log::Error("Quick battle {0}: {1}", seed, error);
-        return false;
-    }
-    Framework::Log::Info("快速战斗 seed={0}", seed);
-    if (Hooks().StartLevel) Hooks().StartLevel(level);
-    else Framework::Log::Error("LevelManager.StartLevel: not installed in this build");
-    return true;
 }
 
 int32_t GamePlayManager::LevelToContinue(int32_t savedLevelID) {

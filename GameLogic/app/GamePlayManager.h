@@ -2,8 +2,9 @@
 // GamePlayManager: runs the game from login to exit. Creates and owns the Player
 // profile, brings up the start menu and the game's managers, starts a new game or
 // continues the saved level, grants level rewards and tears the battle down on exit.
-// The scene, audio, window and manager steps belong to other modules; they install
-// themselves in SessionHooks at start-up and a missing one is skipped (logged).
+// The scene, audio, window and manager steps belong to the floors above the session;
+// GameLogicModule wires them into SessionHooks at start-up (GameLogicWiring) and a
+// missing one is skipped (logged).
 #include "GameBase/Singleton.h"
 #include "GameLogic/app/Player.h"
 
@@ -37,8 +38,6 @@ public:
     void GameStart();
     void StartNewGame();
     void ContinueGame();
-    // A battle on the map the seed makes (QuickMapGenerator); the profile's level stays.
-    bool StartQuickBattle(uint64_t seed, int32_t size, int enemies);
     void GameExit();
     void AllocateReward(int32_t num, int32_t itemID);
 

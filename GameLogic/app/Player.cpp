@@ -6,8 +6,7 @@
 #include "Framework/settings/SettingsStore.h"
 #include "GameLogic/app/events/ICommonLogic.h"
 #include "GameLogic/app/events/GameEvent.h"
-#include "GameLogic/battle/BattleConfig.h"
-#include "GameLogic/battle/Race.h"
+#include "GameLogic/app/BattleConfig.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -134,6 +133,5 @@ bool Player::IsScienceUnlock(int32_t scienceID) const {
 
 int32_t Player::GetPlayerRaceCfgID() { return BattleConfig::PlayerRace(); }
 bool Player::IsPlayerRace(int32_t raceConfigID) { return raceConfigID == GetPlayerRaceCfgID(); }
-bool Player::IsPlayerRace(const Race& race) { return IsPlayerRace(race.ConfigID); }
 
 } // namespace GameLogic

@@ -11,8 +11,6 @@
 
 namespace GameLogic {
 
-class Race;
-
 class Player {
 public:
     Player();
@@ -40,7 +38,6 @@ public:
     // These read only the config, so they answer before any profile is loaded.
     static int32_t GetPlayerRaceCfgID();
     static bool IsPlayerRace(int32_t raceConfigID);
-    static bool IsPlayerRace(const Race& race);
 
     const PlayerData& Data() const { return m_Data; }
 

@@ -3,7 +3,7 @@
 #include "GameLogic/app/GamePlayManager.h"
 #include "GameLogic/app/Player.h"
 #include "GameLogic/app/pool/PoolManager.h"
-#include "GameLogic/battle/BattleConfig.h"
+#include "GameLogic/app/BattleConfig.h"
 #include "GameLogic/battle/BattleContext.h"
 #include "GameLogic/battle/BattleServices.h"
 #include "GameLogic/battle/IBattleEntities.h"

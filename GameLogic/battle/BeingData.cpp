@@ -1,6 +1,6 @@
 #include "GameLogic/battle/BeingData.h"
 
-#include "GameLogic/battle/BattleConfig.h"
+#include "GameLogic/app/BattleConfig.h"
 #include "GameLogic/battle/Race.h"
 #include "GameProto/Common/Being.h"
 

@@ -8,6 +8,10 @@
 #include <functional>
 #include <string>
 
+namespace Engine {
+class GameObject;
+}
+
 namespace GameLogic {
 
 struct PlanetData;
@@ -17,6 +21,8 @@ struct ShipData;
 class IBattleEntities {
 public:
     virtual ~IBattleEntities() = default;
+    // The scene object the level's views hang under (made by the level's load).
+    virtual void SetEntityRoot(Engine::GameObject* root) { (void)root; }
 
     // Planet views are awaited by the level build: `done(true)` once the view is up,
     // `done(false)` when the asset has no planet view. May complete synchronously.

@@ -10,7 +10,7 @@
 #include "GameLogic/app/Player.h"
 #include "GameLogic/app/events/IActorLogic_Event.h"
 #include "GameLogic/app/pool/PoolManager.h"
-#include "GameLogic/battle/BattleConfig.h"
+#include "GameLogic/app/BattleConfig.h"
 #include "GameLogic/battle/BattlePause.h"
 #include "GameLogic/battle/BattleServices.h"
 #include "GameLogic/battle/Being.h"

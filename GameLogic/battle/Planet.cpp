@@ -3,7 +3,7 @@
 #include "Engine/app/Random.h"
 #include "Framework/core/Log.h"
 #include "GameLogic/app/Player.h"
-#include "GameLogic/battle/BattleConfig.h"
+#include "GameLogic/app/BattleConfig.h"
 #include "GameLogic/battle/BattleContext.h"
 #include "GameLogic/battle/BattleServices.h"
 #include "GameLogic/battle/Being.h"

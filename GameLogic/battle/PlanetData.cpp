@@ -1,7 +1,7 @@
 #include "GameLogic/battle/PlanetData.h"
 
 #include "Engine/app/Random.h"
-#include "GameLogic/battle/BattleConfig.h"
+#include "GameLogic/app/BattleConfig.h"
 #include "GameProto/Common/Planet.h"
 
 namespace GameLogic {

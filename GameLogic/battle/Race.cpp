@@ -4,7 +4,7 @@
 #include "GameBase/CodeTypes.h"
 #include "GameLogic/app/GameConst.h"
 #include "GameLogic/app/Player.h"
-#include "GameLogic/battle/BattleConfig.h"
+#include "GameLogic/app/BattleConfig.h"
 #include "GameLogic/battle/BattleContext.h"
 #include "GameLogic/battle/BattleServices.h"
 #include "GameLogic/battle/Being.h"

@@ -1,6 +1,6 @@
 #include "GameLogic/battle/ShipData.h"
 
-#include "GameLogic/battle/BattleConfig.h"
+#include "GameLogic/app/BattleConfig.h"
 #include "GameProto/Common/Ship.h"
 
 namespace GameLogic {

@@ -17,6 +17,7 @@
 namespace GameLogic {
 
 class IAdPrivacyController;
+class LocalAdvertisement;
 
 class LocalAdPlatform : public IAdPlatform {
 public:
@@ -60,6 +61,17 @@ private:
     bool m_Initialized = false;
     int m_InitCount = 0;
     Framework::LifetimeToken m_Lifetime;
+};
+
+// What LocalAdWindow is shown with (by name, as its user data): the advertisement it
+// reports to, watched, and how the video plays.
+struct LocalAdSession {
+    Framework::LifetimeWatcher Alive;
+    LocalAdvertisement* Ad = nullptr;
+    AdKind Kind = AdKind::RewardVideo;
+    LocalAdPlatform::Outcome Outcome = LocalAdPlatform::Outcome::Player;
+    LocalAdPlatform::Timing Timing;
+    static constexpr const char* Window = "LocalAdWindow";
 };
 
 } // namespace GameLogic

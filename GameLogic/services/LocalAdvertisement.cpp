@@ -6,7 +6,6 @@
 #include "GameLogic/services/IAdInteractionListener.h"
 #include "GameLogic/services/IAdLoadListener.h"
 #include "GameLogic/services/LocalAdPlatform.h"
-#include "GameLogic/services/LocalAdWindow.h"
 
 namespace GameLogic {
 
@@ -57,13 +56,13 @@ void LocalAdvertisement::Show() {
     }
     ++m_ShowCount;
     if (m_ShowCount > 1) m_Replaced.clear();  // no callback of the last show is running now
-    LocalAdWindow::Session s;
+    LocalAdSession s;
     s.Alive = m_Lifetime.Watch();
     s.Ad = this;
     s.Kind = Kind();
     s.Outcome = m_Platform.GetOutcome();
     s.Timing = m_Platform.GetTiming();
-    Framework::UIModule::Instance().ShowUI<LocalAdWindow>(s);
+    Framework::UIModule::Instance().ShowUI(LocalAdSession::Window, {std::any(s)});
 }
 
 void LocalAdvertisement::Dispose() {

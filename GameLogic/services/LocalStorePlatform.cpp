@@ -7,7 +7,6 @@
 #include "Framework/settings/SettingsJson.h"
 #include "Framework/ui/UIModule.h"
 #include "GameBase/LaunchOptions.h"
-#include "GameLogic/services/LocalLoginWindow.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -157,9 +156,9 @@ Framework::Task<StoreAccountResult> LocalStorePlatform::Login(std::vector<std::s
     if (m_LoginPending) co_return StoreAccountResult{StoreCallStatus::Failed, std::nullopt, "登录已在进行中"};
 
     auto& ui = Framework::UIModule::Instance();
-    const std::string& window = ui.NameOf<LocalLoginWindow>();
+    const std::string window = LoginWindow;
     m_LoginAnswer.reset();
-    if (!ui.ShowUI(window, {std::any(LocalLoginWindow::Request{m_Lifetime.Watch(), this})}))
+    if (!ui.ShowUI(window, {std::any(LoginRequest{m_Lifetime.Watch(), this})}))
         co_return StoreAccountResult{StoreCallStatus::Failed, std::nullopt, "本地登录窗口无法打开"};
     m_LoginPending = true;
     // A window that goes away without an answer (closed with the app) is a cancel.

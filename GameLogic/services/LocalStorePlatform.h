@@ -15,6 +15,14 @@ namespace GameLogic {
 
 class LocalStorePlatform : public IStorePlatform {
 public:
+    // What LocalLoginWindow is shown with (by name, as its user data): the platform
+    // whose pending login it answers, watched.
+    struct LoginRequest {
+        Framework::LifetimeWatcher Alive;
+        LocalStorePlatform* Platform = nullptr;
+    };
+    static constexpr const char* LoginWindow = "LocalLoginWindow";
+
     static constexpr const char* RecordKey = "LocalStore.Accounts";
     static constexpr const char* BrokenRecordKey = "LocalStore.Accounts.Unreadable";
     static constexpr size_t MaxNameBytes = 48;

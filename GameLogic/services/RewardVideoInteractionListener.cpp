@@ -4,7 +4,6 @@
 #include "GameLogic/app/GamePlayManager.h"
 #include "GameLogic/battle/BattlePause.h"
 #include "GameLogic/services/StoreAdManager.h"
-#include "GameLogic/ui/common/UITipsHelper.h"
 
 namespace GameLogic {
 
@@ -13,7 +12,7 @@ void RewardVideoInteractionListener::OnRewardVerified(IAdvertisement&, bool veri
     if (!verified) return;
     // The game's reward is fixed, whatever amount the platform reports.
     GamePlayManager::Instance().AllocateReward(StoreAdManager::RewardMoney, 0);
-    UITipsHelper::ShowRewardTips("Icon_Ore_small", StoreAdManager::RewardMoney, "#ffffff", 46);
+    if (ShowRewardTips) ShowRewardTips("Icon_Ore_small", StoreAdManager::RewardMoney, "#ffffff", 46);
 }
 
 void RewardVideoInteractionListener::OnAdClick(IAdvertisement&) { Framework::Log::Debug("激励视频 点击"); }

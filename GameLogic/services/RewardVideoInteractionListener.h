@@ -4,6 +4,9 @@
 // video's showing to its close or failure; the rest is ignored.
 #include "GameLogic/services/IAdInteractionListener.h"
 
+#include <functional>
+#include <string>
+
 namespace GameLogic {
 
 class RewardVideoInteractionListener : public IAdInteractionListener {
@@ -15,6 +18,10 @@ public:
     void OnAdClose(IAdvertisement& ad) override;
     void OnVideoError(IAdvertisement& ad) override;
     ~RewardVideoInteractionListener() override;
+
+    // The reward's floating tip (UITipsHelper.ShowRewardTips), wired by GameLogicModule.
+    static inline std::function<void(const std::string& icon, int num, const std::string& color, int fontSize)>
+        ShowRewardTips;
 
 private:
     bool m_Holding = false;

@@ -7,7 +7,6 @@
 #include "GameLogic/app/GamePlayManager.h"
 #include "GameLogic/services/ComplianceCode.h"
 #include "GameLogic/services/LocalStorePlatform.h"
-#include "GameLogic/services/StoreLoginWindow.h"
 
 namespace GameLogic {
 
@@ -41,13 +40,13 @@ Framework::Task<> StoreSDKManager::GameLaunch() {
     InitStoreSDK();
     const bool loggedIn = co_await CheckLogin();
     if (!loggedIn) {
-        Framework::UIModule::Instance().ShowUI<StoreLoginWindow>();
+        Framework::UIModule::Instance().ShowUI(LoginWindow);
         co_return;
     }
     // Read again: the check only says whether someone is signed in.
     StoreAccountResult current = co_await Platform().GetCurrentAccount();
     if (current.Account) StartCheckCompliance(current.Account->UnionId);
-    else Framework::UIModule::Instance().ShowUI<StoreLoginWindow>();
+    else Framework::UIModule::Instance().ShowUI(LoginWindow);
 }
 
 void StoreSDKManager::InitStoreSDK() {
@@ -114,8 +113,8 @@ void StoreSDKManager::OnCompliance(int code, const std::string& errorMessage) {
         Platform().Logout();
         // A player who was signed in at launch has no login window to go back to;
         // give them one so that they can sign in again.
-        if (!m_GameStarted && !ui.FindWindowAnyState(ui.NameOf<StoreLoginWindow>()))
-            ui.ShowUI<StoreLoginWindow>();
+        if (!m_GameStarted && !ui.FindWindowAnyState(LoginWindow))
+            ui.ShowUI(LoginWindow);
         break;
     case ComplianceCode::AgeLimit:
         ui.ShowUI("SystemTipsPopup", {std::any(std::string(N_("当前用户因触发应用设置的年龄限制无法进入游戏")))});
@@ -131,7 +130,7 @@ void StoreSDKManager::OnCompliance(int code, const std::string& errorMessage) {
 
 void StoreSDKManager::GameStart() {
     auto& ui = Framework::UIModule::Instance();
-    if (ui.FindWindowAnyState(ui.NameOf<StoreLoginWindow>())) ui.CloseUI<StoreLoginWindow>();
+    if (ui.FindWindowAnyState(LoginWindow)) ui.CloseUI(LoginWindow);
     // The session starts once per run, however many checks report success.
     if (m_GameStarted) return;
     m_GameStarted = true;

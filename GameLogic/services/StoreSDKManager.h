@@ -17,6 +17,9 @@ namespace GameLogic {
 
 class StoreSDKManager : public GameBase::Singleton<StoreSDKManager> {
 public:
+    // The login gate, opened and closed by name (it lives with the windows).
+    static constexpr const char* LoginWindow = "StoreLoginWindow";
+
     // Set when a compliance check reports success; cleared when one starts.
     static inline bool HasCheckedCompliance = false;
     static const std::vector<std::string>& LoginScopes();

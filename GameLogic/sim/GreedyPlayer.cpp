@@ -1,6 +1,6 @@
 #include "GameLogic/sim/GreedyPlayer.h"
 
-#include "GameLogic/battle/BattleConfig.h"
+#include "GameLogic/app/BattleConfig.h"
 #include "GameLogic/battle/Being.h"
 #include "GameLogic/battle/Level.h"
 #include "GameLogic/battle/Planet.h"

@@ -7,7 +7,7 @@
 #include "GameBase/CodeTypes.h"
 #include "GameLogic/app/events/EventInterfaceHelper.h"
 #include "GameLogic/app/events/GameEvent.h"
-#include "GameLogic/battle/BattleConfig.h"
+#include "GameLogic/app/BattleConfig.h"
 #include "GameLogic/battle/BattleTypes.h"
 #include "GameLogic/battle/ai/OpponentDifficulty.h"
 #include "GameLogic/battle/quick/QuickBattle.h"

@@ -15,7 +15,7 @@
 #include "GameLogic/app/events/IActorLogic_Event.h"
 #include "GameLogic/app/events/ICommonLogic_Event.h"
 #include "GameLogic/app/pool/PoolManager.h"
-#include "GameLogic/battle/BattleConfig.h"
+#include "GameLogic/app/BattleConfig.h"
 #include "GameLogic/battle/Level.h"
 #include "GameLogic/battle/Planet.h"
 #include "GameLogic/battle/Race.h"

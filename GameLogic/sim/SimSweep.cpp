@@ -1,7 +1,7 @@
 #include "GameLogic/sim/SimSweep.h"
 
 #include "Framework/core/ProcessPool.h"
-#include "GameLogic/battle/BattleConfig.h"
+#include "GameLogic/app/BattleConfig.h"
 #include "GameLogic/battle/quick/QuickMapGenerator.h"
 #include "GameLogic/sim/ISimPlayer.h"
 #include "GameProto/Common/Level.h"

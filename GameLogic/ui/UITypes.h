@@ -1,7 +1,8 @@
 #pragma once
 // The shared small windows (tips, system popup, loading curtain, ad offer,
-// developer window) by class name in the UI window manager, and the session and
-// window seams they fill. GameLogicModule calls RegisterCommonUITypes once.
+// developer window) by class name in the UI window manager, the UI behaviours and the
+// script's battle queries. GameLogicModule calls RegisterCommonUITypes once and wires
+// the session and window seams they fill.
 namespace GameLogic {
 
 void RegisterCommonUITypes();

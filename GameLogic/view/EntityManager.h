@@ -71,7 +71,7 @@ public:
     void Install(Engine::Application& app);
 
     // Where views are created (the level's entity root); null: scene roots.
-    void SetEntityRoot(Engine::GameObject* root);
+    void SetEntityRoot(Engine::GameObject* root) override;
     Engine::GameObject* EntityRoot() const;
 
     Entity* GetEntity(int32_t uid) const;  // null when not shown

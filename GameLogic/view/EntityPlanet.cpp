@@ -12,7 +12,7 @@
 #include "Engine/scene/Properties.h"
 #include "Framework/event/EventBus.h"
 #include "GameLogic/app/events/IActorLogic_Event.h"
-#include "GameLogic/battle/BattleConfig.h"
+#include "GameLogic/app/BattleConfig.h"
 #include "GameLogic/battle/BattleSenders.h"
 #include "GameLogic/battle/CrewDrag.h"
 #include "GameLogic/battle/Level.h"

@@ -10,7 +10,7 @@
 #include "Engine/scene/Properties.h"
 #include "Framework/core/Log.h"
 #include "Framework/core/Random.h"
-#include "GameLogic/battle/BattleConfig.h"
+#include "GameLogic/app/BattleConfig.h"
 #include "GameProto/Common/Level.h"
 
 namespace GameLogic {

@@ -1,6 +1,6 @@
 #include "GameLogic/battle/ai/PlanetForecast.h"
 
-#include "GameLogic/battle/BattleConfig.h"
+#include "GameLogic/app/BattleConfig.h"
 #include "GameLogic/battle/Being.h"
 #include "GameLogic/battle/Planet.h"
 #include "GameLogic/battle/Race.h"

@@ -2,7 +2,7 @@
 
 #include "Framework/core/Log.h"
 #include "GameLogic/app/GamePlayManager.h"
-#include "GameLogic/battle/BattleConfig.h"
+#include "GameLogic/app/BattleConfig.h"
 #include "GameLogic/battle/Level.h"
 #include "GameLogic/battle/flow/LevelFlowServices.h"
 #include "GameLogic/battle/quick/QuickBattle.h"

@@ -1,7 +1,7 @@
 #pragma once
 // LevelFlowServices: the seams through which the level flow reaches modules that sit
-// beside it (the battle camera, the handbook, the window manager). Each module
-// installs its hook at start-up; a missing camera hook means "arrive at once", a
+// above it (the battle camera, the handbook, the window manager). GameLogicModule
+// wires them at start-up; a missing camera hook means "arrive at once", a
 // missing handbook hook "nothing to unlock". Windows go through the UI window
 // manager by class name unless a test installs its own recorder.
 #include "GameLogic/battle/BattleVector.h"

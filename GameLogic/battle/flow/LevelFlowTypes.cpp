@@ -3,19 +3,14 @@
 #include "Framework/core/Log.h"
 #include "GameBase/CodeModule.h"
 #include "GameBase/LaunchOptions.h"
-#include "GameLogic/app/GamePlayManager.h"
-#include "GameLogic/battle/BattleConfig.h"
+#include "GameLogic/app/BattleConfig.h"
 #include "GameLogic/battle/Level.h"
 #include "GameLogic/battle/flow/GamePlay_Pause.h"
 #include "GameLogic/battle/flow/LaunchShipState.h"
-#include "GameLogic/battle/flow/LevelFlowServices.h"
 #include "GameLogic/battle/flow/LevelFinish.h"
 #include "GameLogic/battle/flow/LevelManager.h"
 #include "GameLogic/battle/flow/LevelStart.h"
 #include "GameLogic/battle/flow/SelectPlanetState.h"
-#include "GameLogic/ui/battle/BattleUITypes.h"
-#include "GameLogic/ui/common/UITipsHelper.h"
-#include "GameLogic/view/LevelCameraManager.h"
 
 namespace GameLogic {
 
@@ -26,6 +21,7 @@ void State(GameBase::CodeModule& module, const char* name) {
 }
 
 bool g_LevelOptionUsed = false;
+} // namespace
 
 // --level: once the session has brought the game up, go straight into that level.
 // The profile is left alone (LoadLevel never touches it).
@@ -41,7 +37,6 @@ void LoadLevelFromCommandLine() {
     Framework::Log::Info("--level {0}: loading it directly", id);
     LevelManager::Instance().LoadLevel(id).Forget();
 }
-} // namespace
 
 void RegisterLevelFlowTypes(GameBase::CodeModule& module) {
     State<LevelStart>(module, "GameLogic.LevelStart");
@@ -49,34 +44,6 @@ void RegisterLevelFlowTypes(GameBase::CodeModule& module) {
     State<GamePlay_Pause>(module, "GameLogic.GamePlay_Pause");
     State<SelectPlanetState>(module, "GameLogic.SelectPlanetState");
     State<LaunchShipState>(module, "GameLogic.LaunchShipState");
-    InstallLevelFlow();
-}
-
-void InstallLevelFlow() {
-    auto& hooks = GamePlayManager::Hooks();
-    hooks.LevelManagerInit = [] {
-        LevelManager::Instance().Init();
-        LoadLevelFromCommandLine();
-    };
-    hooks.StartLevel = [](int32_t levelID) { LevelManager::Instance().StartLevel(levelID).Forget(); };
-    hooks.DestroyLevel = [] { LevelManager::Instance().DestroyLevel(); };
-    RegisterBattleWindows();
-
-    // The battle camera and the tips are ours to reach; tests install their own.
-    if (!LevelFlowServices::SetCameraEnable)
-        LevelFlowServices::SetCameraEnable = [](bool on) { LevelCameraManager::Instance().IsEnable = on; };
-    if (!LevelFlowServices::MoveCameraToTarget)
-        LevelFlowServices::MoveCameraToTarget = [](Vec3 target, std::function<void()> arrived) {
-            LevelCameraManager::Instance().MoveCameraToTarget(Engine::Vector3{target.x, target.y, target.z}, std::move(arrived));
-        };
-    if (!LevelFlowServices::MoveCameraToOpening)
-        LevelFlowServices::MoveCameraToOpening = [](std::function<void()> arrived) {
-            LevelCameraManager::Instance().MoveCameraToOpening(std::move(arrived));
-        };
-    if (!BattleUIHooks::ShowRewardTips)
-        BattleUIHooks::ShowRewardTips = [](const std::string& icon, int num, const std::string& color, int size) {
-            UITipsHelper::ShowRewardTips(icon, num, color, size);
-        };
 }
 
 } // namespace GameLogic

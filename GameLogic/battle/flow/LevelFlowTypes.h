@@ -1,8 +1,7 @@
 #pragma once
 // The level flow's by-name types (the five states of a level's machine, found as
-// "GameLogic.LevelStart" ...) and its start-up wiring into the game session
-// (LevelManager's Init, StartLevel and DestroyLevel, --level, and the battle's
-// windows in the window manager).
+// "GameLogic.LevelStart" ...) and the --level start. Its wires into the session,
+// the camera, the tips and the battle's windows are set by GameLogicModule.
 namespace GameBase {
 class CodeModule;
 }
@@ -10,8 +9,8 @@ class CodeModule;
 namespace GameLogic {
 
 void RegisterLevelFlowTypes(GameBase::CodeModule& module);
-// Installs the session hooks; once the start menu is up, loads the --level level
-// when one was asked for. Safe to call again.
-void InstallLevelFlow();
+// Once the start menu is up (LevelManager's Init), loads the --level level when one
+// was asked for; only the first call does.
+void LoadLevelFromCommandLine();
 
 } // namespace GameLogic

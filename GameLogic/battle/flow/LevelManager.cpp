@@ -1,6 +1,6 @@
 #include "GameLogic/battle/flow/LevelManager.h"
 
-#include "GameLogic/app/DifficultySetting.h"
+#include "GameLogic/battle/flow/DifficultySetting.h"
 
 #include "Engine/audio/Audio.h"
 #include "Engine/scene/GameObject.h"
@@ -11,9 +11,10 @@
 #include "GameLogic/app/events/GameEvent.h"
 #include "GameLogic/app/events/ILoadingLogic.h"
 #include "GameLogic/app/pool/PoolManager.h"
+#include "GameLogic/battle/BattleServices.h"
+#include "GameLogic/battle/IBattleEntities.h"
 #include "GameLogic/battle/Level.h"
 #include "GameLogic/battle/flow/LevelFlowServices.h"
-#include "GameLogic/view/EntityManager.h"
 #include "GameProto/Common/HandBookType.h"
 
 #include <stdexcept>
@@ -74,7 +75,7 @@ Framework::Task<> LevelManager::InternelLoadLevel(int32_t levelID) {
     co_await Framework::Async::BindLifetime(m_Lifetime);
     Engine::GameObject* root = Engine::GameObject::Create("GameEntityRoot");
     GameEntityRoot = root;
-    EntityManager::Instance().SetEntityRoot(root);
+    if (IBattleEntities* entities = BattleServices::Entities()) entities->SetEntityRoot(root);
     m_CurLevel = std::make_unique<Level>(levelID, BattleContext::Process());
     // The tutorials always meet the plain opponent their steps are written for.
     if (!m_CurLevel->IsGuideLevel()) m_CurLevel->SetDifficulty(DifficultySetting::Load());

@@ -1,7 +1,7 @@
 #include "GameLogic/battle/flow/LevelStart.h"
 
 #include "Framework/core/Log.h"
-#include "GameLogic/battle/BattleConfig.h"
+#include "GameLogic/app/BattleConfig.h"
 #include "GameLogic/battle/Level.h"
 #include "GameLogic/battle/Planet.h"
 #include "GameLogic/battle/flow/LevelFlowServices.h"

@@ -1,7 +1,9 @@
 #include "GameLogic/battle/quick/QuickBattle.h"
 
 #include "Framework/i18n/Localization.h"
-#include "GameLogic/battle/BattleConfig.h"
+#include "Framework/core/Log.h"
+#include "GameLogic/app/BattleConfig.h"
+#include "GameLogic/app/GamePlayManager.h"
 #include "GameProto/AllTables.h"
 #include "GameProto/ConfigWriter.h"
 
@@ -47,6 +49,22 @@ std::vector<int32_t> QuickBattle::EnemyRaces(uint64_t seed, int enemies) {
     }
     pool.resize(std::min(pool.size(), static_cast<size_t>(std::max(0, enemies))));
     return pool;
+}
+
+bool QuickBattle::Start(uint64_t seed, int32_t size, int enemies) {
+    QuickMap map;
+    std::string error;
+    const int32_t level = QuickMapGenerator::Generate(seed, static_cast<QuickSize>(std::clamp(size, 0, 2)), enemies, map, &error)
+                              ? QuickBattle::Install(map, &error)
+                              : 0;
+    if (!level) {
+        Framework::Log::Error("Quick battle {0}: {1}", seed, error);
+        return false;
+    }
+    Framework::Log::Info("快速战斗 seed={0}", seed);
+    if (GamePlayManager::Hooks().StartLevel) GamePlayManager::Hooks().StartLevel(level);
+    else Framework::Log::Error("LevelManager.StartLevel: not installed in this build");
+    return true;
 }
 
 int32_t QuickBattle::Install(const QuickMap& map, std::string* error) {

@@ -29,6 +29,9 @@ public:
     // drawn by the seed.
     static std::vector<int32_t> EnemyRaces(uint64_t seed, int enemies);
     static void Clear();
+    // Installs the map the seed makes and starts it through the session; the
+    // profile's level stays. False (logged) when no map could be made.
+    static bool Start(uint64_t seed, int32_t size, int enemies);
 
     static bool IsQuick(int32_t levelID) { return levelID == kLevelID; }
     // The seed of the map installed last (0 before any).

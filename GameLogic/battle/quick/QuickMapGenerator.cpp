@@ -1,6 +1,6 @@
 #include "GameLogic/battle/quick/QuickMapGenerator.h"
 
-#include "GameLogic/battle/BattleConfig.h"
+#include "GameLogic/app/BattleConfig.h"
 #include "GameLogic/battle/ShipFlight.h"
 #include "GameProto/Common/Planet.h"
 

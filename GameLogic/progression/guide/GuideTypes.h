@@ -1,7 +1,7 @@
 #pragma once
 // The tutorial's by-name types: the seven steps ("GameLogic.Guide_Introduce1" ...,
-// states of a level's machine), the guide window and its drawing components, and
-// the session's GuideManager.Init hook. Call once at start-up.
+// states of a level's machine). Its window, drawing components and session hook are
+// wired by GameLogicModule.
 namespace GameBase {
 class CodeModule;
 }

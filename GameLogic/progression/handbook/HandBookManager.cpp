@@ -6,7 +6,6 @@
 #include "GameLogic/app/GamePlayManager.h"
 #include "GameLogic/app/events/GameEvent.h"
 #include "GameLogic/app/events/ICommonLogic.h"
-#include "GameLogic/ui/reddot/RedNoteMgr.h"
 #include "GameProto/Common/HandBook.h"
 #include "GameProto/Common/TbHandBook.h"
 #include "GameProto/ConfigSystem.h"
@@ -106,8 +105,7 @@ void HandBookManager::CheckLevelUnlock(HandBookType type) {
         Framework::Log::Info("{0}", "检查解锁,解锁图鉴项[" + data.Name + "]");
         data.IsLock = false;
         SaveData(data);
-        RedNoteMgr::Instance().SetNotifyValue(RedNoteNotify::BookHand, true, static_cast<uint32_t>(type),
-                                              static_cast<uint32_t>(i));
+        if (auto& mark = Hooks().MarkUnlocked) mark(static_cast<uint32_t>(type), static_cast<uint32_t>(i));
     }
 }
 

@@ -23,7 +23,7 @@ class ScienceTreeManager : public GameBase::BehaviourSingleton<ScienceTreeManage
 public:
     using ScienceItemState = GameLogic::ScienceItemState;
 
-    // What the manager asks of the UI; installed by RegisterScienceTypes. Tests
+    // What the manager asks of the UI; wired by GameLogicModule. Tests
     // replace them to watch. Empty ones are skipped.
     struct UIHooks {
         std::function<void(const std::string& text, const std::string& color, int fontSize)> ShowTips;

@@ -1,9 +1,6 @@
 #include "GameLogic/progression/science/ScienceTypes.h"
 
-#include "Framework/ui/UIModule.h"
 #include "GameBase/CodeModule.h"
-#include "GameLogic/app/GamePlayManager.h"
-#include "GameLogic/battle/BattleServices.h"
 #include "GameLogic/progression/science/BeingUpgrade.h"
 #include "GameLogic/progression/science/BreedCooldown.h"
 #include "GameLogic/progression/science/BreedCost.h"
@@ -15,11 +12,8 @@
 #include "GameLogic/progression/science/PlanetGravity.h"
 #include "GameLogic/progression/science/PlanetRegeneration.h"
 #include "GameLogic/progression/science/PlanetSpeedModify.h"
-#include "GameLogic/progression/science/ScienceTreeManager.h"
 #include "GameLogic/progression/science/ShipGravityEffect.h"
 #include "GameLogic/progression/science/ShipSpeed.h"
-#include "GameLogic/ui/common/UITipsHelper.h"
-#include "GameLogic/ui/science/ScienceWindow.h"
 
 namespace GameLogic {
 
@@ -44,16 +38,6 @@ void RegisterScienceTypes(GameBase::CodeModule& module) {
     Effect<PlanetRegeneration>(module, "GameLogic.PlanetRegeneration");
     Effect<ShipGravityEffect>(module, "GameLogic.ShipGravityEffect");
     Effect<ShipSpeed>(module, "GameLogic.ShipSpeed");
-
-    GamePlayManager::Hooks().ScienceTreeInit = [] { ScienceTreeManager::Instance().Init(); };
-    BattleServices::ActiveAllScience = [](Race& race) { ScienceTreeManager::Instance().ActiveAllScience(&race); };
-
-    auto& hooks = ScienceTreeManager::Hooks();
-    hooks.ShowTips = [](const std::string& text, const std::string& color, int fontSize) {
-        UITipsHelper::ShowTips(text, color, fontSize);
-    };
-    hooks.OpenAdOffer = [] { Framework::UIModule::Instance().ShowUI("TVADWindow"); };
-    ScienceWindow::Register();
 }
 
 } // namespace GameLogic

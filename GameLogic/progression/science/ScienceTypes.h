@@ -1,9 +1,7 @@
 #pragma once
-// The science tree's by-name types and hooks. RegisterScienceTypes adds the thirteen
-// effects ("GameLogic.BeingUpgrade", ...) to the module, registers the science
-// window with the window manager, and hooks the tree into the session (its Init in
-// InitGameSystem), the battle (activation on every new player race) and the UI (tips,
-// the advertisement offer). The game-logic module's registration calls it once.
+// The science tree's by-name types: RegisterScienceTypes adds the thirteen effects
+// ("GameLogic.BeingUpgrade", ...) to the module. Its window and its hooks into the
+// session, the battle and the UI are wired by GameLogicModule.
 namespace GameBase {
 class CodeModule;
 }

@@ -16,8 +16,8 @@
 #include "GameLogic/battle/Level.h"
 #include "GameLogic/battle/Race.h"
 #include "GameLogic/battle/flow/LevelManager.h"
-#include "GameLogic/ui/battle/BattleUITypes.h"
 #include "GameLogic/ui/battle/RewardItem.h"
+#include "GameLogic/ui/common/UITipsHelper.h"
 
 #include <string>
 
@@ -89,8 +89,7 @@ void BattleOverPopup::OnCreate() {
                 m_RewardItem->Show("Icon_Ore", reward);
             }
         }
-        if (BattleUIHooks::ShowRewardTips)
-            BattleUIHooks::ShowRewardTips("Icon_Ore_small", reward, GameConst::TipsDefaultColor, GameConst::TipsDefaultFontSize);
+        UITipsHelper::ShowRewardTips("Icon_Ore_small", reward, GameConst::TipsDefaultColor, GameConst::TipsDefaultFontSize);
     }
 }
 

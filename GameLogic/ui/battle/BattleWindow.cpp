@@ -17,7 +17,7 @@
 #include "GameLogic/app/events/IBattleUI_Event.h"
 #include "GameLogic/app/events/ICommonLogic.h"
 #include "GameLogic/app/events/ICommonLogic_Event.h"
-#include "GameLogic/battle/BattleConfig.h"
+#include "GameLogic/app/BattleConfig.h"
 #include "GameLogic/battle/Level.h"
 #include "GameLogic/battle/Planet.h"
 #include "GameLogic/battle/Race.h"

@@ -7,7 +7,7 @@
 #include "Framework/ui/Text.h"
 #include "GameLogic/app/GameConst.h"
 #include "GameLogic/app/events/IBattleUI_Event.h"
-#include "GameLogic/battle/BattleConfig.h"
+#include "GameLogic/app/BattleConfig.h"
 #include "GameLogic/battle/Level.h"
 #include "GameLogic/battle/Race.h"
 #include "GameProto/Common/Race.h"

@@ -1,8 +1,8 @@
 #pragma once
 // CommonUISeams: where the small windows reach services built elsewhere: the
 // rewarded advertisement (the store's ad manager) and the level manager's level
-// load. Their owners install them at start-up; an empty seam logs a warning and
-// does nothing, so the windows never depend on those headers.
+// load. GameLogicModule wires them at start-up; an empty seam logs a warning and
+// does nothing, and a test stands in for the store or the level load here.
 #include <cstdint>
 #include <functional>
 

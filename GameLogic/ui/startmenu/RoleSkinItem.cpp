@@ -3,7 +3,7 @@
 #include "Engine/anim/Animator.h"
 #include "Framework/ui/Image.h"
 #include "Framework/ui/Text.h"
-#include "GameLogic/battle/BattleConfig.h"
+#include "GameLogic/app/BattleConfig.h"
 #include "GameProto/Common/Skin.h"
 
 namespace GameLogic {

@@ -1,8 +1,7 @@
 #pragma once
 // The home screen's registration: the start menu and settings windows with the UI
-// window manager, and the session steps the game launch needs from this module
-// (open the start menu; load the start-menu scene and play its music when no other
-// module has installed those). Called once at start-up, before GameApp.Entrance.
+// window manager. The session steps the game launch needs from it (open the start
+// menu; load its scene and play its music) are wired by GameLogicModule.
 namespace GameLogic {
 
 void RegisterStartMenuTypes();

@@ -15,11 +15,11 @@
 #include "Framework/ui/Text.h"
 #include "Framework/core/Random.h"
 #include "Framework/settings/SettingsStore.h"
-#include "GameLogic/app/DifficultySetting.h"
+#include "GameLogic/battle/flow/DifficultySetting.h"
 #include "GameLogic/battle/quick/QuickBattle.h"
 #include "GameLogic/app/GamePlayManager.h"
 #include "GameLogic/app/events/ICommonLogic_Event.h"
-#include "GameLogic/battle/BattleConfig.h"
+#include "GameLogic/app/BattleConfig.h"
 #include "GameLogic/ui/common/BackGesture.h"
 #include "GameLogic/ui/startmenu/RoleSkinItem.h"
 #include "GameLogic/ui/startmenu/ShipSkinItem.h"
@@ -187,7 +187,7 @@ void StartMenuWindow::OnClickDailyBattle() {
 void StartMenuWindow::StartQuick(uint64_t seed, int size, int enemies) {
     if (m_starting) return;
     m_starting = true;
-    if (!GamePlayManager::Instance().StartQuickBattle(seed, size, enemies)) m_starting = false;
+    if (!QuickBattle::Start(seed, size, enemies)) m_starting = false;
 }
 
 void StartMenuWindow::BuildRoleWheel() {

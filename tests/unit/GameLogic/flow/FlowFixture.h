@@ -7,6 +7,7 @@
 #include "Framework/async/TaskScheduler.h"
 #include "Framework/fsm/FsmService.h"
 #include "Framework/settings/SettingsStore.h"
+#include "GameLogic/GameLogicWiring.h"
 #include "GameLogic/app/GamePlayManager.h"
 #include "GameLogic/battle/flow/LevelFlowServices.h"
 #include "GameLogic/battle/flow/LevelFlowTypes.h"
@@ -61,6 +62,7 @@ protected:
             EventInterfaceHelper::RegisterTypes(module);
             RegisterBattleTypes(module);
             RegisterLevelFlowTypes(module);
+            WireLevelFlow();
             GameBase::CodeTypes::Instance().Init({&module});
             EventInterfaceHelper::Init();
         }

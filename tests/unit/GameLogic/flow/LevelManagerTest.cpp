@@ -1,6 +1,7 @@
 // LevelManager: loading from the menu, restarting, next level, quitting, destroying.
 #include "tests/unit/GameLogic/flow/FlowFixture.h"
 
+#include "GameLogic/GameLogicWiring.h"
 #include "GameLogic/app/events/ILoadingLogic_Event.h"
 
 using namespace FlowTest;
@@ -132,7 +133,7 @@ TEST_F(LevelManagerTest, FailedSceneLoadEndsTheLoadWithAnError) {
 
 TEST_F(LevelManagerTest, SessionHooksReachTheManager) {
     GamePlayManager::Hooks() = {};
-    InstallLevelFlow();
+    WireLevelFlow();
     GamePlayManager::Hooks().StartLevel(102);
     RunUntilPlaying();
     EXPECT_EQ(Manager().CurLevel()->ConfigID, 102);

@@ -4,6 +4,7 @@
 // window would.
 #include "GameBase/CodeModule.h"
 #include "GameBase/CodeTypes.h"
+#include "GameLogic/GameLogicWiring.h"
 #include "GameLogic/app/events/IActorLogic_Event.h"
 #include "GameLogic/app/events/ICommonLogic_Event.h"
 #include "GameLogic/app/events/ICommonUI_Event.h"
@@ -30,6 +31,7 @@ protected:
             once = true;
             static GameBase::CodeModule module("GameLogic.Guide");
             RegisterGuideTypes(module);
+            WireGuide();
             GameBase::CodeTypes::Instance().Init({&module});
         }
         GuideManager::Instance().ResetLessons();

@@ -9,6 +9,7 @@
 #include "Framework/ui/Image.h"
 #include "Framework/ui/UIModule.h"
 #include "GameBase/CodeModule.h"
+#include "GameLogic/GameLogicWiring.h"
 #include "GameLogic/app/events/ICommonUI_Event.h"
 #include "GameLogic/progression/guide/GuideManager.h"
 #include "GameLogic/progression/guide/GuideTypes.h"
@@ -55,8 +56,10 @@ protected:
         res.InstallFrameHook();
         ASSERT_TRUE(UIModule::Instance().Initialize());
         RegisterCommonUITypes();
+        WireCommonUI();
         static GameBase::CodeModule module("GameLogic.GuideWindowTest");
         RegisterGuideTypes(module);
+        WireGuide();
         std::filesystem::create_directories(Shots());
     }
     void SetUp() override {

@@ -7,10 +7,10 @@
 #include "Framework/ui/UIModule.h"
 #include "GameBase/CodeModule.h"
 #include "GameBase/CodeTypes.h"
+#include "GameLogic/GameLogicWiring.h"
 #include "GameLogic/app/GamePlayManager.h"
 #include "GameLogic/app/events/EventInterfaceHelper.h"
 #include "GameLogic/progression/handbook/HandBookManager.h"
-#include "GameLogic/progression/handbook/HandBookTypes.h"
 #include "GameLogic/ui/behaviours/UIBehaviourTypes.h"
 #include "GameLogic/ui/reddot/RedNoteMgr.h"
 #include "GameProto/AllTables.h"
@@ -66,7 +66,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(TestSupport::StartUIFromSource({"content/ui"}));
         static GameBase::CodeModule module("GameLogic");
         GameLogic::EventInterfaceHelper::RegisterTypes(module);
-        GameLogic::RegisterHandBookTypes(module);
+        GameLogic::WireHandBook();
         GameLogic::RegisterUIBehaviourTypes();  // the close button's press animation
         GameBase::CodeTypes::Instance().Init({&module});
         GameLogic::EventInterfaceHelper::Init();

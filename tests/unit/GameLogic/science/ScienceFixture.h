@@ -5,6 +5,7 @@
 #include "unit/GameLogic/battle/BattleFixture.h"
 
 #include "Framework/settings/SettingsStore.h"
+#include "GameLogic/GameLogicWiring.h"
 #include "GameLogic/app/GamePlayManager.h"
 #include "GameLogic/progression/science/ScienceTreeManager.h"
 #include "GameLogic/progression/science/ScienceTypes.h"
@@ -77,6 +78,7 @@ protected:
         done = true;
         static GameBase::CodeModule module("GameLogic");
         GameLogic::RegisterScienceTypes(module);
+        GameLogic::WireScience();
         GameLogic::RegisterUIBehaviourTypes();  // the close button's press animation
         GameBase::CodeTypes::Instance().Init({&module});
     }

@@ -5,7 +5,7 @@
 
 #include "GameLogic/services/FormalCustomControllerWrapper.h"
 #include "GameLogic/services/LocalAdPlatform.h"
-#include "GameLogic/services/LocalAdWindow.h"
+#include "GameLogic/ui/store/LocalAdWindow.h"
 #include "GameLogic/services/LocalAdvertisement.h"
 #include "GameLogic/services/RewardVideoInteractionListener.h"
 #include "GameLogic/services/StoreSettings.h"

@@ -9,10 +9,10 @@
 #include "Framework/resource/ResourceManager.h"
 #include "Framework/settings/SettingsStore.h"
 #include "Framework/ui/UIModule.h"
+#include "GameLogic/GameLogicWiring.h"
 #include "GameLogic/app/GamePlayManager.h"
 #include "GameLogic/services/StoreAdManager.h"
 #include "GameLogic/services/StoreSDKManager.h"
-#include "GameLogic/services/StoreServices.h"
 #include "GameLogic/ui/UITypes.h"
 #include "GameLogic/ui/common/UITipsHelper.h"
 
@@ -41,7 +41,8 @@ protected:
         res.InstallFrameHook();
         ASSERT_TRUE(Framework::UIModule::Instance().Initialize());
         GameLogic::RegisterCommonUITypes();
-        GameLogic::RegisterStoreServices();
+        GameLogic::WireCommonUI();
+        GameLogic::WireStore();
     }
 
     void SetUp() override {

@@ -16,6 +16,7 @@
 #include "Framework/ui/UIWidget.h"
 #include "GameBase/CodeModule.h"
 #include "GameBase/CodeTypes.h"
+#include "GameLogic/GameLogicWiring.h"
 #include "GameLogic/app/GamePlayManager.h"
 #include "GameLogic/app/events/EventInterfaceHelper.h"
 #include "GameLogic/app/events/ICommonLogic_Event.h"
@@ -100,7 +101,9 @@ protected:
         GameBase::CodeTypes::Instance().Init({&module});
         EventInterfaceHelper::Init();
         RegisterCommonUITypes();
+        WireCommonUI();
         RegisterStartMenuTypes();
+        WireStartMenu();
     }
 
     void SetUp() override {

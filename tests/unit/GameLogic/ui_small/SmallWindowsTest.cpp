@@ -8,6 +8,7 @@
 #include "Framework/settings/SettingsStore.h"
 #include "Framework/ui/UIModule.h"
 #include "Framework/ui/UIWidget.h"
+#include "GameLogic/GameLogicWiring.h"
 #include "GameLogic/app/GamePlayManager.h"
 #include "GameLogic/app/events/ILoadingLogic_Event.h"
 #include "GameLogic/ui/UITypes.h"
@@ -39,6 +40,7 @@ protected:
         once = true;
         ASSERT_NO_FATAL_FAILURE(TestSupport::StartUIFromPackage());  // 1080 x 1920
         RegisterCommonUITypes();
+        WireCommonUI();
         std::filesystem::create_directories(Shots());
     }
     void SetUp() override {

@@ -1,4 +1,4 @@
-#include "GameLogic/services/StoreLoginWindow.h"
+#include "GameLogic/ui/store/StoreLoginWindow.h"
 
 #include "Framework/async/Async.h"
 #include "Framework/ui/Button.h"

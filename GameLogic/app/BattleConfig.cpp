@@ -1,4 +1,4 @@
-#include "GameLogic/battle/BattleConfig.h"
+#include "GameLogic/app/BattleConfig.h"
 
 #include "Framework/core/Log.h"
 #include "GameProto/AllTables.h"

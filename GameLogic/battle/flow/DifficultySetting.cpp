@@ -1,4 +1,4 @@
-#include "GameLogic/app/DifficultySetting.h"
+#include "GameLogic/battle/flow/DifficultySetting.h"
 
 #include "Framework/settings/SettingsStore.h"
 

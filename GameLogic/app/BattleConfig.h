@@ -1,5 +1,6 @@
 #pragma once
-// BattleConfig: the battle's reads of the config tables. A row that is missing, or a
+// BattleConfig: the game's reads of the config tables (the session's level list and
+// player race, the battle's rows). A row that is missing, or a
 // table that cannot be decoded, logs an error naming the table and id and yields
 // null; the caller then does nothing (bad data never crashes a battle).
 #include <cstdint>

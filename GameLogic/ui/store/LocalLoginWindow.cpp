@@ -1,4 +1,4 @@
-#include "GameLogic/services/LocalLoginWindow.h"
+#include "GameLogic/ui/store/LocalLoginWindow.h"
 
 #include "Framework/ui/Button.h"
 #include "Framework/ui/InputField.h"

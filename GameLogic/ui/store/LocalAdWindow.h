@@ -22,13 +22,7 @@ class LocalAdvertisement;
 class LocalAdWindow : public Framework::UIWindow {
 public:
     // The user data it is shown with.
-    struct Session {
-        Framework::LifetimeWatcher Alive;
-        LocalAdvertisement* Ad = nullptr;
-        AdKind Kind = AdKind::RewardVideo;
-        LocalAdPlatform::Outcome Outcome = LocalAdPlatform::Outcome::Player;
-        LocalAdPlatform::Timing Timing;
-    };
+    using Session = LocalAdSession;
     enum class State { Playing, Ended, Failed };
 
     State GetState() const { return m_State; }

@@ -1,4 +1,4 @@
-#include "GameLogic/services/LocalAdWindow.h"
+#include "GameLogic/ui/store/LocalAdWindow.h"
 #include "Framework/i18n/Localization.h"
 
 #include "Engine/app/Application.h"

@@ -4,6 +4,7 @@
 // pending login of the platform that opened it; it owns nothing of the platform.
 #include "Framework/async/LifetimeToken.h"
 #include "Framework/ui/UIWindow.h"
+#include "GameLogic/services/LocalStorePlatform.h"
 
 namespace Framework {
 class Button;
@@ -13,15 +14,10 @@ class Text;
 
 namespace GameLogic {
 
-class LocalStorePlatform;
-
 class LocalLoginWindow : public Framework::UIWindow {
 public:
     // The user data it is shown with.
-    struct Request {
-        Framework::LifetimeWatcher Alive;
-        LocalStorePlatform* Platform = nullptr;
-    };
+    using Request = LocalStorePlatform::LoginRequest;
 
 protected:
     void ScriptGenerator() override;

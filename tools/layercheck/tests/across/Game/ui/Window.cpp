@@ -1,0 +1,2 @@
+#include "Window.h"
+#include <Game/store/Store.h>

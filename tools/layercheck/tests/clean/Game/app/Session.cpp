@@ -1,0 +1,2 @@
+#include "Game/app/Session.h"
+#include <vector>

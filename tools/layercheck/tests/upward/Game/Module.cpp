@@ -1,0 +1,2 @@
+#include "Game/ui/Window.h"
+#include "Game/store/Store.h"

@@ -1,0 +1,2 @@
+#include "Game/app/Session.h"
+#include "Game/ui/Window.h"
