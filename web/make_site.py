@@ -56,7 +56,9 @@ def subset_font(src, dst, work):
 def encode_music(src, dst):
     # A fixed stream serial number keeps the file (and its SHA-256) the same per build,
     # so a returning player does not download unchanged music again.
-    subprocess.run(["oggenc", "-Q", "-q", "3", "--serial", "1", "-o", dst, src], check=True)
+    # Quality 0 (about 45 kbit/s for the mono tracks): the two tracks are 165 KB less of a
+    # first visit than at 3, and the synthesised pads and drums hold up on a phone's speaker.
+    subprocess.run(["oggenc", "-Q", "-q", "0", "--serial", "1", "-o", dst, src], check=True)
 
 
 def write_manifest(path, manifest):

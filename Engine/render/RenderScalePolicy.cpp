@@ -20,6 +20,9 @@ void RenderScalePolicy::Reset() {
     m_frames = m_over = m_calm = 0;
     m_windowsSinceUp = -1;
     m_upWait.assign(static_cast<size_t>(m_maxSteps) + 1, m_s.calmWindows);
+    m_trialFrom = -1;
+    m_trialWindows = m_blocked = 0;
+    m_trialMs = m_meanBefore = m_windowMs = 0.0;
 }
 
 float RenderScalePolicy::Scale() const { return 1.f - m_s.step * float(m_steps); }
@@ -27,6 +30,7 @@ float RenderScalePolicy::Scale() const { return 1.f - m_s.step * float(m_steps);
 float RenderScalePolicy::AddFrame(float intervalMs) {
     if (!(intervalMs >= 0.f) || intervalMs > m_s.stallMs) return Scale();
     ++m_frames;
+    m_windowMs += intervalMs;
     if (intervalMs > m_s.budgetMs) ++m_over;
     if (m_frames >= m_s.window) Decide();
     return Scale();
@@ -34,16 +38,37 @@ float RenderScalePolicy::AddFrame(float intervalMs) {
 
 void RenderScalePolicy::Decide() {
     const int over = m_over;
+    const double mean = m_windowMs / double(m_frames);
     m_frames = m_over = 0;
+    m_windowMs = 0.0;
     if (m_windowsSinceUp >= 0) ++m_windowsSinceUp;
+    if (m_blocked > 0) --m_blocked;
+    if (m_trialFrom >= 0) {
+        // Judge the last step down on its first windows, before stepping further.
+        m_trialMs += mean;
+        if (++m_trialWindows < m_s.judgeWindows && over > m_s.maxOver) return;
+        const bool helped = over <= m_s.maxOver || m_trialMs / m_trialWindows <= m_meanBefore * (1.0 - m_s.minGain);
+        const int from = m_trialFrom;
+        m_trialFrom = -1;
+        if (!helped) {
+            m_steps = from;
+            m_blocked = m_s.noGainWindows;
+            m_calm = 0;
+            return;
+        }
+    }
     if (over > m_s.maxOver) {
         m_calm = 0;
-        if (m_steps >= m_maxSteps) return;
+        if (m_steps >= m_maxSteps || m_blocked > 0) return;
         // The scale just stepped up to could not hold: try it again later than last time.
         if (m_windowsSinceUp >= 0 && m_windowsSinceUp <= m_s.failSoonWindows) {
             int& wait = m_upWait[static_cast<size_t>(m_steps)];
             wait = std::min(wait * 2, m_s.maxCalmWindows);
         }
+        m_trialFrom = m_steps;
+        m_trialWindows = 0;
+        m_trialMs = 0.0;
+        m_meanBefore = mean;
         m_steps = std::min(m_maxSteps, m_steps + (over * 2 >= m_s.window ? 2 : 1));
         m_windowsSinceUp = -1;
         return;

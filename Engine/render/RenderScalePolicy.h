@@ -3,7 +3,10 @@
 // between shown frames. It steps down while too many frames of a window miss the
 // budget (two steps when most do), and back up after a run of calm windows; a step up
 // that fails again soon makes the next try at that scale wait twice as long, so the
-// scale does not swing between two steps. Plain values, no clock: fed by the caller.
+// scale does not swing between two steps. A step down that does not cut the late
+// frame interval (what limits the frame is not the world's pixels) is taken back, and none is
+// tried again for a while: the world is never blurred for nothing. Plain values, no
+// clock: fed by the caller.
 #include <vector>
 
 namespace Engine {
@@ -20,6 +23,9 @@ public:
         int calmWindows = 4;    // windows with no frame over budget before a step up
         int maxCalmWindows = 64;
         int failSoonWindows = 3;  // a step down this soon after a step up counts it failed
+        int judgeWindows = 3;     // windows after a step down that show whether it helped
+        float minGain = 0.1f;     // the share of the mean frame interval a step down must cut
+        int noGainWindows = 60;   // windows without a step down after one that did not help
     };
 
     RenderScalePolicy();
@@ -42,6 +48,11 @@ private:
     int m_calm = 0;
     int m_windowsSinceUp = -1;  // -1: the current scale was not reached by a step up
     std::vector<int> m_upWait;  // per step count: calm windows needed to step up to it
+    // The last step down, on trial: the steps before it and the late frames then.
+    int m_trialFrom = -1, m_trialWindows = 0;
+    double m_trialMs = 0.0, m_meanBefore = 0.0;
+    double m_windowMs = 0.0;  // the intervals of the current window, summed
+    int m_blocked = 0;  // windows left without steps down
 };
 
 } // namespace Engine

@@ -140,17 +140,20 @@ async function signInTap(address) {
       return { x: r.left + (gx * r.width) / c.width, y: r.top + (gy * r.height) / c.height };
     }, [e.x, e.y]);
     const end = Date.now() + 120000;
+    let shown = 0, taps = 0;
     for (;;) {
       if (Date.now() > end) throw new Error("the sign-in never answered a tap");
       const e = await query(page, "element", "StoreLoginWindow", "Root/m_btnLogin");
       if (e.ok && e.visible) {
+        if (!shown) shown = await page.evaluate(() => performance.now());
+        ++taps;
         const p = await toPage(e);
         await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: p.x, y: p.y, id: 0 }] });
         await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
         const t0 = Date.now();
         while (Date.now() - t0 < 150) {
           const at = await page.evaluate(() => window.Module && Module.quarvelQuery('window', 'LocalLoginWindow').open && performance.now());
-          if (at) return at;
+          if (at) return { at, shown, taps, frame3: await page.evaluate(() => Module.quarvelFrames.at[2]) };
           await page.waitForTimeout(10);
         }
       } else {
@@ -221,7 +224,9 @@ async function main() {
     if (only.includes("signin")) {
       const v = [];
       for (let i = 0; i < runs; ++i) v.push(await signInTap(address));
-      result.web_signin_tap_ms = spread(v);
+      result.web_signin_tap_ms = spread(v.map((x) => x.at));
+      result.signin_shown_ms = spread(v.map((x) => x.shown));
+      result.signin_taps = v.map((x) => x.taps);
     }
     if (only.includes("battle")) {
       result.battle = {};
