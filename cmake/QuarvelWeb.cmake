@@ -46,12 +46,6 @@ endforeach()
 include_directories(SYSTEM ${PROJECT_SOURCE_DIR}/Framework/web/compat)
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
-# Optimised for size: the program is most of a first visit's bytes (-O3 is 235 KB more
-# gzip), and the game's work per frame is a few milliseconds either way.
-foreach(lang C CXX)
-  string(REPLACE "-O3" "-Os" CMAKE_${lang}_FLAGS_RELEASE "${CMAKE_${lang}_FLAGS_RELEASE}")
-endforeach()
-add_link_options($<$<CONFIG:Release>:-Os>)
 
 # Link options of the page's program (GameMain's executable); CHECKED adds the heap
 # checks and assertions of the browser tests' build.

@@ -82,7 +82,9 @@ const char* PageQueries::Answer(const char* what, const char* a, const char* b) 
         // The world's drawn size beside the output's: the world may be scaled, the UI never.
         Engine::Renderer& r = Engine::Renderer::Instance();
         j = {{"ok", true}, {"scale", r.WorldScale()}, {"worldWidth", r.WorldWidth()}, {"worldHeight", r.WorldHeight()},
-             {"width", Engine::Screen::Width()}, {"height", Engine::Screen::Height()}};
+             {"width", Engine::Screen::Width()}, {"height", Engine::Screen::Height()},
+             {"sprites", r.Stats().spritesDrawn}, {"texts", r.Stats().textsDrawn},
+             {"primitives", r.Stats().primitivesDrawn}};
     } else if (w == "log") {
         // A line in the game's log: how a test tells a waiting script what it did.
         Engine::Logger::Write(Engine::LogLevel::Info, x);
