@@ -22,7 +22,8 @@ void RenderScalePolicy::Reset() {
     m_upWait.assign(static_cast<size_t>(m_maxSteps) + 1, m_s.calmWindows);
     m_trialFrom = -1;
     m_trialWindows = m_blocked = 0;
-    m_trialMs = m_meanBefore = m_windowMs = 0.0;
+    m_trialMs = m_medianBefore = 0.0;
+    m_window.clear();
 }
 
 float RenderScalePolicy::Scale() const { return 1.f - m_s.step * float(m_steps); }
@@ -30,7 +31,7 @@ float RenderScalePolicy::Scale() const { return 1.f - m_s.step * float(m_steps);
 float RenderScalePolicy::AddFrame(float intervalMs) {
     if (!(intervalMs >= 0.f) || intervalMs > m_s.stallMs) return Scale();
     ++m_frames;
-    m_windowMs += intervalMs;
+    m_window.push_back(intervalMs);
     if (intervalMs > m_s.budgetMs) ++m_over;
     if (m_frames >= m_s.window) Decide();
     return Scale();
@@ -38,16 +39,18 @@ float RenderScalePolicy::AddFrame(float intervalMs) {
 
 void RenderScalePolicy::Decide() {
     const int over = m_over;
-    const double mean = m_windowMs / double(m_frames);
+    // The median: a few long frames (a level loading) do not make a window look slow.
+    std::nth_element(m_window.begin(), m_window.begin() + m_window.size() / 2, m_window.end());
+    const double median = m_window[m_window.size() / 2];
+    m_window.clear();
     m_frames = m_over = 0;
-    m_windowMs = 0.0;
     if (m_windowsSinceUp >= 0) ++m_windowsSinceUp;
     if (m_blocked > 0) --m_blocked;
     if (m_trialFrom >= 0) {
         // Judge the last step down on its first windows, before stepping further.
-        m_trialMs += mean;
+        m_trialMs += median;
         if (++m_trialWindows < m_s.judgeWindows && over > m_s.maxOver) return;
-        const bool helped = over <= m_s.maxOver || m_trialMs / m_trialWindows <= m_meanBefore * (1.0 - m_s.minGain);
+        const bool helped = over <= m_s.maxOver || m_trialMs / m_trialWindows <= m_medianBefore * (1.0 - m_s.minGain);
         const int from = m_trialFrom;
         m_trialFrom = -1;
         if (!helped) {
@@ -68,7 +71,7 @@ void RenderScalePolicy::Decide() {
         m_trialFrom = m_steps;
         m_trialWindows = 0;
         m_trialMs = 0.0;
-        m_meanBefore = mean;
+        m_medianBefore = median;
         m_steps = std::min(m_maxSteps, m_steps + (over * 2 >= m_s.window ? 2 : 1));
         m_windowsSinceUp = -1;
         return;

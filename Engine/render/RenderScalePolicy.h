@@ -24,7 +24,7 @@ public:
         int maxCalmWindows = 64;
         int failSoonWindows = 3;  // a step down this soon after a step up counts it failed
         int judgeWindows = 3;     // windows after a step down that show whether it helped
-        float minGain = 0.1f;     // the share of the mean frame interval a step down must cut
+        float minGain = 0.1f;     // the share of the median frame interval a step down must cut
         int noGainWindows = 60;   // windows without a step down after one that did not help
     };
 
@@ -50,8 +50,8 @@ private:
     std::vector<int> m_upWait;  // per step count: calm windows needed to step up to it
     // The last step down, on trial: the steps before it and the late frames then.
     int m_trialFrom = -1, m_trialWindows = 0;
-    double m_trialMs = 0.0, m_meanBefore = 0.0;
-    double m_windowMs = 0.0;  // the intervals of the current window, summed
+    double m_trialMs = 0.0, m_medianBefore = 0.0;
+    std::vector<float> m_window;  // the intervals of the current window
     int m_blocked = 0;  // windows left without steps down
 };
 

@@ -97,6 +97,12 @@ TEST(RenderScalePolicy, AStepDownThatDoesNotShortenTheFramesIsTakenBackForAWhile
     EXPECT_NEAR(Feed(p, 60, 33.4f), 1.f, 1e-4f) << "three windows showed no gain";
     // Sixty windows without another try, then one.
     EXPECT_EQ(FramesUntilChange(p, 33.4f), 60 * 20);
+    // A few long frames (a level loading) in the window that stepped down do not make
+    // the same frames after it look like a gain.
+    RenderScalePolicy l;
+    Feed(l, 16, 33.4f);
+    EXPECT_NEAR(Feed(l, 4, 200.f), 0.8f, 1e-4f);
+    EXPECT_NEAR(Feed(l, 60, 33.4f), 1.f, 1e-4f);
     // A step that shortens the frames enough (by a tenth) is kept, even while still late.
     RenderScalePolicy q;
     Feed(q, 20, 33.4f);
