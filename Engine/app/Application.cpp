@@ -155,6 +155,9 @@ bool Application::Init(const AppOptions& options) {
     Audio::Instance().Init(options.headless);
     Input::Reset();
     m_impl->lastCounter = SDL_GetPerformanceCounter();
+    m_impl->lastIntervalMs = -1.0;
+    m_impl->worldScale.Reset();
+    Renderer::Instance().SetWorldScale(1.f);
     m_impl->accumulator = 0.0;
     m_initialised = true;
     Logger::Write(LogLevel::Info, std::string("Engine started (") + (options.headless ? "headless" : "window") + ", " +
