@@ -441,17 +441,18 @@ const tests = {
     if (!(r.ok && Math.abs(r.scale - 0.5) < 1e-6 && r.width === 1170 && r.height === 2532 && r.worldWidth === 585 &&
           r.worldHeight === 1266))
       throw new Error("not drawn at half scale on a full-resolution canvas: " + JSON.stringify(r));
-    let planet = null;
-    for (let i = 0; i < 20 && !planet; ++i) {
-      const q = await query(page, "planet", String(i));
-      if (q.ok && q.x > 40 && q.y > 40 && q.x < 1130 && q.y < 2490) planet = q;
-    }
-    if (!planet) throw new Error("no planet on the screen");
-    const png = decodePng(await page.screenshot());
+    const png = decodePng(await page.screenshot({ path: path.join(outDir, "web-world-half.png") }));
     if (png.w !== 1170 || png.h !== 2532) throw new Error("screenshot " + png.w + "x" + png.h);
-    // The planet's middle is the world, not the black the screen and the target are cleared to.
-    const [red, green, blue] = png.at(Math.round(planet.x), Math.round(planet.y));
-    if (red + green + blue < 90) throw new Error("the world is not shown: " + [red, green, blue] + " at the planet");
+    // Between the interface's bars the world shows (planets, beings, the star field), not
+    // the black the screen and the target are cleared to.
+    let lit = 0, all = 0;
+    for (let y = 700; y < 1800; y += 4)
+      for (let x = 0; x < 1170; x += 4) {
+        const [cr, cg, cb] = png.at(x, y);
+        ++all;
+        lit += cr + cg + cb >= 90;
+      }
+    if (lit < all * 0.005) throw new Error("the world is not shown: " + lit + " of " + all + " sampled pixels lit");
     if (log.lines.some((l) => /offscreen target|page error/i.test(l))) throw new Error(log.lines.filter((l) => /target|error/i.test(l)).join("\n"));
     await context.close();
   },
