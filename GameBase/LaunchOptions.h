@@ -28,6 +28,7 @@ struct LaunchOptions {
     int WindowWidth = 0;                 // 0: fit the desktop
     int WindowHeight = 0;
     bool Fullscreen = false;
+    float WorldScale = 0.f;              // the world's share of the screen resolution; 0: from the frame time
     std::string LogLevel = "info";       // debug | info | warning | error | fatal
     bool Dev = false;                    // developer window on F12
     std::string Language;                // ChineseSimplified | ChineseTraditional | English; empty: stored or desktop

@@ -143,6 +143,13 @@ const std::vector<Option>& Options() {
              return true;
          }},
         {"fullscreen", false, kPlay, "", [](auto& o, auto&) { o.Launch.Fullscreen = true; return true; }},
+        {"world-scale", true, kPlay, "a number from 0.25 to 1",
+         [](auto& o, auto& v) {
+             double s = 0.0;
+             if (!ParseNumber(v, s) || !(s >= 0.25 && s <= 1.0)) return false;
+             o.Launch.WorldScale = float(s);
+             return true;
+         }},
         {"log-level", true, kAll, "debug, info, warning, error or fatal",
          [](auto& o, auto& v) {
              o.Launch.LogLevel = v;
@@ -370,6 +377,8 @@ std::string CommandLine::Usage() {
         "  --frames N                 stop after N frames\n"
         "  --screenshot FILE          save the last rendered frame as PNG when the run ends\n"
         "  --window WxH | --fullscreen\n"
+        "  --world-scale S            draw the battle's world at S (0.25-1) of the screen's\n"
+        "                             resolution (default: chosen from the frame time)\n"
         "  --log-level debug|info|warning|error|fatal\n"
         "                             console log level (default info; warning for sim)\n"
         "  --dev                      developer mode: F12 opens the developer window\n"

@@ -245,6 +245,7 @@ int Play(const ParsedCommandLine& cl) {
     app.width = o.WindowWidth;
     app.height = o.WindowHeight;
     app.fullscreen = o.Fullscreen;
+    app.worldScale = o.WorldScale;
     app.hasSeed = o.Seed.has_value();
     app.seed = o.Seed.value_or(0);
     // A script sees the same game time per frame with or without a window.

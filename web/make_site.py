@@ -12,7 +12,7 @@ so the first visit stays small; its size and SHA-256 are written into both manif
 Every content asset is tagged PRELOAD: the game reads assets synchronously, and a
 page cannot block on the network, so the launcher waits until the content is here.
 """
-import argparse, gzip, hashlib, json, os, re, shutil, subprocess, sys, tempfile
+import argparse, gzip, hashlib, json, os, re, shutil, struct, subprocess, sys, tempfile, zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TEXT_SOURCES = ["content", "GameLogic", "GameMain", "Framework", "Engine"]
@@ -56,7 +56,9 @@ def subset_font(src, dst, work):
 def encode_music(src, dst):
     # A fixed stream serial number keeps the file (and its SHA-256) the same per build,
     # so a returning player does not download unchanged music again.
-    subprocess.run(["oggenc", "-Q", "-q", "3", "--serial", "1", "-o", dst, src], check=True)
+    # Quality 0 (about 45 kbit/s for the mono tracks): the two tracks are 165 KB less of a
+    # first visit than at 3, and the synthesised pads and drums hold up on a phone's speaker.
+    subprocess.run(["oggenc", "-Q", "-q", "0", "--serial", "1", "-o", dst, src], check=True)
 
 
 def write_manifest(path, manifest):
@@ -77,6 +79,41 @@ def gzip_beside(path):
             out.write(packed)
 
 
+def png_chunks(data):
+    i = 8
+    while i + 8 <= len(data):
+        (n,) = struct.unpack(">I", data[i:i + 4])
+        yield data[i + 4:i + 8], data[i + 8:i + 8 + n]
+        i += 12 + n
+
+
+def repack_png(path):
+    """Deflates a PNG's pixel data again at the highest level (the art tool writes the
+    default one): the same pixels in about 3% fewer bytes. Left as it is when that is
+    not smaller or the file is not a plain PNG."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if not data.startswith(b"\x89PNG\r\n\x1a\n"):
+        return
+    try:
+        raw = zlib.decompress(b"".join(d for t, d in png_chunks(data) if t == b"IDAT"))
+    except zlib.error:
+        return
+    c = zlib.compressobj(9, zlib.DEFLATED, 15, 9)
+    packed = c.compress(raw) + c.flush()
+    out, written = [data[:8]], False
+    for t, d in png_chunks(data):
+        if t == b"IDAT":
+            if written:
+                continue
+            d, written = packed, True
+        out.append(struct.pack(">I", len(d)) + t + d + struct.pack(">I", zlib.crc32(t + d) & 0xFFFFFFFF))
+    result = b"".join(out)
+    if len(result) < len(data):
+        with open(path, "wb") as f:
+            f.write(result)
+
+
 def copy_package(package, out, names, replaced, tag_all):
     with open(os.path.join(package, "manifest.json"), encoding="utf-8") as f:
         manifest = json.load(f)
@@ -91,6 +128,8 @@ def copy_package(package, out, names, replaced, tag_all):
         dst = os.path.join(out, a["path"])
         os.makedirs(os.path.dirname(dst), exist_ok=True)
         shutil.copyfile(src, dst)
+        if dst.endswith(".png"):
+            repack_png(dst)
         a["size"] = os.path.getsize(dst)
         a["sha256"] = sha256(dst)
         if tag_all:
@@ -139,12 +178,17 @@ def main():
                 dst = os.path.join(work, os.path.basename(asset["path"]))
                 subset_font(os.path.join(a.package, asset["path"]), dst, work)
                 replaced[asset["name"]] = dst
-            elif asset["kind"] == "sound" and asset["path"].endswith(".wav") and asset["size"] > MUSIC_BYTES:
+            elif asset["kind"] == "sound" and asset["path"].endswith(".wav"):
                 # Music as Ogg Vorbis (the browser build decodes it with stb_vorbis):
-                # a tenth of the WAV's bytes on the first visit.
+                # a tenth of the WAV's bytes on the first visit. A short sound too, when
+                # that is a tenth less than its WAV sent gzipped (the mixer reads either).
+                src = os.path.join(a.package, asset["path"])
                 dst = os.path.join(work, asset["name"] + ".ogg")
-                encode_music(os.path.join(a.package, asset["path"]), dst)
-                replaced[asset["name"]] = dst
+                encode_music(src, dst)
+                with open(src, "rb") as f:
+                    wav_gz = len(gzip.compress(f.read(), compresslevel=9, mtime=0))
+                if asset["size"] > MUSIC_BYTES or os.path.getsize(dst) <= wav_gz * 0.9:
+                    replaced[asset["name"]] = dst
         with open(os.path.join(web, "builtin-assets.txt"), encoding="utf-8") as f:
             builtin = {l.strip() for l in f if l.strip() and not l.startswith("#")}
         copy_package(a.package, os.path.join(out, "builtin"), builtin, replaced, False)

@@ -103,7 +103,7 @@
   if (params.get("log")) args.push("--log-level", params.get("log"));
   // A few game options for development and benchmarks ("?level=1020&account=a"). Only
   // these: a link must not point the game at another content server or data folder.
-  [["level", /^[0-9]{1,6}$/], ["account", /^[A-Za-z0-9_-]{1,32}$/]].forEach(function (o) {
+  [["level", /^[0-9]{1,6}$/], ["account", /^[A-Za-z0-9_-]{1,32}$/], ["world-scale", /^(0\.[0-9]{1,3}|1)$/]].forEach(function (o) {
     var v = params.get(o[0]);
     if (v !== null && o[1].test(v)) args.push("--" + o[0], v);
   });

@@ -7,6 +7,7 @@
 #include "Engine/audio/Audio.h"
 #include "Engine/input/Input.h"
 #include "Engine/physics/PhysicsWorld.h"
+#include "Engine/render/RenderScalePolicy.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/render/Screen.h"
 #include "Engine/render/TextRenderer.h"
@@ -57,7 +58,9 @@ struct Application::Impl {
     SDL_Window* window = nullptr;
     bool sdlUp = false;
     uint64_t lastCounter = 0;
+    double lastIntervalMs = -1.0;  // real time between the last two frames; -1 with a fixed clock
     double accumulator = 0.0;
+    RenderScalePolicy worldScale;
 
     std::string pendingScreenshot;
     std::string lastScreenshot;
@@ -152,6 +155,9 @@ bool Application::Init(const AppOptions& options) {
     Audio::Instance().Init(options.headless);
     Input::Reset();
     m_impl->lastCounter = SDL_GetPerformanceCounter();
+    m_impl->lastIntervalMs = -1.0;
+    m_impl->worldScale.Reset();
+    Renderer::Instance().SetWorldScale(1.f);
     m_impl->accumulator = 0.0;
     m_initialised = true;
     Logger::Write(LogLevel::Info, std::string("Engine started (") + (options.headless ? "headless" : "window") + ", " +
@@ -359,6 +365,7 @@ void Application::AdvanceClock() {
         uint64_t now = SDL_GetPerformanceCounter();
         real = double(now - m_impl->lastCounter) / double(SDL_GetPerformanceFrequency());
         m_impl->lastCounter = now;
+        m_impl->lastIntervalMs = real * 1000.0;
         real = std::clamp(real, 0.0, kMaxRealDelta);
     }
     m_time.unscaledDeltaTime = static_cast<float>(real);
@@ -373,6 +380,13 @@ void Application::Render(bool force) {
     bool wanted = force || !m_options.headless || !m_impl->pendingScreenshot.empty();
     m_impl->rendering = wanted && r.IsReady();
     if (!m_impl->rendering) return;
+    if (m_options.worldScale > 0.f) {
+        r.SetWorldScale(m_options.worldScale);
+    } else if (!force && m_impl->lastIntervalMs >= 0.0 && !r.IsSoftware()) {
+        // The software renderer only draws where nobody watches frames (headless runs,
+        // a last-resort window): the world stays at full scale there.
+        r.SetWorldScale(m_impl->worldScale.AddFrame(static_cast<float>(m_impl->lastIntervalMs)));
+    }
     r.BeginFrame();
     r.RenderCameras();
     RunPhase(Phase::RenderUI);

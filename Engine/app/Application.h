@@ -68,6 +68,9 @@ struct AppOptions {
     // Every frame advances the clock by the fixed 1/60 s, as headless frames do, with a
     // window too: a scripted run then plays the same whatever the machine's speed.
     bool fixedFrameTime = false;
+    // The share of the output's resolution the world is drawn at; 0: chosen from the
+    // shown frame interval (RenderScalePolicy), full scale while frames keep up.
+    float worldScale = 0.f;
 };
 
 class Application {

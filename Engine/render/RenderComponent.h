@@ -43,6 +43,9 @@ public:
 
     // Draws itself; returns false when culled (nothing drawn).
     virtual bool Draw(Renderer& renderer, const CameraView& view) = 0;
+    // Drawn at the output's full resolution, after the rest of the world, when the world
+    // is drawn scaled (text, which would blur).
+    virtual bool KeepsSharp() const { return false; }
 
     uint64_t Sequence() const { return m_sequence; }
 

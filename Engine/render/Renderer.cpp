@@ -83,6 +83,7 @@ void Renderer::Destroy() {
     // Textures belong to the device: drop them first.
     TextRenderer::Instance().Clear();
     TextureCache::Instance().Clear();
+    m_worldTarget.Release();
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
     if (m_target) SDL_FreeSurface(m_target);
     m_renderer = nullptr;
@@ -119,13 +120,24 @@ void Renderer::RenderCameras() {
     for (Camera* c : m_cameras)
         if (c->IsActiveAndEnabled()) cams.push_back(c);
     std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
-    for (Camera* c : cams) DrawCamera(*c);
+    if (!cams.empty() && m_worldTarget.Begin(m_renderer, Screen::Width(), Screen::Height(), m_worldScale)) {
+        for (Camera* c : cams) DrawCamera(*c, Pass::Scaled);
+        m_worldTarget.End(m_renderer);
+        for (Camera* c : cams) DrawCamera(*c, Pass::Sharp);
+    } else {
+        for (Camera* c : cams) DrawCamera(*c, Pass::All);
+    }
     ++m_stats.framesRendered;
 }
 
-void Renderer::DrawCamera(Camera& camera) {
-    ++m_stats.cameras;
-    if (camera.ClearFlags() == CameraClear::SolidColor) {
+void Renderer::SetWorldScale(float scale) { m_worldScale = std::clamp(scale, 0.25f, 1.f); }
+
+int Renderer::WorldWidth() const { return m_worldTarget.Width() > 0 ? m_worldTarget.Width() : Screen::Width(); }
+int Renderer::WorldHeight() const { return m_worldTarget.Height() > 0 ? m_worldTarget.Height() : Screen::Height(); }
+
+void Renderer::DrawCamera(Camera& camera, Pass pass) {
+    if (pass != Pass::Sharp) ++m_stats.cameras;
+    if (pass != Pass::Sharp && camera.ClearFlags() == CameraClear::SolidColor) {
         Color bg = camera.BackgroundColor();
         SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(m_renderer, Color::ToByte(bg.r), Color::ToByte(bg.g), Color::ToByte(bg.b), 255);
@@ -136,6 +148,7 @@ void Renderer::DrawCamera(Camera& camera) {
     for (RenderComponent* r : m_renderables) {
         if (!r->IsActiveAndEnabled()) continue;
         if (!(mask & (1u << r->GetGameObject()->Layer()))) continue;
+        if (pass != Pass::All && r->KeepsSharp() != (pass == Pass::Sharp)) continue;
         m_drawList.push_back({r->m_sortingLayer, r->m_sortingOrder, r->GetTransform()->Position().z, r->m_sequence, r});
     }
     // Sorting layer, order, then farther (larger z) first, then creation order.

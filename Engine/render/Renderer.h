@@ -7,6 +7,7 @@
 #include "Engine/math/Rect.h"
 #include "Engine/math/Vector.h"
 #include "Engine/render/RenderStats.h"
+#include "Engine/render/ScaledWorldTarget.h"
 
 #include <string>
 #include <vector>
@@ -41,6 +42,14 @@ public:
     // Frame: clear, world cameras by depth, (UI by the caller), present.
     void BeginFrame();
     void RenderCameras();
+    // The world cameras draw at this share of the output's resolution (clamped to
+    // 0.25-1), into an offscreen target stretched over the output; world text and the
+    // UI drawn after them stay at full resolution.
+    void SetWorldScale(float scale);
+    float WorldScale() const { return m_worldScale; }
+    // The size the world was last drawn at (the output's at full scale).
+    int WorldWidth() const;
+    int WorldHeight() const;
     void Present();
     // Saves what was drawn this frame as PNG (before Present). False + log on failure.
     bool SaveScreenshot(const std::string& path);
@@ -78,7 +87,8 @@ public:
 private:
     Renderer() = default;
     void ApplyClip();
-    void DrawCamera(Camera& camera);
+    enum class Pass { All, Scaled, Sharp };
+    void DrawCamera(Camera& camera, Pass pass);
 
     SDL_Renderer* m_renderer = nullptr;
     SDL_Window* m_window = nullptr;
@@ -96,6 +106,8 @@ private:
     std::vector<DrawItem> m_drawList;  // scratch, reused each camera
     uint64_t m_nextRenderableSeq = 1;
     RenderStats m_stats;
+    float m_worldScale = 1.f;
+    ScaledWorldTarget m_worldTarget;
 };
 
 } // namespace Engine

@@ -37,6 +37,7 @@ public:
     float ScreenLinePixels(const CameraView& view) const;
 
     bool Draw(Renderer& renderer, const CameraView& view) override;
+    bool KeepsSharp() const override { return true; }
 
 private:
     std::string m_text;

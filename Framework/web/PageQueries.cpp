@@ -2,6 +2,7 @@
 
 #include "Engine/app/Logger.h"
 #include "Engine/render/Camera.h"
+#include "Engine/render/Renderer.h"
 #include "Engine/render/Screen.h"
 #include "Engine/scene/Transform.h"
 #include "Framework/automation/IScriptGameQueries.h"
@@ -77,7 +78,14 @@ const char* PageQueries::Answer(const char* what, const char* a, const char* b) 
     else if (w == "screen") j = {{"ok", true}, {"width", Engine::Screen::Width()}, {"height", Engine::Screen::Height()},
                                  {"safe", {Engine::Screen::SafeArea().x, Engine::Screen::SafeArea().y,
                                            Engine::Screen::SafeArea().width, Engine::Screen::SafeArea().height}}};
-    else if (w == "log") {
+    else if (w == "render") {
+        // The world's drawn size beside the output's: the world may be scaled, the UI never.
+        Engine::Renderer& r = Engine::Renderer::Instance();
+        j = {{"ok", true}, {"scale", r.WorldScale()}, {"worldWidth", r.WorldWidth()}, {"worldHeight", r.WorldHeight()},
+             {"width", Engine::Screen::Width()}, {"height", Engine::Screen::Height()},
+             {"sprites", r.Stats().spritesDrawn}, {"texts", r.Stats().textsDrawn},
+             {"primitives", r.Stats().primitivesDrawn}};
+    } else if (w == "log") {
         // A line in the game's log: how a test tells a waiting script what it did.
         Engine::Logger::Write(Engine::LogLevel::Info, x);
         j = {{"ok", true}};

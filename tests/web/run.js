@@ -429,6 +429,34 @@ const tests = {
     await context.close();
   },
 
+  // The battle's world drawn at half the phone's resolution (fixed by the page parameter;
+  // the scale chosen from frame times is tested without a browser): the canvas and so the
+  // interface keep the full 1170 x 2532, and the stretched world shows on it.
+  async battle_world_at_half_scale(browser, server) {
+    const { page, context, log } = await newPhone(browser);
+    await page.goto(server + "/?level=1004&account=half&world-scale=0.5");
+    await windowOpen(page, "BattleWindow", 300);
+    await page.waitForTimeout(1000);
+    const r = await query(page, "render");
+    if (!(r.ok && Math.abs(r.scale - 0.5) < 1e-6 && r.width === 1170 && r.height === 2532 && r.worldWidth === 585 &&
+          r.worldHeight === 1266))
+      throw new Error("not drawn at half scale on a full-resolution canvas: " + JSON.stringify(r));
+    const png = decodePng(await page.screenshot({ path: path.join(outDir, "web-world-half.png") }));
+    if (png.w !== 1170 || png.h !== 2532) throw new Error("screenshot " + png.w + "x" + png.h);
+    // Between the interface's bars the world shows (planets, beings, the star field), not
+    // the black the screen and the target are cleared to.
+    let lit = 0, all = 0;
+    for (let y = 700; y < 1800; y += 4)
+      for (let x = 0; x < 1170; x += 4) {
+        const [cr, cg, cb] = png.at(x, y);
+        ++all;
+        lit += cr + cg + cb >= 90;
+      }
+    if (lit < all * 0.005) throw new Error("the world is not shown: " + lit + " of " + all + " sampled pixels lit");
+    if (log.lines.some((l) => /offscreen target|page error/i.test(l))) throw new Error(log.lines.filter((l) => /target|error/i.test(l)).join("\n"));
+    await context.close();
+  },
+
   // A browser without WebGL, or with it turned off, gets the page's message and the
   // program never starts (the check runs while the program downloads).
   async no_webgl_message(browser, server) {
@@ -561,6 +589,34 @@ const tests = {
     await context.close();
   },
 };
+
+// A screenshot's pixels (8-bit RGB or RGBA PNG, not interlaced, as chromium writes them).
+function decodePng(buf) {
+  const zlib = require("zlib");
+  let i = 8, w = 0, h = 0, channels = 0;
+  const idat = [];
+  while (i < buf.length) {
+    const n = buf.readUInt32BE(i), type = buf.toString("latin1", i + 4, i + 8), d = buf.subarray(i + 8, i + 8 + n);
+    if (type === "IHDR") {
+      w = d.readUInt32BE(0); h = d.readUInt32BE(4);
+      if (d[8] !== 8 || d[12] !== 0 || (d[9] !== 2 && d[9] !== 6)) throw new Error("unexpected PNG format");
+      channels = d[9] === 6 ? 4 : 3;
+    } else if (type === "IDAT") idat.push(d);
+    i += 12 + n;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(idat)), stride = w * channels, px = Buffer.alloc(stride * h);
+  for (let y = 0; y < h; ++y) {
+    const f = raw[y * (stride + 1)], src = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let x = 0; x < stride; ++x) {
+      const a = x >= channels ? px[y * stride + x - channels] : 0, b = y > 0 ? px[(y - 1) * stride + x] : 0;
+      const c = x >= channels && y > 0 ? px[(y - 1) * stride + x - channels] : 0;
+      const pa = Math.abs(b - c), pb = Math.abs(a - c), pc = Math.abs(a + b - 2 * c);
+      const pred = [0, a, b, (a + b) >> 1, pa <= pb && pa <= pc ? a : pb <= pc ? b : c][f];
+      px[y * stride + x] = (src[x] + pred) & 255;
+    }
+  }
+  return { w, h, at: (x, y) => [0, 1, 2].map((k) => px[y * stride + x * channels + k]) };
+}
 
 // Version 0.1.1 of the content with one layout changed; tampered, the file served in
 // its place is not the one the manifest names (same size, other bytes).

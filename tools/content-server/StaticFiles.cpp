@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <atomic>
 #include <filesystem>
 
@@ -18,6 +19,7 @@ const char* Reason(int status) {
     switch (status) {
     case 200: return "OK";
     case 206: return "Partial Content";
+    case 304: return "Not Modified";
     case 400: return "Bad Request";
     case 403: return "Forbidden";
     case 404: return "Not Found";
@@ -86,6 +88,33 @@ std::string Head(int status, const std::vector<std::string>& fields, uint64_t le
     h += "Content-Length: " + std::to_string(length) + "\r\n";
     h += close ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
     return h;
+}
+
+// The validator of the file as served (the gzip copy has its own): its size and last
+// change, so a browser revalidating a file it has (every "no-cache" answer is
+// revalidated) gets a bodiless 304 while the file is unchanged.
+std::string EntityTag(const struct stat& st) {
+    char tag[64];
+    std::snprintf(tag, sizeof tag, "\"%llx-%llx\"", static_cast<unsigned long long>(st.st_size),
+                  static_cast<unsigned long long>(st.st_mtim.tv_sec) * 1000000000ull +
+                      static_cast<unsigned long long>(st.st_mtim.tv_nsec));
+    return tag;
+}
+
+// If-None-Match: "*" or a list of tags, weak ones compared by their opaque part.
+bool NoneMatchHolds(const std::string& header, const std::string& tag) {
+    size_t i = 0;
+    while (i < header.size()) {
+        while (i < header.size() && (header[i] == ' ' || header[i] == '\t' || header[i] == ',')) ++i;
+        size_t j = header.find(',', i);
+        if (j == std::string::npos) j = header.size();
+        std::string one = header.substr(i, j - i);
+        while (!one.empty() && (one.back() == ' ' || one.back() == '\t')) one.pop_back();
+        if (one.rfind("W/", 0) == 0) one.erase(0, 2);
+        if (one == "*" || one == tag) return true;
+        i = j;
+    }
+    return false;
 }
 
 std::string RangeText(const ByteRange& r, uint64_t size) {
@@ -204,6 +233,19 @@ Answer StaticFiles::Respond(const RequestHead& req) const {
     const uint64_t size = uint64_t(st.st_size);
     const std::string type = extra.size() > 1 ? extra.back() : "Content-Type: " + ContentType(file);
     if (extra.size() > 1) extra.pop_back();
+    const std::string tag = EntityTag(st);
+    std::string noneMatch;
+    if (rangeCount == 0 && req.Header("if-none-match", noneMatch) && NoneMatchHolds(noneMatch, tag)) {
+        // Not modified: no body, so no Content-Length of one either.
+        Answer nm;
+        nm.status = 304;
+        nm.close = close;
+        nm.head = "HTTP/1.1 304 Not Modified\r\nETag: " + tag + "\r\n";
+        for (const std::string& f : extra) nm.head += f + "\r\n";
+        nm.head += close ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
+        return nm;
+    }
+    extra.push_back("ETag: " + tag);
 
     ByteRanges ranges;
     if (rangeCount > 1) ranges.kind = ByteRanges::Kind::Overlapping;  // two Range headers: no single reading
@@ -212,7 +254,7 @@ Answer StaticFiles::Respond(const RequestHead& req) const {
     switch (ranges.kind) {
     case ByteRanges::Kind::Whole:
         // A gzip answer's bytes are not the file's: no ranges are offered on it.
-        if (extra.size() == 1) extra.push_back("Accept-Ranges: bytes");
+        if (file != gz) extra.push_back("Accept-Ranges: bytes");
         extra.insert(extra.begin(), type);
         a.head = Head(200, extra, size, close);
         if (!head) a.body.push_back({"", 0, size});
@@ -232,7 +274,8 @@ Answer StaticFiles::Respond(const RequestHead& req) const {
     a.status = 206;
     if (ranges.ranges.size() == 1) {
         const ByteRange& r = ranges.ranges[0];
-        a.head = Head(206, {type, "Accept-Ranges: bytes", "Content-Range: " + RangeText(r, size)}, r.Length(), close);
+        a.head = Head(206, {type, "Accept-Ranges: bytes", "Content-Range: " + RangeText(r, size), "ETag: " + tag},
+                      r.Length(), close);
         if (!head) a.body.push_back({"", r.first, r.Length()});
         return a;
     }

@@ -5,7 +5,8 @@
 // link pointing out of it), 404, 405, 416. The body is a list of segments (text,
 // or a slice of the open file) so a large file is streamed, never held in memory.
 // A folder path answers with its index.html, and a whole-file GET from a client that
-// takes gzip gets a "<file>.gz" made beside the file (the web build's site).
+// takes gzip gets a "<file>.gz" made beside the file (the web build's site). Every
+// file is tagged (ETag); a whole-file request whose If-None-Match holds gets a 304.
 // Owns the root path; each Answer owns the file it opened.
 #include "tools/content-server/ByteRanges.h"
 

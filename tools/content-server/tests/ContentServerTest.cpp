@@ -191,6 +191,55 @@ TEST_F(ContentServerTest, ServesFilesAndRangesAndRefusesPathsOutOfTheRoot) {
     EXPECT_TRUE(fs::exists(root.path / "sub/a.txt"));
 }
 
+// A browser revalidates every answer it keeps (they are all "no-cache"): an unchanged
+// file costs a bodiless 304, a changed one comes whole with a new tag.
+TEST_F(ContentServerTest, AnUnchangedFileIsRevalidatedWithoutItsBody) {
+    Serve();
+    root.Write("app.js", "var x = 1;");
+    root.Write("app.js.gz", "pretend-gzip");
+    auto tagOf = [](const Reply& r) {
+        const size_t at = r.head.find("ETag: ");
+        return at == std::string::npos ? std::string() : r.head.substr(at + 6, r.head.find("\r\n", at) - at - 6);
+    };
+    const Reply first = Get(port, "/sub/a.txt");
+    const std::string tag = tagOf(first);
+    ASSERT_FALSE(tag.empty()) << first.head;
+    const struct {
+        std::string header;
+        int status;
+    } cases[] = {
+        {tag, 304}, {"W/" + tag, 304}, {"\"other\", " + tag, 304}, {"*", 304}, {"\"other\"", 200}, {"", 200},
+    };
+    for (const auto& c : cases) {
+        const Reply r = Get(port, "/sub/a.txt", c.header.empty() ? "" : "If-None-Match: " + c.header + "\r\n");
+        EXPECT_EQ(r.status, c.status) << c.header << "\n" << r.head;
+        EXPECT_EQ(r.body, c.status == 304 ? "" : "0123456789") << c.header;
+        if (c.status == 304) {
+            EXPECT_EQ(tagOf(r), tag);
+            EXPECT_EQ(r.head.find("Content-Length"), std::string::npos) << r.head;
+            EXPECT_NE(r.head.find("Cache-Control: no-cache\r\n"), std::string::npos) << r.head;
+        }
+    }
+    // A range is served whatever the tag says.
+    EXPECT_EQ(Get(port, "/sub/a.txt", "If-None-Match: " + tag + "\r\nRange: bytes=8-\r\n").body, "89");
+
+    // The gzip copy is another representation with its own tag.
+    const Reply plain = Get(port, "/app.js"), packed = Get(port, "/app.js", "Accept-Encoding: gzip\r\n");
+    ASSERT_EQ(packed.body, "pretend-gzip");
+    EXPECT_NE(tagOf(plain), tagOf(packed));
+    EXPECT_EQ(Get(port, "/app.js", "Accept-Encoding: gzip\r\nIf-None-Match: " + tagOf(plain) + "\r\n").status, 200);
+    const Reply same = Get(port, "/app.js", "Accept-Encoding: gzip\r\nIf-None-Match: " + tagOf(packed) + "\r\n");
+    EXPECT_EQ(same.status, 304);
+    EXPECT_NE(same.head.find("Vary: Accept-Encoding\r\n"), std::string::npos) << same.head;
+
+    // Changed: the whole new file under a new tag.
+    root.Write("sub/a.txt", "0123456789abc");
+    const Reply changed = Get(port, "/sub/a.txt", "If-None-Match: " + tag + "\r\n");
+    EXPECT_EQ(changed.status, 200);
+    EXPECT_EQ(changed.body, "0123456789abc");
+    EXPECT_NE(tagOf(changed), tag);
+}
+
 TEST_F(ContentServerTest, ManyRangesAreRefusedWithASmallAnswerAndAFewAreServedExactly) {
     Serve();
     std::string many = "Range: bytes=0-";

@@ -197,6 +197,49 @@ TEST_F(RenderTest, TextLabelsKeepAFloorOnTheirSizeAndDrawTheirOutline) {
     GameObject::DestroyImmediate(g);
 }
 
+// The world drawn at half resolution: its sprites lose detail, but world text (drawn
+// after the stretched world) and the interface (drawn after both) are the same pixels
+// as at full scale.
+TEST_F(RenderTest, AScaledWorldKeepsWorldTextAndTheInterfaceAtFullResolution) {
+    Sprite("red_blue", {0, 0, 0});
+    Sprite("white", {0.6f, 0.3f, 0})->GetTransform()->SetLocalRotation(30);  // stair-stepped edges
+    GameObject* g = GameObject::Create("Label");
+    g->GetTransform()->SetLocalPosition({0, -0.6f, 0});
+    auto* label = g->AddComponent<TextLabel>();
+    label->SetText("88");
+    label->SetFontSize(30);
+    const int ui = Application::Instance().AddCallback(Phase::RenderUI, [] {
+        Renderer::Instance().DrawLine({20.f, 11.f}, {180.f, 11.f}, Color::White());
+        Renderer::Instance().FillRect(Rect(21.f, 15.f, 1.f, 7.f), Color::Blue());
+    });
+    Renderer& r = Renderer::Instance();
+    Shot full(Capture("full_scale"));
+    EXPECT_EQ(r.WorldWidth(), 200);
+    r.SetWorldScale(0.5f);
+    Shot half(Capture("half_scale"));
+    EXPECT_EQ(r.WorldWidth(), 100);
+    EXPECT_EQ(r.WorldHeight(), 100);
+    r.SetWorldScale(1.f);
+    Application::Instance().RemoveCallback(ui);
+    GameObject::DestroyImmediate(g);
+    ASSERT_TRUE(full.Ok() && half.Ok());
+    ASSERT_EQ(half.W(), 200) << "the output keeps its size";
+
+    auto differing = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += !(full.At(x, y) == half.At(x, y));
+        return n;
+    };
+    EXPECT_GT(full.CountNot(kBg, 60, 140, 140, 190), 30) << "the label is drawn";
+    EXPECT_EQ(differing(60, 140, 140, 190), 0) << "world text stays at full resolution";
+    EXPECT_EQ(differing(0, 0, 200, 25), 0) << "the interface stays at full resolution";
+    EXPECT_EQ(full.At(100, 11), kWhite);
+    EXPECT_GT(differing(140, 50, 180, 90), 0) << "the world's sprites are drawn at half resolution";
+    EXPECT_EQ(half.At(112, 100), kBlue) << "and still where they belong";
+    EXPECT_EQ(half.At(88, 100), kRed);
+}
+
 TEST_F(RenderTest, CameraConvertsBetweenScreenAndWorld) {
     cam->GetTransform()->SetLocalPosition({3, -2, -10});
     cam->SetOrthographicSize(4.f);  // 25 px per unit at 200 px

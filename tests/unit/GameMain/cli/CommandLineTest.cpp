@@ -79,6 +79,8 @@ TEST(CommandLine, DefaultsAndSubcommands) {
     EXPECT_EQ(Parse({"content", "verify"}).Cmd, Command::ContentVerify);
     EXPECT_EQ(Parse({"content", "verify", "--content=p"}).Launch.ContentDir, "p");
     EXPECT_EQ(Parse({"--fullscreen"}).Launch.Fullscreen, true);
+    EXPECT_FLOAT_EQ(Parse({"--world-scale", "0.5"}).Launch.WorldScale, 0.5f);
+    EXPECT_FLOAT_EQ(Parse({}).Launch.WorldScale, 0.f);
 }
 
 TEST(CommandLine, HelpAndVersionWinOverOtherOptions) {
@@ -88,7 +90,7 @@ TEST(CommandLine, HelpAndVersionWinOverOtherOptions) {
     const std::string usage = CommandLine::Usage();
     for (const char* opt : {"--headless", "--data-dir", "--content", "--mode", "--server", "--update-url", "--seed",
                             "--script", "--level", "--account", "--compliance", "--ad-result", "--frames",
-                            "--screenshot", "--window", "--fullscreen", "--log-level", "--dev", "--help", "--version",
+                            "--screenshot", "--window", "--fullscreen", "--world-scale", "--log-level", "--dev", "--help", "--version",
                             "sim", "config dump", "config check", "content info", "content list",
                             "content verify"})
         EXPECT_NE(usage.find(opt), std::string::npos) << opt;
@@ -117,6 +119,8 @@ TEST(CommandLine, BadUsageGivesOneLineErrors) {
         {{"--log-level", "loud"}, "invalid value 'loud' for --log-level: expected debug, info, warning, error or fatal"},
         {{"--headless=yes"}, "option '--headless' takes no value"},
         {{"--window", "540x960", "--fullscreen"}, "--window and --fullscreen exclude each other"},
+        {{"--world-scale", "0.2"}, "invalid value '0.2' for --world-scale: expected a number from 0.25 to 1"},
+        {{"--world-scale=2"}, "invalid value '2' for --world-scale: expected a number from 0.25 to 1"},
         {{"--json"}, "option '--json' belongs to a subcommand"},
         {{"sim"}, "sim: --level ID (or --sweep, or --quick SEED) is required"},
         {{"sim", "--level", "1", "--player", "lazy"}, "invalid value 'lazy' for --player: expected idle, opponent or greedy"},
