@@ -30,17 +30,19 @@ struct Rng {
 };
 
 struct Spec {
-    float radius;  // planets stand within it
+    float outer;   // every planet's view stays within it
     int neutrals;  // neutral planets in all (rounded to a multiple of the races)
 };
 
+// The widest zoom shows about 76 units across on an upright phone, beneath the HUD:
+// the large map fills it, whatever the number of races.
 Spec SpecOf(QuickSize size) {
     switch (size) {
-    case QuickSize::Small: return {24.f, 6};
-    case QuickSize::Medium: return {34.f, 10};
-    case QuickSize::Large: return {44.f, 14};
+    case QuickSize::Small: return {27.f, 6};
+    case QuickSize::Medium: return {32.f, 10};
+    case QuickSize::Large: return {36.f, 14};
     }
-    return {24.f, 6};
+    return {27.f, 6};
 }
 
 QuickPlanet Make(const GameConfig::Common::Planet& row, Vec2 at, int home) {
@@ -97,32 +99,41 @@ bool QuickMapGenerator::Generate(uint64_t seed, QuickSize size, int enemies, Qui
         return false;
     }
     Rng rng{seed * 0x2545F4914F6CDD1Dull + static_cast<uint64_t>(size) * 131 + static_cast<uint64_t>(out.Enemies)};
-    Spec spec = SpecOf(size);
+    const Spec spec = SpecOf(size);
     const int races = 1 + out.Enemies;
-    // Every race more needs its share of the circle: the map grows with them.
-    spec.radius += 3.f * static_cast<float>(std::max(0, races - 2));
+    // How far from the middle a planet of this kind may stand.
+    auto farthest = [&spec](const GameConfig::Common::Planet& row) {
+        return spec.outer - kViewReach * (row.Size > 0.f ? row.Size : 2.f) * row.Radius;
+    };
     const float step = 2.f * kPi / static_cast<float>(races);
     const float turn = rng.Range(0.f, 2.f * kPi);
 
-    // Homes at equal angles on one circle, the player's first.
-    const float homeRadius = spec.radius * 0.7f;
+    // A planet in the middle, on half the maps, belongs to every race's reach alike.
+    const bool withCentre = rng.Unit() < 0.5f;
+    const QuickPlanet centre = Make(*kinds[rng.Below(kinds.size())], {0.f, 0.f}, -1);
+    // Homes at equal angles on one circle, the player's first: near the middle, so that
+    // a lone enemy meets the player early too, but never so near that two homes' rings
+    // (or a home's and the middle planet's) leave no room for a ship between them.
+    const QuickPlanet homeProbe = Make(*home, {0.f, 0.f}, 0);
+    float homeRadius = std::max(farthest(*home) * 0.4f,
+                                (2.f * homeProbe.Ring + kGap) / (2.f * std::sin(kPi / static_cast<float>(races))));
+    if (withCentre) homeRadius = std::max(homeRadius, homeProbe.Ring + centre.Ring + kGap);
+    homeRadius += 0.01f;
     for (int r = 0; r < races; ++r) {
         const float a = turn + step * static_cast<float>(r);
         out.Planets.push_back(Make(*home, {std::cos(a) * homeRadius, std::sin(a) * homeRadius}, r));
     }
-    // A planet in the middle belongs to every race's reach alike.
-    if (races >= 2 && rng.Unit() < 0.5f) {
-        const QuickPlanet centre = Make(*kinds[rng.Below(kinds.size())], {0.f, 0.f}, -1);
-        if (Fits(out.Planets, centre)) out.Planets.push_back(centre);
-    }
-    // Neutral planets, each repeated once per race turned by the homes' angle.
-    const int perRace = std::max(1, spec.neutrals / races);
+    if (withCentre) out.Planets.push_back(centre);
+    // Neutral planets, each repeated once per race turned by the homes' angle. Two races
+    // share as many as three would: with more, a lone enemy spreads over planets far
+    // from the player and its attacks land on its own planets on the way.
+    const int perRace = std::max(1, spec.neutrals / std::max(races, 3));
     for (int n = 0; n < perRace; ++n) {
         for (int t = 0; t < kPlacementTries; ++t) {
             // A kind too large for the room left gives way to another at the next try.
             const auto* kind = kinds[rng.Below(kinds.size())];
             const float a = turn + rng.Range(-0.5f, 0.5f) * step;
-            const float d = rng.Range(spec.radius * 0.25f, spec.radius);
+            const float d = rng.Range(spec.outer * 0.25f, farthest(*kind));
             std::vector<QuickPlanet> copies;
             for (int r = 0; r < races; ++r)
                 copies.push_back(Make(*kind, Rotate({std::cos(a) * d, std::sin(a) * d}, step * static_cast<float>(r)), -1));

@@ -40,6 +40,7 @@ public:
     static constexpr float kOrbitMargin = 1.6f;  // beings orbit this far outside the body
     static constexpr float kGap = 2.f;           // room for a ship between two rings
     static constexpr float kShipSpeed = 10.f;    // the flight used for the reachability test
+    static constexpr float kViewReach = 1.7f;    // a planet's view (flag, selection ring) per body size
 
     // False (with a message) when the planet table cannot give a map.
     static bool Generate(uint64_t seed, QuickSize size, int enemies, QuickMap& out, std::string* error = nullptr);

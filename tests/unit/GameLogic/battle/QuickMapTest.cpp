@@ -5,6 +5,8 @@
 #include "Framework/settings/SettingsStore.h"
 #include "GameLogic/battle/quick/QuickBattle.h"
 #include "GameLogic/battle/quick/QuickMapGenerator.h"
+#include "GameLogic/view/CameraFraming.h"
+#include "GameLogic/view/LevelCameraManager.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +52,51 @@ TEST(QuickMap, EverySizeAndEnemyCountGivesFairReachableMapsWithoutOverlap) {
             EXPECT_GE(fewest, static_cast<size_t>(enemies + 2)) << "every race has a neutral planet to open with";
             EXPECT_GT(most, fewest);
         }
+}
+
+TEST(QuickMap, EveryMapFitsTheBattleViewAtItsWidestZoom) {
+    QuickTables().Install();
+    // The battle window's HUD (title bar, enemy panels, own panel and buttons) as it
+    // covers a phone held upright and a desktop window.
+    struct Screen {
+        const char* name;
+        float w, h;
+        std::vector<Engine::Rect> hud;
+    };
+    const Screen screens[] = {
+        {"phone", 1080.f, 1920.f,
+         {{0, 0, 1080, 170}, {24, 196, 330, 128}, {24, 340, 330, 128}, {24, 484, 330, 128}, {24, 1695, 500, 200},
+          {615, 1720, 230, 150}, {855, 1720, 190, 150}}},
+        {"desktop", 1920.f, 1080.f,
+         {{0, 0, 1920, 95.625f}, {13.5f, 110.25f, 185.625f, 72}, {13.5f, 191.25f, 185.625f, 72}, {13.5f, 272.25f, 185.625f, 72},
+          {13.5f, 953.4375f, 281.25f, 112.5f}, {1658.4375f, 967.5f, 129.375f, 84.375f}, {1793.4375f, 967.5f, 106.875f, 84.375f}}},
+    };
+    for (int enemies = 1; enemies <= 3; ++enemies) {
+        std::vector<Engine::Rect> hud[2], clear[2];
+        for (int s = 0; s < 2; ++s) {
+            // An enemy panel for each enemy race.
+            hud[s].assign(screens[s].hud.begin(), screens[s].hud.begin() + 1 + enemies);
+            hud[s].insert(hud[s].end(), screens[s].hud.begin() + 4, screens[s].hud.end());
+            clear[s] = CameraFraming::ClearRects(screens[s].w, screens[s].h, hud[s]);
+        }
+        for (QuickSize size : {QuickSize::Small, QuickSize::Medium, QuickSize::Large})
+            for (uint64_t seed = 1; seed <= 300; ++seed) {
+                QuickMap map;
+                ASSERT_TRUE(QuickMapGenerator::Generate(seed, size, enemies, map));
+                std::vector<CameraFraming::Circle> circles;
+                for (const QuickPlanet& p : map.Planets)
+                    circles.push_back({{p.Position.x, p.Position.y}, CameraFraming::kPlanetViewReach * p.Body});
+                for (int s = 0; s < 2; ++s) {
+                    // The whole map clear of the HUD, no further out than the camera zooms and no
+                    // further off the middle than it pans.
+                    const CameraFraming::Pose all = CameraFraming::FrameIn(
+                        clear[s], circles, screens[s].w, screens[s].h, hud[s], LevelCameraManager::MinZoom,
+                        LevelCameraManager::MinZoom, LevelCameraManager::MaxZoom, map.CameraRange);
+                    ASSERT_TRUE(all.fits) << QuickMapGenerator::SizeName(size) << " with " << enemies << " enemies, seed "
+                                          << seed << ", on a " << screens[s].name;
+                }
+            }
+    }
 }
 
 TEST(QuickMap, ASeedGivesTheSameMapAndOtherSeedsOthers) {
