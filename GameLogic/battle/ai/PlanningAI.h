@@ -9,9 +9,14 @@
 // planet operations every side uses (make and aim a ship, set its crew, launch; half
 // a second apart, as the plain opponent). It reads only what a player sees: beings on
 // planets, ships and where their flight takes them.
+// A decision is spread over frames: every frame flies a bounded number of predicted
+// flight steps (aim searches, the courses of ships seen) and runs a bounded number of
+// forecasts, and the move found is checked against the map as it stands when the
+// decision ends.
 // References its race; owns its caches of aims and of the ships it has seen.
 #include "GameLogic/battle/BattleVector.h"
 #include "GameLogic/battle/ShipFlight.h"
+#include "GameLogic/battle/ai/FlightRun.h"
 #include "GameLogic/battle/ai/IOpponent.h"
 #include "GameLogic/battle/ai/PlanetForecast.h"
 
@@ -46,7 +51,8 @@ public:
         float Score = 0.f;
     };
     // The moves it would start now, best first (a joint attack is several, in launch
-    // order); empty when nothing is worth a ship. Tests and the benchmark call it.
+    // order); empty when nothing is worth a ship. The whole decision in one call, its
+    // flights and forecasts unbounded (tests call it); Update spreads the same work.
     std::vector<Move> Decide(const Level& level);
 
     static constexpr float kDecisionInterval = 2.5f;  // game seconds between decisions (times PaceOf)
@@ -56,10 +62,13 @@ public:
     static constexpr int kMargin = 2;                 // beings beyond what a capture needs
     static constexpr float kBreedKeep = 0.4f;         // of the capacity, kept where pairs breed long
     static constexpr int kNewAimsPerDecision = 8;     // aim searches a decision may start (each is up to 17 flights)
+    static constexpr int kFlightStepsPerFrame = 200;  // predicted flight steps a frame may fly
+    static constexpr int kForecastsPerFrame = 24;     // planet forecasts a frame may run (a target's are not split)
     static constexpr float kPlayerFocus = 1.f;        // worth of one of the player's beings won or worn down
     static constexpr float kFactoryValue = 8.f;       // worth of a planet to a race that grows by factories
 
     float Clock() const { return m_Time; }
+    bool Deciding() const { return m_Decision.Active; }
     // The decision interval's factor for a race that grows this way.
     static float PaceOf(PlanetForecast::Growth growth);
 
@@ -73,14 +82,57 @@ private:
         int Crew = 0;
         int HP = 0;
         uint64_t SeenFrame = 0;
+        bool Queued = false;  // its course is being predicted
     };
     struct Aim {
+        bool Pending = true;  // searched in the frames to come
         bool Found = false;
         Vec2 Direction;
         float Flight = 0.f;
     };
+    // An aim search in progress: directions off the direct line, one flight each.
+    struct AimJob {
+        uint64_t Key = 0;
+        int32_t To = -1;
+        Vec2 From;
+        float Base = 0.f;    // radians, the direct line
+        float Radius = 0.f;  // where the ship stands off the planet's centre
+        float Speed = 0.f;
+        float Most = 0.f;    // seconds a flight may take
+        int Next = 0;        // the direction to try next
+        bool Flying = false;
+        Vec2 Direction;      // of the flight in the air
+        FlightRun Run;
+    };
+    struct TrackJob {
+        int32_t UID = -1;
+        float SeenAt = 0.f;  // clock of the state the flight starts from
+        FlightRun Run;
+    };
+    // The decision in progress.
+    struct Decision {
+        bool Active = false;
+        int Phase = 0;  // 0 sources, 1 targets, 2 fallback moves
+        std::vector<Planet*> Sources;
+        std::vector<int> Spare;
+        std::vector<Planet*> Targets;  // nearest first
+        size_t Next = 0;
+        std::vector<Move> Best;
+        float BestScore = 0.f;
+    };
 
     void TrackShips(const Level& level, float dt);
+    // Flies up to `steps` predicted steps: ships' courses first, then aim searches.
+    void Work(int steps);
+    bool AimJobStep(AimJob& job, int& steps);
+    void BeginDecision(const Level& level);
+    // Runs the decision on with about `forecasts` forecasts; true when it is complete.
+    bool StepDecision(const Level& level, int forecasts);
+    void EvaluateTarget(const Level& level, Planet& target);
+    // The best move checked against the map as it is now (its crew and launch times
+    // found again); empty when it no longer stands.
+    std::vector<Move> FinishDecision(const Level& level);
+    ForecastOutcome Forecast(const Planet& planet, const std::vector<ForecastArrival>& arrivals, float until) const;
     void Execute(float dt);
     bool StartNext();
     std::vector<ForecastArrival> ArrivalsAt(const Planet& planet) const;
@@ -116,6 +168,11 @@ private:
     std::unordered_map<uint64_t, Aim> m_Aims;     // (from UID, to UID)
     float m_GravitySum = -1.f;                    // the aims hold while the planets' pull is this
     int m_NewAims = 0;
+    bool m_AimWait = false;          // the target in hand waits for an aim search
+    mutable int m_ForecastRuns = 0;  // forecasts run, for the frame's budget
+    std::deque<AimJob> m_AimJobs;
+    std::deque<TrackJob> m_TrackJobs;
+    Decision m_Decision;
     FlightWorld m_World;
 };
 

@@ -169,8 +169,9 @@ TEST(PlanningAI, PlaysThroughThePlanetOperationsHalfASecondApart) {
     ASSERT_EQ(w.level->AIList().size(), 1u);
     IOpponent* ai = w.level->AIList()[0].get();
     ASSERT_NE(dynamic_cast<PlanningAI*>(ai), nullptr);
-    // Its first decision comes within a second and makes the aimed ship.
-    for (int i = 0; i < 60 && !enemyHome->CurrentShip(); ++i) w.Run(1.f / 60.f);
+    // Its first decision, its aim searches spread over frames, comes within a few
+    // seconds and makes the aimed ship.
+    for (int i = 0; i < 240 && !enemyHome->CurrentShip(); ++i) w.Run(1.f / 60.f);
     Ship* ship = enemyHome->CurrentShip();
     ASSERT_NE(ship, nullptr);
     EXPECT_EQ(ship->Data().RegisterCrewCount, 0);
@@ -184,6 +185,32 @@ TEST(PlanningAI, PlaysThroughThePlanetOperationsHalfASecondApart) {
     EXPECT_LE(enemyHome->GetOwnerBeingNum(), 20 - crew + 1);  // a birth may have come meanwhile
 }
 
+TEST(PlanningAI, ADecisionSpreadOverFramesPlaysWhatTheWholeDecisionPicks) {
+    World w;
+    Race* enemy = w.RaceById(2);
+    Planet* enemyHome = w.PlanetAt(1);
+    Populate(enemyHome, enemy, 20);
+    enemyHome->Data.Resource = 0;  // no births: the map stands still while it decides
+    PlanningAI whole(enemy);
+    const std::vector<PlanningAI::Move> moves = whole.Decide(*w.level);
+    ASSERT_FALSE(moves.empty());
+    w.level->SetDifficulty(OpponentDifficulty::Hard);
+    w.level->SetAI();
+    auto* ai = dynamic_cast<PlanningAI*>(w.level->AIList()[0].get());
+    ASSERT_NE(ai, nullptr);
+    int deciding = 0;
+    for (int i = 0; i < 240 && !enemyHome->CurrentShip(); ++i) {
+        w.Run(1.f / 60.f);
+        deciding += ai->Deciding() ? 1 : 0;
+    }
+    // Its aim searches took many frames, a few flight steps each.
+    EXPECT_GT(deciding, 10);
+    Ship* ship = enemyHome->CurrentShip();
+    ASSERT_NE(ship, nullptr);
+    const FlightPrediction p = ShipFlight::Predict(*w.level, ship->Data());
+    EXPECT_EQ(p.LandPlanet, moves.front().Target);
+}
+
 TEST(PlanningAI, DropsALaunchWhoseSourceComesUnderAttack) {
     World w;
     Race* player = w.RaceById(1);
@@ -192,7 +219,7 @@ TEST(PlanningAI, DropsALaunchWhoseSourceComesUnderAttack) {
     Populate(enemyHome, enemy, 20);
     w.level->SetDifficulty(OpponentDifficulty::Hard);
     w.level->SetAI();
-    for (int i = 0; i < 60 && !enemyHome->CurrentShip(); ++i) w.Run(1.f / 60.f);
+    for (int i = 0; i < 240 && !enemyHome->CurrentShip(); ++i) w.Run(1.f / 60.f);
     Ship* ship = enemyHome->CurrentShip();
     ASSERT_NE(ship, nullptr);
     const int shipUID = ship->Data().UID;
