@@ -83,8 +83,11 @@ void PlanningAI::Update() {
     if (!m_Decision.Active) {
         m_Wait -= dt;
         if (m_Wait > 0.f) return;
-        m_Wait = m_DecisionInterval;
+        // Behind its even share it decides sooner, ahead it takes its time.
+        const float ratio = ShareRatio(*level);
+        m_Wait = m_DecisionInterval * std::clamp(std::pow(ratio, kShareExponent), kShareFastest, kShareSlowest);
         BeginDecision(*level);
+        m_Decision.Moves = MovesFor(ratio);
     }
     if (!StepDecision(*level, kForecastsPerFrame)) return;
     for (const Move& m : FinishDecision(*level)) m_Pending.push_back(m);
@@ -93,6 +96,7 @@ void PlanningAI::Update() {
 
 std::vector<PlanningAI::Move> PlanningAI::Decide(const Level& level) {
     BeginDecision(level);
+    m_Decision.Moves = MovesFor(ShareRatio(level));
     while (m_Decision.Active) {
         Work(std::numeric_limits<int>::max());
         if (StepDecision(level, std::numeric_limits<int>::max())) return FinishDecision(level);
@@ -102,7 +106,33 @@ std::vector<PlanningAI::Move> PlanningAI::Decide(const Level& level) {
 
 // ---- what is on the map ------------------------------------------------------------
 
+float PlanningAI::ShareRatio(const Level& level) const {
+    // Its share of the beings on the planets against an even share among the races
+    // still on the map: 1 even, below 1 behind.
+    std::unordered_map<const Race*, int> held;
+    int total = 0;
+    for (const auto& [uid, p] : level.PlanetSet().Entries())
+        for (const auto& [race, set] : p->RaceBeingSet()) {
+            held[race] += static_cast<int>(set.size());
+            total += static_cast<int>(set.size());
+        }
+    int alive = 0;
+    for (const auto& [race, n] : held) alive += n > 0 ? 1 : 0;
+    if (total <= 0 || alive <= 1) return 1.f;
+    const float share = static_cast<float>(held[m_Race]) / static_cast<float>(total);
+    return share * static_cast<float>(alive);
+}
+
+int PlanningAI::MovesFor(float ratio) {
+    // Behind, it runs more attacks at once: one at an even share or ahead, two below
+    // two thirds of it, three below two fifths.
+    if (ratio <= 0.f) return kMovesPerDecision;
+    return std::clamp(static_cast<int>(std::lround(1.f / ratio)), 1, kMovesPerDecision);
+}
+
 void PlanningAI::TrackShips(const Level& level, float dt) {
+    m_Owned.clear();
+    for (const Planet* p : m_Race->PlanetList) m_Owned.insert(p->Data.UID);
     // A ship's course is read off two frames of its flight, then predicted once by the
     // flight function the ships fly by: where and when its crew lands.
     if (m_World.Planets.empty()) m_World.Fill(level);
@@ -211,6 +241,8 @@ void PlanningAI::Work(int steps) {
             t.Predicted = true;
             t.Land = job.Run.Landed ? job.Run.LandPlanetUID : -1;
             t.LandAt = job.SeenAt + job.Run.Time();
+            // A rival crew on its way to one of ours: decide soon rather than at the next turn.
+            if (t.By != m_Race && t.Land >= 0 && m_Owned.count(t.Land)) m_Wait = std::min(m_Wait, kReaction);
         }
         m_TrackJobs.pop_front();
     }
@@ -229,7 +261,7 @@ ForecastOutcome PlanningAI::Forecast(const Planet& planet, const std::vector<For
 
 // ---- judging moves -----------------------------------------------------------------
 
-int PlanningAI::Spare(const Planet& planet, const std::vector<ForecastArrival>& arrivals) const {
+int PlanningAI::Spare(const Level& level, const Planet& planet, const std::vector<ForecastArrival>& arrivals) const {
     if (planet.Owner() != m_Race || planet.IsUnderAttack()) return 0;
     const ForecastOutcome f = Forecast(planet, arrivals, kHorizon);
     if (f.LostAt >= 0.f) return 0;  // it needs help, not a launch
@@ -238,6 +270,10 @@ int PlanningAI::Spare(const Planet& planet, const std::vector<ForecastArrival>& 
     // Pairs and splits breed faster the fuller the planet: keep a base where they can go on long.
     if ((g == PlanetForecast::Growth::Pairs || g == PlanetForecast::Growth::Split) && BreedsLong(planet, *m_Race))
         keep = std::max(keep, static_cast<int>(static_cast<float>(planet.Data.MaxCapacity) * kBreedKeep));
+    // A guard against what a rival's planet in reach could send at once: half its beings.
+    for (const auto& [uid, p] : level.PlanetSet().Entries())
+        if (p->Owner() && p->Owner() != m_Race && Distance(planet, *p) <= kGuardReach)
+            keep = std::max(keep, p->Data.Population / 2 + 1);
     return std::max(0, std::min(planet.Data.Population, f.SelfMin) - keep);
 }
 
@@ -430,7 +466,7 @@ bool PlanningAI::StepDecision(const Level& level, int forecasts) {
     m_ForecastRuns = 0;
     if (d.Phase == 0) {
         for (Planet* p : m_Race->PlanetList) {
-            const int s = Spare(*p, ArrivalsAt(*p));
+            const int s = Spare(level, *p, ArrivalsAt(*p));
             if (s > 0) {
                 d.Sources.push_back(p);
                 d.Spare.push_back(s);
@@ -458,7 +494,7 @@ bool PlanningAI::StepDecision(const Level& level, int forecasts) {
     };
     while (d.Phase == 1) {
         if (d.Next >= d.Targets.size()) {
-            d.Phase = d.Best.empty() ? 2 : 3;
+            d.Phase = d.Candidates.empty() ? 2 : 3;
             d.Next = 0;
             break;
         }
@@ -478,7 +514,7 @@ bool PlanningAI::StepDecision(const Level& level, int forecasts) {
                            WearMove(level, *d.Sources[d.Next], d.Spare[d.Next], m);
         if (m_AimWait) return false;
         if (found) {
-            d.Best.assign(1, m);
+            d.Candidates.push_back({m});
             d.Phase = 3;
             break;
         }
@@ -489,12 +525,11 @@ bool PlanningAI::StepDecision(const Level& level, int forecasts) {
 
 void PlanningAI::EvaluateTarget(const Level& level, Planet& target) {
     Decision& d = m_Decision;
-    auto consider = [&](const Move& m) {
-        if (m.Score > d.BestScore) {
-            d.BestScore = m.Score;
-            d.Best.assign(1, m);
-        }
-    };
+    // A target judged again (its aims were being searched) replaces what it gave before.
+    d.Candidates.erase(std::remove_if(d.Candidates.begin(), d.Candidates.end(),
+                                      [&](const std::vector<Move>& c) { return c.front().Target == &target; }),
+                       d.Candidates.end());
+    auto consider = [&](const Move& m) { d.Candidates.push_back({m}); };
     const std::vector<ForecastArrival> arrivals = ArrivalsAt(target);
     const bool own = target.Owner() == m_Race;
     float lostAt = -1.f;
@@ -537,50 +572,73 @@ void PlanningAI::EvaluateTarget(const Level& level, Planet& target) {
     }
     if (!own && !single && reachable >= 2) {
         std::vector<Move> joint;
-        if (JointMove(level, target, d.Sources, d.Spare, joint) && joint.front().Score > d.BestScore) {
-            d.BestScore = joint.front().Score;
-            d.Best = joint;
-        }
+        if (JointMove(level, target, d.Sources, d.Spare, joint)) d.Candidates.push_back(joint);
     }
 }
 
 std::vector<PlanningAI::Move> PlanningAI::FinishDecision(const Level& level) {
     Decision& d = m_Decision;
     d.Active = false;
-    std::vector<Move> best = std::move(d.Best);
-    if (best.empty()) return best;
-    // The map has moved on while the decision was made: the move is sized again from
-    // what stands now, or dropped.
-    Move& m = best.front();
-    Planet& target = *m.Target;
-    const int spare = Spare(*m.Source, ArrivalsAt(*m.Source));
-    const std::vector<ForecastArrival> arrivals = ArrivalsAt(target);
-    const float at = kSequence + m.Flight;
-    switch (m.What) {
-    case Kind::Take:
-    case Kind::Defend: {
-        if (m.What == Kind::Defend && Forecast(target, arrivals, kHorizon).LostAt < 0.f) return {};
-        const int crew = m.What == Kind::Defend ? CrewToHold(target, arrivals, at, spare)
-                                                : CrewToTake(target, arrivals, at, spare);
-        if (crew <= 0) return {};
-        m.Crew = std::min(spare, crew + kMargin);
-        break;
+    // The best moves with different targets, as many as a decision plays, each sized
+    // again from the map as it stands now (it has moved on while the decision was
+    // made) and from what the moves before it left of their sources' spare beings.
+    std::stable_sort(d.Candidates.begin(), d.Candidates.end(),
+                     [](const std::vector<Move>& a, const std::vector<Move>& b) { return a.front().Score > b.front().Score; });
+    std::unordered_map<const Planet*, int> left;
+    auto spareOf = [&](Planet* p) {
+        auto it = left.find(p);
+        if (it == left.end()) it = left.emplace(p, Spare(level, *p, ArrivalsAt(*p))).first;
+        return it->second;
+    };
+    std::vector<Move> out;
+    std::vector<const Planet*> taken;
+    bool joint = false;
+    int played = 0;
+    for (const std::vector<Move>& c : d.Candidates) {
+        if (played >= d.Moves) break;
+        Move m = c.front();
+        Planet& target = *m.Target;
+        if (std::find(taken.begin(), taken.end(), &target) != taken.end()) continue;
+        const int spare = spareOf(m.Source);
+        const std::vector<ForecastArrival> arrivals = ArrivalsAt(target);
+        const float at = kSequence + m.Flight;
+        switch (m.What) {
+        case Kind::Take:
+        case Kind::Defend: {
+            if (m.What == Kind::Defend && Forecast(target, arrivals, kHorizon).LostAt < 0.f) continue;
+            const int crew = m.What == Kind::Defend ? CrewToHold(target, arrivals, at, spare)
+                                                    : CrewToTake(target, arrivals, at, spare);
+            if (crew <= 0) continue;
+            m.Crew = std::min(spare, crew + kMargin);
+            break;
+        }
+        case Kind::Joint: {
+            // One joint attack a decision, played first: its launches are timed from now.
+            if (joint || played > 0) continue;
+            std::vector<int> now(d.Sources.size());
+            for (size_t i = 0; i < d.Sources.size(); ++i) now[i] = spareOf(d.Sources[i]);
+            std::vector<Move> group;
+            if (!JointMove(level, target, d.Sources, now, group)) continue;
+            for (const Move& g : group) left[g.Source] -= g.Crew;
+            out.insert(out.end(), group.begin(), group.end());
+            taken.push_back(&target);
+            joint = true;
+            ++played;
+            continue;
+        }
+        case Kind::Stage:
+        case Kind::Wear:
+            if (spare < 3) continue;
+            m.Crew = m.What == Kind::Stage ? std::min(spare, m.Crew) : spare;
+            break;
+        }
+        left[m.Source] -= m.Crew;
+        m.LaunchAt = m_Time + kSequence;
+        out.push_back(m);
+        taken.push_back(&target);
+        ++played;
     }
-    case Kind::Joint: {
-        std::vector<int> now(d.Sources.size());
-        for (size_t i = 0; i < d.Sources.size(); ++i) now[i] = Spare(*d.Sources[i], ArrivalsAt(*d.Sources[i]));
-        std::vector<Move> joint;
-        if (!JointMove(level, target, d.Sources, now, joint)) return {};
-        return joint;
-    }
-    case Kind::Stage:
-    case Kind::Wear:
-        if (spare < 3) return {};
-        m.Crew = m.What == Kind::Stage ? std::min(spare, m.Crew) : spare;
-        break;
-    }
-    m.LaunchAt = m_Time + kSequence;
-    return best;
+    return out;
 }
 
 // ---- playing a move ----------------------------------------------------------------

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <deque>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace GameLogic {
@@ -62,15 +63,26 @@ public:
     static constexpr int kMargin = 2;                 // beings beyond what a capture needs
     static constexpr float kBreedKeep = 0.4f;         // of the capacity, kept where pairs breed long
     static constexpr int kNewAimsPerDecision = 8;     // aim searches a decision may start (each is up to 17 flights)
+    static constexpr int kMovesPerDecision = 3;       // moves with different targets one decision plays
     static constexpr int kFlightStepsPerFrame = 200;  // predicted flight steps a frame may fly
     static constexpr int kForecastsPerFrame = 24;     // planet forecasts a frame may run (a target's are not split)
     static constexpr float kPlayerFocus = 1.f;        // worth of one of the player's beings won or worn down
     static constexpr float kFactoryValue = 8.f;       // worth of a planet to a race that grows by factories
+    static constexpr float kGuardReach = 40.f;        // a rival planet this near may send half its beings at once
+    static constexpr float kShareExponent = 1.f;      // decision interval x (share / even share) ^ this
+    static constexpr float kShareFastest = 0.5f;      // bounds of that factor
+    static constexpr float kShareSlowest = 2.f;
+    static constexpr float kReaction = 0.3f;          // seconds from seeing a crew bound for an own planet to a decision
 
     float Clock() const { return m_Time; }
     bool Deciding() const { return m_Decision.Active; }
     // The decision interval's factor for a race that grows this way.
     static float PaceOf(PlanetForecast::Growth growth);
+    // Its share of the beings on the planets over an even share among the races on
+    // the map (1: even, below 1: behind).
+    float ShareRatio(const Level& level) const;
+    // The moves a decision plays at that ratio.
+    static int MovesFor(float ratio);
 
 private:
     struct Track {
@@ -117,8 +129,8 @@ private:
         std::vector<int> Spare;
         std::vector<Planet*> Targets;  // nearest first
         size_t Next = 0;
-        std::vector<Move> Best;
-        float BestScore = 0.f;
+        int Moves = 1;  // how many it plays
+        std::vector<std::vector<Move>> Candidates;  // single moves, and joint attacks (several)
     };
 
     void TrackShips(const Level& level, float dt);
@@ -129,15 +141,15 @@ private:
     // Runs the decision on with about `forecasts` forecasts; true when it is complete.
     bool StepDecision(const Level& level, int forecasts);
     void EvaluateTarget(const Level& level, Planet& target);
-    // The best move checked against the map as it is now (its crew and launch times
-    // found again); empty when it no longer stands.
+    // The best moves, checked against the map as it is now (their crews and launch
+    // times found again); empty when none stands.
     std::vector<Move> FinishDecision(const Level& level);
     ForecastOutcome Forecast(const Planet& planet, const std::vector<ForecastArrival>& arrivals, float until) const;
     void Execute(float dt);
     bool StartNext();
     std::vector<ForecastArrival> ArrivalsAt(const Planet& planet) const;
     const Aim* AimFor(const Level& level, const Planet& from, const Planet& to);
-    int Spare(const Planet& planet, const std::vector<ForecastArrival>& arrivals) const;
+    int Spare(const Level& level, const Planet& planet, const std::vector<ForecastArrival>& arrivals) const;
     float Value(const Planet& planet) const;
     int ForeignHP(const Planet& planet) const;  // hit points of the other races' beings on it
     // The fewest beings landing at `at` seconds that make the planet ours (0: none do
@@ -172,6 +184,7 @@ private:
     mutable int m_ForecastRuns = 0;  // forecasts run, for the frame's budget
     std::deque<AimJob> m_AimJobs;
     std::deque<TrackJob> m_TrackJobs;
+    std::unordered_set<int32_t> m_Owned;  // UIDs of its planets this frame
     Decision m_Decision;
     FlightWorld m_World;
 };

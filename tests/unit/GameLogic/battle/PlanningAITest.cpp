@@ -159,6 +159,57 @@ TEST(PlanningAI, PlanetsTooWeakAloneAttackTogetherAndLandTogether) {
     EXPECT_LT(std::fabs(landA - landB), PlanningAI::kSequence + 0.05f);
 }
 
+TEST(PlanningAI, BehindItsShareADecisionTakesSeveralPlanetsAtOnce) {
+    // The enemy's home between two empty planets; the player's two planets far off.
+    struct Case {
+        int playerBeings;  // on the player's second planet, beside 20 at home
+        size_t moves;
+    };
+    for (const Case c : {Case{0, 1u}, Case{20, 2u}}) {
+        SCOPED_TRACE(c.playerBeings);
+        World w(FastShips({{-70, 0, 1}, {0, 0, 1}, {12, 0, 1}, {0, 12, 1}, {-70, 25, 1}}));
+        Race* player = w.RaceById(1);
+        Race* enemy = w.RaceById(2);
+        Populate(w.PlanetAt(0), player, 20);
+        if (c.playerBeings) Invade(w, w.PlanetAt(4), player, c.playerBeings);
+        Planet* home = w.PlanetAt(1);
+        Populate(home, enemy, 16);  // an even share against 20, a third of the beings against 40
+        PlanningAI ai(enemy);
+        const std::vector<PlanningAI::Move> moves = ai.Decide(*w.level);
+        ASSERT_EQ(moves.size(), c.moves);
+        int crew = 0;
+        for (const PlanningAI::Move& m : moves) {
+            EXPECT_EQ(m.Source, home);
+            EXPECT_TRUE(m.Target == w.PlanetAt(2) || m.Target == w.PlanetAt(3));
+            crew += m.Crew;
+        }
+        if (moves.size() == 2) EXPECT_NE(moves[0].Target, moves[1].Target);
+        // Together they spend no more than the home can spare.
+        EXPECT_LE(crew, 16 - static_cast<int>(20 * PlanningAI::kBreedKeep));
+    }
+}
+
+TEST(PlanningAI, KeepsAGuardAgainstARivalPlanetInReach) {
+    // Nothing to take: the machine's spare beings wear the player's planet down, less
+    // the half of the player's beings it keeps against their counter-attack.
+    Tables t = FastShips({{-20, 0, 1}, {0, 0, 1}});
+    t.levels = {{100, 1, {{4, 0}}}};
+    World w(t);
+    Race* player = w.RaceById(1);
+    Race* machine = w.RaceById(4);
+    ASSERT_NE(machine, nullptr);
+    Populate(w.PlanetAt(0), player, 20);
+    Planet* home = w.PlanetAt(1);
+    Populate(home, machine, 20);
+    ASSERT_EQ(home->Owner(), machine);
+    PlanningAI ai(machine);
+    const std::vector<PlanningAI::Move> moves = ai.Decide(*w.level);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].What, PlanningAI::Kind::Wear);
+    EXPECT_GT(moves[0].Crew, 0);
+    EXPECT_LE(moves[0].Crew, 20 - (20 / 2 + 1));
+}
+
 TEST(PlanningAI, PlaysThroughThePlanetOperationsHalfASecondApart) {
     World w;
     Race* enemy = w.RaceById(2);
