@@ -24,7 +24,7 @@ constexpr float kTimeWeight = 0.5f;   // one second of flight costs as much as h
 constexpr float kMoveCost = 4.f;      // what any launch costs (a ship, the planet's breeding)
 constexpr float kDefendWeight = 1.3f; // a planet kept is worth more than one taken
 constexpr float kJointWeight = 0.9f;  // several ships may miss their moment
-constexpr size_t kJointMost = 4;      // planets in one joint attack
+constexpr size_t kJointMost = 6;      // planets in one joint attack
 constexpr float kCaptureFocus = 1.5f; // the player's beings are worth more taken with their planet than worn down
 
 float Distance(const Planet& a, const Planet& b) {
@@ -43,9 +43,9 @@ float PlanningAI::PaceOf(PlanetForecast::Growth growth) {
     // planets keep a strong base and outgrow the player, splits and factories do not.
     // Their decisions are paced so that each makes a contest (measured by the sweep).
     switch (growth) {
-    case PlanetForecast::Growth::Pairs: return 1.8f;
+    case PlanetForecast::Growth::Pairs: return 2.2f;
     case PlanetForecast::Growth::Factory: return 0.7f;
-    case PlanetForecast::Growth::Split: return 0.6f;
+    case PlanetForecast::Growth::Split: return 0.5f;
     case PlanetForecast::Growth::None: break;
     }
     return 1.f;
@@ -308,7 +308,8 @@ int PlanningAI::CrewToTake(const Planet& target, const std::vector<ForecastArriv
         const ForecastOutcome f = Forecast(target, a, at + kTakeSettle);
         return f.Owner == m_Race && !f.Contested;
     };
-    if (!takes(most)) return 0;
+    // Already ours by the crews on their way: nothing more to send.
+    if (takes(0) || !takes(most)) return 0;
     int lo = 1, hi = most;
     while (lo < hi) {
         const int mid = (lo + hi) / 2;

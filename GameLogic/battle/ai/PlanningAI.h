@@ -1,5 +1,5 @@
 #pragma once
-// PlanningAI: the hard computer opponent. Once a second it forecasts the planets
+// PlanningAI: the hard computer opponent. Every few seconds it forecasts the planets
 // that matter from what is on the map (PlanetForecast: births, crews in flight, fights,
 // limits), lists candidate moves (defend an own planet that will fall unless helped,
 // take a planet with the crew its forecast asks for plus a margin, take it with
@@ -9,6 +9,11 @@
 // planet operations every side uses (make and aim a ship, set its crew, launch; half
 // a second apart, as the plain opponent). It reads only what a player sees: beings on
 // planets, ships and where their flight takes them.
+// Its pace follows its share of the beings on the map: behind an even share it
+// decides sooner and plays up to three moves with different targets at once, ahead
+// it takes its time. It keeps a guard against what a rival planet in reach could send,
+// and a rival crew seen on its way to one of its planets brings the next decision
+// forward.
 // A decision is spread over frames: every frame flies a bounded number of predicted
 // flight steps (aim searches, the courses of ships seen) and runs a bounded number of
 // forecasts, and the move found is checked against the map as it stands when the

@@ -262,6 +262,26 @@ TEST(PlanningAI, ADecisionSpreadOverFramesPlaysWhatTheWholeDecisionPicks) {
     EXPECT_EQ(p.LandPlanet, moves.front().Target);
 }
 
+TEST(PlanningAI, SendsNothingMoreToAPlanetItsCrewInFlightTakes) {
+    World w;
+    Race* enemy = w.RaceById(2);
+    Planet* enemyHome = w.PlanetAt(1);
+    Populate(enemyHome, enemy, 20);
+    w.level->SetDifficulty(OpponentDifficulty::Hard);
+    w.level->SetAI();
+    auto* ai = dynamic_cast<PlanningAI*>(w.level->AIList()[0].get());
+    ASSERT_NE(ai, nullptr);
+    for (int i = 0; i < 400 && ai->LaunchCount() == 0; ++i) w.Run(1.f / 60.f);
+    ASSERT_EQ(ai->LaunchCount(), 1);
+    // The crew is on its way to an empty planet; the next decision looks elsewhere.
+    Planet* target = nullptr;
+    for (const auto& [uid, ship] : w.level->ShipSet().Entries())
+        if (ship->GetRace() == enemy) target = ShipFlight::Predict(*w.level, ship->Data()).LandPlanet;
+    ASSERT_NE(target, nullptr);
+    ASSERT_EQ(target->Owner(), nullptr);
+    for (const PlanningAI::Move& m : ai->Decide(*w.level)) EXPECT_NE(m.Target, target);
+}
+
 TEST(PlanningAI, DropsALaunchWhoseSourceComesUnderAttack) {
     World w;
     Race* player = w.RaceById(1);
