@@ -183,7 +183,9 @@ TEST(PlanningAI, BehindItsShareADecisionTakesSeveralPlanetsAtOnce) {
             EXPECT_TRUE(m.Target == w.PlanetAt(2) || m.Target == w.PlanetAt(3));
             crew += m.Crew;
         }
-        if (moves.size() == 2) EXPECT_NE(moves[0].Target, moves[1].Target);
+        if (moves.size() == 2) {
+            EXPECT_NE(moves[0].Target, moves[1].Target);
+        }
         // Together they spend no more than the home can spare.
         EXPECT_LE(crew, 16 - static_cast<int>(20 * PlanningAI::kBreedKeep));
     }
