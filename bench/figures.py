@@ -8,6 +8,7 @@ writes, and prints the performance figures, each beside its goal and verdict:
 
 Usage: figures.py --contacts contacts.json --full full_frame_N.json... --decode config_decode.json
                   --sim sim.json --first-dummy first_frame_dummy.json [--first first_frame.json]
+                  [--planner planner_cost.json] [--quick-maps quick_maps.json]
 where sim.json is {"levels": {"ID": game_s_per_wall_s}} and the first-frame files are
 {"first_frame_ms": M, "renderer": R} (the median of their runs), written by scripts/bench.
 A benchmark that is missing or reported an error is an error (exit 1).
@@ -28,6 +29,9 @@ GOALS = {
     "sim_speed": (">=", 2500),
     "config_decode_mbps": (">=", 1500),
     "first_frame_ms": ("<=", 120),
+    "planner_frame_max_us": ("<=", 200),
+    "planner_frame_p99_us": ("<=", 200),
+    "quick_map_ms": ("<=", 5),
 }
 
 
@@ -77,6 +81,64 @@ def line(name, value, unit, note=""):
     return f"figure {name} {fmt(value)} {unit} (goal {op} {goal}) {'meets' if ok else 'short of'}{note}"
 
 
+def repeated(doc, name, counter):
+    """A counter of benchmark `name` over its repetitions: (median, min, max)."""
+    values = []
+    for b in doc.get("benchmarks", []):
+        if base_name(b) != name or b.get("run_type") == "aggregate":
+            continue
+        if b.get("error_occurred"):
+            raise SystemExit(f"figures: {name}: {b.get('error_message', 'error')}")
+        if counter not in b:
+            raise SystemExit(f"figures: {name} reported no {counter}")
+        values.append(b[counter])
+    if not values:
+        raise SystemExit(f"figures: {name} missing from the benchmark output")
+    values.sort()
+    return values[len(values) // 2], values[0], values[-1]
+
+
+def planner_lines(doc):
+    """The planning opponent's (Hard's) cost per frame on the busiest level, beside Normal's."""
+    out = []
+    hard, normal = "BM_OpponentCost/2", "BM_OpponentCost/1"
+    for figure, counter in (("planner_frame_max_us", "opponents_us_max"), ("planner_frame_p99_us", "opponents_us_p99")):
+        med, lo, hi = repeated(doc, hard, counter)
+        out.append(line(figure, med, "us", f"hard, level 1020, median of runs {lo:.0f}-{hi:.0f}; "
+                                          "frames the scheduler took left out"))
+    mean = repeated(doc, hard, "opponents_us_mean")[0]
+    raw = repeated(doc, hard, "opponents_us_max_raw")
+    pre = repeated(doc, hard, "preempted_frames")[0]
+    out.append(line("planner_frame_mean_us", mean, "us", f"raw max with preempted frames {raw[1]:.0f}-{raw[2]:.0f} us, "
+                                                        f"{pre:.0f} frames preempted"))
+    out.append(line("normal_opponent_frame_max_us", repeated(doc, normal, "opponents_us_max")[0], "us"))
+    return out
+
+
+def quick_map_lines(doc):
+    """Generating a quick-battle map: the slowest size and enemy count, mean per map."""
+    sizes = {}
+    for b in doc.get("benchmarks", []):
+        parts = base_name(b).split("/")
+        if parts[0] != "BM_QuickMap" or b.get("run_type") == "aggregate":
+            continue
+        if b.get("error_occurred"):
+            raise SystemExit(f"figures: {base_name(b)}: {b.get('error_message', 'error')}")
+        sizes.setdefault("/".join(parts[1:3]), []).append(real_us(b))
+    if not sizes:
+        raise SystemExit("figures: BM_QuickMap missing from the benchmark output")
+    names = {"0": "small", "1": "medium", "2": "large"}
+    median = {k: sorted(v)[len(v) // 2] for k, v in sizes.items()}
+    slowest = max(median, key=median.get)
+    size, enemies = slowest.split("/")
+    out = [line("quick_map_ms", median[slowest] / 1000.0, "ms",
+                f"{names.get(size, size)} map, {enemies} enemies, mean per map of 1,000 seeds")]
+    for k in sorted(median):
+        size, enemies = k.split("/")
+        out.append(line(f"quick_map_{names.get(size, size)}_{enemies}_us", median[k], "us"))
+    return out
+
+
 def main(argv):
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--contacts", required=True)
@@ -85,6 +147,8 @@ def main(argv):
     ap.add_argument("--sim", required=True)
     ap.add_argument("--first-dummy", required=True)
     ap.add_argument("--first")
+    ap.add_argument("--planner")
+    ap.add_argument("--quick-maps")
     a = ap.parse_args(argv[1:])
     out = []
 
@@ -148,6 +212,11 @@ def main(argv):
     dummy = load(a.first_dummy)
     out.append(line("first_frame_dummy_ms", dummy["first_frame_ms"], "ms", "dummy video driver"))
     out.append(line("exit_ms", dummy.get("exit_ms", 0), "ms", "that frame presented to the process's end, dummy driver"))
+
+    if a.planner:
+        out += planner_lines(load(a.planner))
+    if a.quick_maps:
+        out += quick_map_lines(load(a.quick_maps))
 
     print("\n".join(out))
     return 0

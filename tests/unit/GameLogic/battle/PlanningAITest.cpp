@@ -159,6 +159,59 @@ TEST(PlanningAI, PlanetsTooWeakAloneAttackTogetherAndLandTogether) {
     EXPECT_LT(std::fabs(landA - landB), PlanningAI::kSequence + 0.05f);
 }
 
+TEST(PlanningAI, BehindItsShareADecisionTakesSeveralPlanetsAtOnce) {
+    // The enemy's home between two empty planets; the player's two planets far off.
+    struct Case {
+        int playerBeings;  // on the player's second planet, beside 20 at home
+        size_t moves;
+    };
+    for (const Case c : {Case{0, 1u}, Case{20, 2u}}) {
+        SCOPED_TRACE(c.playerBeings);
+        World w(FastShips({{-70, 0, 1}, {0, 0, 1}, {12, 0, 1}, {0, 12, 1}, {-70, 25, 1}}));
+        Race* player = w.RaceById(1);
+        Race* enemy = w.RaceById(2);
+        Populate(w.PlanetAt(0), player, 20);
+        if (c.playerBeings) Invade(w, w.PlanetAt(4), player, c.playerBeings);
+        Planet* home = w.PlanetAt(1);
+        Populate(home, enemy, 16);  // an even share against 20, a third of the beings against 40
+        PlanningAI ai(enemy);
+        const std::vector<PlanningAI::Move> moves = ai.Decide(*w.level);
+        ASSERT_EQ(moves.size(), c.moves);
+        int crew = 0;
+        for (const PlanningAI::Move& m : moves) {
+            EXPECT_EQ(m.Source, home);
+            EXPECT_TRUE(m.Target == w.PlanetAt(2) || m.Target == w.PlanetAt(3));
+            crew += m.Crew;
+        }
+        if (moves.size() == 2) {
+            EXPECT_NE(moves[0].Target, moves[1].Target);
+        }
+        // Together they spend no more than the home can spare.
+        EXPECT_LE(crew, 16 - static_cast<int>(20 * PlanningAI::kBreedKeep));
+    }
+}
+
+TEST(PlanningAI, KeepsAGuardAgainstARivalPlanetInReach) {
+    // Nothing to take: the machine's spare beings wear the player's planet down, less
+    // the half of the player's beings it keeps against their counter-attack.
+    Tables t = FastShips({{-20, 0, 1}, {0, 0, 1}});
+    t.levels = {{100, 1, {{4, 0}}}};
+    World w(t);
+    Race* player = w.RaceById(1);
+    Race* machine = w.RaceById(4);
+    ASSERT_NE(machine, nullptr);
+    Populate(w.PlanetAt(0), player, 20);
+    Planet* home = w.PlanetAt(1);
+    Populate(home, machine, 20);
+    ASSERT_EQ(home->Owner(), machine);
+    PlanningAI ai(machine);
+    const std::vector<PlanningAI::Move> moves = ai.Decide(*w.level);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].What, PlanningAI::Kind::Wear);
+    EXPECT_GT(moves[0].Crew, 0);
+    EXPECT_LE(moves[0].Crew, 20 - (20 / 2 + 1));
+}
+
 TEST(PlanningAI, PlaysThroughThePlanetOperationsHalfASecondApart) {
     World w;
     Race* enemy = w.RaceById(2);
@@ -169,8 +222,9 @@ TEST(PlanningAI, PlaysThroughThePlanetOperationsHalfASecondApart) {
     ASSERT_EQ(w.level->AIList().size(), 1u);
     IOpponent* ai = w.level->AIList()[0].get();
     ASSERT_NE(dynamic_cast<PlanningAI*>(ai), nullptr);
-    // Its first decision comes within a second and makes the aimed ship.
-    for (int i = 0; i < 60 && !enemyHome->CurrentShip(); ++i) w.Run(1.f / 60.f);
+    // Its first decision, its aim searches spread over frames, comes within a few
+    // seconds and makes the aimed ship.
+    for (int i = 0; i < 240 && !enemyHome->CurrentShip(); ++i) w.Run(1.f / 60.f);
     Ship* ship = enemyHome->CurrentShip();
     ASSERT_NE(ship, nullptr);
     EXPECT_EQ(ship->Data().RegisterCrewCount, 0);
@@ -184,6 +238,52 @@ TEST(PlanningAI, PlaysThroughThePlanetOperationsHalfASecondApart) {
     EXPECT_LE(enemyHome->GetOwnerBeingNum(), 20 - crew + 1);  // a birth may have come meanwhile
 }
 
+TEST(PlanningAI, ADecisionSpreadOverFramesPlaysWhatTheWholeDecisionPicks) {
+    World w;
+    Race* enemy = w.RaceById(2);
+    Planet* enemyHome = w.PlanetAt(1);
+    Populate(enemyHome, enemy, 20);
+    enemyHome->Data.Resource = 0;  // no births: the map stands still while it decides
+    PlanningAI whole(enemy);
+    const std::vector<PlanningAI::Move> moves = whole.Decide(*w.level);
+    ASSERT_FALSE(moves.empty());
+    w.level->SetDifficulty(OpponentDifficulty::Hard);
+    w.level->SetAI();
+    auto* ai = dynamic_cast<PlanningAI*>(w.level->AIList()[0].get());
+    ASSERT_NE(ai, nullptr);
+    int deciding = 0;
+    for (int i = 0; i < 240 && !enemyHome->CurrentShip(); ++i) {
+        w.Run(1.f / 60.f);
+        deciding += ai->Deciding() ? 1 : 0;
+    }
+    // Its aim searches took many frames, a few flight steps each.
+    EXPECT_GT(deciding, 10);
+    Ship* ship = enemyHome->CurrentShip();
+    ASSERT_NE(ship, nullptr);
+    const FlightPrediction p = ShipFlight::Predict(*w.level, ship->Data());
+    EXPECT_EQ(p.LandPlanet, moves.front().Target);
+}
+
+TEST(PlanningAI, SendsNothingMoreToAPlanetItsCrewInFlightTakes) {
+    World w;
+    Race* enemy = w.RaceById(2);
+    Planet* enemyHome = w.PlanetAt(1);
+    Populate(enemyHome, enemy, 20);
+    w.level->SetDifficulty(OpponentDifficulty::Hard);
+    w.level->SetAI();
+    auto* ai = dynamic_cast<PlanningAI*>(w.level->AIList()[0].get());
+    ASSERT_NE(ai, nullptr);
+    for (int i = 0; i < 400 && ai->LaunchCount() == 0; ++i) w.Run(1.f / 60.f);
+    ASSERT_EQ(ai->LaunchCount(), 1);
+    // The crew is on its way to an empty planet; the next decision looks elsewhere.
+    Planet* target = nullptr;
+    for (const auto& [uid, ship] : w.level->ShipSet().Entries())
+        if (ship->GetRace() == enemy) target = ShipFlight::Predict(*w.level, ship->Data()).LandPlanet;
+    ASSERT_NE(target, nullptr);
+    ASSERT_EQ(target->Owner(), nullptr);
+    for (const PlanningAI::Move& m : ai->Decide(*w.level)) EXPECT_NE(m.Target, target);
+}
+
 TEST(PlanningAI, DropsALaunchWhoseSourceComesUnderAttack) {
     World w;
     Race* player = w.RaceById(1);
@@ -192,7 +292,7 @@ TEST(PlanningAI, DropsALaunchWhoseSourceComesUnderAttack) {
     Populate(enemyHome, enemy, 20);
     w.level->SetDifficulty(OpponentDifficulty::Hard);
     w.level->SetAI();
-    for (int i = 0; i < 60 && !enemyHome->CurrentShip(); ++i) w.Run(1.f / 60.f);
+    for (int i = 0; i < 240 && !enemyHome->CurrentShip(); ++i) w.Run(1.f / 60.f);
     Ship* ship = enemyHome->CurrentShip();
     ASSERT_NE(ship, nullptr);
     const int shipUID = ship->Data().UID;
