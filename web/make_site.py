@@ -56,9 +56,9 @@ def subset_font(src, dst, work):
 def encode_music(src, dst):
     # A fixed stream serial number keeps the file (and its SHA-256) the same per build,
     # so a returning player does not download unchanged music again.
-    # Quality 0 (about 45 kbit/s for the mono tracks): the two tracks are 165 KB less of a
-    # first visit than at 3, and the synthesised pads and drums hold up on a phone's speaker.
-    subprocess.run(["oggenc", "-Q", "-q", "0", "--serial", "1", "-o", dst, src], check=True)
+    # Quality 3, as the desktop's: 0 would save 165 KB of a first visit, but nobody has
+    # listened to the tracks at that rate yet.
+    subprocess.run(["oggenc", "-Q", "-q", "3", "--serial", "1", "-o", dst, src], check=True)
 
 
 def write_manifest(path, manifest):
