@@ -142,6 +142,14 @@ const std::vector<Option>& Options() {
              o.Launch.WindowHeight = int(h);
              return true;
          }},
+        {"pixel-ratio", true, kPlay, "a number from 1 to 4, e.g. 3",
+         [](auto& o, auto& v) {
+             char* end = nullptr;
+             const double r = std::strtod(v.c_str(), &end);
+             if (v.empty() || *end != '\0' || !(r >= 1.0 && r <= 4.0)) return false;
+             o.Launch.PixelRatio = float(r);
+             return true;
+         }},
         {"fullscreen", false, kPlay, "", [](auto& o, auto&) { o.Launch.Fullscreen = true; return true; }},
         {"log-level", true, kAll, "debug, info, warning, error or fatal",
          [](auto& o, auto& v) {
@@ -370,6 +378,7 @@ std::string CommandLine::Usage() {
         "  --frames N                 stop after N frames\n"
         "  --screenshot FILE          save the last rendered frame as PNG when the run ends\n"
         "  --window WxH | --fullscreen\n"
+        "  --pixel-ratio R            headless: pixels per point (a phone's screen: 2 or 3)\n"
         "  --log-level debug|info|warning|error|fatal\n"
         "                             console log level (default info; warning for sim)\n"
         "  --dev                      developer mode: F12 opens the developer window\n"

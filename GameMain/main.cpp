@@ -244,6 +244,7 @@ int Play(const ParsedCommandLine& cl) {
     app.headless = o.Headless;
     app.width = o.WindowWidth;
     app.height = o.WindowHeight;
+    app.pixelRatio = o.PixelRatio;
     app.fullscreen = o.Fullscreen;
     app.hasSeed = o.Seed.has_value();
     app.seed = o.Seed.value_or(0);

@@ -25,6 +25,9 @@ struct UIReference {
     // Canvas units per world unit, for code that thinks of the UI in world units
     // (an offset of 0.6 "UI world units" is 60 canvas units).
     static constexpr float UnitsPerWorldUnit = 100.f;
+    // The UI root's readable floor (CanvasScaler::minPointsPerUnit): 3 canvas units per
+    // point at most, so a 28-unit label is at least 9.3 points (CSS px) high.
+    static constexpr float MinPointsPerUnit = 1.f / 3.f;
 };
 
 } // namespace Framework

@@ -38,6 +38,9 @@ bool UIModule::Initialize(bool installFrameHooks) {
         // taller than 9:16 (most are) must not cut their sides off; the extra
         // height goes to the layouts' stretching parts.
         scaler->expand = true;
+        // Its smallest labels (28 units) stay at 9 points or more: a phone held
+        // sideways (390 CSS px high) gets a canvas 1170 units high, not 1920.
+        scaler->minPointsPerUnit = UIReference::MinPointsPerUnit;
         m_root = root;
         for (int i = 0; i < static_cast<int>(UILayer::Count); ++i) {
             Engine::GameObject* layer = Engine::GameObject::Create(UILayerName(static_cast<UILayer>(i)), root->GetTransform());
@@ -381,6 +384,15 @@ void UIModule::Update(float dt) {
         --m_busy;
     }
     RemoveDestroyed();
+    CheckFit();
+}
+
+void UIModule::CheckFit() {
+    if (!m_root.Get()) return;
+    std::vector<const Engine::GameObject*> drawn;
+    for (UIWindow* w : Windows())
+        if (w->IsShowing() && w->gameObject()) drawn.push_back(w->gameObject());
+    if (CanvasScaler* scaler = Scaler()) m_fit.Check(*m_canvas, *scaler, drawn);
 }
 
 void UIModule::ProcessInput() {
@@ -390,6 +402,7 @@ void UIModule::ProcessInput() {
 
 void UIModule::Render() {
     if (!m_root.Get()) return;
+    CheckFit();  // a window shown after the frame's update
     m_canvas->Rebuild();
     m_canvas->Draw();
 }

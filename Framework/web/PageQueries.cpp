@@ -7,6 +7,7 @@
 #include "Framework/automation/IScriptGameQueries.h"
 #include "Framework/automation/IScriptUIQueries.h"
 #include "Framework/automation/ScriptRunner.h"
+#include "Framework/ui/UIModule.h"
 
 #include <emscripten.h>
 #include <nlohmann/json.hpp>
@@ -74,9 +75,13 @@ const char* PageQueries::Answer(const char* what, const char* a, const char* b) 
     } else if (w == "planet") j = Planet(std::atoi(x.c_str()));
     else if (w == "camera") j = CameraState();
     else if (w == "aim") j = Aim();
-    else if (w == "screen") j = {{"ok", true}, {"width", Engine::Screen::Width()}, {"height", Engine::Screen::Height()},
-                                 {"safe", {Engine::Screen::SafeArea().x, Engine::Screen::SafeArea().y,
-                                           Engine::Screen::SafeArea().width, Engine::Screen::SafeArea().height}}};
+    else if (w == "screen") {
+        const ScreenFit& fit = UIModule::Instance().Fit();
+        j = {{"ok", true}, {"width", Engine::Screen::Width()}, {"height", Engine::Screen::Height()},
+             {"safe", {Engine::Screen::SafeArea().x, Engine::Screen::SafeArea().y, Engine::Screen::SafeArea().width,
+                       Engine::Screen::SafeArea().height}},
+             {"fits", fit.Fits()}, {"smallestText", fit.SmallestTextPoints()}, {"offender", fit.Offender()}};
+    }
     else if (w == "log") {
         // A line in the game's log: how a test tells a waiting script what it did.
         Engine::Logger::Write(Engine::LogLevel::Info, x);
