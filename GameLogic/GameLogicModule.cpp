@@ -16,6 +16,7 @@
 #include "GameLogic/ui/startmenu/StartMenuTypes.h"
 #include "GameLogic/services/StoreServices.h"
 #include "GameLogic/sim/SimCommand.h"
+#include "GameLogic/view/BattleHaptics.h"
 #include "GameLogic/view/BattleSounds.h"
 #include "GameLogic/view/ViewModule.h"
 
@@ -45,6 +46,7 @@ void RegisterGameLogicModule() {
     // The views serve the battle rules (entities, pointer) and hook the level build.
     InstallViews(Engine::Application::Instance());
     BattleSounds::Instance().Install();
+    BattleHaptics::Instance().Install();
 }
 
 int RunSimCommand(const SimRequest& r) {
