@@ -27,7 +27,8 @@ std::string PathOf(const Engine::GameObject* go) {
 
 } // namespace
 
-std::vector<const Graphic*> ScreenFit::Inside(const UICanvas& canvas, Engine::Rect screen, float* smallestPx) {
+std::vector<const Graphic*> ScreenFit::Inside(const UICanvas& canvas, Engine::Rect screen, float* smallestPx,
+                                              std::string* smallestPath) {
     constexpr float kSlack = 2.f;  // pixels: rounding at the edges
     std::vector<const Graphic*> inside;
     float smallest = 0.f;
@@ -62,7 +63,10 @@ std::vector<const Graphic*> ScreenFit::Inside(const UICanvas& canvas, Engine::Re
         inside.push_back(g);
         if (text) {
             const float size = float(text->EffectiveFontSize()) * scale;
-            if (smallest <= 0.f || size < smallest) smallest = size;
+            if (smallest <= 0.f || size < smallest) {
+                smallest = size;
+                if (smallestPath) *smallestPath = PathOf(g->GetGameObject());
+            }
         }
     }
     if (smallestPx) *smallestPx = smallest;
@@ -95,7 +99,7 @@ void ScreenFit::Check(UICanvas& canvas, CanvasScaler& scaler, const std::vector<
         const std::vector<const Graphic*> shown = Inside(canvas, screen, nullptr);
         scaler.minPointsPerUnit = m_floor;
         canvas.Rebuild();
-        const std::vector<const Graphic*> kept = Inside(canvas, screen, &smallest);
+        const std::vector<const Graphic*> kept = Inside(canvas, screen, &smallest, &m_smallestPath);
         for (const Graphic* g : shown)
             if (!std::binary_search(kept.begin(), kept.end(), g)) {
                 fits = false;
@@ -105,13 +109,15 @@ void ScreenFit::Check(UICanvas& canvas, CanvasScaler& scaler, const std::vector<
         if (!fits) {
             scaler.minPointsPerUnit = 0.f;
             canvas.Rebuild();
-            Inside(canvas, screen, &smallest);
+            Inside(canvas, screen, &smallest, &m_smallestPath);
         }
     } else {
         canvas.Rebuild();
-        Inside(canvas, screen, &smallest);
+        Inside(canvas, screen, &smallest, &m_smallestPath);
     }
     m_smallestPoints = smallest / ratio;
+    Engine::Logger::Write(Engine::LogLevel::Debug, "Layout " + std::to_string(w) + "x" + std::to_string(h) + ": smallest label " +
+                                                       std::to_string(m_smallestPoints) + " points (" + m_smallestPath + ")");
     if (fits != m_fits) {
         m_fits = fits;
         Engine::Logger::Write(Engine::LogLevel::Info,

@@ -28,12 +28,14 @@ public:
     bool Fits() const { return m_fits; }
     // The smallest label drawn at the last check, in points (CSS px in a browser); 0: none.
     float SmallestTextPoints() const { return m_smallestPoints; }
+    const std::string& SmallestTextPath() const { return m_smallestPath; }
     // A label or control the last check found off the screen (empty: none).
     const std::string& Offender() const { return m_offender; }
 
     // The labels and controls of the canvas's list that lie inside the screen (sorted),
     // and the smallest of those labels' size in pixels.
-    static std::vector<const Graphic*> Inside(const UICanvas& canvas, Engine::Rect screen, float* smallestPx);
+    static std::vector<const Graphic*> Inside(const UICanvas& canvas, Engine::Rect screen, float* smallestPx,
+                                              std::string* smallestPath = nullptr);
 
 private:
     std::vector<const Engine::GameObject*> m_drawn;
@@ -42,6 +44,7 @@ private:
     float m_floor = 0.f;  // the scaler's floor while it is switched off
     float m_smallestPoints = 0.f;
     std::string m_offender;
+    std::string m_smallestPath;
 };
 
 } // namespace Framework

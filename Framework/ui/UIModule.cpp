@@ -38,8 +38,8 @@ bool UIModule::Initialize(bool installFrameHooks) {
         // taller than 9:16 (most are) must not cut their sides off; the extra
         // height goes to the layouts' stretching parts.
         scaler->expand = true;
-        // Its smallest labels (28 units) stay at 9 points or more: a phone held
-        // sideways (390 CSS px high) gets a canvas 1170 units high, not 1920.
+        // Labels stay readable: a phone held sideways (390 CSS px high) gets a canvas
+        // 1080 units high, not 1920, as big as the same phone shows upright.
         scaler->minPointsPerUnit = UIReference::MinPointsPerUnit;
         m_root = root;
         for (int i = 0; i < static_cast<int>(UILayer::Count); ++i) {

@@ -1,5 +1,6 @@
 #include "Framework/web/PageQueries.h"
 
+#include "Engine/app/Application.h"
 #include "Engine/app/Logger.h"
 #include "Engine/render/Camera.h"
 #include "Engine/render/Screen.h"
@@ -80,7 +81,7 @@ const char* PageQueries::Answer(const char* what, const char* a, const char* b) 
         j = {{"ok", true}, {"width", Engine::Screen::Width()}, {"height", Engine::Screen::Height()},
              {"safe", {Engine::Screen::SafeArea().x, Engine::Screen::SafeArea().y, Engine::Screen::SafeArea().width,
                        Engine::Screen::SafeArea().height}},
-             {"fits", fit.Fits()}, {"smallestText", fit.SmallestTextPoints()}, {"offender", fit.Offender()}};
+             {"frame", Engine::Application::Instance().Time().frameCount}, {"fits", fit.Fits()}, {"smallestText", fit.SmallestTextPoints()}, {"smallestTextPath", fit.SmallestTextPath()}, {"offender", fit.Offender()}};
     }
     else if (w == "log") {
         // A line in the game's log: how a test tells a waiting script what it did.

@@ -1,6 +1,6 @@
 # options: --account tester --level 1004 --window 2532x1170 --pixel-ratio 3
 # A phone held sideways (844 x 390 CSS px at ratio 3): the battle keeps the readable
-# scale (a canvas 1170 units high) with its HUD and popups on the screen; the start
+# scale (a canvas 1080 units high) with its HUD and popups on the screen; the start
 # menu, laid out on the full portrait height, cannot, so it gets the plain scale (and
 # the browser its turn-the-phone hint).
 wait-window BattleWindow 60

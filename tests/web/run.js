@@ -440,7 +440,7 @@ const tests = {
       return r;
     };
     const say = (line) => query(page, "log", "page: " + line);
-    const frames = () => page.evaluate(() => window.Module.quarvelFrames.work.length);
+    const frames = async () => (await query(page, "screen")).frame;
 
     await page.goto(server + "/?script=web_rotate_menu.qs");
     await windowOpen(page, "GameSettingPopup", 120);
@@ -468,7 +468,7 @@ const tests = {
     await until(page, async () => !(await query(page, "window", "LoadingWindow")).open, 60, "the loading curtain gone");
     await page.waitForTimeout(1500);
     const side = await turn(SIDEWAYS, "battle sideways");
-    // At most 3 canvas units a CSS px: the HUD's smallest label (28 units) 9.3 px or more.
+    // Labels as big as upright: the HUD's smallest (25 units) 9 px or more.
     if (side.hint || !side.fits || side.smallestText < 9) throw new Error("the battle sideways: " + JSON.stringify(side));
     await page.waitForTimeout(800);
     await shot(page, "web-landscape-battle.png");
@@ -544,6 +544,18 @@ const tests = {
     const want = [0, 141, 1170, 2532 - 141 - 102];
     if (JSON.stringify(q.safe.map(Math.round)) !== JSON.stringify(want)) throw new Error("safe area " + JSON.stringify(q.safe) + ", not " + JSON.stringify(want));
     await context.close();
+  },
+
+  // Lighthouse on the page as a phone opens it: accessibility and best practices at
+  // 0.95 or more (no console errors among them), and a largest contentful paint found
+  // (the splash text, shown until the game's first frame).
+  async lighthouse_scores(browser, server) {
+    const r = await require("./lighthouse.js").audit(server + "/?account=lighthouse", browserPath(), path.join(outDir, "lighthouse.json"));
+    console.log("  lighthouse: accessibility " + r.accessibility + ", best practices " + r.bestPractices + ", LCP " +
+                (r.lcpMs === null ? "none (" + r.lcpError + ")" : r.lcpMs.toFixed(0) + " ms"));
+    if (!(r.accessibility >= 0.95) || !(r.bestPractices >= 0.95))
+      throw new Error("scores below 0.95: " + JSON.stringify(r));
+    if (r.lcpMs === null) throw new Error("no largest contentful paint: " + r.lcpError);
   },
 
   // A browser without WebGL, or with it turned off, gets the page's message and the

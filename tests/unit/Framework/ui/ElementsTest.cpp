@@ -48,14 +48,15 @@ TEST(CanvasScaler, ScaleKeepsTheMatchedAxis) {
 TEST(CanvasScaler, ReadableFloorShortensAShortWideCanvasOnly) {
     CanvasScaler s;
     s.expand = true;
-    s.minPointsPerUnit = 1.f / 3.f;
+    s.minPointsPerUnit = 390.f / 1080.f;
     struct Case { float w, h, ratio, canvasH; };
-    // A phone held sideways (844 x 390 CSS px at ratio 3): 3 units a point, so 1170
-    // units high, not 1920; a landscape tablet, a 16:9 desktop window and every
-    // portrait screen keep the plain scale; a narrow screen never loses width.
-    for (Case c : {Case{2532, 1170, 3, 1170}, Case{2048, 1536, 2, 1920}, Case{1280, 720, 1, 1920},
+    // A phone held sideways (844 x 390 CSS px at ratio 3): as many units a point as it
+    // has upright, so 1080 units high, not 1920; a landscape tablet, a 16:9 desktop
+    // window and every portrait screen keep the plain scale; a narrow screen never
+    // loses width.
+    for (Case c : {Case{2532, 1170, 3, 1080}, Case{2048, 1536, 2, 1920}, Case{1280, 720, 1, 1920},
                    Case{1170, 2532, 3, 2532 * 1080.f / 1170}, Case{640, 1136, 2, 1136 * 1080.f / 640},
-                   Case{1200, 400, 1, 1200}}) {
+                   Case{1200, 400, 1, 400 * 1080.f / 390}}) {
         const float k = s.ScaleFor(c.w, c.h, c.ratio);
         EXPECT_NEAR(c.h / k, c.canvasH, 0.5f) << c.w << "x" << c.h << " at " << c.ratio;
         EXPECT_LE(1080.f * k, c.w + 1e-3f) << c.w << "x" << c.h << " at " << c.ratio;
@@ -443,7 +444,7 @@ TEST_F(ElementsTest, AGraphicDrawnAtNextToNoAlphaIsNotVisible) {
     EXPECT_FALSE(UIQuery::IsVisible(dot));
 }
 
-// The readable floor on a phone held sideways (2532 x 1170 pixels at ratio 3: 1170
+// The readable floor on a phone held sideways (2532 x 1170 pixels at ratio 3: 1080
 // units high with it, 1920 without): kept while every control the plain layout shows
 // stays on the screen, dropped for a panel made for the full portrait height. What
 // runs off the screen at the plain scale too is the layout's own look and counts not;
@@ -453,9 +454,9 @@ TEST_F(ElementsTest, ReadableFloorStaysOnlyWhileTheControlsStayOnTheScreen) {
     ASSERT_NE(scaler, nullptr);
     struct Case { const char* name; int w, h; Vector2 pos, size; bool fits; float canvasH; };
     const Case cases[] = {
-        {"short panel", 2532, 1170, {0, 0}, {600, 1000}, true, 1170},
+        {"short panel", 2532, 1170, {0, 0}, {600, 1000}, true, 1080},
         {"tall panel", 2532, 1170, {0, 0}, {600, 1800}, false, 1920},
-        {"beyond the plain screen", 2532, 1170, {0, 1100}, {600, 200}, true, 1170},
+        {"beyond the plain screen", 2532, 1170, {0, 1100}, {600, 200}, true, 1080},
         {"tall panel upright", 1170, 2532, {0, 0}, {600, 1800}, true, 2532 * 1080.f / 1170},
     };
     for (const Case& c : cases) {
