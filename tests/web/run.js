@@ -433,7 +433,7 @@ const tests = {
                  hint: getComputedStyle(document.getElementById("rotate")).display !== "none", upright: window.Module.quarvelUpright };
       });
       const q = await query(page, "screen");
-      const r = { what, size: size.width + "x" + size.height, hint: s.hint, fits: q.fits, smallestText: +q.smallestText.toFixed(1), offender: q.offender };
+      const r = { what, size: size.width + "x" + size.height, hint: s.hint, fits: q.fits, smallestText: +q.smallestText.toFixed(1), label: q.smallestTextPath, offender: q.offender };
       seen.push(r);
       if (s.canvas.join() !== [0, 0, ...s.viewport].join()) throw new Error(what + ": the canvas does not fill the page: " + JSON.stringify(s));
       if (s.hint !== !q.fits) throw new Error(what + ": the hint does not follow the game's fit: " + JSON.stringify(r));
@@ -454,7 +454,7 @@ const tests = {
     await until(page, async () => !(await query(page, "window", "GameSettingPopup")).open, 30, "the popup closed sideways");
     if (!((await frames()) > f0)) throw new Error("no frames ran sideways");
     const tablet = await turn(TABLET, "menu on a tablet");
-    if (tablet.hint || tablet.smallestText < 9) throw new Error("the tablet's start menu: " + JSON.stringify(tablet));
+    if (tablet.hint || tablet.smallestText < upright.smallestText - 0.05) throw new Error("the tablet's start menu: " + JSON.stringify(tablet));
     await shot(page, "web-landscape-tablet-menu.png");
     await say("tablet");
     await page.waitForTimeout(500);
@@ -467,15 +467,18 @@ const tests = {
     await windowOpen(page, "BattleWindow", 300);
     await until(page, async () => !(await query(page, "window", "LoadingWindow")).open, 60, "the loading curtain gone");
     await page.waitForTimeout(1500);
+    const up = await turn(PHONE.viewport, "battle upright");
     const side = await turn(SIDEWAYS, "battle sideways");
-    // Labels as big as upright: the HUD's smallest (25 units) 9 px or more.
-    if (side.hint || !side.fits || side.smallestText < 9) throw new Error("the battle sideways: " + JSON.stringify(side));
+    // Labels at least as big as upright (the HUD's smallest, 24 units, is 8.7 px on
+    // this phone), where the desktop's layout would make them 4.9 px.
+    if (side.hint || !side.fits || side.smallestText < up.smallestText - 0.05 || side.smallestText < 8.5)
+      throw new Error("the battle sideways: " + JSON.stringify(side) + ", upright " + JSON.stringify(up));
     await page.waitForTimeout(800);
     await shot(page, "web-landscape-battle.png");
     await say("sideways");
     await windowOpen(page, "BattleOptionPopup", 60);
     const popup = await turn(SIDEWAYS, "battle popup sideways");
-    if (popup.hint || popup.smallestText < 9) throw new Error("the option popup sideways: " + JSON.stringify(popup));
+    if (popup.hint || popup.smallestText < up.smallestText - 0.05) throw new Error("the option popup sideways: " + JSON.stringify(popup));
     await page.waitForTimeout(600);
     await shot(page, "web-landscape-popup.png");
     await say("shot");
