@@ -5,6 +5,7 @@
 // system and the UI drawing. Installs itself in the Application's frame:
 // EarlyUpdate (pointer events, before the game reads input), Frame (window
 // updates, hidden-window expiry), RenderUI (drawing after the world).
+#include "Engine/math/Rect.h"
 #include "Engine/math/Vector.h"
 #include "Engine/scene/Object.h"
 #include "Framework/async/Task.h"
@@ -171,6 +172,9 @@ private:
     std::unique_ptr<UIEventSystem> m_eventSystem;
     std::unique_ptr<UICanvas> m_canvas;
     ScreenFit m_fit;
+    Engine::Rect m_safeApplied{-1.f, -1.f, -1.f, -1.f};  // the safe area last applied, and its screen
+    Engine::Vector2 m_safeScreen{-1.f, -1.f};
+    void ApplySafeArea();
     std::vector<int> m_hooks;
     int m_nextOrder = 1;
     uint64_t m_nextSerial = 1;

@@ -30,7 +30,8 @@ nlohmann::json Element(const std::string& window, const std::string& path) {
     ScriptElement e;
     std::string error;
     if (!ui->FindElement(window, path, e, error)) return Fail(error);
-    return {{"ok", true}, {"visible", e.visible}, {"x", e.screenCentre.x}, {"y", e.screenCentre.y}, {"text", e.text}};
+    return {{"ok", true}, {"visible", e.visible}, {"x", e.screenCentre.x}, {"y", e.screenCentre.y}, {"text", e.text},
+            {"rect", {e.screenRect.x, e.screenRect.y, e.screenRect.width, e.screenRect.height}}};
 }
 
 nlohmann::json Planet(int index) {

@@ -536,17 +536,30 @@ const tests = {
   },
 
   // A notch and a home bar (the page's env(safe-area-inset-*), here given as the page
-  // parameter a test may set): the game's safe area is the canvas less those insets,
-  // in device pixels, and the tutorial's guide window keeps its panel inside it.
+  // parameter a test may set): the game's safe area is the canvas less those insets, in
+  // device pixels, and the battle's HUD keeps inside it (its top bar below the notch,
+  // its buttons above the home bar), where without insets it reaches the edges.
   async safe_area_reaches_the_layout(browser, server) {
-    const { page, context } = await newPhone(browser);
-    await page.goto(server + "/?insets=47,0,34,0&account=notch&level=1001");
-    await windowOpen(page, "GuideWindow", 300);
-    await page.waitForTimeout(1500);
-    const q = await query(page, "screen");
+    const hud = async (insets) => {
+      const { page, context } = await newPhone(browser);
+      await page.goto(server + "/?level=1004&account=notch" + (insets ? "&insets=" + insets : ""));
+      await windowOpen(page, "BattleWindow", 300);
+      await page.waitForTimeout(1500);
+      const r = { screen: await query(page, "screen"), top: await query(page, "element", "BattleWindow", "Root/Top"),
+                  option: await query(page, "element", "BattleWindow", "Root/Bottom/m_btnOption") };
+      await context.close();
+      return r;
+    };
+    const bare = await hud("");
+    const notch = await hud("47,0,34,0");
     const want = [0, 141, 1170, 2532 - 141 - 102];
-    if (JSON.stringify(q.safe.map(Math.round)) !== JSON.stringify(want)) throw new Error("safe area " + JSON.stringify(q.safe) + ", not " + JSON.stringify(want));
-    await context.close();
+    if (JSON.stringify(notch.screen.safe.map(Math.round)) !== JSON.stringify(want))
+      throw new Error("safe area " + JSON.stringify(notch.screen.safe) + ", not " + JSON.stringify(want));
+    const bottom = (e) => e.rect[1] + e.rect[3];
+    if (!(bare.top.rect[1] < 141 && notch.top.rect[1] >= 141 - 1))
+      throw new Error("the top bar under the notch: " + JSON.stringify({ bare: bare.top.rect, notch: notch.top.rect }));
+    if (!(bottom(notch.option) <= 2532 - 102 + 1 && bottom(notch.option) < bottom(bare.option)))
+      throw new Error("the option button over the home bar: " + JSON.stringify({ bare: bare.option.rect, notch: notch.option.rect }));
   },
 
   // Lighthouse on the page as a phone opens it: accessibility and best practices at

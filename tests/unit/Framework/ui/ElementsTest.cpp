@@ -474,3 +474,26 @@ TEST_F(ElementsTest, ReadableFloorStaysOnlyWhileTheControlsStayOnTheScreen) {
     Engine::Screen::Set(1080, 1920, 1.f);
     scaler->minPointsPerUnit = UIReference::MinPointsPerUnit;
 }
+
+// A notch and a home bar: the UI layer (HUD, full windows) keeps inside the safe area,
+// the layers above it (popups, curtains) cover the whole screen; a full safe area
+// gives the whole screen back.
+TEST_F(ElementsTest, TheUiLayerKeepsInsideTheSafeArea) {
+    auto& ui = UIModule::Instance();
+    const auto rectOf = [](Engine::Transform* t) { return RectTransform::Of(t->GetGameObject())->ScreenRect(); };
+    Engine::Screen::Set(1170, 2532, 3.f);
+    Engine::Screen::SetSafeArea({0.f, 141.f, 1170.f, 2289.f});
+    ui.CheckFit();
+    const Engine::Rect inside = rectOf(ui.LayerRoot(UILayer::UI)), top = rectOf(ui.LayerRoot(UILayer::Top));
+    EXPECT_NEAR(inside.y, 141.f, 0.5f);
+    EXPECT_NEAR(inside.y + inside.height, 2430.f, 0.5f);
+    EXPECT_NEAR(inside.width, 1170.f, 0.5f);
+    EXPECT_NEAR(top.y, 0.f, 0.5f);
+    EXPECT_NEAR(top.height, 2532.f, 0.5f);
+    Engine::Screen::Set(1080, 1920, 1.f);
+    Engine::Screen::SetSafeArea({0.f, 0.f, 1080.f, 1920.f});
+    ui.CheckFit();
+    const Engine::Rect whole = rectOf(ui.LayerRoot(UILayer::UI));
+    EXPECT_NEAR(whole.y, 0.f, 0.5f);
+    EXPECT_NEAR(whole.height, 1920.f, 0.5f);
+}
