@@ -27,6 +27,7 @@ struct LaunchOptions {
     std::string Screenshot;              // PNG saved when the run ends
     int WindowWidth = 0;                 // 0: fit the desktop
     int WindowHeight = 0;
+    float PixelRatio = 1.f;              // headless: pixels per point, as a phone's screen has
     bool Fullscreen = false;
     float WorldScale = 0.f;              // the world's share of the screen resolution; 0: from the frame time
     std::string LogLevel = "info";       // debug | info | warning | error | fatal

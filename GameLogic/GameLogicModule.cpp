@@ -15,6 +15,7 @@
 #include "GameLogic/ui/UITypes.h"
 #include "GameLogic/ui/startmenu/StartMenuTypes.h"
 #include "GameLogic/sim/SimCommand.h"
+#include "GameLogic/view/BattleHaptics.h"
 #include "GameLogic/view/BattleSounds.h"
 #include "GameLogic/view/ViewModule.h"
 
@@ -51,6 +52,7 @@ void RegisterGameLogicModule() {
     // The views serve the battle rules (entities, pointer) and hook the level build.
     InstallViews(Engine::Application::Instance());
     BattleSounds::Instance().Install();
+    BattleHaptics::Instance().Install();
 }
 
 int RunSimCommand(const SimRequest& r) {

@@ -142,6 +142,14 @@ const std::vector<Option>& Options() {
              o.Launch.WindowHeight = int(h);
              return true;
          }},
+        {"pixel-ratio", true, kPlay, "a number from 1 to 4, e.g. 3",
+         [](auto& o, auto& v) {
+             char* end = nullptr;
+             const double r = std::strtod(v.c_str(), &end);
+             if (v.empty() || *end != '\0' || !(r >= 1.0 && r <= 4.0)) return false;
+             o.Launch.PixelRatio = float(r);
+             return true;
+         }},
         {"fullscreen", false, kPlay, "", [](auto& o, auto&) { o.Launch.Fullscreen = true; return true; }},
         {"world-scale", true, kPlay, "a number from 0.25 to 1",
          [](auto& o, auto& v) {
@@ -379,6 +387,7 @@ std::string CommandLine::Usage() {
         "  --window WxH | --fullscreen\n"
         "  --world-scale S            draw the battle's world at S (0.25-1) of the screen's\n"
         "                             resolution (default: chosen from the frame time)\n"
+        "  --pixel-ratio R            headless: pixels per point (a phone's screen: 2 or 3)\n"
         "  --log-level debug|info|warning|error|fatal\n"
         "                             console log level (default info; warning for sim)\n"
         "  --dev                      developer mode: F12 opens the developer window\n"

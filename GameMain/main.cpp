@@ -244,6 +244,7 @@ int Play(const ParsedCommandLine& cl) {
     app.headless = o.Headless;
     app.width = o.WindowWidth;
     app.height = o.WindowHeight;
+    app.pixelRatio = o.PixelRatio;
     app.fullscreen = o.Fullscreen;
     app.worldScale = o.WorldScale;
     app.hasSeed = o.Seed.has_value();

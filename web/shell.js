@@ -202,7 +202,8 @@
     }
   };
   // What the game asks of the page (Engine/web/PlatformWeb.cpp): 0 keep the screen
-  // awake, 1 ask before a reload or close, 2 leave (back past the game's page).
+  // awake, 1 ask before a reload or close, 2 leave (back past the game's page), 3 the
+  // turn-the-phone hint on or off, 4 vibrate for "on" milliseconds.
   var wake = { wanted: false, lock: null };
   function updateWakeLock() {
     var want = wake.wanted && document.visibilityState === "visible";
@@ -231,7 +232,28 @@
     if (what === 0) { wake.wanted = !!on; updateWakeLock(); }
     else if (what === 1) guardLeaving = !!on;
     else if (what === 2) { guardLeaving = false; history.go(-2); }
+    else if (what === 3) {
+      window.Module.quarvelUpright = !!on;
+      document.getElementById("rotate").classList.toggle("on", !!on);
+    } else if (what === 4 && typeof navigator.vibrate === "function") {
+      try { navigator.vibrate(on); } catch (e) {}  // refused before the first tap: no matter
+    }
   };
+  window.Module.quarvelUpright = false;
+
+  // Full screen on the first tap, where the browser allows it (only inside a gesture):
+  // a phone's browser bars then leave the game the whole screen. A mouse never asks.
+  function firstTap() {
+    document.removeEventListener("touchend", firstTap, true);
+    var root = document.documentElement;
+    var ask = root.requestFullscreen || root.webkitRequestFullscreen;
+    if (!ask || document.fullscreenElement || document.webkitFullscreenElement) return;
+    try {
+      var p = ask.call(root, { navigationUI: "hide" });
+      if (p && p.catch) p.catch(function () {});  // refused (an iframe, a setting): play on
+    } catch (e) {}
+  }
+  document.addEventListener("touchend", firstTap, true);
 
   // The text entry over a focused text field (Engine/web/TextInputWeb.cpp): a real
   // input element, so a phone's keyboard opens and composes into it. Its keys stay
@@ -280,10 +302,8 @@
 
   // A hidden tab (another app, the phone locked) pauses the battle and the sound at
   // once: no frame runs while hidden, so the program is told directly.
-  // The turn-the-phone hint (index.html) covers the game as a hidden tab does.
-  var sideways = matchMedia("(orientation: landscape) and (max-height: 600px) and (pointer: coarse)");
   function onVisibility() {
-    var hidden = document.visibilityState === "hidden" || sideways.matches;
+    var hidden = document.visibilityState === "hidden";
     var M = window.Module;
     if (M.calledRun && !crashed && M._quarvel_page_hidden) M._quarvel_page_hidden(hidden ? 1 : 0);
     var ctx = M.SDL2 && M.SDL2.audioContext;
@@ -291,7 +311,6 @@
     updateWakeLock();
   }
   document.addEventListener("visibilitychange", onVisibility);
-  if (sideways.addEventListener) sideways.addEventListener("change", onVisibility);
 
   // The phone's back gesture is the game's back key: the page keeps one history entry
   // of its own above the one it was opened at, and puts it back after each back.
@@ -325,13 +344,13 @@
     }, function (e) { console.warn("quarvel: no offline play (" + e.message + ")"); });
   }
 
-  // The splash goes with the game's first frame; a game started sideways or in a hidden
-  // tab is told so then.
+  // The splash goes with the game's first frame; a game started in a hidden tab is
+  // told so then.
   (function hideSplash() {
     var f = window.Module.quarvelFrames;
     if (f && f.at && f.at.length) {
       document.getElementById("splash").style.display = "none";
-      if (document.visibilityState === "hidden" || sideways.matches) onVisibility();
+      if (document.visibilityState === "hidden") onVisibility();
     } else if (!crashed) requestAnimationFrame(hideSplash);
   })();
 

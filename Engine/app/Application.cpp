@@ -116,7 +116,7 @@ bool Application::Init(const AppOptions& options) {
     if (options.headless) {
         int w = options.width > 0 ? options.width : kRefWidth;
         int h = options.height > 0 ? options.height : kRefHeight;
-        if (!renderer.CreateHeadless(w, h)) {
+        if (!renderer.CreateHeadless(w, h, options.pixelRatio)) {
             Shutdown();
             return false;
         }

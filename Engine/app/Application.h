@@ -61,6 +61,7 @@ struct AppOptions {
     bool headless = false;
     int width = 0;        // 0: fit the desktop keeping the portrait aspect (headless: 1080x1920)
     int height = 0;
+    float pixelRatio = 1.f;  // headless: pixels per point (a window reports its own)
     bool fullscreen = false;
     std::string title = "Quarvel";
     uint64_t seed = 0;    // 0: seed from the clock

@@ -16,4 +16,8 @@ void Platform::GuardLeaving(bool) {}
 
 void Platform::LeaveToSystem() { Application::Instance().Quit(0); }
 
+void Platform::AskUpright(bool) {}
+
+void Platform::Vibrate(int) {}
+
 } // namespace Engine

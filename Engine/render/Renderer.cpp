@@ -60,8 +60,9 @@ bool Renderer::CreateForWindow(SDL_Window* window) {
     return true;
 }
 
-bool Renderer::CreateHeadless(int width, int height) {
+bool Renderer::CreateHeadless(int width, int height, float pixelRatio) {
     Destroy();
+    m_headlessRatio = pixelRatio > 0.f ? pixelRatio : 1.f;
     m_target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!m_target) {
         Logger::Write(LogLevel::Error, std::string("Cannot create the headless target: ") + SDL_GetError());
@@ -96,7 +97,7 @@ void Renderer::RefreshOutputSize() {
     if (!m_renderer) return;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m_renderer, &w, &h);
-    float ratio = 1.f;
+    float ratio = m_window ? 1.f : m_headlessRatio;
     if (m_window) {
         int ww = 0, wh = 0;
         SDL_GetWindowSize(m_window, &ww, &wh);

@@ -32,7 +32,8 @@ public:
     // Window: accelerated with vsync, software fallback. Headless: software
     // renderer onto an offscreen surface of width x height.
     bool CreateForWindow(SDL_Window* window);
-    bool CreateHeadless(int width, int height);
+    // pixelRatio: pixels per point the headless screen reports (a phone's is 2-3).
+    bool CreateHeadless(int width, int height, float pixelRatio = 1.f);
     void Destroy();
     bool IsReady() const { return m_renderer != nullptr; }
     bool IsSoftware() const { return m_software; }
@@ -93,6 +94,7 @@ private:
     SDL_Renderer* m_renderer = nullptr;
     SDL_Window* m_window = nullptr;
     SDL_Surface* m_target = nullptr;  // headless
+    float m_headlessRatio = 1.f;
     bool m_software = false;
     std::vector<Rect> m_clips;
     std::vector<Camera*> m_cameras;

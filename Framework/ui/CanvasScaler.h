@@ -19,9 +19,15 @@ public:
     // Expand: the whole reference canvas always fits on the screen (a taller screen
     // matches width, a wider one height); matchWidthOrHeight is then not used.
     bool expand = false;
+    // Readable floor (0: none): at least this many window points (CSS px in a browser)
+    // per canvas unit, as long as the reference width still fits. A short wide screen (a
+    // phone held sideways) then gets a shorter canvas instead of labels too small to read;
+    // a tall one never changes (its scale is already the width's).
+    float minPointsPerUnit = 0.f;
 
-    // Screen pixels per canvas unit for a screen of w x h pixels.
-    float ScaleFor(float screenW, float screenH) const;
+    // Screen pixels per canvas unit for a screen of w x h pixels at pixelRatio pixels
+    // per point.
+    float ScaleFor(float screenW, float screenH, float pixelRatio = 1.f) const;
     float ScaleFactor() const;              // for the current Engine::Screen
     Engine::Vector2 CanvasSize() const;     // canvas units covering the screen
     Engine::Vector2 CanvasToScreen(Engine::Vector2 canvas) const;

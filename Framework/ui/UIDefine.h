@@ -25,6 +25,10 @@ struct UIReference {
     // Canvas units per world unit, for code that thinks of the UI in world units
     // (an offset of 0.6 "UI world units" is 60 canvas units).
     static constexpr float UnitsPerWorldUnit = 100.f;
+    // The UI root's readable floor (CanvasScaler::minPointsPerUnit): labels at least as
+    // big as a 390-point-wide phone shows them upright (the smallest, 25 units, is 9
+    // points there), whichever way up the screen is.
+    static constexpr float MinPointsPerUnit = 390.f / 1080.f;
 };
 
 } // namespace Framework

@@ -2,6 +2,7 @@
 
 #include "Engine/app/Application.h"
 #include "Engine/input/Input.h"
+#include "Engine/render/Screen.h"
 #include "Engine/scene/GameObject.h"
 #include "Framework/async/Async.h"
 #include "Framework/core/Log.h"
@@ -38,6 +39,9 @@ bool UIModule::Initialize(bool installFrameHooks) {
         // taller than 9:16 (most are) must not cut their sides off; the extra
         // height goes to the layouts' stretching parts.
         scaler->expand = true;
+        // Labels stay readable: a phone held sideways (390 CSS px high) gets a canvas
+        // 1080 units high, not 1920, as big as the same phone shows upright.
+        scaler->minPointsPerUnit = UIReference::MinPointsPerUnit;
         m_root = root;
         for (int i = 0; i < static_cast<int>(UILayer::Count); ++i) {
             Engine::GameObject* layer = Engine::GameObject::Create(UILayerName(static_cast<UILayer>(i)), root->GetTransform());
@@ -73,6 +77,7 @@ void UIModule::Shutdown() {
     if (Engine::GameObject* root = m_root.Get()) Engine::GameObject::Destroy(root);
     m_root.Reset();
     for (auto& l : m_layers) l.Reset();
+    m_safeApplied = {-1.f, -1.f, -1.f, -1.f};  // a new root's layer gets it anew
     m_eventSystem->Reset();
     RemoveHooks();
 }
@@ -381,6 +386,35 @@ void UIModule::Update(float dt) {
         --m_busy;
     }
     RemoveDestroyed();
+    CheckFit();
+}
+
+void UIModule::CheckFit() {
+    if (!m_root.Get()) return;
+    ApplySafeArea();
+    std::vector<const Engine::GameObject*> drawn;
+    for (UIWindow* w : Windows())
+        if (w->IsShowing() && w->gameObject()) drawn.push_back(w->gameObject());
+    if (CanvasScaler* scaler = Scaler()) m_fit.Check(*m_canvas, *scaler, drawn);
+}
+
+// The UI layer (the HUD, the start menu, the full windows) keeps clear of a notch and a
+// home bar; the layers above it (popups, the loading curtain, tips) are centred or cover
+// the whole screen, so they keep it.
+void UIModule::ApplySafeArea() {
+    Engine::GameObject* layer = m_layers[static_cast<int>(UILayer::UI)].Get();
+    if (!layer) return;
+    const float w = static_cast<float>(Engine::Screen::Width()), h = static_cast<float>(Engine::Screen::Height());
+    const Engine::Rect safe = Engine::Screen::SafeArea();
+    if (safe == m_safeApplied && w == m_safeScreen.x && h == m_safeScreen.y) return;
+    m_safeApplied = safe;
+    m_safeScreen = {w, h};
+    auto* rt = RectTransform::Of(layer);
+    rt->Stretch();
+    if (w <= 0.f || h <= 0.f || safe.width <= 0.f || safe.height <= 0.f) return;
+    // Anchors count from the bottom-left; the screen's y runs down.
+    rt->anchorMin = {std::clamp(safe.x / w, 0.f, 1.f), std::clamp((h - safe.YMax()) / h, 0.f, 1.f)};
+    rt->anchorMax = {std::clamp(safe.XMax() / w, 0.f, 1.f), std::clamp((h - safe.y) / h, 0.f, 1.f)};
 }
 
 void UIModule::ProcessInput() {
@@ -390,6 +424,7 @@ void UIModule::ProcessInput() {
 
 void UIModule::Render() {
     if (!m_root.Get()) return;
+    CheckFit();  // a window shown after the frame's update
     m_canvas->Rebuild();
     m_canvas->Draw();
 }

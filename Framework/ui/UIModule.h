@@ -5,9 +5,11 @@
 // system and the UI drawing. Installs itself in the Application's frame:
 // EarlyUpdate (pointer events, before the game reads input), Frame (window
 // updates, hidden-window expiry), RenderUI (drawing after the world).
+#include "Engine/math/Rect.h"
 #include "Engine/math/Vector.h"
 #include "Engine/scene/Object.h"
 #include "Framework/async/Task.h"
+#include "Framework/ui/ScreenFit.h"
 #include "Framework/ui/UIDefine.h"
 #include "Framework/ui/UIWindow.h"
 #include "Framework/ui/UIWindowTransition.h"
@@ -106,6 +108,8 @@ public:
     CanvasScaler* Scaler() const;
     UIEventSystem& EventSystem() { return *m_eventSystem; }
     UICanvas& Canvas() { return *m_canvas; }
+    // Whether the drawn windows fit the screen at the readable scale (see ScreenFit).
+    const ScreenFit& Fit() const { return m_fit; }
 
     // Pointer over UI: a pointer (0 = primary) that is over a UI object that takes
     // hits, or whose press began on one. The battle ignores those pointers.
@@ -128,6 +132,8 @@ public:
     void ProcessInput();
     void Update(float unscaledDeltaTime);
     void Render();
+    // The readable scale on or off for the drawn windows (cheap when nothing changed).
+    void CheckFit();
 
     template <class T>
     const std::string& NameOf() const {
@@ -165,6 +171,10 @@ private:
     Engine::Handle<Engine::GameObject> m_layers[static_cast<int>(UILayer::Count)];
     std::unique_ptr<UIEventSystem> m_eventSystem;
     std::unique_ptr<UICanvas> m_canvas;
+    ScreenFit m_fit;
+    Engine::Rect m_safeApplied{-1.f, -1.f, -1.f, -1.f};  // the safe area last applied, and its screen
+    Engine::Vector2 m_safeScreen{-1.f, -1.f};
+    void ApplySafeArea();
     std::vector<int> m_hooks;
     int m_nextOrder = 1;
     uint64_t m_nextSerial = 1;

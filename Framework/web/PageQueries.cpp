@@ -1,5 +1,6 @@
 #include "Framework/web/PageQueries.h"
 
+#include "Engine/app/Application.h"
 #include "Engine/app/Logger.h"
 #include "Engine/render/Camera.h"
 #include "Engine/render/Renderer.h"
@@ -8,6 +9,7 @@
 #include "Framework/automation/IScriptGameQueries.h"
 #include "Framework/automation/IScriptUIQueries.h"
 #include "Framework/automation/ScriptRunner.h"
+#include "Framework/ui/UIModule.h"
 
 #include <emscripten.h>
 #include <nlohmann/json.hpp>
@@ -29,7 +31,8 @@ nlohmann::json Element(const std::string& window, const std::string& path) {
     ScriptElement e;
     std::string error;
     if (!ui->FindElement(window, path, e, error)) return Fail(error);
-    return {{"ok", true}, {"visible", e.visible}, {"x", e.screenCentre.x}, {"y", e.screenCentre.y}, {"text", e.text}};
+    return {{"ok", true}, {"visible", e.visible}, {"x", e.screenCentre.x}, {"y", e.screenCentre.y}, {"text", e.text},
+            {"rect", {e.screenRect.x, e.screenRect.y, e.screenRect.width, e.screenRect.height}}};
 }
 
 nlohmann::json Planet(int index) {
@@ -75,10 +78,13 @@ const char* PageQueries::Answer(const char* what, const char* a, const char* b) 
     } else if (w == "planet") j = Planet(std::atoi(x.c_str()));
     else if (w == "camera") j = CameraState();
     else if (w == "aim") j = Aim();
-    else if (w == "screen") j = {{"ok", true}, {"width", Engine::Screen::Width()}, {"height", Engine::Screen::Height()},
-                                 {"safe", {Engine::Screen::SafeArea().x, Engine::Screen::SafeArea().y,
-                                           Engine::Screen::SafeArea().width, Engine::Screen::SafeArea().height}}};
-    else if (w == "render") {
+    else if (w == "screen") {
+        const ScreenFit& fit = UIModule::Instance().Fit();
+        j = {{"ok", true}, {"width", Engine::Screen::Width()}, {"height", Engine::Screen::Height()},
+             {"safe", {Engine::Screen::SafeArea().x, Engine::Screen::SafeArea().y, Engine::Screen::SafeArea().width,
+                       Engine::Screen::SafeArea().height}},
+             {"frame", Engine::Application::Instance().Time().frameCount}, {"fits", fit.Fits()}, {"smallestText", fit.SmallestTextPoints()}, {"smallestTextPath", fit.SmallestTextPath()}, {"offender", fit.Offender()}};
+    } else if (w == "render") {
         // The world's drawn size beside the output's: the world may be scaled, the UI never.
         Engine::Renderer& r = Engine::Renderer::Instance();
         j = {{"ok", true}, {"scale", r.WorldScale()}, {"worldWidth", r.WorldWidth()}, {"worldHeight", r.WorldHeight()},

@@ -22,6 +22,13 @@ drag -2.9 -1.5 -3.6 -1.5 0.2
 wait-frames 2
 expect-text GameSettingPopup Root/Popup/Content/SFXOption/m_tmpSFXValue "0%"
 expect-setting Setting.SoundVolume "" 0
+# Vibration (launches, a planet lost) is on until switched off; each tap switches it.
+expect-text GameSettingPopup Root/Popup/VibrationOption/m_btnVibration/Text "开"
+click GameSettingPopup Root/Popup/VibrationOption/m_btnVibration
+wait-frames 2
+expect-text GameSettingPopup Root/Popup/VibrationOption/m_btnVibration/Text "关"
+expect-setting Setting.Vibration "" false
+expect-inside GameSettingPopup Root/Popup/m_btnClose Root/Popup
 screenshot home-settings-changed.png
 
 click GameSettingPopup Root/Popup/m_btnClose
@@ -32,3 +39,4 @@ click StartMenuWindow Root/m_btnSetting
 wait-window GameSettingPopup 5
 expect-text GameSettingPopup Root/Popup/Content/MusicOption/m_tmpMusicValue "50%"
 expect-text GameSettingPopup Root/Popup/Content/SFXOption/m_tmpSFXValue "0%"
+expect-text GameSettingPopup Root/Popup/VibrationOption/m_btnVibration/Text "关"

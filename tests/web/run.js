@@ -410,22 +410,85 @@ const tests = {
     await context.close();
   },
 
-  // A phone held sideways gets the turn-the-phone hint over the game, which stands still
-  // meanwhile; upright, the game is there and goes on.
-  async landscape_rotate_hint(browser, server) {
-    const context = await browser.newContext({ ...PHONE, viewport: { width: 844, height: 390 } });
-    const page = await context.newPage();
-    const log = watch(page);
-    await page.goto(server + "/?level=1004&account=turn");
+  // The phone turned sideways and back mid-menu and mid-battle (the viewport resized
+  // as a rotation does): the canvas fills the page at device resolution each time,
+  // the game goes on and its layout follows (the scripts' expect-inside checks run at
+  // each step), the battle keeps a readable scale sideways, and only the start menu,
+  // laid out on the full portrait height, asks to turn the phone upright. A landscape
+  // tablet (1024 x 768) needs no hint at all.
+  async rotate_mid_menu_and_battle(browser, server) {
+    const { page, log, context } = await newPhone(browser);
+    const SIDEWAYS = { width: 844, height: 390 }, TABLET = { width: 1024, height: 768 };
+    const seen = [];
+    // Turns the page to size and waits until the game lays out for it; what it then shows.
+    const turn = async (size, what) => {
+      await page.setViewportSize(size);
+      const want = { w: size.width * PHONE.deviceScaleFactor, h: size.height * PHONE.deviceScaleFactor };
+      await until(page, async () => { const q = await query(page, "screen"); return q.ok && q.width === want.w && q.height === want.h; },
+                  10, "the game's screen at " + want.w + "x" + want.h);
+      await page.waitForTimeout(300);
+      const s = await page.evaluate(() => {
+        const c = document.getElementById("canvas").getBoundingClientRect();
+        return { canvas: [c.left, c.top, c.width, c.height], viewport: [innerWidth, innerHeight],
+                 hint: getComputedStyle(document.getElementById("rotate")).display !== "none", upright: window.Module.quarvelUpright };
+      });
+      const q = await query(page, "screen");
+      const r = { what, size: size.width + "x" + size.height, hint: s.hint, fits: q.fits, smallestText: +q.smallestText.toFixed(1), label: q.smallestTextPath, offender: q.offender };
+      seen.push(r);
+      if (s.canvas.join() !== [0, 0, ...s.viewport].join()) throw new Error(what + ": the canvas does not fill the page: " + JSON.stringify(s));
+      if (s.hint !== !q.fits) throw new Error(what + ": the hint does not follow the game's fit: " + JSON.stringify(r));
+      return r;
+    };
+    const say = (line) => query(page, "log", "page: " + line);
+    const frames = async () => (await query(page, "screen")).frame;
+
+    await page.goto(server + "/?script=web_rotate_menu.qs");
+    await windowOpen(page, "GameSettingPopup", 120);
+    const upright = await turn(PHONE.viewport, "menu upright");
+    if (upright.hint) throw new Error("a hint upright: " + JSON.stringify(upright));
+    const sideMenu = await turn(SIDEWAYS, "menu sideways");
+    if (!sideMenu.hint) throw new Error("the start menu sideways keeps no readable layout, yet no hint: " + JSON.stringify(sideMenu));
+    await shot(page, "web-landscape-hint.png");
+    let f0 = await frames();
+    await say("sideways");
+    await until(page, async () => !(await query(page, "window", "GameSettingPopup")).open, 30, "the popup closed sideways");
+    if (!((await frames()) > f0)) throw new Error("no frames ran sideways");
+    const tablet = await turn(TABLET, "menu on a tablet");
+    if (tablet.hint || tablet.smallestText < upright.smallestText - 0.05) throw new Error("the tablet's start menu: " + JSON.stringify(tablet));
+    await shot(page, "web-landscape-tablet-menu.png");
+    await say("tablet");
+    await page.waitForTimeout(500);
+    await turn(PHONE.viewport, "menu upright again");
+    await say("upright");
+    await scriptResult(log, "web_rotate_menu.qs", 120);
+
+    const battle = watch(page);
+    await page.goto(server + "/?script=web_rotate_battle.qs");
     await windowOpen(page, "BattleWindow", 300);
-    const hint = () => page.evaluate(() => getComputedStyle(document.getElementById("rotate")).display !== "none");
-    await page.waitForTimeout(1000);
-    if (!(await hint())) throw new Error("no turn-the-phone hint in landscape");
-    await log.waitFor(/Hidden: sound paused/, 10);
-    await shot(page, "web-landscape.png");
-    await page.setViewportSize(PHONE.viewport);
-    await until(page, async () => !(await hint()), 5, "the hint gone upright");
-    await log.waitFor(/Shown again: sound resumed/, 10);
+    await until(page, async () => !(await query(page, "window", "LoadingWindow")).open, 60, "the loading curtain gone");
+    await page.waitForTimeout(1500);
+    const up = await turn(PHONE.viewport, "battle upright");
+    const side = await turn(SIDEWAYS, "battle sideways");
+    // Labels at least as big as upright (the HUD's smallest, 24 units, is 8.7 px on
+    // this phone), where the desktop's layout would make them 4.9 px.
+    if (side.hint || !side.fits || side.smallestText < up.smallestText - 0.05 || side.smallestText < 8.5)
+      throw new Error("the battle sideways: " + JSON.stringify(side) + ", upright " + JSON.stringify(up));
+    await page.waitForTimeout(800);
+    await shot(page, "web-landscape-battle.png");
+    await say("sideways");
+    await windowOpen(page, "BattleOptionPopup", 60);
+    const popup = await turn(SIDEWAYS, "battle popup sideways");
+    if (popup.hint || popup.smallestText < up.smallestText - 0.05) throw new Error("the option popup sideways: " + JSON.stringify(popup));
+    await page.waitForTimeout(600);
+    await shot(page, "web-landscape-popup.png");
+    await say("shot");
+    await until(page, async () => !(await query(page, "window", "BattleOptionPopup")).open, 30, "the option popup closed sideways");
+    f0 = await frames();
+    await turn(PHONE.viewport, "battle upright");
+    if (!((await frames()) > f0)) throw new Error("no frames ran after turning upright");
+    await say("upright");
+    await scriptResult(battle, "web_rotate_battle.qs", 120);
+    console.log("  landscape: " + seen.map((r) => r.what + " " + r.size + (r.hint ? " hint" : "") + " smallest text " + r.smallestText + " px").join("; "));
     await context.close();
   },
 
@@ -455,6 +518,88 @@ const tests = {
     if (lit < all * 0.005) throw new Error("the world is not shown: " + lit + " of " + all + " sampled pixels lit");
     if (log.lines.some((l) => /offscreen target|page error/i.test(l))) throw new Error(log.lines.filter((l) => /target|error/i.test(l)).join("\n"));
     await context.close();
+  },
+
+  // Phone conveniences: full screen asked for on the first real tap (never before it,
+  // never again); a short vibration on the player's launch and a longer one when the
+  // home planet is lost; none once the settings switch vibration off. The page's
+  // navigator.vibrate and requestFullscreen are stubs that count their calls.
+  async vibrate_and_full_screen(browser, server) {
+    const { page, log, touch, context } = await newPhone(browser);
+    await page.addInitScript(() => {
+      window.__vibrations = [];
+      window.__fullscreen = 0;
+      navigator.vibrate = (ms) => { window.__vibrations.push(ms); return true; };
+      Element.prototype.requestFullscreen = function () { ++window.__fullscreen; return Promise.resolve(); };
+    });
+    const state = () => page.evaluate(() => ({ vibrations: window.__vibrations.slice(), fullscreen: window.__fullscreen }));
+    await page.goto(server + "/?script=web_buzz.qs");
+    await log.waitFor(/开场镜头到位/, 300);
+    const before = await state();
+    if (before.fullscreen !== 0 || before.vibrations.length) throw new Error("asked before any tap: " + JSON.stringify(before));
+    await touch.tap({ x: 30, y: 300 });  // empty space
+    await until(page, async () => (await state()).fullscreen === 1, 5, "full screen asked on the first tap");
+    await touch.tap({ x: 40, y: 320 });
+    await query(page, "log", "page: ready");
+    await scriptResult(log, "web_buzz.qs", 120);
+    const on = await state();
+    // 25 ms for the launch (once per ship, twice here), 120 ms for the planet lost.
+    if (on.fullscreen !== 1) throw new Error("full screen asked again: " + on.fullscreen);
+    if (on.vibrations.filter((v) => v === 25).length !== 2 || on.vibrations.filter((v) => v === 120).length !== 1)
+      throw new Error("vibrations: " + JSON.stringify(on.vibrations));
+    await storageIdle(page).catch(() => {});
+
+    const off = watch(page);
+    await page.goto(server + "/?script=web_buzz_off.qs");
+    await scriptResult(off, "web_buzz_off.qs", 120);
+    await storageIdle(page);
+    const again = watch(page);
+    await page.goto(server + "/?script=web_buzz.qs");
+    await again.waitFor(/开场镜头到位/, 300);
+    await query(page, "log", "page: ready");
+    await scriptResult(again, "web_buzz.qs", 120);
+    const quiet = await state();
+    if (quiet.vibrations.length) throw new Error("vibrations with the option off: " + JSON.stringify(quiet.vibrations));
+    await context.close();
+  },
+
+  // A notch and a home bar (the page's env(safe-area-inset-*), here given as the page
+  // parameter a test may set): the game's safe area is the canvas less those insets, in
+  // device pixels, and the battle's HUD keeps inside it (its top bar below the notch,
+  // its buttons above the home bar), where without insets it reaches the edges.
+  async safe_area_reaches_the_layout(browser, server) {
+    const hud = async (insets) => {
+      const { page, context } = await newPhone(browser);
+      await page.goto(server + "/?level=1004&account=notch" + (insets ? "&insets=" + insets : ""));
+      await windowOpen(page, "BattleWindow", 300);
+      await page.waitForTimeout(1500);
+      const r = { screen: await query(page, "screen"), top: await query(page, "element", "BattleWindow", "Root/Top"),
+                  option: await query(page, "element", "BattleWindow", "Root/Bottom/m_btnOption") };
+      await context.close();
+      return r;
+    };
+    const bare = await hud("");
+    const notch = await hud("47,0,34,0");
+    const want = [0, 141, 1170, 2532 - 141 - 102];
+    if (JSON.stringify(notch.screen.safe.map(Math.round)) !== JSON.stringify(want))
+      throw new Error("safe area " + JSON.stringify(notch.screen.safe) + ", not " + JSON.stringify(want));
+    const bottom = (e) => e.rect[1] + e.rect[3];
+    if (!(bare.top.rect[1] < 141 && notch.top.rect[1] >= 141 - 1))
+      throw new Error("the top bar under the notch: " + JSON.stringify({ bare: bare.top.rect, notch: notch.top.rect }));
+    if (!(bottom(notch.option) <= 2532 - 102 + 1 && bottom(notch.option) < bottom(bare.option)))
+      throw new Error("the option button over the home bar: " + JSON.stringify({ bare: bare.option.rect, notch: notch.option.rect }));
+  },
+
+  // Lighthouse on the page as a phone opens it: accessibility and best practices at
+  // 0.95 or more (no console errors among them), and a largest contentful paint found
+  // (the splash text, shown until the game's first frame).
+  async lighthouse_scores(browser, server) {
+    const r = await require("./lighthouse.js").audit(server + "/?account=lighthouse", browserPath(), path.join(outDir, "lighthouse.json"));
+    console.log("  lighthouse: accessibility " + r.accessibility + ", best practices " + r.bestPractices + ", LCP " +
+                (r.lcpMs === null ? "none (" + r.lcpError + ")" : r.lcpMs.toFixed(0) + " ms"));
+    if (!(r.accessibility >= 0.95) || !(r.bestPractices >= 0.95))
+      throw new Error("scores below 0.95: " + JSON.stringify(r));
+    if (r.lcpMs === null) throw new Error("no largest contentful paint: " + r.lcpError);
   },
 
   // A browser without WebGL, or with it turned off, gets the page's message and the

@@ -9,7 +9,9 @@
 #include "Framework/ui/Button.h"
 #include "Framework/ui/Slider.h"
 #include "Framework/ui/Text.h"
+#include "Framework/i18n/Localization.h"
 #include "GameLogic/ui/startmenu/StartMenuServices.h"
+#include "GameLogic/view/BattleHaptics.h"
 
 #include <cmath>
 
@@ -27,6 +29,8 @@ void GameSettingPopup::ScriptGenerator() {
     m_sliderSFX = FindChildComponent<Framework::Slider>("Root/Popup/Content/SFXOption/m_sliderSFX");
     m_tmpSFXValue = FindChildComponent<Framework::Text>("Root/Popup/Content/SFXOption/m_tmpSFXValue");
     m_btnClose = FindChildComponent<Framework::Button>("Root/Popup/m_btnClose");
+    m_btnVibration = FindChildComponent<Framework::Button>("Root/Popup/VibrationOption/m_btnVibration");
+    m_tmpVibration = FindChildComponent<Framework::Text>("Root/Popup/VibrationOption/m_btnVibration/Text");
     using Framework::Language;
     const std::pair<Language, const char*> choices[] = {{Language::ChineseSimplified, "m_btnLangSimplified"},
                                                        {Language::ChineseTraditional, "m_btnLangTraditional"},
@@ -48,6 +52,7 @@ void GameSettingPopup::RegisterEvent() {
     if (m_sliderMusic) m_sliderMusic->onValueChanged.AddListener([this](float v) { OnMusicValueChanged(v); }, this);
     if (m_sliderSFX) m_sliderSFX->onValueChanged.AddListener([this](float v) { OnSFXValueChanged(v); }, this);
     if (m_btnClose) m_btnClose->onClick.AddListener([this] { CloseAsync().Forget(Lifetime()); }, this);
+    if (m_btnVibration) m_btnVibration->onClick.AddListener([this] { OnVibrationToggled(); }, this);
     for (const auto& b : m_languageButtons) {
         const Framework::Language language = b.language;
         if (b.button) b.button->onClick.AddListener([this, language] { OnLanguageChosen(language); }, this);
@@ -63,6 +68,18 @@ void GameSettingPopup::OnRefresh() {
     if (m_tmpMusicValue) m_tmpMusicValue->SetText(FormatPercent(music));
     if (m_tmpSFXValue) m_tmpSFXValue->SetText(FormatPercent(sound));
     RefreshLanguage();
+    RefreshVibration();
+}
+
+void GameSettingPopup::RefreshVibration() {
+    if (m_tmpVibration) m_tmpVibration->SetText(BattleHaptics::Enabled() ? N_("开") : N_("关"));
+}
+
+// Kept in the store at once; written to disk when the popup closes, as the volumes are.
+void GameSettingPopup::OnVibrationToggled() {
+    Framework::SettingsStore::Instance().SetBool(BattleHaptics::VibrationKey, !BattleHaptics::Enabled());
+    Framework::Log::Info("Vibration {0}", BattleHaptics::Enabled() ? "on" : "off");
+    RefreshVibration();
 }
 
 void GameSettingPopup::RefreshLanguage() {

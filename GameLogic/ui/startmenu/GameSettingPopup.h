@@ -1,6 +1,6 @@
 #pragma once
-// GameSettingPopup: the music and sound-effect volume sliders and the language
-// choice. A slider change is heard at once (the audio service's volume) and kept in
+// GameSettingPopup: the music and sound-effect volume sliders, the language choice
+// and the vibration switch (BattleHaptics). A slider change is heard at once (the audio service's volume) and kept in
 // the settings store; the store is written to disk when the popup closes. A
 // language is shown at once in every open window and saved straight away. Owns
 // nothing beyond its bindings.
@@ -38,6 +38,8 @@ private:
     void OnMusicValueChanged(float value);
     void OnSFXValueChanged(float value);
     void OnLanguageChosen(Framework::Language language);
+    void OnVibrationToggled();
+    void RefreshVibration();
     void RefreshLanguage();
     Framework::Task<> CloseAsync();
 
@@ -46,6 +48,8 @@ private:
     Framework::Slider* m_sliderSFX = nullptr;
     Framework::Text* m_tmpSFXValue = nullptr;
     Framework::Button* m_btnClose = nullptr;
+    Framework::Button* m_btnVibration = nullptr;
+    Framework::Text* m_tmpVibration = nullptr;
     struct LanguageButton {
         Framework::Language language;
         Framework::Button* button = nullptr;

@@ -10,6 +10,7 @@
 #include "Framework/ui/InputField.h"
 #include "Framework/ui/InputFieldCaret.h"
 #include "Framework/ui/LongPressButton.h"
+#include "Framework/ui/ScreenFit.h"
 #include "Framework/ui/Text.h"
 #include "Framework/ui/TextFit.h"
 #include "Framework/i18n/Localization.h"
@@ -41,6 +42,24 @@ TEST(CanvasScaler, ScaleKeepsTheMatchedAxis) {
         EXPECT_NEAR(s.ScaleFor(c.w, c.h), c.scale, 1e-4f) << c.w << "x" << c.h << " expand";
         EXPECT_LE(1080.f * s.ScaleFor(c.w, c.h), c.w + 1e-3f);
         EXPECT_LE(1920.f * s.ScaleFor(c.w, c.h), c.h + 1e-3f);
+    }
+}
+
+TEST(CanvasScaler, ReadableFloorShortensAShortWideCanvasOnly) {
+    CanvasScaler s;
+    s.expand = true;
+    s.minPointsPerUnit = 390.f / 1080.f;
+    struct Case { float w, h, ratio, canvasH; };
+    // A phone held sideways (844 x 390 CSS px at ratio 3): as many units a point as it
+    // has upright, so 1080 units high, not 1920; a landscape tablet, a 16:9 desktop
+    // window and every portrait screen keep the plain scale; a narrow screen never
+    // loses width.
+    for (Case c : {Case{2532, 1170, 3, 1080}, Case{2048, 1536, 2, 1920}, Case{1280, 720, 1, 1920},
+                   Case{1170, 2532, 3, 2532 * 1080.f / 1170}, Case{640, 1136, 2, 1136 * 1080.f / 640},
+                   Case{1200, 400, 1, 400 * 1080.f / 390}}) {
+        const float k = s.ScaleFor(c.w, c.h, c.ratio);
+        EXPECT_NEAR(c.h / k, c.canvasH, 0.5f) << c.w << "x" << c.h << " at " << c.ratio;
+        EXPECT_LE(1080.f * k, c.w + 1e-3f) << c.w << "x" << c.h << " at " << c.ratio;
     }
 }
 
@@ -423,4 +442,58 @@ TEST_F(ElementsTest, AGraphicDrawnAtNextToNoAlphaIsNotVisible) {
     image->SetAlpha(1.f);
     image->tint.a = 0.f;
     EXPECT_FALSE(UIQuery::IsVisible(dot));
+}
+
+// The readable floor on a phone held sideways (2532 x 1170 pixels at ratio 3: 1080
+// units high with it, 1920 without): kept while every control the plain layout shows
+// stays on the screen, dropped for a panel made for the full portrait height. What
+// runs off the screen at the plain scale too is the layout's own look and counts not;
+// a portrait phone never loses the floor.
+TEST_F(ElementsTest, ReadableFloorStaysOnlyWhileTheControlsStayOnTheScreen) {
+    CanvasScaler* scaler = UIModule::Instance().Scaler();
+    ASSERT_NE(scaler, nullptr);
+    struct Case { const char* name; int w, h; Vector2 pos, size; bool fits; float canvasH; };
+    const Case cases[] = {
+        {"short panel", 2532, 1170, {0, 0}, {600, 1000}, true, 1080},
+        {"tall panel", 2532, 1170, {0, 0}, {600, 1800}, false, 1920},
+        {"beyond the plain screen", 2532, 1170, {0, 1100}, {600, 200}, true, 1080},
+        {"tall panel upright", 1170, 2532, {0, 0}, {600, 1800}, true, 2532 * 1080.f / 1170},
+    };
+    for (const Case& c : cases) {
+        Engine::Screen::Set(c.w, c.h, 3.f);
+        scaler->minPointsPerUnit = UIReference::MinPointsPerUnit;
+        Engine::GameObject* panel = Box("Panel", Layer(), c.pos, c.size);
+        ScreenFit fit;
+        const Engine::GameObject* key = panel;
+        fit.Check(UIModule::Instance().Canvas(), *scaler, {key});
+        EXPECT_EQ(fit.Fits(), c.fits) << c.name << " (" << fit.Offender() << ")";
+        EXPECT_NEAR(scaler->CanvasSize().y, c.canvasH, 0.5f) << c.name;
+        if (!c.fits) EXPECT_EQ(fit.Offender(), "UI/Panel") << c.name;
+        Engine::GameObject::DestroyImmediate(panel);
+    }
+    Engine::Screen::Set(1080, 1920, 1.f);
+    scaler->minPointsPerUnit = UIReference::MinPointsPerUnit;
+}
+
+// A notch and a home bar: the UI layer (HUD, full windows) keeps inside the safe area,
+// the layers above it (popups, curtains) cover the whole screen; a full safe area
+// gives the whole screen back.
+TEST_F(ElementsTest, TheUiLayerKeepsInsideTheSafeArea) {
+    auto& ui = UIModule::Instance();
+    const auto rectOf = [](Engine::Transform* t) { return RectTransform::Of(t->GetGameObject())->ScreenRect(); };
+    Engine::Screen::Set(1170, 2532, 3.f);
+    Engine::Screen::SetSafeArea({0.f, 141.f, 1170.f, 2289.f});
+    ui.CheckFit();
+    const Engine::Rect inside = rectOf(ui.LayerRoot(UILayer::UI)), top = rectOf(ui.LayerRoot(UILayer::Top));
+    EXPECT_NEAR(inside.y, 141.f, 0.5f);
+    EXPECT_NEAR(inside.y + inside.height, 2430.f, 0.5f);
+    EXPECT_NEAR(inside.width, 1170.f, 0.5f);
+    EXPECT_NEAR(top.y, 0.f, 0.5f);
+    EXPECT_NEAR(top.height, 2532.f, 0.5f);
+    Engine::Screen::Set(1080, 1920, 1.f);
+    Engine::Screen::SetSafeArea({0.f, 0.f, 1080.f, 1920.f});
+    ui.CheckFit();
+    const Engine::Rect whole = rectOf(ui.LayerRoot(UILayer::UI));
+    EXPECT_NEAR(whole.y, 0.f, 0.5f);
+    EXPECT_NEAR(whole.height, 1920.f, 0.5f);
 }
