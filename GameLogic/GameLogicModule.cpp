@@ -6,8 +6,6 @@
 #include "Engine/app/Application.h"
 #include "GameBase/ModuleRegistry.h"
 #include "GameLogic/app/GameApp.h"
-#include "GameLogic/app/events/EventInterfaceHelper.h"
-#include "GameLogic/battle/BattleTypes.h"
 #include "GameLogic/battle/flow/LevelFlowTypes.h"
 #include "GameLogic/progression/guide/GuideTypes.h"
 #include "GameLogic/progression/handbook/HandBookTypes.h"
@@ -15,6 +13,7 @@
 #include "GameLogic/ui/UITypes.h"
 #include "GameLogic/ui/startmenu/StartMenuTypes.h"
 #include "GameLogic/services/StoreServices.h"
+#include "GameLogic/sim/BattleRuleTypes.h"
 #include "GameLogic/sim/SimCommand.h"
 #include "GameLogic/view/BattleSounds.h"
 #include "GameLogic/view/ViewModule.h"
@@ -28,8 +27,7 @@ namespace GameLogic {
 // its own registration function, called here once.
 void RegisterGameLogicTypes(GameBase::CodeModule& module) {
     module.Add<GameApp>("GameLogic.GameApp").Static("Entrance", &GameApp::Entrance);
-    EventInterfaceHelper::RegisterTypes(module);
-    RegisterBattleTypes(module);
+    RegisterBattleRuleTypes(module);
     RegisterLevelFlowTypes(module);
     RegisterScienceTypes(module);
     RegisterHandBookTypes(module);
