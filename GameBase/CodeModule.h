@@ -5,7 +5,7 @@
 //   module.Add<HumanRace>("GameLogic.HumanRace").Creates<IRaceAbility>();
 //   module.Add<IActorLogic_Gen>("GameLogic.IActorLogic_Gen")
 //       .Implements<IActorLogic>("GameLogic.IActorLogic")
-//       .Attribute<EventInterfaceImpAttribute>(EEventGroup::GroupLogic)
+//       .Attribute<EventInterfaceImpAttribute>(EEventGroup::Logic)
 //       .Creates<IActorLogic, EventDispatcher&>();
 //   module.Add<GameApp>("GameLogic.GameApp").Static("Entrance", &GameApp::Entrance);
 #include "GameBase/CodeType.h"

@@ -32,6 +32,7 @@ public:
                  std::move(userDatas));
     }
     template <class TTab>
+    // The CreatTab family: spelled as in the design documents, which know them so.
     TTab* CreatTab(TTab* tab, int childID, const std::string& tabName = {}) {
         SetupTab(tab, childID, tabName);
         return tab;

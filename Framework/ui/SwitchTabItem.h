@@ -36,6 +36,7 @@ public:
     void SetRedNote(bool show);
     void SetRedNoteType(int type, std::vector<uint32_t> params = {});
     void SetRedNoteState(bool state);
+    // Spelled as in the design documents, where the game knows it by this name.
     void SetITabTextFontSize(int fontSize);
     std::string GetUiFlag() const;
     virtual Engine::Vector2 SelectRedPointPos() const { return {}; }

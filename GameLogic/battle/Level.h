@@ -54,6 +54,7 @@ public:
 
     // Registries.
     Planet* CreatePlanet(int32_t configID, Vec3 pos);
+    // stratNum: spelled as in the design documents.
     Race* CreateRace(int index, int32_t cfgID, int32_t stratNum);
     Race* AddRace(std::unique_ptr<Race> race);  // registers under its ConfigID
     Being* CreateBeing(Race* race);
@@ -111,6 +112,7 @@ public:
     // The frame whose back action the battle used (the HUD leaves that one alone).
     uint64_t BackUsedFrame() const { return m_BackUsedFrame; }
 
+    // Spelled as in the design documents, where the game knows it by this name.
     bool IsPlanerCanSelect(int32_t uid) const;
     void OnPlanetIsSelected(int32_t uid);
     bool HasSelectedPlanet() const { return CurSelectedPlanet != nullptr; }
@@ -134,6 +136,7 @@ public:
     // Queries.
     float CameraRange() const;
     float LevelRange() const;
+    // Spelled as in the design documents, where the game knows it by this name.
     bool CheckIskWin() const;
     bool IsOnlyPlayer() const;
     Planet* GetPlayerInitPlanet() const;

@@ -27,6 +27,7 @@ private:
     bool m_LoadMetadataAssemblyWait = false;
     bool m_LoadMetadataAssemblyComplete = false;
     const GameBase::CodeModule* m_MainLogicAssembly = nullptr;
+    // Spelled as in the design documents, where the game knows it by this name.
     GameBase::ModuleList m_HotfixAssemblys;
 };
 

@@ -15,6 +15,7 @@ public:
     virtual void ShipIsLand(int shipUID, int planetUID) = 0;
     virtual void BeingIsCollide(int uid, int other) = 0;
     virtual void BeingIsFight(int planetUID) = 0;
+    // Spelled as in the design documents, where the game knows it by this name.
     virtual void LoadCrewCompelet() = 0;
     virtual void PlanetSelected(int uid) = 0;
     virtual void PlanetUnSelected(int uid) = 0;
