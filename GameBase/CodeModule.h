@@ -71,8 +71,8 @@ public:
     // Registers T under its full name; registering the same name again replaces
     // the earlier entry.
     template <class T>
-    TypeRegistration<T> Add(std::string fullName) {
-        return TypeRegistration<T>(AddType(std::move(fullName), typeid(T), std::is_abstract_v<T>));
+    TypeRegistration<T> Add(const std::string& fullName) {
+        return TypeRegistration<T>(AddType(fullName, typeid(T), std::is_abstract_v<T>));
     }
 
     const CodeType* FindType(std::string_view fullName) const;

@@ -20,16 +20,15 @@ namespace Framework {
 class SwitchPageMgr {
 public:
     SwitchPageMgr(Engine::Transform* grid, Engine::Transform* childPageParent, UIBase* owner, bool needSetActive = true);
-    ~SwitchPageMgr();
+    virtual ~SwitchPageMgr();
     SwitchPageMgr(const SwitchPageMgr&) = delete;
     SwitchPageMgr& operator=(const SwitchPageMgr&) = delete;
 
     Notification<int, int> SwitchTabAction;  // (old id, new id)
 
     template <class TPage>
-    void BindChildPage(int childID, const std::string& tabName = {}, std::vector<std::any> userDatas = {}) {
-        BindPage(childID, tabName, std::make_unique<TPage>(), Utility::TypeShortName(typeid(TPage)),
-                 std::move(userDatas));
+    void BindChildPage(int childID, const std::string& tabName = {}, const std::vector<std::any>& userDatas = {}) {
+        BindPage(childID, tabName, std::make_unique<TPage>(), Utility::TypeShortName(typeid(TPage)), userDatas);
     }
     template <class TTab>
     // The CreatTab family: spelled as in the design documents, which know them so.

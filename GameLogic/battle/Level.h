@@ -43,7 +43,7 @@ public:
     // Build: planets (awaiting each view), races, home planets, event handlers, camera,
     // then the state machine. `done` runs when the build has finished (it may run at
     // once when no view is asynchronous). A level destroyed meanwhile stops building.
-    void OnLevelBuild(std::function<void()> done = {});
+    void OnLevelBuild(const std::function<void()>& done = {});
     void LaunchGamePlayFsm();
     // One computer opponent per computer race, of the level's difficulty.
     void SetAI();
