@@ -71,8 +71,11 @@ public:
     // Registers T under its full name; registering the same name again replaces
     // the earlier entry.
     template <class T>
-    TypeRegistration<T> Add(const std::string& fullName) {
-        return TypeRegistration<T>(AddType(fullName, typeid(T), std::is_abstract_v<T>));
+    TypeRegistration<T> Add(std::string fullName) {
+        const std::type_index id = typeid(T);
+        constexpr bool isAbstract = std::is_abstract_v<T>;
+        CodeType& type = AddType(std::move(fullName), id, isAbstract);
+        return TypeRegistration<T>(type);
     }
 
     const CodeType* FindType(std::string_view fullName) const;

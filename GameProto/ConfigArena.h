@@ -58,8 +58,10 @@ struct ConfigArenaAllocator {
     ConfigArenaAllocator(const ConfigArenaAllocator<U>& o) noexcept : arena(o.arena) {}
 
     T* allocate(std::size_t n) {
-        if (n > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_array_new_length();
-        return static_cast<T*>(arena->Allocate(n * sizeof(T), alignof(T)));
+        // T may itself be a pointer: its size is what each element takes.
+        constexpr std::size_t size = sizeof(T);  // NOLINT(bugprone-sizeof-expression)
+        if (n > static_cast<std::size_t>(-1) / size) throw std::bad_array_new_length();
+        return static_cast<T*>(arena->Allocate(n * size, alignof(T)));
     }
     void deallocate(T*, std::size_t) noexcept {}  // all at once, with the arena
 

@@ -27,8 +27,11 @@ public:
     Notification<int, int> SwitchTabAction;  // (old id, new id)
 
     template <class TPage>
-    void BindChildPage(int childID, const std::string& tabName = {}, const std::vector<std::any>& userDatas = {}) {
-        BindPage(childID, tabName, std::make_unique<TPage>(), Utility::TypeShortName(typeid(TPage)), userDatas);
+    void BindChildPage(int childID, const std::string& tabName = {}, std::vector<std::any> userDatas = {}) {
+        // The type's parts first, so the call itself does not depend on TPage.
+        std::unique_ptr<ChildPageBase> page = std::make_unique<TPage>();
+        const std::string resourceName = Utility::TypeShortName(typeid(TPage));
+        BindPage(childID, tabName, std::move(page), resourceName, std::move(userDatas));
     }
     template <class TTab>
     // The CreatTab family: spelled as in the design documents, which know them so.
