@@ -220,6 +220,7 @@ TEST_F(ContentServerTest, SlowHeadersBlockNoOtherClientAndAreCutOff) {
     Serve(limits);
     // Twenty clients sending their request head one byte every two seconds.
     std::vector<int> slow;
+    slow.reserve(20);
     for (int i = 0; i < 20; ++i) slow.push_back(Connect(port));
     std::atomic<bool> stop{false};
     std::thread trickle([&] {
@@ -248,6 +249,7 @@ TEST_F(ContentServerTest, IdleConnectionsCloseAndConnectionsBeyondTheLimitAre503
     limits.idleTimeoutSeconds = 1;
     Serve(limits);
     std::vector<int> idle;
+    idle.reserve(4);
     for (int i = 0; i < 4; ++i) idle.push_back(Connect(port));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));  // let the server take them all
     const Reply busy = Get(port, "/sub/a.txt");
@@ -328,6 +330,7 @@ TEST_F(ContentServerTest, OneAddressHoldsOnlyItsShare) {
     limits.evictAfterSeconds = 30;
     Serve(limits);
     std::vector<int> held;
+    held.reserve(4);
     for (int i = 0; i < 4; ++i) held.push_back(Connect(port));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(Get(port, "/sub/a.txt").status, 503);
