@@ -5,7 +5,7 @@
 //   module.Add<HumanRace>("GameLogic.HumanRace").Creates<IRaceAbility>();
 //   module.Add<IActorLogic_Gen>("GameLogic.IActorLogic_Gen")
 //       .Implements<IActorLogic>("GameLogic.IActorLogic")
-//       .Attribute<EventInterfaceImpAttribute>(EEventGroup::GroupLogic)
+//       .Attribute<EventInterfaceImpAttribute>(EEventGroup::Logic)
 //       .Creates<IActorLogic, EventDispatcher&>();
 //   module.Add<GameApp>("GameLogic.GameApp").Static("Entrance", &GameApp::Entrance);
 #include "GameBase/CodeType.h"
@@ -72,7 +72,10 @@ public:
     // the earlier entry.
     template <class T>
     TypeRegistration<T> Add(std::string fullName) {
-        return TypeRegistration<T>(AddType(std::move(fullName), typeid(T), std::is_abstract_v<T>));
+        const std::type_index id = typeid(T);
+        constexpr bool isAbstract = std::is_abstract_v<T>;
+        CodeType& type = AddType(std::move(fullName), id, isAbstract);
+        return TypeRegistration<T>(type);
     }
 
     const CodeType* FindType(std::string_view fullName) const;

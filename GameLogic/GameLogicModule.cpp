@@ -7,13 +7,12 @@
 #include "GameBase/ModuleRegistry.h"
 #include "GameLogic/GameLogicWiring.h"
 #include "GameLogic/app/GameApp.h"
-#include "GameLogic/app/events/EventInterfaceHelper.h"
-#include "GameLogic/battle/BattleTypes.h"
 #include "GameLogic/battle/flow/LevelFlowTypes.h"
 #include "GameLogic/progression/guide/GuideTypes.h"
 #include "GameLogic/progression/science/ScienceTypes.h"
 #include "GameLogic/ui/UITypes.h"
 #include "GameLogic/ui/startmenu/StartMenuTypes.h"
+#include "GameLogic/sim/BattleRuleTypes.h"
 #include "GameLogic/sim/SimCommand.h"
 #include "GameLogic/view/BattleHaptics.h"
 #include "GameLogic/view/BattleSounds.h"
@@ -30,8 +29,7 @@ namespace GameLogic {
 void RegisterGameLogicTypes(GameBase::CodeModule& module) {
     module.Add<GameApp>("GameLogic.GameApp").Static("Entrance", &GameApp::Entrance);
     WireEntry();
-    EventInterfaceHelper::RegisterTypes(module);
-    RegisterBattleTypes(module);
+    RegisterBattleRuleTypes(module);
     RegisterLevelFlowTypes(module);
     WireLevelFlow();
     RegisterScienceTypes(module);

@@ -22,22 +22,29 @@ public:
     void Expect(std::size_t bytes) { m_NextBlock = std::max(m_NextBlock, bytes); }
 
     void* Allocate(std::size_t bytes, std::size_t align) {
-        std::uintptr_t at = (m_Cursor + (align - 1)) & ~(std::uintptr_t(align) - 1);
-        if (m_Blocks.empty() || at + bytes > m_End) {
+        std::size_t pad = Padding(m_Cursor, align);
+        if (m_Blocks.empty() || pad + bytes > static_cast<std::size_t>(m_End - m_Cursor)) {
             const std::size_t size = std::max(m_NextBlock, bytes + align);
             m_Blocks.emplace_back(new std::byte[size]);
-            m_Cursor = reinterpret_cast<std::uintptr_t>(m_Blocks.back().get());
+            m_Cursor = m_Blocks.back().get();
             m_End = m_Cursor + size;
             m_NextBlock = size * 2;
-            at = (m_Cursor + (align - 1)) & ~(std::uintptr_t(align) - 1);
+            pad = Padding(m_Cursor, align);
         }
+        std::byte* at = m_Cursor + pad;
         m_Cursor = at + bytes;
-        return reinterpret_cast<void*>(at);
+        return at;
     }
 
 private:
     std::vector<std::unique_ptr<std::byte[]>> m_Blocks;
-    std::uintptr_t m_Cursor = 0, m_End = 0;
+    // Bytes from p to the next address that is a multiple of align (a power of two).
+    static std::size_t Padding(const std::byte* p, std::size_t align) {
+        return static_cast<std::size_t>(-reinterpret_cast<std::uintptr_t>(p)) & (align - 1);
+    }
+
+    std::byte* m_Cursor = nullptr;
+    std::byte* m_End = nullptr;
     std::size_t m_NextBlock = 1024;
 };
 
@@ -51,8 +58,10 @@ struct ConfigArenaAllocator {
     ConfigArenaAllocator(const ConfigArenaAllocator<U>& o) noexcept : arena(o.arena) {}
 
     T* allocate(std::size_t n) {
-        if (n > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_array_new_length();
-        return static_cast<T*>(arena->Allocate(n * sizeof(T), alignof(T)));
+        // T may itself be a pointer: its size is what each element takes.
+        constexpr std::size_t size = sizeof(T);  // NOLINT(bugprone-sizeof-expression)
+        if (n > static_cast<std::size_t>(-1) / size) throw std::bad_array_new_length();
+        return static_cast<T*>(arena->Allocate(n * size, alignof(T)));
     }
     void deallocate(T*, std::size_t) noexcept {}  // all at once, with the arena
 

@@ -9,16 +9,13 @@
 #include "Framework/core/Random.h"
 #include "Framework/event/EventBus.h"
 #include "Framework/timer/TimerService.h"
-#include "GameBase/CodeModule.h"
-#include "GameBase/CodeTypes.h"
-#include "GameLogic/app/events/EventInterfaceHelper.h"
 #include "GameLogic/app/events/IActorLogic_Event.h"
-#include "GameLogic/battle/BattleTypes.h"
 #include "GameLogic/battle/Being.h"
 #include "GameLogic/battle/Level.h"
 #include "GameLogic/battle/Planet.h"
 #include "GameLogic/battle/Race.h"
 #include "GameLogic/battle/Ship.h"
+#include "GameLogic/sim/BattleRuleTypes.h"
 #include "GameProto/AllTables.h"
 #include "GameProto/ConfigSystem.h"
 #include "GameProto/ConfigWriter.h"
@@ -108,17 +105,6 @@ void InstallTables() {
     GameConfig::ConfigSystem::Instance().Tables().SetTbGlobalConst(std::make_unique<Const::TbGlobalConst>(gb));
 }
 
-void RegisterOnce() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    static GameBase::CodeModule module("GameLogic");
-    EventInterfaceHelper::RegisterTypes(module);
-    RegisterBattleTypes(module);
-    GameBase::CodeTypes::Instance().Init({&module});
-    EventInterfaceHelper::Init();
-}
-
 // Peak resident memory of this process so far (VmHWM), MB; 0 where /proc is missing.
 double PeakRssMb() {
     FILE* status = std::fopen("/proc/self/status", "r");
@@ -132,7 +118,7 @@ double PeakRssMb() {
 }
 
 void BM_BattleFrame(benchmark::State& state) {
-    RegisterOnce();
+    InstallBattleRuleTypes();
     InstallTables();
     Engine::Random::Seed(11);
     Framework::Random::Seed(11);

@@ -70,7 +70,8 @@ Tween Tweens::OrthoSize(Camera* c, float size, float d) {
     return Bind(c, size, d, [](Camera& x) { return x.OrthographicSize(); }, [](Camera& x, float v) { x.SetOrthographicSize(v); });
 }
 
-Tween Tweens::Float(Component* owner, std::function<float()> get, std::function<void(float)> set, float to, float d) {
+Tween Tweens::Float(Component* owner, const std::function<float()>& get, const std::function<void(float)>& set, float to,
+                    float d) {
     if (!get || !set) {
         Logger::Write(LogLevel::Warning, "Tweens::Float: getter and setter are required");
         return Tween();

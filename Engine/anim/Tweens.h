@@ -32,7 +32,7 @@ public:
 
     // Any float of an object (a UI fill amount, a canvas group's alpha): linked
     // to owner, a component whose death ends the tween. owner may not be null.
-    static Tween Float(Component* owner, std::function<float()> get, std::function<void(float)> set,
+    static Tween Float(Component* owner, const std::function<float()>& get, const std::function<void(float)>& set,
                        float to, float duration);
 
     // Ties any tween or sequence to an object the same way (dropped, untouched,

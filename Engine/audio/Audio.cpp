@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -19,8 +20,8 @@ namespace {
 // the interface's sounds on top, with room to spare.
 constexpr int kChannels = 32;
 
-int ToMixVolume(float v) { return static_cast<int>(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
-int ToMs(float seconds) { return seconds > 0.f ? static_cast<int>(seconds * 1000.f + 0.5f) : 0; }
+int ToMixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME)); }
+int ToMs(float seconds) { return seconds > 0.f ? static_cast<int>(std::lround(seconds * 1000.f)) : 0; }
 
 void LogError(const std::string& msg) { Logger::Write(LogLevel::Error, msg); }
 

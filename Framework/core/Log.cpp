@@ -31,7 +31,7 @@ std::string Log::SetupLogFile(const std::string& dir, Engine::LogLevel level) {
         Error("cannot create log folder {0}: {1}", folder, ec.message());
         return {};
     }
-    const std::string path = folder + "/quarvel.log";
+    std::string path = folder + "/quarvel.log";
     Engine::Logger::Init(path, level);
     return path;
 }

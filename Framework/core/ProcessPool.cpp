@@ -83,6 +83,7 @@ std::vector<ProcessPool::Outcome> ProcessPool::Run(const std::vector<Job>& jobs,
         }
         if (running.empty()) continue;
         std::vector<pollfd> fds;
+        fds.reserve(running.size());
         for (const Running& r : running) fds.push_back({r.fd, POLLIN, 0});
         if (poll(fds.data(), fds.size(), -1) < 0) {
             if (errno == EINTR) continue;

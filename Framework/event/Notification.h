@@ -12,7 +12,7 @@ class Notification {
 public:
     using Handler = typename CallbackList<Args...>::Handler;
 
-    // By identity: Add(this, &Race::OnBeingBorn); the same pair removes it.
+    // By identity: Add(this, &ExtraBreed::ApplyEffect); the same pair removes it.
     template <class C>
     void Add(C* subscriber, void (C::*handler)(Args...)) {
         m_list.Add([subscriber, handler](Args... a) { (subscriber->*handler)(a...); }, subscriber,

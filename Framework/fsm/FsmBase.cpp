@@ -26,7 +26,8 @@ void FsmBase::InitStates(std::vector<std::unique_ptr<FsmStateBase>> states) {
             Log::Error("FSM '{0}': a null state was given and is skipped", m_fullName);
             continue;
         }
-        if (FindState(std::type_index(typeid(*s)))) {
+        const FsmStateBase& state = *s;
+        if (FindState(std::type_index(typeid(state)))) {
             Log::Error("FSM '{0}': state '{1}' is given twice; the second is skipped", m_fullName, s->StateName());
             continue;
         }
@@ -46,8 +47,10 @@ FsmStateBase* FsmBase::FindState(const std::string& fullName) const {
 }
 
 FsmStateBase* FsmBase::FindState(std::type_index type) const {
-    for (auto& s : m_states)
-        if (std::type_index(typeid(*s)) == type) return s.get();
+    for (auto& s : m_states) {
+        const FsmStateBase& state = *s;
+        if (std::type_index(typeid(state)) == type) return s.get();
+    }
     return nullptr;
 }
 

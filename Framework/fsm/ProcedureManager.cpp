@@ -18,6 +18,7 @@ void ProcedureManager::Retire() {
 void ProcedureManager::Initialize(std::vector<std::unique_ptr<ProcedureBase>> procedures) {
     Retire();
     std::vector<std::unique_ptr<FsmStateBase>> states;
+    states.reserve(procedures.size());
     for (auto& p : procedures) states.push_back(std::move(p));
     m_fsm = std::make_unique<ProcedureOwner>("Procedure", this, std::move(states));
 }

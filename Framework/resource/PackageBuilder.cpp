@@ -97,6 +97,7 @@ bool ReadSidecar(const fs::path& file, std::vector<std::string>& tags, int& w, i
 // interpreted. Returns the exit status, or -1 when it could not start.
 int Run(const std::vector<std::string>& args) {
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     pid_t pid;

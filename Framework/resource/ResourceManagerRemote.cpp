@@ -398,7 +398,7 @@ bool ResourceManager::IsOlderThanInstalled(const std::string& version) const {
 }
 
 std::string ResourceManager::OldestAcceptable() const {
-    const std::string floor = VersionFloor();
+    std::string floor = VersionFloor();
     const std::string& installed = InstalledVersion();
     if (floor.empty()) return installed;
     if (installed.empty() || !m_rules.compareVersions) return floor;

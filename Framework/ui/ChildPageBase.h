@@ -10,6 +10,7 @@
 
 namespace Framework {
 
+// Spelled as in the design documents, where the game knows it by this name.
 struct ChildPageSharData {
     std::array<std::any, 3> m_arrParams;
 };

@@ -7,21 +7,10 @@
 #include "Engine/scene/Properties.h"
 #include "Framework/ui/InputFieldCaret.h"
 #include "Framework/ui/RectTransform.h"
+#include "Framework/ui/Utf8.h"
 #include "Framework/ui/Text.h"
 
 namespace Framework {
-
-namespace {
-
-size_t Utf8Len(unsigned char c) {
-    if (c < 0x80) return 1;
-    if ((c >> 5) == 0x6) return 2;
-    if ((c >> 4) == 0xE) return 3;
-    if ((c >> 3) == 0x1E) return 4;
-    return 1;
-}
-
-} // namespace
 
 void InputField::Deserialize(const Engine::Properties& f) {
     Selectable::Deserialize(f);
@@ -61,7 +50,7 @@ std::string InputField::Filter(const std::string& in) const {
     std::string out;
     int count = 0;
     for (size_t i = 0; i < in.size();) {
-        size_t n = Utf8Len(static_cast<unsigned char>(in[i]));
+        size_t n = Utf8SequenceLength(static_cast<unsigned char>(in[i]));
         std::string ch = in.substr(i, n);
         i += n;
         if (characterLimit > 0 && count >= characterLimit) break;

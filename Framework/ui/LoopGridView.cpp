@@ -2,7 +2,6 @@
 
 #include "Engine/scene/GameObject.h"
 #include "Engine/scene/Properties.h"
-#include "Framework/core/Log.h"
 #include "Framework/ui/RectTransform.h"
 #include "Framework/ui/ScrollRect.h"
 
@@ -29,62 +28,30 @@ std::unique_ptr<Engine::Component> LoopGridView::Clone() const {
     return c;
 }
 
-LoopGridView::~LoopGridView() {
-    if (ScrollRect* s = Scroll(); s && m_scrollListener) s->onValueChanged.RemoveListener(m_scrollListener);
-}
-
-ScrollRect* LoopGridView::Scroll() const { return GetGameObject() ? GetGameObject()->GetComponent<ScrollRect>() : nullptr; }
-
-RectTransform* LoopGridView::ContentRect() const {
-    ScrollRect* s = Scroll();
-    return s ? s->Content() : nullptr;
-}
-
 void LoopGridView::InitGridView(int itemTotalCount, ItemProvider provider) {
     m_provider = std::move(provider);
-    m_inited = true;
-    ScrollRect* s = Scroll();
-    RectTransform* c = ContentRect();
-    if (!s || !c) {
-        Log::Error("LoopGridView {0}: needs a ScrollRect with a content", GetGameObject()->GetTransform()->GetPath());
-        return;
-    }
+    InitView(itemTotalCount);
+}
+
+void LoopGridView::ArrangeContent(ScrollRect& s, RectTransform& c) {
     // Content grows from the top-left corner.
-    c->pivot = {0.f, 1.f};
+    c.pivot = {0.f, 1.f};
     if (Vertical()) {
-        c->anchorMin = {0.f, 1.f};
-        c->anchorMax = {1.f, 1.f};
-        c->sizeDelta.x = 0.f;
-        s->horizontal = false;
+        c.anchorMin = {0.f, 1.f};
+        c.anchorMax = {1.f, 1.f};
+        c.sizeDelta.x = 0.f;
+        s.horizontal = false;
     } else {
-        c->anchorMin = {0.f, 0.f};
-        c->anchorMax = {0.f, 1.f};
-        c->sizeDelta.y = 0.f;
-        s->vertical = false;
+        c.anchorMin = {0.f, 0.f};
+        c.anchorMax = {0.f, 1.f};
+        c.sizeDelta.y = 0.f;
+        s.vertical = false;
     }
-    c->SetAnchoredPosition({0.f, 0.f});
-    m_pool.AdoptTemplates(*c);
-    if (!m_scrollListener)
-        m_scrollListener = s->onValueChanged.AddListener([this](Engine::Vector2) { UpdateShownItems(); }, this);
-    SetListItemCount(itemTotalCount, true);
 }
 
-void LoopGridView::AddItemPrefab(const std::string& prefabName, Engine::GameObject* templateObject) {
-    m_pool.AddTemplate(prefabName, templateObject);
-}
-
-LoopGridViewItem* LoopGridView::NewListViewItem(const std::string& prefabName) {
-    if (LoopGridViewItem* parked = m_pool.Unpark(prefabName)) return parked;
-    RectTransform* c = ContentRect();
-    Engine::GameObject* tmpl = m_pool.FindTemplate(prefabName, c);
-    if (!tmpl || !c) {
-        Log::Error("LoopGridView {0}: no item template named {1}", GetGameObject()->GetTransform()->GetPath(), prefabName);
-        return nullptr;
-    }
-    if (m_templateSize.x < 0.f) m_templateSize = RectTransform::Of(tmpl)->Size();
-    LoopGridViewItem* item = m_pool.Make(*tmpl, prefabName, *c);
-    item->m_grid = this;
-    return item;
+void LoopGridView::OnItemMade(LoopListViewItem& item, Engine::GameObject& templateObject) {
+    if (m_templateSize.x < 0.f) m_templateSize = RectTransform::Of(&templateObject)->Size();
+    item.m_grid = this;
 }
 
 Engine::Vector2 LoopGridView::CellSize() const {
@@ -123,7 +90,7 @@ void LoopGridView::UpdateContentSize() {
     c->SetSizeWithCurrentAnchors(Vertical() ? 1 : 0, len);
 }
 
-void LoopGridView::PlaceItem(LoopGridViewItem* item, int index) {
+void LoopGridView::PlaceItem(LoopListViewItem* item, int index) {
     int k = std::max(1, fixedCount);
     int row = Vertical() ? index / k : index % k;
     int col = Vertical() ? index % k : index / k;
@@ -136,38 +103,13 @@ void LoopGridView::PlaceItem(LoopGridViewItem* item, int index) {
     r->SetAnchoredPosition({col * (cell.x + cellPadding.x), -row * (cell.y + cellPadding.y)});
 }
 
-void LoopGridView::SetListItemCount(int count, bool resetPos) {
-    m_count = std::max(0, count);
-    // Cells are asked for again: the data behind every index may have changed.
-    m_pool.ParkAllShown();
-    UpdateContentSize();
-    if (resetPos) {
-        SetScrollOffset(0.f);
-        if (ScrollRect* s = Scroll()) s->StopMovement();
-    }
-    UpdateShownItems();
-}
-
-void LoopGridView::RefreshAllShownItem() {
-    m_pool.ParkAllShown();
-    UpdateShownItems();
-}
-
-void LoopGridView::RefreshItemByItemIndex(int index) {
-    if (m_pool.ParkShown(index)) UpdateShownItems();
-}
-
-LoopGridViewItem* LoopGridView::GetShownItemByItemIndex(int itemIndex) const { return m_pool.ShownAt(itemIndex); }
-
 std::vector<LoopGridViewItem*> LoopGridView::ShownItems() const {
     std::vector<LoopGridViewItem*> out;
     for (auto& [i, item] : m_pool.Shown()) out.push_back(item);
     return out;
 }
 
-void LoopGridView::UpdateShownItems() {
-    if (m_updating || !m_inited || !ContentRect()) return;
-    m_updating = true;
+void LoopGridView::ShownRange(int& first, int& last) const {
     ScrollRect* s = Scroll();
     Engine::Vector2 cell = CellSize();
     float step = Vertical() ? cell.y + cellPadding.y : cell.x + cellPadding.x;
@@ -180,21 +122,15 @@ void LoopGridView::UpdateShownItems() {
         firstLine = std::max(0, static_cast<int>(std::floor(offset / step)));
         lastLine = std::min(RowCount() - 1, static_cast<int>(std::floor((offset + view) / step)));
     }
-    int first = firstLine * k;
-    int last = std::min(m_count - 1, (lastLine + 1) * k - 1);
-    m_pool.ParkShownOutside(first, last);
-    for (int i = first; i <= last; ++i) {
-        if (m_pool.IsShown(i)) continue;
-        int row = Vertical() ? i / k : i % k;
-        int col = Vertical() ? i % k : i / k;
-        m_pool.BeginProvide();
-        LoopGridViewItem* item = m_provider ? m_provider(*this, i, row, col) : nullptr;
-        m_pool.EndProvide(item);
-        if (!item) continue;
-        m_pool.Show(i, item);
-        PlaceItem(item, i);
-    }
-    m_updating = false;
+    first = firstLine * k;
+    last = std::min(m_count - 1, (lastLine + 1) * k - 1);
+}
+
+LoopListViewItem* LoopGridView::ProvideItem(int i) {
+    int k = std::max(1, fixedCount);
+    int row = Vertical() ? i / k : i % k;
+    int col = Vertical() ? i % k : i / k;
+    return m_provider ? m_provider(*this, i, row, col) : nullptr;
 }
 
 void LoopGridView::MovePanelToItemIndex(int index) {
@@ -209,10 +145,6 @@ void LoopGridView::MovePanelToItemIndex(int index) {
     SetScrollOffset(std::clamp(line * step, 0.f, std::max(0.f, contentLen - view)));
     if (s) s->StopMovement();
     UpdateShownItems();
-}
-
-void LoopGridView::LateUpdate() {
-    if (m_inited) UpdateShownItems();
 }
 
 } // namespace Framework

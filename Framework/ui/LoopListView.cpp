@@ -3,7 +3,6 @@
 #include "Engine/app/Application.h"
 #include "Engine/scene/GameObject.h"
 #include "Engine/scene/Properties.h"
-#include "Framework/core/Log.h"
 #include "Framework/ui/RectTransform.h"
 #include "Framework/ui/ScrollRect.h"
 
@@ -32,70 +31,38 @@ std::unique_ptr<Engine::Component> LoopListView::Clone() const {
     return c;
 }
 
-LoopListView::~LoopListView() {
-    if (ScrollRect* s = Scroll(); s && m_scrollListener) s->onValueChanged.RemoveListener(m_scrollListener);
-}
-
 bool LoopListView::Vertical() const {
     return arrangeType == ListItemArrangeType::TopToBottom || arrangeType == ListItemArrangeType::BottomToTop;
 }
 
-ScrollRect* LoopListView::Scroll() const { return GetGameObject() ? GetGameObject()->GetComponent<ScrollRect>() : nullptr; }
-
-RectTransform* LoopListView::ContentRect() const {
-    ScrollRect* s = Scroll();
-    return s ? s->Content() : nullptr;
-}
-
 void LoopListView::InitListView(int itemTotalCount, ItemProvider provider) {
     m_provider = std::move(provider);
-    m_inited = true;
-    ScrollRect* s = Scroll();
-    RectTransform* c = ContentRect();
-    if (!s || !c) {
-        Log::Error("LoopListView {0}: needs a ScrollRect with a content", GetGameObject()->GetTransform()->GetPath());
-        return;
-    }
+    InitView(itemTotalCount);
+}
+
+void LoopListView::ArrangeContent(ScrollRect& s, RectTransform& c) {
     // The content grows from the side the first item is on.
     switch (arrangeType) {
-    case ListItemArrangeType::TopToBottom: c->anchorMin = {0.f, 1.f}; c->anchorMax = {1.f, 1.f}; c->pivot = {0.5f, 1.f}; break;
-    case ListItemArrangeType::BottomToTop: c->anchorMin = {0.f, 0.f}; c->anchorMax = {1.f, 0.f}; c->pivot = {0.5f, 0.f}; break;
-    case ListItemArrangeType::LeftToRight: c->anchorMin = {0.f, 0.f}; c->anchorMax = {0.f, 1.f}; c->pivot = {0.f, 0.5f}; break;
-    case ListItemArrangeType::RightToLeft: c->anchorMin = {1.f, 0.f}; c->anchorMax = {1.f, 1.f}; c->pivot = {1.f, 0.5f}; break;
+    case ListItemArrangeType::TopToBottom: c.anchorMin = {0.f, 1.f}; c.anchorMax = {1.f, 1.f}; c.pivot = {0.5f, 1.f}; break;
+    case ListItemArrangeType::BottomToTop: c.anchorMin = {0.f, 0.f}; c.anchorMax = {1.f, 0.f}; c.pivot = {0.5f, 0.f}; break;
+    case ListItemArrangeType::LeftToRight: c.anchorMin = {0.f, 0.f}; c.anchorMax = {0.f, 1.f}; c.pivot = {0.f, 0.5f}; break;
+    case ListItemArrangeType::RightToLeft: c.anchorMin = {1.f, 0.f}; c.anchorMax = {1.f, 1.f}; c.pivot = {1.f, 0.5f}; break;
     }
     if (Vertical()) {
-        s->horizontal = false;
-        c->sizeDelta.x = 0.f;
+        s.horizontal = false;
+        c.sizeDelta.x = 0.f;
     } else {
-        s->vertical = false;
-        c->sizeDelta.y = 0.f;
+        s.vertical = false;
+        c.sizeDelta.y = 0.f;
     }
-    c->SetAnchoredPosition({0.f, 0.f});
-    m_pool.AdoptTemplates(*c);
-    if (!m_scrollListener)
-        m_scrollListener = s->onValueChanged.AddListener([this](Engine::Vector2) { UpdateShownItems(); }, this);
-    SetListItemCount(itemTotalCount, true);
 }
 
-void LoopListView::AddItemPrefab(const std::string& prefabName, Engine::GameObject* templateObject) {
-    m_pool.AddTemplate(prefabName, templateObject);
-}
-
-LoopListViewItem* LoopListView::NewListViewItem(const std::string& prefabName) {
-    if (LoopListViewItem* parked = m_pool.Unpark(prefabName)) return parked;
-    RectTransform* c = ContentRect();
-    Engine::GameObject* tmpl = m_pool.FindTemplate(prefabName, c);
-    if (!tmpl || !c) {
-        Log::Error("LoopListView {0}: no item template named {1}", GetGameObject()->GetTransform()->GetPath(), prefabName);
-        return nullptr;
-    }
-    LoopListViewItem* item = m_pool.Make(*tmpl, prefabName, *c);
-    item->m_list = this;
+void LoopListView::OnItemMade(LoopListViewItem& item, Engine::GameObject&) {
+    item.m_list = this;
     if (m_itemSize < 0.f) {
-        Engine::Vector2 s = RectTransform::Of(item->GetGameObject())->Size();
+        Engine::Vector2 s = RectTransform::Of(item.GetGameObject())->Size();
         m_itemSize = Vertical() ? s.y : s.x;
     }
-    return item;
 }
 
 float LoopListView::ItemSize() const {
@@ -163,27 +130,6 @@ void LoopListView::PlaceItem(LoopListViewItem* item, int index) {
     }
 }
 
-void LoopListView::SetListItemCount(int count, bool resetPos) {
-    m_count = std::max(0, count);
-    // Every shown row is asked for again: its data may have changed with the count.
-    m_pool.ParkAllShown();
-    UpdateContentSize();
-    if (resetPos) {
-        SetScrollOffset(0.f);
-        if (ScrollRect* s = Scroll()) s->StopMovement();
-    }
-    UpdateShownItems();
-}
-
-void LoopListView::RefreshAllShownItem() {
-    m_pool.ParkAllShown();
-    UpdateShownItems();
-}
-
-void LoopListView::RefreshItemByItemIndex(int index) {
-    if (m_pool.ParkShown(index)) UpdateShownItems();
-}
-
 LoopListViewItem* LoopListView::GetShownItemByIndex(int i) const {
     const auto& shown = m_pool.Shown();
     if (i < 0 || i >= static_cast<int>(shown.size())) return nullptr;
@@ -192,36 +138,22 @@ LoopListViewItem* LoopListView::GetShownItemByIndex(int i) const {
     return it->second;
 }
 
-LoopListViewItem* LoopListView::GetShownItemByItemIndex(int itemIndex) const { return m_pool.ShownAt(itemIndex); }
-
 int LoopListView::FirstShownItemIndex() const {
     const auto& shown = m_pool.Shown();
     return shown.empty() ? -1 : shown.begin()->first;
 }
 
-void LoopListView::UpdateShownItems() {
-    if (m_updating || !m_inited || !ContentRect()) return;
-    m_updating = true;
+void LoopListView::ShownRange(int& first, int& last) const {
     float step = ItemSize() + itemPadding;
     float offset = ScrollOffset();
     float view = ViewportLength();
-    int first = 0, last = -1;
     if (m_count > 0 && step > 0.f) {
         first = std::max(0, static_cast<int>(std::floor((offset - startPadding) / step)));
         last = std::min(m_count - 1, static_cast<int>(std::floor((offset + view - startPadding) / step)));
     }
-    m_pool.ParkShownOutside(first, last);
-    for (int i = first; i <= last; ++i) {
-        if (m_pool.IsShown(i)) continue;
-        m_pool.BeginProvide();
-        LoopListViewItem* item = m_provider ? m_provider(*this, i) : nullptr;
-        m_pool.EndProvide(item);  // slots taken but not returned go back
-        if (!item) continue;
-        m_pool.Show(i, item);
-        PlaceItem(item, i);
-    }
-    m_updating = false;
 }
+
+LoopListViewItem* LoopListView::ProvideItem(int index) { return m_provider ? m_provider(*this, index) : nullptr; }
 
 void LoopListView::MovePanelToItemIndex(int index, float offset) {
     float step = ItemSize() + itemPadding;
@@ -242,7 +174,7 @@ int LoopListView::CurSnapNearestItemIndex() const {
 }
 
 void LoopListView::LateUpdate() {
-    if (!m_inited) return;
+    if (!IsInited()) return;
     ScrollRect* s = Scroll();
     if (itemSnapEnable && s && !s->IsDragging() && m_count > 0) {
         Engine::Vector2 v = s->Velocity();

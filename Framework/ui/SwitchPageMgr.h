@@ -20,7 +20,7 @@ namespace Framework {
 class SwitchPageMgr {
 public:
     SwitchPageMgr(Engine::Transform* grid, Engine::Transform* childPageParent, UIBase* owner, bool needSetActive = true);
-    ~SwitchPageMgr();
+    virtual ~SwitchPageMgr();
     SwitchPageMgr(const SwitchPageMgr&) = delete;
     SwitchPageMgr& operator=(const SwitchPageMgr&) = delete;
 
@@ -28,10 +28,13 @@ public:
 
     template <class TPage>
     void BindChildPage(int childID, const std::string& tabName = {}, std::vector<std::any> userDatas = {}) {
-        BindPage(childID, tabName, std::make_unique<TPage>(), Utility::TypeShortName(typeid(TPage)),
-                 std::move(userDatas));
+        // The type's parts first, so the call itself does not depend on TPage.
+        std::unique_ptr<ChildPageBase> page = std::make_unique<TPage>();
+        const std::string resourceName = Utility::TypeShortName(typeid(TPage));
+        BindPage(childID, tabName, std::move(page), resourceName, std::move(userDatas));
     }
     template <class TTab>
+    // The CreatTab family: spelled as in the design documents, which know them so.
     TTab* CreatTab(TTab* tab, int childID, const std::string& tabName = {}) {
         SetupTab(tab, childID, tabName);
         return tab;

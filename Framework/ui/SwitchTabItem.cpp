@@ -54,7 +54,7 @@ void SwitchTabItem::SetRedNote(bool show) {
     if (m_goRedNote) m_goRedNote->SetActive(show);
 }
 
-void SwitchTabItem::SetRedNoteType(int type, std::vector<uint32_t> params) {
+void SwitchTabItem::SetRedNoteType(int type, const std::vector<uint32_t>& params) {
     if (m_redNote) m_redNote->SetNotifyType(type, params);
     SetRedNote(true);
 }

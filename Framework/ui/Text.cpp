@@ -7,6 +7,7 @@
 #include "Engine/scene/GameObject.h"
 #include "Engine/scene/Properties.h"
 #include "Framework/ui/RectTransform.h"
+#include "Framework/ui/Utf8.h"
 #include "Framework/ui/UICanvas.h"
 #include "Framework/core/Log.h"
 
@@ -33,15 +34,6 @@ TextAnchor ParseAnchor(const std::string& s, TextAnchor def) {
     if (s == "Center") return TextAnchor::MiddleCenter;
     if (s == "Right") return TextAnchor::MiddleRight;
     return def;
-}
-
-// Length in bytes of the UTF-8 sequence starting with c.
-size_t Utf8Len(unsigned char c) {
-    if (c < 0x80) return 1;
-    if ((c >> 5) == 0x6) return 2;
-    if ((c >> 4) == 0xE) return 3;
-    if ((c >> 3) == 0x1E) return 4;
-    return 1;
 }
 
 struct Piece {  // one run's part on one line
@@ -119,7 +111,7 @@ std::vector<Line> LayoutLines(const std::vector<Text::Run>& runs, Engine::Color 
             // Next token: a word (ASCII non-space run plus trailing spaces) or one multi-byte char.
             size_t j = i;
             if (static_cast<unsigned char>(s[j]) >= 0x80) {
-                j += Utf8Len(static_cast<unsigned char>(s[j]));
+                j += Utf8SequenceLength(static_cast<unsigned char>(s[j]));
             } else {
                 while (j < s.size() && s[j] != '\n' && s[j] != ' ' && static_cast<unsigned char>(s[j]) < 0x80) ++j;
                 while (j < s.size() && s[j] == ' ') ++j;

@@ -121,13 +121,13 @@ private:
         }
         return b;
     }
-    void HookTrigger(EventTriggerType type, bool& hooked, std::function<void(PointerEventData&)> fn) {
+    void HookTrigger(EventTriggerType type, bool& hooked, const std::function<void(PointerEventData&)>& fn) {
         if (hooked) return;
         Engine::GameObject* go = gameObject();
         if (!go) return;
         auto* t = go->GetComponent<EventTrigger>();
         if (!t) t = go->AddComponent<EventTrigger>();
-        t->AddListener(type, std::move(fn), this);
+        t->AddListener(type, fn, this);
         m_trigger = t;
         hooked = true;
     }

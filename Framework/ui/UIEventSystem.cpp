@@ -35,6 +35,15 @@ bool IsDragKind(Kind k) {
     return k == Kind::InitDrag || k == Kind::BeginDrag || k == Kind::Drag || k == Kind::EndDrag || k == Kind::Scroll;
 }
 
+// Whether c implements the handler interface; calls its handler when e is given.
+template <class Handler>
+bool Call(Engine::Component* c, PointerEventData* e, void (Handler::*handler)(PointerEventData&)) {
+    auto* h = dynamic_cast<Handler*>(c);
+    if (!h) return false;
+    if (e) (h->*handler)(*e);
+    return true;
+}
+
 // Whether component c handles kind k; calls it when e is given.
 bool Dispatch(Engine::Component* c, Kind k, PointerEventData* e) {
     if (auto* t = dynamic_cast<EventTrigger*>(c); t && IsDragKind(k)) {
@@ -46,26 +55,18 @@ bool Dispatch(Engine::Component* c, Kind k, PointerEventData* e) {
         if (takes && e) t->Raise(TriggerType(k), *e);
         return takes;
     }
-#define QV_UI_CASE(KIND, IFACE, CALL)                               \
-    case KIND:                                                      \
-        if (auto* h = dynamic_cast<IFACE*>(c)) {                    \
-            if (e) h->CALL(*e);                                     \
-            return true;                                            \
-        }                                                           \
-        return false;
     switch (k) {
-        QV_UI_CASE(Kind::Enter, IPointerEnterHandler, OnPointerEnter)
-        QV_UI_CASE(Kind::Exit, IPointerExitHandler, OnPointerExit)
-        QV_UI_CASE(Kind::Down, IPointerDownHandler, OnPointerDown)
-        QV_UI_CASE(Kind::Up, IPointerUpHandler, OnPointerUp)
-        QV_UI_CASE(Kind::Click, IPointerClickHandler, OnPointerClick)
-        QV_UI_CASE(Kind::InitDrag, IInitializePotentialDragHandler, OnInitializePotentialDrag)
-        QV_UI_CASE(Kind::BeginDrag, IBeginDragHandler, OnBeginDrag)
-        QV_UI_CASE(Kind::Drag, IDragHandler, OnDrag)
-        QV_UI_CASE(Kind::EndDrag, IEndDragHandler, OnEndDrag)
-        QV_UI_CASE(Kind::Scroll, IScrollHandler, OnScroll)
+    case Kind::Enter: return Call(c, e, &IPointerEnterHandler::OnPointerEnter);
+    case Kind::Exit: return Call(c, e, &IPointerExitHandler::OnPointerExit);
+    case Kind::Down: return Call(c, e, &IPointerDownHandler::OnPointerDown);
+    case Kind::Up: return Call(c, e, &IPointerUpHandler::OnPointerUp);
+    case Kind::Click: return Call(c, e, &IPointerClickHandler::OnPointerClick);
+    case Kind::InitDrag: return Call(c, e, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+    case Kind::BeginDrag: return Call(c, e, &IBeginDragHandler::OnBeginDrag);
+    case Kind::Drag: return Call(c, e, &IDragHandler::OnDrag);
+    case Kind::EndDrag: return Call(c, e, &IEndDragHandler::OnEndDrag);
+    case Kind::Scroll: return Call(c, e, &IScrollHandler::OnScroll);
     }
-#undef QV_UI_CASE
     return false;
 }
 

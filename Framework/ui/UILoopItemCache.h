@@ -2,13 +2,28 @@
 // UILoopItemCache<TItem>: the item widgets a recycling view's slots carry, keyed by
 // slot id and walked in insertion order; creates an item on a slot the first time
 // the slot is seen. Shared by the recycling list and grid widgets.
+#include "Engine/scene/GameObject.h"
 #include "Framework/ui/LoopListViewItem.h"
+#include "Framework/ui/LoopScrollView.h"
 #include "Framework/ui/UIWidget.h"
+
+#include <string>
 
 #include <utility>
 #include <vector>
 
 namespace Framework {
+
+// A slot from a recycling view (none without a view): by prefab name, or from a
+// template object, which the view then knows by the object's name.
+inline LoopListViewItem* NewLoopSlot(LoopScrollView* view, const std::string& prefabName) {
+    return view ? view->NewListViewItem(prefabName) : nullptr;
+}
+inline LoopListViewItem* NewLoopSlot(LoopScrollView* view, Engine::GameObject* itemTemplate) {
+    if (!view || !itemTemplate) return nullptr;
+    view->AddItemPrefab(itemTemplate->Name(), itemTemplate);
+    return view->NewListViewItem(itemTemplate->Name());
+}
 
 template <class TItem>
 class UILoopItemCache {

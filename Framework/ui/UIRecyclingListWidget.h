@@ -15,14 +15,8 @@ public:
     LoopListView* LoopRectView = nullptr;
 
     LoopListViewItem* CreateItem() { return CreateItem(Utility::TypeShortName(typeid(TItem))); }
-    LoopListViewItem* CreateItem(const std::string& itemName) {
-        return LoopRectView ? LoopRectView->NewListViewItem(itemName) : nullptr;
-    }
-    LoopListViewItem* CreateItem(Engine::GameObject* itemTemplate) {
-        if (!LoopRectView || !itemTemplate) return nullptr;
-        LoopRectView->AddItemPrefab(itemTemplate->Name(), itemTemplate);
-        return LoopRectView->NewListViewItem(itemTemplate->Name());
-    }
+    LoopListViewItem* CreateItem(const std::string& itemName) { return NewLoopSlot(LoopRectView, itemName); }
+    LoopListViewItem* CreateItem(Engine::GameObject* itemTemplate) { return NewLoopSlot(LoopRectView, itemTemplate); }
     TItem* CreateItem(LoopListViewItem* slot) { return m_itemCache.GetOrCreate(*this, slot); }
 
     std::vector<TItem*> GetItemList() const { return m_itemCache.Items(); }

@@ -94,7 +94,7 @@ void Level::LaunchGamePlayFsm() {
 
 // ---- build ------------------------------------------------------------------------
 
-void Level::OnLevelBuild(std::function<void()> done) {
+void Level::OnLevelBuild(const std::function<void()>& done) {
     Framework::Log::Info("当前关卡id={0}", ConfigID);
     BuildLevelBGSize();
     const uint64_t serial = m_Serial;

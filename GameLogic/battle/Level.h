@@ -48,7 +48,7 @@ public:
     // Build: planets (awaiting each view), races, home planets, event handlers, camera,
     // then the state machine. `done` runs when the build has finished (it may run at
     // once when no view is asynchronous). A level destroyed meanwhile stops building.
-    void OnLevelBuild(std::function<void()> done = {});
+    void OnLevelBuild(const std::function<void()>& done = {});
     void LaunchGamePlayFsm();
     // One computer opponent per computer race, of the level's difficulty.
     void SetAI();
@@ -59,6 +59,7 @@ public:
 
     // Registries.
     Planet* CreatePlanet(int32_t configID, Vec3 pos);
+    // stratNum: spelled as in the design documents.
     Race* CreateRace(int index, int32_t cfgID, int32_t stratNum);
     Race* AddRace(std::unique_ptr<Race> race);  // registers under its ConfigID
     Being* CreateBeing(Race* race);
@@ -116,6 +117,7 @@ public:
     // The frame whose back action the battle used (the HUD leaves that one alone).
     uint64_t BackUsedFrame() const { return m_BackUsedFrame; }
 
+    // Spelled as in the design documents, where the game knows it by this name.
     bool IsPlanerCanSelect(int32_t uid) const;
     void OnPlanetIsSelected(int32_t uid);
     bool HasSelectedPlanet() const { return CurSelectedPlanet != nullptr; }
@@ -139,6 +141,7 @@ public:
     // Queries.
     float CameraRange() const;
     float LevelRange() const;
+    // Spelled as in the design documents, where the game knows it by this name.
     bool CheckIskWin() const;
     bool IsOnlyPlayer() const;
     Planet* GetPlayerInitPlanet() const;

@@ -36,6 +36,7 @@ public:
     void AddBreedBeing(Being* newBeing);
     void AddLandBeing(Being* being);
     void RemoveBeing(Being* being);
+    // Aplly, Cancle, Dirction: spelled as in the design documents, which know them so.
     void ApllyEffectOnBeing(Being* being);
     void CancleEffectOnBeing(Being* being);
     bool GetBeingDirction();

@@ -31,6 +31,7 @@ public:
     void SetRegisterCrewNum(int num) { m_Data->RegisterCrewCount = num; }
     void LoadCrew(Being* crew) { CrewList.push_back(crew); }
     void Launch();
+    // landPanet: spelled as in the design documents.
     void Land(Planet* landPanet);
     void RemoveShip();
     // Forgets the race and hands the record to the level (the caller pools the object).

@@ -129,7 +129,7 @@ FlightPrediction ShipFlight::Predict(const FlightWorld& world, FlightState start
                                      float maxSeconds) {
     FlightPrediction out;
     const int steps = std::max(0, static_cast<int>(std::ceil(maxSeconds / kStep)));
-    out.Points.reserve(static_cast<size_t>(steps / kPointEvery + 2));
+    out.Points.reserve(static_cast<size_t>(steps) / kPointEvery + 2);
     out.Points.push_back(start.Position);
     FlightState s = start;
     int i = 0;

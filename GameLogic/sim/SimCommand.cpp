@@ -3,16 +3,12 @@
 #include "Engine/app/Application.h"
 #include "Framework/Framework.h"
 #include "Framework/resource/ResourceManager.h"
-#include "GameBase/CodeModule.h"
-#include "GameBase/CodeTypes.h"
-#include "GameLogic/app/events/EventInterfaceHelper.h"
-#include "GameLogic/app/events/GameEvent.h"
 #include "GameLogic/app/BattleConfig.h"
-#include "GameLogic/battle/BattleTypes.h"
 #include "GameLogic/battle/ai/OpponentDifficulty.h"
 #include "GameLogic/battle/quick/QuickBattle.h"
 #include "GameLogic/battle/quick/QuickMapGenerator.h"
 #include "GameLogic/sim/BalanceReport.h"
+#include "GameLogic/sim/BattleRuleTypes.h"
 #include "GameLogic/sim/ISimPlayer.h"
 #include "GameLogic/sim/SimRunner.h"
 #include "GameLogic/sim/SimSweep.h"
@@ -34,20 +30,6 @@
 namespace GameLogic {
 
 namespace {
-
-// The battle's by-name types and the event senders. The level's flow states are left
-// out on purpose: the runner plays the gameplay states' part itself, with no input,
-// no windows and no profile to save.
-void RegisterSimTypes() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    static GameBase::CodeModule module("GameLogic");
-    EventInterfaceHelper::RegisterTypes(module);
-    RegisterBattleTypes(module);
-    GameBase::CodeTypes::Instance().Init({&module});
-    if (!GameEvent::Get<IActorLogic>()) EventInterfaceHelper::Init();
-}
 
 std::string ContentDirOf(const SimOptions& o) {
     if (!o.ContentDir.empty()) return o.ContentDir;
@@ -123,7 +105,7 @@ bool SimCommand::StartEngine(const SimOptions& options, std::ostream& err) {
     Framework::Install(fw);
     resources.InstallAsAssetSource();
     resources.InstallFrameHook();
-    RegisterSimTypes();
+    InstallBattleRuleTypes();
     InstallViews(app);
     return true;
 }

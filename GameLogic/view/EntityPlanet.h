@@ -46,6 +46,7 @@ public:
     Engine::SpriteRenderer* FlagSprite = nullptr;
     Engine::CircleCollider2D* Collider = nullptr;
     Engine::TextLabel* ResourceNumLabel = nullptr;
+    // Spelled as in the design documents, where the game knows it by this name.
     Engine::TextLabel* PapulationLabel = nullptr;
     Engine::SpriteRenderer* Selection = nullptr;
     Engine::SpriteRenderer* InnerSelection = nullptr;

@@ -18,10 +18,12 @@ struct TextMode {
     std::string Label_Load_Load_Progress = N_("正在载入...{0}%");
     std::string Label_Net_UnReachable = N_("当前网络不可用，请检查本地网络设置后点击确认进行重试");
     std::string Label_Net_Error = N_("网络异常，请重试");
+    // Spelled as in the design documents, where the game knows it by this name.
     std::string Label_RemoteUrlisNull = N_("热更地址为空");
     std::string Label_RequestVersionIng = N_("正在向服务器请求版本信息中...");
     std::string Label_App_id = N_("游戏版本: {0}");
     std::string Label_Res_id = N_("资源版本: {0}");
+    // Spelled as in the design documents, where the game knows it by this name.
     std::string Label_Clear_Comfirm = N_("是否清理本地资源?(清理完成后会关闭游戏且重新下载最新资源)");
     std::string Label_Btn_Update = N_("确定");
     std::string Label_Btn_Ignore = N_("取消");

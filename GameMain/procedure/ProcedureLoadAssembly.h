@@ -19,14 +19,17 @@ protected:
 private:
     void AllAssemblyLoadComplete();
 
-    int m_LoadAssetCount = 0;
-    int m_LoadMetadataAssetCount = 0;
-    int m_FailureAssetCount = 0;
-    bool m_LoadAssemblyWait = false;
+    // The counters and waits of loading modules from content, a path this build does
+    // not have: kept so the procedure's state reads as the launcher's design has it.
+    [[maybe_unused]] int m_LoadAssetCount = 0;
+    [[maybe_unused]] int m_LoadMetadataAssetCount = 0;
+    [[maybe_unused]] int m_FailureAssetCount = 0;
+    [[maybe_unused]] bool m_LoadAssemblyWait = false;
     bool m_LoadAssemblyComplete = false;
-    bool m_LoadMetadataAssemblyWait = false;
+    [[maybe_unused]] bool m_LoadMetadataAssemblyWait = false;
     bool m_LoadMetadataAssemblyComplete = false;
     const GameBase::CodeModule* m_MainLogicAssembly = nullptr;
+    // Spelled as in the design documents, where the game knows it by this name.
     GameBase::ModuleList m_HotfixAssemblys;
 };
 

@@ -190,6 +190,7 @@ bool RunOpenCC(const std::string& config, const std::vector<std::string>& in, co
     // No shell: the arguments go to opencc as they are.
     std::vector<std::string> args = {"opencc", "-c", config, "-i", input, "-o", output};
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid = 0;

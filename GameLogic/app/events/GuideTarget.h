@@ -11,8 +11,10 @@ enum class GuideTarget : int32_t {
     Breed = 2,
     IntroduceMark = 3,
     LoadCrew = 4,
+    // Spelled as in the design documents, where the game knows it by this name.
     LuanchShip = 5,
     OccupyPlanet = 6,
+    // Spelled as in the design documents, where the game knows it by this name.
     CameraControll = 7,
     LevelComplete = 8,
     Introduce2 = 9,

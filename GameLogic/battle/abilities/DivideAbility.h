@@ -17,6 +17,7 @@ public:
     void Resume() override;
     void Unload() override;
 
+    // Spelled as in the design documents, where the game knows it by this name.
     void LaunchAblity();
     void CheckDivide();
     void Divide();

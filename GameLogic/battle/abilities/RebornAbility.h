@@ -21,6 +21,7 @@ public:
 
     // Called by the being's death while it still knows its planet and race.
     void OnBeingDying(Planet* planet) override;
+    // Spelled as in the design documents, where the game knows it by this name.
     void LaunchAblity(Planet* planet);
     bool IsRunning() const { return m_Running; }
     static constexpr float Delay = 30.0f;

@@ -31,6 +31,7 @@ public:
     void Init();
     Framework::Task<> StartLevel(int32_t levelID);
     Framework::Task<> LoadLevel(int32_t levelID);
+    // Spelled as in the design documents, where the game knows it by this name.
     Framework::Task<> InternelLoadLevel(int32_t levelID);
     // Not awaited by their callers; errors are reported as unobserved and end the operation.
     void LoadNextLevel();

@@ -135,6 +135,7 @@ bool QuickMapGenerator::Generate(uint64_t seed, QuickSize size, int enemies, Qui
             const float a = turn + rng.Range(-0.5f, 0.5f) * step;
             const float d = rng.Range(spec.outer * 0.25f, farthest(*kind));
             std::vector<QuickPlanet> copies;
+            copies.reserve(static_cast<size_t>(races));
             for (int r = 0; r < races; ++r)
                 copies.push_back(Make(*kind, Rotate({std::cos(a) * d, std::sin(a) * d}, step * static_cast<float>(r)), -1));
             std::vector<QuickPlanet> trial = out.Planets;

@@ -38,6 +38,7 @@ public:
     // The hint for dragging a crew out of a planet.
     void LaunchGuideEffect(bool isShow);
     // The hint for moving and zooming the camera.
+    // Spelled as in the design documents, where the game knows it by this name.
     void CamreGuideEffect(bool isShow);
 
     // A popup asked for while the window was not open (it was reopened for it): the

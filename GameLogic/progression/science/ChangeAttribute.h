@@ -15,6 +15,7 @@ public:
 
 protected:
     // The first element of the node's EffectParams; false (logged) when there is none.
+    // Spelled as in the design documents, where the game knows it by this name.
     bool EffecParam(float& out) const { return Param(0, out); }
 };
 

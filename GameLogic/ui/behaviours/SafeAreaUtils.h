@@ -25,6 +25,7 @@ protected:
 private:
     Framework::RectTransform* m_SafeAreaRoot = nullptr;
     const Framework::CanvasScaler* m_CanvasScaler = nullptr;
+    // Spelled as in the design documents, where the game knows them by these names.
     Engine::Vector2 chacheAnchorMin, chacheAnchorMax, chacheOffsetMax, chacheOffsetMin;
 };
 

@@ -44,6 +44,7 @@ private:
     Framework::Button* m_btnGetMoney = nullptr;
     Framework::InputField* m_tfInputSetLevel = nullptr;
     Framework::Button* m_btnSetLevel = nullptr;
+    // Spelled as in the design documents, where the game knows them by these names.
     int32_t m_RecordeMoneyNum = 0;
     int32_t m_RecordeLevelNum = 0;
 };

@@ -28,7 +28,7 @@ void UITipsHelper::ShowTips(const std::string& info, const std::string& color, i
 }
 
 namespace {
-void RetryTip(std::string info, std::string color, int fontsize, int triesLeft) {
+void RetryTip(const std::string& info, const std::string& color, int fontsize, int triesLeft) {
     auto* window = Framework::UIModule::Instance().GetWindow<UITipsWindow>();
     if (window && window->IsLoadDone()) {
         UITipsHelper::ShowTips(info, color, fontsize);

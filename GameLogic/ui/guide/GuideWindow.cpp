@@ -51,7 +51,7 @@ void GuideWindow::RegisterEvent() {
     AddUIEvent<bool>(ICommonUI_Event::GuideLaunchEffect, [this](bool on) { ShowLaunchGuideVFX(on); });
     AddUIEvent<bool>(ICommonUI_Event::GuideCameraEffect, [this](bool on) { ShowCameraGuideVFX(on); });
     AddUIEvent<GuideTarget, GuidePopupParam>(ICommonUI_Event::ShowGuideTips,
-                                             [this](GuideTarget target, GuidePopupParam param) {
+                                             [this](GuideTarget target, const GuidePopupParam& param) {
                                                  // Shown here: no longer waiting for the layout.
                                                  GuideTarget t;
                                                  GuidePopupParam p;

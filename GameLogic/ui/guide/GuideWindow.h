@@ -64,6 +64,7 @@ private:
     Engine::GameObject* m_goGuideMask = nullptr;
     Engine::GameObject* m_goVfxGuideCamera = nullptr;
     Engine::GameObject* m_goVfxGuideLaunch = nullptr;
+    // Spelled as in the design documents, where the game knows it by this name.
     Engine::GameObject* m_goDescriptPopup = nullptr;
     Framework::RectTransform* m_rectMaskImage = nullptr;
     Framework::Image* m_imgMaskBg = nullptr;

@@ -48,6 +48,7 @@ private:
     Engine::GameObject* m_itemTab = nullptr;
     Engine::Transform* m_tfChildPageRoot = nullptr;
     Framework::Button* m_btnClose = nullptr;
+    // Spelled as in the design documents, where the game knows it by this name.
     Framework::Text* m_tmpDescript = nullptr;
     std::unique_ptr<Framework::SwitchPageMgr> m_HandBookSwitchPageMgr;
     std::map<int, std::string> m_PageDescriptions;  // the last description shown, by page

@@ -34,6 +34,7 @@ public:
     Framework::Task<> RefreshShow();
     void ItemOnClick(ScienceTreeItem* item);
     void RefreshBtn();
+    // Spelled as in the design documents, where the game knows it by this name.
     void RefreshDescript();
 
     ScienceTreeItem* CurSelectItem() const { return m_CurSelectItem; }
@@ -57,6 +58,7 @@ private:
     void ClearLines();
 
     Framework::Button* m_btnClose = nullptr;
+    // Spelled as in the design documents, where the game knows it by this name.
     Framework::Text* m_tmpDescript = nullptr;
     Engine::GameObject* m_itemLine = nullptr;
     Engine::GameObject* m_itemSkillTree = nullptr;

@@ -269,6 +269,7 @@ TEST_F(ContentServerTest, SlowHeadersBlockNoOtherClientAndAreCutOff) {
     Serve(limits);
     // Twenty clients sending their request head one byte every two seconds.
     std::vector<int> slow;
+    slow.reserve(20);
     for (int i = 0; i < 20; ++i) slow.push_back(Connect(port));
     std::atomic<bool> stop{false};
     std::thread trickle([&] {
@@ -297,6 +298,7 @@ TEST_F(ContentServerTest, IdleConnectionsCloseAndConnectionsBeyondTheLimitAre503
     limits.idleTimeoutSeconds = 1;
     Serve(limits);
     std::vector<int> idle;
+    idle.reserve(4);
     for (int i = 0; i < 4; ++i) idle.push_back(Connect(port));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));  // let the server take them all
     const Reply busy = Get(port, "/sub/a.txt");
@@ -377,6 +379,7 @@ TEST_F(ContentServerTest, OneAddressHoldsOnlyItsShare) {
     limits.evictAfterSeconds = 30;
     Serve(limits);
     std::vector<int> held;
+    held.reserve(4);
     for (int i = 0; i < 4; ++i) held.push_back(Connect(port));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(Get(port, "/sub/a.txt").status, 503);

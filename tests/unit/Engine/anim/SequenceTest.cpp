@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 using Engine::Ease;
@@ -13,7 +14,7 @@ using Engine::TweenManager;
 namespace {
 
 void Advance(TweenManager& tm, float seconds, float step = 0.05f) {
-    int n = int(seconds / step + 0.5f);
+    int n = static_cast<int>(std::lround(seconds / step));
     for (int i = 0; i < n; ++i) tm.Update(step, step);
 }
 

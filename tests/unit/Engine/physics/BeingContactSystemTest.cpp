@@ -78,7 +78,8 @@ TEST_P(BeingContactBruteForce, MatchesOverManyFrames) {
     uint32_t nextId = std::get<1>(GetParam());
     for (int p = 0; p < planets; ++p) {
         int g = sys.AddGroup();
-        float cx = 5.f * static_cast<float>(p % 3), cy = 5.f * static_cast<float>(p / 3);
+        const int column = p % 3, row = p / 3;  // three planets a row
+        float cx = 5.f * static_cast<float>(column), cy = 5.f * static_cast<float>(row);
         for (int k = 0; k < 60; ++k) {
             Orbiter o{{}, nextId, cx, cy, 2.6f + 0.4f * u(rng), u(rng) * 6.2832f,
                       (u(rng) < 0.5f ? -1.f : 1.f) * (0.5f + 2.f * u(rng)) * speedScale, 0.05f + 0.1f * u(rng)};

@@ -202,7 +202,7 @@ TEST_F(ScriptRunnerTest, WaitsCountGameFramesAndPassingEndsTheRun) {
 
 TEST_F(ScriptRunnerTest, FailedExpectationReportsLineExpectedFoundAndScreenshot) {
     ui.open["BattleWindow"] = true;
-    ui.elements["BattleWindow/Root/m_tmpMoney"] = {true, {10.f, 10.f}, true, "90", ""};
+    ui.elements["BattleWindow/Root/m_tmpMoney"] = {true, {10.f, 10.f}, true, "90", "", {}};
     EXPECT_EQ(Run("wait-frames 1\nexpect-text BattleWindow Root/m_tmpMoney \"100\"\nquit\n"), ScriptRunner::ExitFailed);
     const std::string msg = messages.str();
     EXPECT_NE(msg.find("case.qs:2: expect-text BattleWindow Root/m_tmpMoney \"100\""), std::string::npos) << msg;
@@ -214,7 +214,7 @@ TEST_F(ScriptRunnerTest, FailedExpectationReportsLineExpectedFoundAndScreenshot)
 }
 
 TEST_F(ScriptRunnerTest, WindowWaitsTimeOutAndVisibilityIsChecked) {
-    ui.elements["Popup/Root/m_btnOk"] = {false, {5.f, 5.f}, false, "", ""};
+    ui.elements["Popup/Root/m_btnOk"] = {false, {5.f, 5.f}, false, "", "", {}};
     // A window that never opens fails after its timeout (0.25 s = 15 frames).
     const uint64_t start = Frame();
     EXPECT_EQ(Run("wait-window Popup 0.25\n"), ScriptRunner::ExitFailed);
@@ -279,7 +279,7 @@ TEST_F(ScriptRunnerTest, PlanetsGoThroughTheGameQueries) {
 
 TEST_F(ScriptRunnerTest, ClicksPressAndReleaseOnTheElementCentre) {
     ui.open["Menu"] = true;
-    ui.elements["Menu/Root/m_btnStart"] = {true, {40.f, 60.f}, false, "", ""};
+    ui.elements["Menu/Root/m_btnStart"] = {true, {40.f, 60.f}, false, "", "", {}};
     bool sawDown = false, sawUp = false;
     int cb = Engine::Application::Instance().AddCallback(Engine::Phase::EarlyUpdate, [&] {
         if (Engine::Input::GetMouseButtonDown(0)) sawDown = Engine::Input::MousePosition() == Engine::Vector2{40.f, 60.f};
@@ -318,7 +318,7 @@ TEST_F(ScriptRunnerTest, GameEndingDuringTheScript) {
 
 TEST_F(ScriptRunnerTest, ExpectTextTakesTheShownOrTheSourceText) {
     ui.open["Menu"] = true;
-    ui.elements["Menu/Root/m_btnStart/Text"] = {true, {10.f, 10.f}, true, "Start", "开始游戏"};
+    ui.elements["Menu/Root/m_btnStart/Text"] = {true, {10.f, 10.f}, true, "Start", "开始游戏", {}};
     EXPECT_EQ(Run("expect-text Menu Root/m_btnStart/Text \"开始游戏\"\n"
                   "expect-text Menu Root/m_btnStart/Text \"Start\"\n"
                   "expect-shown-text Menu Root/m_btnStart/Text \"Start\"\n"

@@ -222,7 +222,9 @@ std::string CheckPlayable(const Device& dev, const std::set<std::string>& allowe
     EXPECT_GE(Framework::ContentVersion::Compare(rm.VersionFloor(), floor), 0)
         << kill << ": the version floor fell to \"" << rm.VersionFloor() << "\"";
     // Nothing older than the content before the update gets in, whatever the kill left.
-    if (floor != "1.0.0") EXPECT_TRUE(rm.IsOlderThanInstalled("1.5.0")) << kill << ": 1.5.0 would be taken";
+    if (floor != "1.0.0") {
+        EXPECT_TRUE(rm.IsOlderThanInstalled("1.5.0")) << kill << ": 1.5.0 would be taken";
+    }
     const std::string version = rm.PackageVersion();
     auto it = kVersions.find(version);
     if (it == kVersions.end() || !allowed.count(version)) {
@@ -506,7 +508,9 @@ TEST(DownloadKill, EveryStartFindsPlayableContentAndTheUpdateCompletes) {
         if (offline.empty()) FAIL() << what;
         (offline == ph.to ? sum.offlineNew : sum.offlineOld)++;
         sum.unrecorded += offline != ph.to && AllNewFilesInPlace(slotDir, next);
-        if (last.stage == Done) EXPECT_EQ(offline, ph.to) << what << ": a finished update was lost";
+        if (last.stage == Done) {
+            EXPECT_EQ(offline, ph.to) << what << ": a finished update was lost";
+        }
 
         // (b) The server is back: the update completes from where the kill left it.
         const size_t requestsBefore = server.Requests().size();

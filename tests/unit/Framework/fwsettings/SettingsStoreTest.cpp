@@ -275,7 +275,9 @@ TEST(SettingsStore, NotARegularFileOrTooLargeIsKeptAsideWithoutReadingIt) {
         EXPECT_FALSE(s.Load(dir.path.string())) << c.what;
         EXPECT_TRUE(s.Keys().empty()) << c.what;
         EXPECT_TRUE(log.Contains("cannot be read")) << c.what;
-        if (std::string(c.what) == "too large") EXPECT_TRUE(log.Contains("larger than")) << "refused for its size";
+        if (std::string(c.what) == "too large") {
+            EXPECT_TRUE(log.Contains("larger than")) << "refused for its size";
+        }
         auto entries = dir.Entries();
         ASSERT_EQ(entries.size(), 1u) << c.what;
         EXPECT_EQ(entries[0].rfind("settings.json.broken-", 0), 0u) << c.what;

@@ -11,7 +11,6 @@
 #include "Framework/ui/UIListWidget.h"
 #include "Framework/ui/UILoopGridWidget.h"
 #include "Framework/ui/UILoopListWidget.h"
-#include "Framework/ui/UnOrderMultiMapSet.h"
 
 using namespace Framework;
 using UITest::Fixture;
@@ -305,22 +304,4 @@ TEST_F(ListWidgetTest, TabPagesLoadOnFirstShowAndAnnounceEverySwitch) {
     EXPECT_EQ(mgr.CurrentChildID, 2);
     mgr.RefreshCurrentChildPage();
     EXPECT_EQ(static_cast<PageAlpha*>(mgr.GetChildPage(2))->refreshes, 1);
-}
-
-TEST(UnOrderMultiMapSet, AddRemoveContainsAndCount) {
-    UnOrderMultiMapSet<int, std::string> m;
-    m.Add(1, "a");
-    m.Add(1, "b");
-    m.Add(1, "a");  // a set: once
-    m.Add(2, "c");
-    EXPECT_EQ(m.Count(), 3);
-    EXPECT_TRUE(m.Contains(1, "b"));
-    EXPECT_FALSE(m.Contains(3, "a"));
-    EXPECT_TRUE(m[3].empty());
-    EXPECT_EQ(m.GetDictionary().count(3), 0u);  // reading a missing key stores nothing
-    EXPECT_TRUE(m.Remove(2, "c"));
-    EXPECT_EQ(m.GetDictionary().count(2), 0u);  // the last value takes its key along
-    EXPECT_FALSE(m.Remove(2, "c"));
-    EXPECT_FALSE(m.Remove(1, "z"));
-    EXPECT_EQ(m.Count(), 2);
 }

@@ -94,6 +94,7 @@ TEST(UnOrderMultiMapSet, KeysLiveOnlyWhileTheirSetIsNotEmpty) {
     UnOrderMultiMapSet<int, std::string> m;
     m.Add(1, "a");
     m.Add(1, "b");
+    EXPECT_FALSE(m.Add(1, "a"));  // a set: once
     m.Add(2, "c");
     EXPECT_EQ(m.Count(), 3u);
     EXPECT_TRUE(m.Contains(1, "a"));

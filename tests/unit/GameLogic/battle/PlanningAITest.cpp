@@ -317,7 +317,9 @@ TEST(OpponentDifficulty, TheLevelPicksTheOpponentByDifficulty) {
         ASSERT_EQ(w.level->AIList().size(), 1u);
         auto* simple = dynamic_cast<SimpleAI*>(w.level->AIList()[0].get());
         EXPECT_EQ(simple == nullptr, c.planner);
-        if (simple) EXPECT_FLOAT_EQ(simple->BehaviourCycleCooldown(), c.cooldown);
+        if (simple) {
+            EXPECT_FLOAT_EQ(simple->BehaviourCycleCooldown(), c.cooldown);
+        }
     }
     World plain;  // nobody set it: Normal, the plain opponent
     EXPECT_EQ(plain.level->Difficulty(), OpponentDifficulty::Normal);
