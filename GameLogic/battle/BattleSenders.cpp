@@ -1,5 +1,9 @@
 #include "GameLogic/battle/BattleSenders.h"
 
+#include "Framework/event/EventBus.h"
+
+#include <string>
+
 namespace GameLogic {
 namespace {
 Framework::EventBus& ProcessBus() { return Framework::EventBus::Instance(); }

@@ -468,7 +468,9 @@ TEST_F(ElementsTest, ReadableFloorStaysOnlyWhileTheControlsStayOnTheScreen) {
         fit.Check(UIModule::Instance().Canvas(), *scaler, {key});
         EXPECT_EQ(fit.Fits(), c.fits) << c.name << " (" << fit.Offender() << ")";
         EXPECT_NEAR(scaler->CanvasSize().y, c.canvasH, 0.5f) << c.name;
-        if (!c.fits) EXPECT_EQ(fit.Offender(), "UI/Panel") << c.name;
+        if (!c.fits) {
+            EXPECT_EQ(fit.Offender(), "UI/Panel") << c.name;
+        }
         Engine::GameObject::DestroyImmediate(panel);
     }
     Engine::Screen::Set(1080, 1920, 1.f);
