@@ -7,9 +7,9 @@
 namespace Framework {
 
 struct InstallOptions {
-    std::string dataDir;        // settings store folder; "" = default data folder
-    bool loadSettings = true;   // read settings.json during Install
-    bool hasSeed = false;       // seed the framework generator (else from the engine's options)
+    std::string dataDir;      // settings store folder; "" = default data folder
+    bool loadSettings = true; // read settings.json during Install
+    bool hasSeed = false;     // seed the framework generator (else from the engine's options)
     uint64_t seed = 0;
 };
 

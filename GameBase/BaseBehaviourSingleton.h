@@ -24,7 +24,7 @@ public:
     virtual void OnResume() {}
     virtual void OnDrawGizmos() {}
 
-    std::string TypeName() const;  // short name of the concrete class
+    std::string TypeName() const; // short name of the concrete class
 };
 
 } // namespace GameBase

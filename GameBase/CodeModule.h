@@ -45,9 +45,7 @@ public:
     TypeRegistration& Creates() {
         static_assert(std::is_base_of_v<Base, T>, "T must derive from Base");
         m_Type.AddFactory<Base, Args...>(std::function<std::unique_ptr<Base>(Args...)>(
-            [](Args... args) -> std::unique_ptr<Base> {
-                return std::make_unique<T>(std::forward<Args>(args)...);
-            }));
+            [](Args... args) -> std::unique_ptr<Base> { return std::make_unique<T>(std::forward<Args>(args)...); }));
         return *this;
     }
     TypeRegistration& Static(std::string name, StaticMethod method) {

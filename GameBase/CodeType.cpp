@@ -27,7 +27,10 @@ void CodeType::AddInterface(std::type_index id, std::string fullName) {
 
 void CodeType::AddStaticMethod(std::string name, StaticMethod method) {
     for (auto& [n, m] : m_StaticMethods)
-        if (n == name) { m = method; return; }
+        if (n == name) {
+            m = method;
+            return;
+        }
     m_StaticMethods.emplace_back(std::move(name), method);
 }
 

@@ -35,7 +35,7 @@ public:
     CodeType& operator=(const CodeType&) = delete;
 
     const std::string& FullName() const { return m_FullName; }
-    std::string_view Name() const;  // after the last '.'
+    std::string_view Name() const; // after the last '.'
     std::type_index Id() const { return m_Id; }
     bool IsAbstract() const { return m_IsAbstract; }
 
@@ -61,7 +61,9 @@ public:
         return fn(std::forward<Args>(args)...);
     }
     template <class Base, class... Args>
-    bool CanCreate() const { return m_Factories.count(FactoryKey<Base, Args...>()) != 0; }
+    bool CanCreate() const {
+        return m_Factories.count(FactoryKey<Base, Args...>()) != 0;
+    }
 
     StaticMethod FindStaticMethod(std::string_view name) const;
 
@@ -78,7 +80,9 @@ private:
     template <class Base, class... Args>
     using Factory = std::function<std::unique_ptr<Base>(Args...)>;
     template <class Base, class... Args>
-    static std::type_index FactoryKey() { return typeid(Factory<Base, Args...>); }
+    static std::type_index FactoryKey() {
+        return typeid(Factory<Base, Args...>);
+    }
 
     std::string m_FullName;
     std::type_index m_Id;

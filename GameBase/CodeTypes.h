@@ -22,7 +22,7 @@ public:
     using TypeSet = std::unordered_set<const CodeType*>;
 
     static CodeTypes& Instance();
-    static void DestroyInstance();  // tests only
+    static void DestroyInstance(); // tests only
 
     // Adds every type of the modules (a later module overrides an earlier type
     // of the same full name) and records each concrete type under its markers.
@@ -30,7 +30,9 @@ public:
 
     TypeSet GetTypes(std::type_index markerType) const;
     template <class Marker>
-    TypeSet GetTypes() const { return GetTypes(typeid(Marker)); }
+    TypeSet GetTypes() const {
+        return GetTypes(typeid(Marker));
+    }
     const TypeMap& GetTypes() const { return _allTypes; }
 
     // Logs an error and returns null for a name that is not registered.

@@ -9,8 +9,8 @@ class GameTickWatcher {
 public:
     GameTickWatcher();
     void Refresh();
-    float ElapseTime() const;  // seconds, truncated to whole milliseconds
-    void LogUsedTime() const;  // "Used Time: {0}"
+    float ElapseTime() const; // seconds, truncated to whole milliseconds
+    void LogUsedTime() const; // "Used Time: {0}"
 
     static int64_t NowTicks();
 

@@ -20,8 +20,8 @@ public:
     // The module of that name, created on first use.
     CodeModule& Add(std::string_view name);
     const CodeModule* Find(std::string_view name) const;
-    ModuleList Modules() const;  // in registration order
-    void Clear();                // tests only
+    ModuleList Modules() const; // in registration order
+    void Clear();               // tests only
 
 private:
     std::vector<std::unique_ptr<CodeModule>> m_Modules;

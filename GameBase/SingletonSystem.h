@@ -17,14 +17,14 @@ class ISingleton;
 class SingletonSystem {
 public:
     static void Retain(ISingleton* singleton);
-    static void Release(ISingleton* singleton);  // only removes it from the list
+    static void Release(ISingleton* singleton); // only removes it from the list
 
     // Scene objects kept across scene loads, keyed by their name. Retain keeps
     // the first object of a name (and, while the application runs, moves it to
     // the scene that survives loads); Release destroys a registered one.
     static void Retain(Engine::GameObject* go);
     static void Release(Engine::GameObject* go);
-    static Engine::GameObject* GetGameObject(std::string_view name);  // null when missing or dead
+    static Engine::GameObject* GetGameObject(std::string_view name); // null when missing or dead
     static bool ContainsKey(std::string_view name);
 
     // Destroys every retained scene object, then releases every retained

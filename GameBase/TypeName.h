@@ -6,10 +6,12 @@
 
 namespace GameBase {
 
-std::string DemangledTypeName(const std::type_info& type);  // "GameBase::X<int>"
-std::string ShortTypeName(const std::type_info& type);      // "X<int>"
+std::string DemangledTypeName(const std::type_info& type); // "GameBase::X<int>"
+std::string ShortTypeName(const std::type_info& type);     // "X<int>"
 
 template <class T>
-std::string ShortTypeName() { return ShortTypeName(typeid(T)); }
+std::string ShortTypeName() {
+    return ShortTypeName(typeid(T));
+}
 
 } // namespace GameBase

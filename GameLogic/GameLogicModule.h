@@ -29,8 +29,8 @@ struct SimRequest {
     bool Json = false;
     std::string ContentDir;
     std::vector<double> ShotTimes;
-    std::string ShotPrefix;  // "" with shots: "sim_<level>"
-    std::vector<std::string> MoreArgs;  // further sim words (--player, --sweep, ...), as typed
+    std::string ShotPrefix;            // "" with shots: "sim_<level>"
+    std::vector<std::string> MoreArgs; // further sim words (--player, --sweep, ...), as typed
 };
 // `quarvel sim`: the process ends when it returns (its engine stops for the exit).
 int RunSimCommand(const SimRequest& request);

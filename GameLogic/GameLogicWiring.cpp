@@ -51,7 +51,8 @@ void LoadSceneThen(const char* scene, std::function<void()> done) {
     Engine::SceneManager::Instance().LoadSceneAsync(name, [name, done = std::move(done)](bool ok) {
         // A missing scene keeps the current one; the menu still opens over it
         // rather than leaving the player on a blank screen.
-        if (!ok) Framework::Log::Error("Scene {0} could not be loaded; the start menu opens over the current one", name);
+        if (!ok)
+            Framework::Log::Error("Scene {0} could not be loaded; the start menu opens over the current one", name);
         if (done) done();
     });
 }
@@ -80,7 +81,8 @@ void WireLevelFlow() {
         LevelFlowServices::SetCameraEnable = [](bool on) { LevelCameraManager::Instance().IsEnable = on; };
     if (!LevelFlowServices::MoveCameraToTarget)
         LevelFlowServices::MoveCameraToTarget = [](Vec3 target, std::function<void()> arrived) {
-            LevelCameraManager::Instance().MoveCameraToTarget(Engine::Vector3{target.x, target.y, target.z}, std::move(arrived));
+            LevelCameraManager::Instance().MoveCameraToTarget(Engine::Vector3{target.x, target.y, target.z},
+                                                              std::move(arrived));
         };
     if (!LevelFlowServices::MoveCameraToOpening)
         LevelFlowServices::MoveCameraToOpening = [](std::function<void()> arrived) {
@@ -105,7 +107,9 @@ void WireHandBook() {
     auto& hooks = HandBookManager::Hooks();
     hooks.ShowTips = ShowTips;
     hooks.OpenAdOffer = OpenAdOffer;
-    hooks.PlayUISound = [](const std::string& sound) { Engine::Audio::Instance().Play(Engine::AudioType::UISound, sound); };
+    hooks.PlayUISound = [](const std::string& sound) {
+        Engine::Audio::Instance().Play(Engine::AudioType::UISound, sound);
+    };
     hooks.MarkUnlocked = [](uint32_t type, uint32_t index) {
         RedNoteMgr::Instance().SetNotifyValue(RedNoteNotify::BookHand, true, type, index);
     };
@@ -145,7 +149,8 @@ void WireStore() {
     auto& ui = Framework::UIModule::Instance();
     ui.RegisterWindow<StoreLoginWindow>(StoreSDKManager::LoginWindow, WindowAttribute{UILayer::UI, true, 10.f, {}});
     // The platform's own screens stand above everything of the game's.
-    ui.RegisterWindow<LocalLoginWindow>(LocalStorePlatform::LoginWindow, WindowAttribute{UILayer::System, false, 0.f, {}});
+    ui.RegisterWindow<LocalLoginWindow>(LocalStorePlatform::LoginWindow,
+                                        WindowAttribute{UILayer::System, false, 0.f, {}});
     ui.RegisterWindow<LocalAdWindow>(LocalAdSession::Window, WindowAttribute{UILayer::System, true, 0.f, {}});
     // The ad offer's watch button: the only rewarded-video request the game makes.
     CommonUISeams::LoadRewardVideoAd = [](bool horizontal) {

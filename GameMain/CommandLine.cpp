@@ -73,26 +73,46 @@ Setter PassOn(const char* word) {
 }
 
 struct Option {
-    const char* name;      // without the leading "--"
+    const char* name; // without the leading "--"
     bool takesValue;
     unsigned scope;
-    const char* expected;  // what a valid value looks like, for the error line
+    const char* expected; // what a valid value looks like, for the error line
     Setter set;
 };
 
 const std::vector<Option>& Options() {
     static const std::vector<Option> options = {
-        {"headless", false, kPlay, "", [](auto& o, auto&) { o.Launch.Headless = true; return true; }},
-        {"data-dir", true, kAll, "a folder", [](auto& o, auto& v) { o.Launch.DataDir = v; return !v.empty(); }},
-        {"content", true, kAll, "a folder", [](auto& o, auto& v) { o.Launch.ContentDir = v; return !v.empty(); }},
+        {"headless", false, kPlay, "",
+         [](auto& o, auto&) {
+             o.Launch.Headless = true;
+             return true;
+         }},
+        {"data-dir", true, kAll, "a folder",
+         [](auto& o, auto& v) {
+             o.Launch.DataDir = v;
+             return !v.empty();
+         }},
+        {"content", true, kAll, "a folder",
+         [](auto& o, auto& v) {
+             o.Launch.ContentDir = v;
+             return !v.empty();
+         }},
         {"mode", true, kPlay, "editor, offline, host or web",
          [](auto& o, auto& v) {
              o.Launch.Mode = v;
              o.Launch.ModeGiven = true;
              return OneOf(v, {"editor", "offline", "host", "web"});
          }},
-        {"server", true, kPlay, "a URL", [](auto& o, auto& v) { o.Launch.Server = v; return !v.empty(); }},
-        {"update-url", true, kPlay, "a URL", [](auto& o, auto& v) { o.Launch.UpdateUrl = v; return !v.empty(); }},
+        {"server", true, kPlay, "a URL",
+         [](auto& o, auto& v) {
+             o.Launch.Server = v;
+             return !v.empty();
+         }},
+        {"update-url", true, kPlay, "a URL",
+         [](auto& o, auto& v) {
+             o.Launch.UpdateUrl = v;
+             return !v.empty();
+         }},
         {"seed", true, kPlay | kSim, "a non-negative integer",
          [](auto& o, auto& v) {
              uint64_t s = 0;
@@ -101,7 +121,11 @@ const std::vector<Option>& Options() {
              o.Sim.Seed = s;
              return true;
          }},
-        {"script", true, kPlay, "a file", [](auto& o, auto& v) { o.Launch.Script = v; return !v.empty(); }},
+        {"script", true, kPlay, "a file",
+         [](auto& o, auto& v) {
+             o.Launch.Script = v;
+             return !v.empty();
+         }},
         {"level", true, kPlay | kSim, "a level id",
          [](auto& o, auto& v) {
              long long id = 0;
@@ -110,7 +134,11 @@ const std::vector<Option>& Options() {
              o.Sim.Level = int(id);
              return true;
          }},
-        {"account", true, kPlay, "a name", [](auto& o, auto& v) { o.Launch.Account = v; return !v.empty(); }},
+        {"account", true, kPlay, "a name",
+         [](auto& o, auto& v) {
+             o.Launch.Account = v;
+             return !v.empty();
+         }},
         {"compliance", true, kPlay, "an integer code",
          [](auto& o, auto& v) {
              long long c = 0;
@@ -130,7 +158,11 @@ const std::vector<Option>& Options() {
              o.Launch.Frames = n;
              return true;
          }},
-        {"screenshot", true, kPlay, "a file", [](auto& o, auto& v) { o.Launch.Screenshot = v; return !v.empty(); }},
+        {"screenshot", true, kPlay, "a file",
+         [](auto& o, auto& v) {
+             o.Launch.Screenshot = v;
+             return !v.empty();
+         }},
         {"window", true, kPlay, "WIDTHxHEIGHT, e.g. 540x960",
          [](auto& o, auto& v) {
              size_t x = v.find('x');
@@ -150,7 +182,11 @@ const std::vector<Option>& Options() {
              o.Launch.PixelRatio = float(r);
              return true;
          }},
-        {"fullscreen", false, kPlay, "", [](auto& o, auto&) { o.Launch.Fullscreen = true; return true; }},
+        {"fullscreen", false, kPlay, "",
+         [](auto& o, auto&) {
+             o.Launch.Fullscreen = true;
+             return true;
+         }},
         {"world-scale", true, kPlay, "a number from 0.25 to 1",
          [](auto& o, auto& v) {
              double s = 0.0;
@@ -164,7 +200,11 @@ const std::vector<Option>& Options() {
              o.LogLevelGiven = true;
              return OneOf(v, {"debug", "info", "warning", "error", "fatal"});
          }},
-        {"dev", false, kPlay, "", [](auto& o, auto&) { o.Launch.Dev = true; return true; }},
+        {"dev", false, kPlay, "",
+         [](auto& o, auto&) {
+             o.Launch.Dev = true;
+             return true;
+         }},
         {"language", true, kPlay, "ChineseSimplified, ChineseTraditional or English (or zh_CN, zh_TW, en)",
          [](auto& o, auto& v) {
              Framework::Language l;
@@ -181,7 +221,11 @@ const std::vector<Option>& Options() {
          }},
         {"max-seconds", true, kSim, "a positive number of seconds",
          [](auto& o, auto& v) { return ParsePositiveDouble(v, o.Sim.MaxSeconds); }},
-        {"json", false, kSim, "", [](auto& o, auto&) { o.Sim.Json = true; return true; }},
+        {"json", false, kSim, "",
+         [](auto& o, auto&) {
+             o.Sim.Json = true;
+             return true;
+         }},
         {"shot", true, kSim, "a number of game seconds, 0 or more",
          [](auto& o, auto& v) {
              double t = 0.0;
@@ -189,7 +233,11 @@ const std::vector<Option>& Options() {
              o.Sim.ShotTimes.push_back(t);
              return true;
          }},
-        {"shot-prefix", true, kSim, "a file name prefix", [](auto& o, auto& v) { o.Sim.ShotPrefix = v; return !v.empty(); }},
+        {"shot-prefix", true, kSim, "a file name prefix",
+         [](auto& o, auto& v) {
+             o.Sim.ShotPrefix = v;
+             return !v.empty();
+         }},
         {"player", true, kSim, "idle, opponent or greedy",
          [](auto& o, auto& v) {
              o.Sim.MoreArgs.insert(o.Sim.MoreArgs.end(), {"--player", v});
@@ -225,8 +273,16 @@ const std::vector<Option>& Options() {
         {"players", true, kSim, "strategies separated by commas", PassOn("--players")},
         {"report", true, kSim, "a file", PassOn("--report")},
         {"plot-seed", true, kSim, "a positive integer", PassOn("--plot-seed")},
-        {"tables", true, kDump | kCheck, "a folder", [](auto& o, auto& v) { o.TablesDir = v; return !v.empty(); }},
-        {"table", true, kDump, "a table name", [](auto& o, auto& v) { o.TableName = v; return !v.empty(); }},
+        {"tables", true, kDump | kCheck, "a folder",
+         [](auto& o, auto& v) {
+             o.TablesDir = v;
+             return !v.empty();
+         }},
+        {"table", true, kDump, "a table name",
+         [](auto& o, auto& v) {
+             o.TableName = v;
+             return !v.empty();
+         }},
     };
     return options;
 }
@@ -269,7 +325,11 @@ bool ParseCommandWords(const std::vector<std::string>& args, Command& cmd, size_
         else if (!config && sub == "list") cmd = Command::ContentList;
         else if (!config && sub == "verify") cmd = Command::ContentVerify;
         else {
-            if (sub == "--help") { cmd = Command::Help; next = 2; return true; }
+            if (sub == "--help") {
+                cmd = Command::Help;
+                next = 2;
+                return true;
+            }
             error = config ? "config: expected 'dump' or 'check'" : "content: expected 'info', 'list' or 'verify'";
             if (!sub.empty()) error += ", got '" + sub + "'";
             return false;
@@ -288,7 +348,10 @@ bool CommandLine::Parse(const std::vector<std::string>& args, ParsedCommandLine&
     size_t i = 0;
     Command cmd = Command::Play;
     if (!ParseCommandWords(args, cmd, i, error)) return false;
-    if (cmd == Command::Help) { out.Cmd = Command::Help; return true; }
+    if (cmd == Command::Help) {
+        out.Cmd = Command::Help;
+        return true;
+    }
     const unsigned scope = ScopeOf(cmd);
     bool help = false, version = false;
 
@@ -338,8 +401,14 @@ bool CommandLine::Parse(const std::vector<std::string>& args, ParsedCommandLine&
         }
     }
 
-    if (help) { out.Cmd = Command::Help; return true; }
-    if (version) { out.Cmd = Command::Version; return true; }
+    if (help) {
+        out.Cmd = Command::Help;
+        return true;
+    }
+    if (version) {
+        out.Cmd = Command::Version;
+        return true;
+    }
     if (out.Launch.Fullscreen && out.Launch.WindowWidth > 0) {
         error = "--window and --fullscreen exclude each other";
         return false;
@@ -354,60 +423,59 @@ bool CommandLine::Parse(const std::vector<std::string>& args, ParsedCommandLine&
 }
 
 std::string CommandLine::Usage() {
-    return
-        "Usage: quarvel [OPTIONS]\n"
-        "       quarvel sim --level ID [--runs N] [--seed N] [--max-seconds S] [--json]\n"
-        "                   [--shot S]... [--shot-prefix P] [--player idle|opponent|greedy] [--timeline S]\n"
-        "                   [--opponent easy|normal|hard]\n"
-        "       quarvel sim --quick SEED [--size small|medium|large] [--enemies 1|2|3] [--opponent D] ...\n"
-        "       quarvel sim --sweep [--seeds N] [--seed FIRST] [--max-seconds S] [--jobs N] [--levels A,B]\n"
-        "                   [--players P,Q] [--opponents D,E] [--quick N] [--report FILE]\n"
-        "                   [--plot-seed N] [--json]\n"
-        "       quarvel config dump [--tables DIR] [--table NAME]\n"
-        "       quarvel config check [--tables DIR]\n"
-        "       quarvel content info|list|verify [--content DIR]\n"
-        "\n"
-        "Options (--opt VALUE or --opt=VALUE):\n"
-        "  --headless                 no window and no audio device; fixed 1/60 s frames\n"
-        "  --data-dir DIR             settings, player profile, downloaded content and logs\n"
-        "  --content DIR              content package folder\n"
-        "  --mode editor|offline|host|web\n"
-        "                             resource play mode (default offline)\n"
-        "  --server URL               content server address for host/web mode\n"
-        "  --update-url URL           address of the remote update data (enables it)\n"
-        "  --seed N                   seed every random generator\n"
-        "  --script FILE              run an automation script; exit 0 when every expectation held\n"
-        "  --level ID                 once the game has started, load level ID directly\n"
-        "  --account NAME             sign in to the local store platform as NAME\n"
-        "  --compliance CODE          age-compliance result of the local store platform (default 500)\n"
-        "  --ad-result complete|skip|fail|load-error\n"
-        "                             how the local rewarded-video screen ends\n"
-        "  --frames N                 stop after N frames\n"
-        "  --screenshot FILE          save the last rendered frame as PNG when the run ends\n"
-        "  --window WxH | --fullscreen\n"
-        "  --world-scale S            draw the battle's world at S (0.25-1) of the screen's\n"
-        "                             resolution (default: chosen from the frame time)\n"
-        "  --pixel-ratio R            headless: pixels per point (a phone's screen: 2 or 3)\n"
-        "  --log-level debug|info|warning|error|fatal\n"
-        "                             console log level (default info; warning for sim)\n"
-        "  --dev                      developer mode: F12 opens the developer window\n"
-        "  --language NAME            ChineseSimplified, ChineseTraditional or English for this run\n"
-        "                             (default: the one chosen in the settings, else the desktop's)\n"
-        "  --help | --version\n"
-        "\n"
-        "Tools:\n"
-        "  sim                        play a level headless with computer players on every side;\n"
-        "                             --shot S saves the first run at S game seconds as P_<S>.png\n"
-        "                             (P from --shot-prefix, default sim_<level>)\n"
-        "  config dump                print the config tables as JSON (--tables DIR, --table NAME)\n"
-        "  config check               check the config tables' content rules\n"
-        "  content info               package folder, version, asset count and total size\n"
-        "  content list               every asset: name, kind, size, tags\n"
-        "  content verify             check the package folder before publishing: sizes, SHA-256,\n"
-        "                             required assets, duplicate paths, version; exit 1 on a problem\n"
-        "\n"
-        "Exit status: 0 done; 1 failed (a script's expectation, a screenshot, the last save);\n"
-        "2 bad usage or script; 3 another game is running on the same data folder.\n";
+    return "Usage: quarvel [OPTIONS]\n"
+           "       quarvel sim --level ID [--runs N] [--seed N] [--max-seconds S] [--json]\n"
+           "                   [--shot S]... [--shot-prefix P] [--player idle|opponent|greedy] [--timeline S]\n"
+           "                   [--opponent easy|normal|hard]\n"
+           "       quarvel sim --quick SEED [--size small|medium|large] [--enemies 1|2|3] [--opponent D] ...\n"
+           "       quarvel sim --sweep [--seeds N] [--seed FIRST] [--max-seconds S] [--jobs N] [--levels A,B]\n"
+           "                   [--players P,Q] [--opponents D,E] [--quick N] [--report FILE]\n"
+           "                   [--plot-seed N] [--json]\n"
+           "       quarvel config dump [--tables DIR] [--table NAME]\n"
+           "       quarvel config check [--tables DIR]\n"
+           "       quarvel content info|list|verify [--content DIR]\n"
+           "\n"
+           "Options (--opt VALUE or --opt=VALUE):\n"
+           "  --headless                 no window and no audio device; fixed 1/60 s frames\n"
+           "  --data-dir DIR             settings, player profile, downloaded content and logs\n"
+           "  --content DIR              content package folder\n"
+           "  --mode editor|offline|host|web\n"
+           "                             resource play mode (default offline)\n"
+           "  --server URL               content server address for host/web mode\n"
+           "  --update-url URL           address of the remote update data (enables it)\n"
+           "  --seed N                   seed every random generator\n"
+           "  --script FILE              run an automation script; exit 0 when every expectation held\n"
+           "  --level ID                 once the game has started, load level ID directly\n"
+           "  --account NAME             sign in to the local store platform as NAME\n"
+           "  --compliance CODE          age-compliance result of the local store platform (default 500)\n"
+           "  --ad-result complete|skip|fail|load-error\n"
+           "                             how the local rewarded-video screen ends\n"
+           "  --frames N                 stop after N frames\n"
+           "  --screenshot FILE          save the last rendered frame as PNG when the run ends\n"
+           "  --window WxH | --fullscreen\n"
+           "  --world-scale S            draw the battle's world at S (0.25-1) of the screen's\n"
+           "                             resolution (default: chosen from the frame time)\n"
+           "  --pixel-ratio R            headless: pixels per point (a phone's screen: 2 or 3)\n"
+           "  --log-level debug|info|warning|error|fatal\n"
+           "                             console log level (default info; warning for sim)\n"
+           "  --dev                      developer mode: F12 opens the developer window\n"
+           "  --language NAME            ChineseSimplified, ChineseTraditional or English for this run\n"
+           "                             (default: the one chosen in the settings, else the desktop's)\n"
+           "  --help | --version\n"
+           "\n"
+           "Tools:\n"
+           "  sim                        play a level headless with computer players on every side;\n"
+           "                             --shot S saves the first run at S game seconds as P_<S>.png\n"
+           "                             (P from --shot-prefix, default sim_<level>)\n"
+           "  config dump                print the config tables as JSON (--tables DIR, --table NAME)\n"
+           "  config check               check the config tables' content rules\n"
+           "  content info               package folder, version, asset count and total size\n"
+           "  content list               every asset: name, kind, size, tags\n"
+           "  content verify             check the package folder before publishing: sizes, SHA-256,\n"
+           "                             required assets, duplicate paths, version; exit 1 on a problem\n"
+           "\n"
+           "Exit status: 0 done; 1 failed (a script's expectation, a screenshot, the last save);\n"
+           "2 bad usage or script; 3 another game is running on the same data folder.\n";
 }
 
 std::string CommandLine::VersionLine(const std::string& version) { return "quarvel " + version; }

@@ -19,18 +19,18 @@ struct SimArgs {
     std::optional<uint64_t> Seed;
     double MaxSeconds = 900.0;
     bool Json = false;
-    std::vector<double> ShotTimes;  // --shot S (repeatable): game seconds of the first run
-    std::string ShotPrefix;         // --shot-prefix P: files P_<s>.png
+    std::vector<double> ShotTimes; // --shot S (repeatable): game seconds of the first run
+    std::string ShotPrefix;        // --shot-prefix P: files P_<s>.png
     bool Sweep = false;
-    std::vector<std::string> MoreArgs;  // strategy and sweep words, passed on as typed
+    std::vector<std::string> MoreArgs; // strategy and sweep words, passed on as typed
 };
 
 struct ParsedCommandLine {
     Command Cmd = Command::Play;
-    GameBase::LaunchOptions Launch;  // play options (also --data-dir/--content/--log-level of tools)
+    GameBase::LaunchOptions Launch; // play options (also --data-dir/--content/--log-level of tools)
     SimArgs Sim;
-    std::string TablesDir;  // config dump|check --tables
-    std::string TableName;  // config dump --table
+    std::string TablesDir; // config dump|check --tables
+    std::string TableName; // config dump --table
     bool LogLevelGiven = false;
 };
 

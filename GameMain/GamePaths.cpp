@@ -34,7 +34,7 @@ std::string GamePaths::LogDir(const std::string& dataDirOption) {
 
 std::vector<std::string> GamePaths::ContentCandidates(const std::string& contentOption, const std::string& buildPackage,
                                                       const std::string& sourceContent) {
-    if (!contentOption.empty()) return {contentOption};  // asked for: no silent fallback
+    if (!contentOption.empty()) return {contentOption}; // asked for: no silent fallback
     std::vector<std::string> list;
     for (const std::string& c : {Env("QUARVEL_CONTENT"), InstalledPackage(), buildPackage, sourceContent})
         if (!c.empty()) list.push_back(c);

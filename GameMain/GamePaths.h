@@ -17,8 +17,7 @@ public:
     // The package an installed game ships beside its executable, or empty.
     static std::string InstalledPackage();
     // Candidates in order of preference (non-empty entries only).
-    static std::vector<std::string> ContentCandidates(const std::string& contentOption,
-                                                      const std::string& buildPackage,
+    static std::vector<std::string> ContentCandidates(const std::string& contentOption, const std::string& buildPackage,
                                                       const std::string& sourceContent);
     // The first candidate holding a manifest.json; "" when none does.
     static std::string FindContent(const std::vector<std::string>& candidates);

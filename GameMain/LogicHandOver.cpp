@@ -19,7 +19,8 @@ bool LogicHandOver::Run(const std::string& moduleName, const std::string& typeNa
     return Run(registry.Modules(), *main, typeName);
 }
 
-bool LogicHandOver::Run(const GameBase::ModuleList& modules, const GameBase::CodeModule& main, const std::string& typeName) {
+bool LogicHandOver::Run(const GameBase::ModuleList& modules, const GameBase::CodeModule& main,
+                        const std::string& typeName) {
     const GameBase::CodeType* type = main.FindType(typeName);
     if (!type) {
         Engine::Logger::Write(Engine::LogLevel::Fatal, "Main logic type '" + typeName + "' missing.");

@@ -13,7 +13,7 @@ void QuitSignals::Install() {
     struct sigaction sa {};
     sa.sa_handler = OnQuitSignal;
     sigemptyset(&sa.sa_mask);
-    sa.sa_flags = 0;  // no SA_RESTART: a blocking wait returns and the loop sees the flag
+    sa.sa_flags = 0; // no SA_RESTART: a blocking wait returns and the loop sees the flag
     sigaction(SIGINT, &sa, nullptr);
     sigaction(SIGTERM, &sa, nullptr);
 }

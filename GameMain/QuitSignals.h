@@ -8,8 +8,8 @@ class QuitSignals {
 public:
     static void Install();
     static bool Requested();
-    static int Signal();  // the signal received, 0 when none
-    static void Reset();  // tests
+    static int Signal(); // the signal received, 0 when none
+    static void Reset(); // tests
 };
 
 } // namespace GameMain

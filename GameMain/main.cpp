@@ -43,7 +43,7 @@ using GameMain::Command;
 using GameMain::ParsedCommandLine;
 
 constexpr int kExitUsage = 2;
-constexpr int kExitBusy = 3;  // another game holds the data folder
+constexpr int kExitBusy = 3; // another game holds the data folder
 
 int UsageError(const std::string& message) {
     std::fprintf(stderr, "quarvel: %s\n", message.c_str());
@@ -95,8 +95,7 @@ int RunConfig(const ParsedCommandLine& cl) {
         std::string dir = ToolContentDir(cl.Launch), error;
         auto& resources = Framework::ResourceManager::Instance();
         if (dir.empty() || !resources.InitPackage(dir, &error)) {
-            std::fprintf(stderr, "quarvel: no readable content package%s%s\n", error.empty() ? "" : ": ",
-                         error.c_str());
+            std::fprintf(stderr, "quarvel: no readable content package%s%s\n", error.empty() ? "" : ": ", error.c_str());
             return 1;
         }
         resources.InstallAsAssetSource();
@@ -160,7 +159,8 @@ bool InitContent(const GameBase::LaunchOptions& o) {
     if (dir.empty() || !resources.InitPackage(dir, &error)) {
         std::string what = error.empty() ? "no content package with a manifest.json" : error;
         if (!o.ContentDir.empty()) {
-            Engine::Logger::Write(Engine::LogLevel::Error, "Content package " + o.ContentDir + " cannot be read: " + what);
+            Engine::Logger::Write(Engine::LogLevel::Error,
+                                  "Content package " + o.ContentDir + " cannot be read: " + what);
             std::fprintf(stderr, "quarvel: content package %s cannot be read: %s\n", o.ContentDir.c_str(), what.c_str());
             return false;
         }
@@ -174,7 +174,8 @@ bool InitContent(const GameBase::LaunchOptions& o) {
 
 // A data folder that exists and can be read but not written (a read-only disk).
 bool ReadOnlyFolder(const std::string& dir) {
-    return ::access(dir.c_str(), R_OK | X_OK) == 0 && ::access(dir.c_str(), W_OK) != 0 && (errno == EROFS || errno == EACCES);
+    return ::access(dir.c_str(), R_OK | X_OK) == 0 && ::access(dir.c_str(), W_OK) != 0 &&
+           (errno == EROFS || errno == EACCES);
 }
 
 // The language the player chose (this run's --language, else the stored one, else
@@ -204,7 +205,8 @@ int Play(const ParsedCommandLine& cl) {
     case Framework::DataDirLock::Result::Locked: break;
     case Framework::DataDirLock::Result::HeldByOther: {
         SpeakTheChosenLanguage(o, dataDir);
-        const std::string text = Framework::Log::Format(Framework::Tr(N_("游戏已在运行，它正在使用数据文件夹{0}：本次启动退出")), dataDir);
+        const std::string text = Framework::Log::Format(
+            Framework::Tr(N_("游戏已在运行，它正在使用数据文件夹{0}：本次启动退出")), dataDir);
         std::fprintf(stderr, "quarvel: %s\n", text.c_str());
         // Started from a desktop icon nobody reads stderr.
         if (!o.Headless) Engine::Application::ShowErrorBox("Quarvel", text);
@@ -269,8 +271,8 @@ int Play(const ParsedCommandLine& cl) {
     }
     if (readOnly) {
         SpeakTheChosenLanguage(o, dataDir);
-        const std::string text =
-            Framework::Log::Format(Framework::Tr(N_("数据文件夹{0}无法写入：游戏照常开始，但本次进度不会保存")), dataDir);
+        const std::string text = Framework::Log::Format(
+            Framework::Tr(N_("数据文件夹{0}无法写入：游戏照常开始，但本次进度不会保存")), dataDir);
         Engine::Logger::Write(Engine::LogLevel::Warning,
                               "Read-only data folder " + dataDir + " (" + error + "): progress is not kept");
         std::fprintf(stderr, "quarvel: %s\n", text.c_str());
@@ -288,7 +290,8 @@ int Play(const ParsedCommandLine& cl) {
     GameLogic::RegisterGameLogicModule();
     // The launcher's chain runs on the procedure machine from the first frame and
     // ends by handing over to GameApp.Entrance of the built-in module.
-    GameMain::Launcher::Configure(resolved, GameMain::GamePaths::FindContent(ContentCandidates(resolved)), QUARVEL_VERSION);
+    GameMain::Launcher::Configure(resolved, GameMain::GamePaths::FindContent(ContentCandidates(resolved)),
+                                  QUARVEL_VERSION);
     GameMain::Launcher::Start();
 
     int code = script ? script->Run(o.Frames) : engine.Run(o.Frames);
@@ -320,28 +323,19 @@ int main(int argc, char** argv) {
     if (!GameMain::CommandLine::Parse(args, cl, error)) return UsageError(error + " (see --help)");
 
     switch (cl.Cmd) {
-    case Command::Help:
-        std::fputs(GameMain::CommandLine::Usage().c_str(), stdout);
-        return 0;
-    case Command::Version:
-        std::puts(GameMain::CommandLine::VersionLine(QUARVEL_VERSION).c_str());
-        return 0;
+    case Command::Help: std::fputs(GameMain::CommandLine::Usage().c_str(), stdout); return 0;
+    case Command::Version: std::puts(GameMain::CommandLine::VersionLine(QUARVEL_VERSION).c_str()); return 0;
     case Command::Sim:
         // Results go to stdout; the log (stderr) keeps to warnings unless asked, so a
         // terminal shows the result lines alone.
         Engine::Logger::Init("", cl.LogLevelGiven ? LevelOf(cl.Launch) : Engine::LogLevel::Warning);
         return RunSim(cl);
     case Command::ConfigDump:
-    case Command::ConfigCheck:
-        Engine::Logger::Init("", LevelOf(cl.Launch));
-        return RunConfig(cl);
+    case Command::ConfigCheck: Engine::Logger::Init("", LevelOf(cl.Launch)); return RunConfig(cl);
     case Command::ContentInfo:
     case Command::ContentList:
-    case Command::ContentVerify:
-        Engine::Logger::Init("", LevelOf(cl.Launch));
-        return RunContent(cl);
-    case Command::Play:
-        break;
+    case Command::ContentVerify: Engine::Logger::Init("", LevelOf(cl.Launch)); return RunContent(cl);
+    case Command::Play: break;
     }
     return Play(cl);
 }

@@ -59,16 +59,20 @@ struct ConfigArenaAllocator {
 
     T* allocate(std::size_t n) {
         // T may itself be a pointer: its size is what each element takes.
-        constexpr std::size_t size = sizeof(T);  // NOLINT(bugprone-sizeof-expression)
+        constexpr std::size_t size = sizeof(T); // NOLINT(bugprone-sizeof-expression)
         if (n > static_cast<std::size_t>(-1) / size) throw std::bad_array_new_length();
         return static_cast<T*>(arena->Allocate(n * size, alignof(T)));
     }
-    void deallocate(T*, std::size_t) noexcept {}  // all at once, with the arena
+    void deallocate(T*, std::size_t) noexcept {} // all at once, with the arena
 
     template <class U>
-    bool operator==(const ConfigArenaAllocator<U>& o) const noexcept { return arena == o.arena; }
+    bool operator==(const ConfigArenaAllocator<U>& o) const noexcept {
+        return arena == o.arena;
+    }
     template <class U>
-    bool operator!=(const ConfigArenaAllocator<U>& o) const noexcept { return arena != o.arena; }
+    bool operator!=(const ConfigArenaAllocator<U>& o) const noexcept {
+        return arena != o.arena;
+    }
 };
 
 } // namespace GameConfig

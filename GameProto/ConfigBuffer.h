@@ -29,7 +29,7 @@ public:
     const std::vector<uint8_t>& Bytes() const { return m_Bytes; }
     int32_t ReaderIndex() const { return m_ReaderIndex; }
     int32_t WriterIndex() const { return m_WriterIndex; }
-    int32_t Size() const { return m_WriterIndex - m_ReaderIndex; }  // remaining bytes
+    int32_t Size() const { return m_WriterIndex - m_ReaderIndex; } // remaining bytes
 
     bool ReadBool() {
         Need(1);
@@ -73,17 +73,36 @@ public:
         Need(1);
         const uint8_t* p = m_Bytes.data() + m_ReaderIndex;
         const uint64_t h = p[0];
-        int extra;        // bytes after the header
-        uint64_t high;    // value bits kept in the header
-        if (h < 0x80) { m_ReaderIndex += 1; return h; }
-        else if (h < 0xC0) { extra = 1; high = h & 0x3F; }
-        else if (h < 0xE0) { extra = 2; high = h & 0x1F; }
-        else if (h < 0xF0) { extra = 3; high = h & 0x0F; }
-        else if (h < 0xF8) { extra = 4; high = h & 0x07; }
-        else if (h < 0xFC) { extra = 5; high = h & 0x03; }
-        else if (h < 0xFE) { extra = 6; high = h & 0x01; }
-        else if (h == 0xFE) { extra = 7; high = 0; }
-        else { extra = 8; high = 0; }
+        int extra;     // bytes after the header
+        uint64_t high; // value bits kept in the header
+        if (h < 0x80) {
+            m_ReaderIndex += 1;
+            return h;
+        } else if (h < 0xC0) {
+            extra = 1;
+            high = h & 0x3F;
+        } else if (h < 0xE0) {
+            extra = 2;
+            high = h & 0x1F;
+        } else if (h < 0xF0) {
+            extra = 3;
+            high = h & 0x0F;
+        } else if (h < 0xF8) {
+            extra = 4;
+            high = h & 0x07;
+        } else if (h < 0xFC) {
+            extra = 5;
+            high = h & 0x03;
+        } else if (h < 0xFE) {
+            extra = 6;
+            high = h & 0x01;
+        } else if (h == 0xFE) {
+            extra = 7;
+            high = 0;
+        } else {
+            extra = 8;
+            high = 0;
+        }
         Need(1 + extra);
         uint64_t v = high;
         for (int i = 1; i <= extra; ++i) v = (v << 8) | p[i];
@@ -98,7 +117,7 @@ public:
         const uint32_t bits = uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
         m_ReaderIndex += 4;
         float f;
-        std::memcpy(&f, &bits, sizeof f);  // std::bit_cast is missing from the browser's libc++
+        std::memcpy(&f, &bits, sizeof f); // std::bit_cast is missing from the browser's libc++
         return f;
     }
 
@@ -132,7 +151,8 @@ public:
 
 private:
     void Need(int32_t n) const {
-        if (m_WriterIndex - m_ReaderIndex < n) [[unlikely]] Truncated(m_ReaderIndex);
+        if (m_WriterIndex - m_ReaderIndex < n) [[unlikely]]
+            Truncated(m_ReaderIndex);
     }
     // Out of line so the readers stay small enough to inline.
     [[noreturn, gnu::noinline, gnu::cold]] static void Truncated(int32_t at) { throw ConfigFormatError(at); }

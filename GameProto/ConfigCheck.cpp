@@ -16,15 +16,15 @@ namespace {
 
 using namespace Common;
 
-constexpr std::string_view kRaceScripts[] = {"GreenRace", "HumanRace", "InsectRace", "MachineRace",
+constexpr std::string_view kRaceScripts[] = {"GreenRace",   "HumanRace", "InsectRace", "MachineRace",
                                              "QuantumRace", "StoneRace", "Trisolarans"};
-constexpr std::string_view kGuideSteps[] = {"Guide_Introduce1", "Guide_LoadCrew", "Guide_LaunchShip",
+constexpr std::string_view kGuideSteps[] = {"Guide_Introduce1",   "Guide_LoadCrew",     "Guide_LaunchShip",
                                             "Guide_OccupyPlanet", "Guide_WinCondition", "Guide_Introduce2",
                                             "Guide_Introduce3"};
 constexpr std::pair<std::string_view, int> kEffects[] = {
-    {"BeingUpgrade", 1}, {"BreedCooldown", 1},   {"GrowSpeed", 1},          {"MoveSpeed", 1},
-    {"PlanetBreedCDModify", 1}, {"PlanetSpeedModify", 1}, {"BreedCost", 1}, {"BreedUpgrade", 1},
-    {"ExtraBreed", 2},   {"PlanetGravity", 1},   {"PlanetRegeneration", 1}, {"ShipGravityEffect", 1},
+    {"BeingUpgrade", 1},        {"BreedCooldown", 1},     {"GrowSpeed", 1},          {"MoveSpeed", 1},
+    {"PlanetBreedCDModify", 1}, {"PlanetSpeedModify", 1}, {"BreedCost", 1},          {"BreedUpgrade", 1},
+    {"ExtraBreed", 2},          {"PlanetGravity", 1},     {"PlanetRegeneration", 1}, {"ShipGravityEffect", 1},
     {"ShipSpeed", 1},
 };
 // The science window's grid.
@@ -36,7 +36,10 @@ int HighestPlaceholder(const std::string& text) {
     int highest = -1;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '{') continue;
-        if (i + 1 < text.size() && text[i + 1] == '{') { ++i; continue; }
+        if (i + 1 < text.size() && text[i + 1] == '{') {
+            ++i;
+            continue;
+        }
         std::size_t j = i + 1;
         int n = 0;
         while (j < text.size() && text[j] >= '0' && text[j] <= '9' && n < 100000) n = n * 10 + (text[j++] - '0');
@@ -57,7 +60,8 @@ public:
     const T* Load(Tables& tables, const ConfigTableSchema& schema, const ConfigCheck::Presence& present,
                   const T& (Tables::*getter)()) {
         if (!present(schema)) {
-            if (!schema.MayBeAbsent) Problem(schema.TableName, "", "", std::string("table file ") + schema.AssetName + " is missing");
+            if (!schema.MayBeAbsent)
+                Problem(schema.TableName, "", "", std::string("table file ") + schema.AssetName + " is missing");
             return nullptr;
         }
         try {
@@ -84,18 +88,21 @@ public:
     template <class T>
     void Ref(const char* table, int32_t row, const std::string& field, int32_t id, const T* target) {
         if (target && !target->GetOrDefault(id))
-            Problem(table, std::to_string(row), field, "names " + std::to_string(id) + ", which is not a " + T::TableName + " id");
+            Problem(table, std::to_string(row), field,
+                    "names " + std::to_string(id) + ", which is not a " + T::TableName + " id");
     }
 
     void GlobalConst() {
         if (!Global || !Races) return;
         if (!Races->GetOrDefault(Global->PlayerRace()))
-            Problem("TbGlobalConst", "", "PlayerRace", "names " + std::to_string(Global->PlayerRace()) + ", which is not a TbRace id");
+            Problem("TbGlobalConst", "", "PlayerRace",
+                    "names " + std::to_string(Global->PlayerRace()) + ", which is not a TbRace id");
     }
 
     void Level() {
         if (!Levels) return;
-        if (Levels->DataList().empty()) Problem("TbLevel", "", "", "has no level (the first row is the first level of a new game)");
+        if (Levels->DataList().empty())
+            Problem("TbLevel", "", "", "has no level (the first row is the first level of a new game)");
         for (const Common::Level* l : Levels->DataList()) {
             const std::string id = std::to_string(l->ID);
             Ref("TbLevel", l->ID, "MapID", l->MapID, Maps);
@@ -110,15 +117,18 @@ public:
                     Problem("TbLevel", id, field, "race " + std::to_string(race) + " is listed twice");
             }
             if (const Common::Map* map = Maps ? Maps->GetOrDefault(l->MapID) : nullptr) {
-                const std::size_t planets = map->PlanetInfoList.size() + static_cast<std::size_t>(std::max(0, map->RandomPlanetNum));
+                const std::size_t planets = map->PlanetInfoList.size() +
+                                            static_cast<std::size_t>(std::max(0, map->RandomPlanetNum));
                 const std::size_t races = l->RaceList.size() + 1;
                 if (planets < races)
-                    Problem("TbLevel", id, "MapID", "map " + std::to_string(map->ID) + " has " + std::to_string(planets) +
-                            " planets but the level has " + std::to_string(races) + " races (the player's included)");
+                    Problem("TbLevel", id, "MapID",
+                            "map " + std::to_string(map->ID) + " has " + std::to_string(planets) +
+                                " planets but the level has " + std::to_string(races) + " races (the player's included)");
             }
             if (l->WinReward <= l->LoseReward)
-                Problem("TbLevel", id, "LoseReward", "a defeat pays " + std::to_string(l->LoseReward) +
-                        ", not less than the win's " + std::to_string(l->WinReward));
+                Problem("TbLevel", id, "LoseReward",
+                        "a defeat pays " + std::to_string(l->LoseReward) + ", not less than the win's " +
+                            std::to_string(l->WinReward));
             if (const Common::Map* map = Maps ? Maps->GetOrDefault(l->MapID) : nullptr) OverlappingPlanets(*l, *map);
             if (!l->GuideStart.empty() && !ConfigCheck::IsGuideStep(l->GuideStart))
                 Problem("TbLevel", id, "GuideStart", "\"" + l->GuideStart + "\" is not a tutorial step");
@@ -143,7 +153,7 @@ public:
         for (std::size_t i = 0; i < list.size(); ++i)
             for (std::size_t j = i + 1; j < list.size(); ++j) {
                 const float ri = disc(list[i]), rj = disc(list[j]);
-                if (ri < 0.f || rj < 0.f) continue;  // a bad reference, reported on its own
+                if (ri < 0.f || rj < 0.f) continue; // a bad reference, reported on its own
                 const float dx = list[i].Position.x - list[j].Position.x, dy = list[i].Position.y - list[j].Position.y;
                 const float overlap = ri + rj - std::sqrt(dx * dx + dy * dy);
                 if (overlap <= 0.f) continue;
@@ -158,9 +168,11 @@ public:
         if (!Maps) return;
         for (const Common::Map* m : Maps->DataList()) {
             for (std::size_t i = 0; i < m->PlanetInfoList.size(); ++i)
-                Ref("TbMap", m->ID, "PlanetInfoList[" + std::to_string(i) + "].PlanetID", m->PlanetInfoList[i].PlanetID, Planets);
+                Ref("TbMap", m->ID, "PlanetInfoList[" + std::to_string(i) + "].PlanetID", m->PlanetInfoList[i].PlanetID,
+                    Planets);
             if (m->RandomPlanetNum > 0 && Planets && Planets->DataList().empty())
-                Problem("TbMap", std::to_string(m->ID), "RandomPlanetNum", "random planets need at least one TbPlanet row");
+                Problem("TbMap", std::to_string(m->ID), "RandomPlanetNum",
+                        "random planets need at least one TbPlanet row");
         }
     }
 
@@ -177,22 +189,25 @@ public:
 
     void SkillTree() {
         if (!Sciences) return;
-        std::unordered_map<int32_t, std::size_t> index;  // id -> row position
+        std::unordered_map<int32_t, std::size_t> index; // id -> row position
         const auto& rows = Sciences->DataList();
         for (std::size_t i = 0; i < rows.size(); ++i) index.emplace(rows[i]->ID, i);
-        std::unordered_map<int, int32_t> cells;  // cell -> science id
+        std::unordered_map<int, int32_t> cells; // cell -> science id
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const Common::SkillTree* s = rows[i];
             const std::string id = std::to_string(s->ID);
             const float x = s->Pos.x, y = s->Pos.y;
             if (x != std::floor(x) || y != std::floor(y) || x < 0 || x >= kGridColumns || y < 0 || y >= kGridRows) {
-                Problem("TbSkillTree", id, "Pos", "cell (" + ConfigText::Of(x) + ", " + ConfigText::Of(y) +
-                        ") is not a grid cell (x a whole number 0 to 2, y 0 to 6)");
+                Problem("TbSkillTree", id, "Pos",
+                        "cell (" + ConfigText::Of(x) + ", " + ConfigText::Of(y) +
+                            ") is not a grid cell (x a whole number 0 to 2, y 0 to 6)");
             } else {
                 const int cell = static_cast<int>(y) * kGridColumns + static_cast<int>(x);
                 auto [it, fresh] = cells.emplace(cell, s->ID);
-                if (!fresh) Problem("TbSkillTree", id, "Pos", "cell (" + ConfigText::Of(x) + ", " + ConfigText::Of(y) +
-                                    ") is already taken by science " + std::to_string(it->second));
+                if (!fresh)
+                    Problem("TbSkillTree", id, "Pos",
+                            "cell (" + ConfigText::Of(x) + ", " + ConfigText::Of(y) + ") is already taken by science " +
+                                std::to_string(it->second));
             }
             for (std::size_t k = 0; k < s->PrefixScience.size(); ++k) {
                 const int32_t pre = s->PrefixScience[k];
@@ -201,22 +216,26 @@ public:
                 if (it == index.end())
                     Problem("TbSkillTree", id, field, "names " + std::to_string(pre) + ", which is not a TbSkillTree id");
                 else if (it->second >= i)
-                    Problem("TbSkillTree", id, field, "prerequisite " + std::to_string(pre) + " must stand earlier in the table");
+                    Problem("TbSkillTree", id, field,
+                            "prerequisite " + std::to_string(pre) + " must stand earlier in the table");
             }
             const int want = ConfigCheck::EffectParamCount(s->Effect.Name);
             const auto& params = s->Effect.EffectParams;
             if (want < 0) {
                 Problem("TbSkillTree", id, "Effect.Name", "\"" + s->Effect.Name + "\" is not a science effect");
             } else if (params.size() < static_cast<std::size_t>(want)) {
-                Problem("TbSkillTree", id, "Effect.EffectParams", s->Effect.Name + " reads " + std::to_string(want) +
-                        " parameter(s) but the row has " + std::to_string(params.size()));
+                Problem("TbSkillTree", id, "Effect.EffectParams",
+                        s->Effect.Name + " reads " + std::to_string(want) + " parameter(s) but the row has " +
+                            std::to_string(params.size()));
             } else if (s->Effect.Name == "ExtraBreed" && (params[0] < 0.f || params[0] > 1.f)) {
-                Problem("TbSkillTree", id, "Effect.EffectParams[0]", "the chance " + ConfigText::Of(params[0]) + " is not within [0, 1]");
+                Problem("TbSkillTree", id, "Effect.EffectParams[0]",
+                        "the chance " + ConfigText::Of(params[0]) + " is not within [0, 1]");
             }
             const int placeholder = HighestPlaceholder(s->Des);
             if (placeholder >= 0 && static_cast<std::size_t>(placeholder) >= params.size())
-                Problem("TbSkillTree", id, "Des", "uses {" + std::to_string(placeholder) + "} but the effect has " +
-                        std::to_string(params.size()) + " parameter(s)");
+                Problem("TbSkillTree", id, "Des",
+                        "uses {" + std::to_string(placeholder) + "} but the effect has " +
+                            std::to_string(params.size()) + " parameter(s)");
         }
     }
 
@@ -226,7 +245,8 @@ public:
         for (const Common::HandBook* b : Books->DataList()) {
             const std::string id = std::to_string(b->ID);
             const int32_t type = static_cast<int32_t>(b->Type);
-            if (type < 1 || type > 5) Problem("TbHandBook", id, "Type", std::to_string(type) + " is not a handbook page (1 to 5)");
+            if (type < 1 || type > 5)
+                Problem("TbHandBook", id, "Type", std::to_string(type) + " is not a handbook page (1 to 5)");
             if (b->Type == HandBookType::SKIN) Ref("TbHandBook", b->ID, "ConfigID", b->ConfigID, Skins);
             if (b->Type == HandBookType::SHIP) Ref("TbHandBook", b->ID, "ConfigID", b->ConfigID, Ships);
             if (b->Type == HandBookType::PLANET) planet = true;

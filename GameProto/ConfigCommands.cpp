@@ -28,7 +28,8 @@ bool Parse(const std::vector<std::string>& args, bool allowTable, const char* us
         if (a == "--tables" && hasValue) o.TablesDir = args[++i];
         else if (allowTable && a == "--table" && hasValue) o.Table = args[++i];
         else {
-            err << (hasValue || (a != "--tables" && a != "--table") ? "unknown argument " + a : a + " needs a value") << "\n"
+            err << (hasValue || (a != "--tables" && a != "--table") ? "unknown argument " + a : a + " needs a value")
+                << "\n"
                 << "usage: " << usage << "\n";
             return false;
         }
@@ -78,7 +79,8 @@ int ConfigCommands::Dump(const std::vector<std::string>& args, std::ostream& out
     if (o.Table) {
         const ConfigTableSchema* t = ConfigSchema::FindTable(*o.Table);
         if (!t) {
-            err << "unknown table " << *o.Table << " (TbLevel, TbMap, TbPlanet, TbRace, TbBeing, TbShip, TbSkillTree, "
+            err << "unknown table " << *o.Table
+                << " (TbLevel, TbMap, TbPlanet, TbRace, TbBeing, TbShip, TbSkillTree, "
                    "TbSkin, TbHandBook, TbGlobalConst, TbItem)\n";
             return 2;
         }
@@ -117,6 +119,8 @@ int ConfigCommands::Check(const std::vector<std::string>& args, std::ostream& ou
 }
 
 int ConfigCommands::Dump(const std::vector<std::string>& args, std::ostream& out) { return Dump(args, out, std::cerr); }
-int ConfigCommands::Check(const std::vector<std::string>& args, std::ostream& out) { return Check(args, out, std::cerr); }
+int ConfigCommands::Check(const std::vector<std::string>& args, std::ostream& out) {
+    return Check(args, out, std::cerr);
+}
 
 } // namespace GameConfig

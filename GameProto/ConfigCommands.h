@@ -16,8 +16,8 @@ class ConfigCommands {
 public:
     static int Dump(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
     static int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-    static int Dump(const std::vector<std::string>& args, std::ostream& out);   // errors on std::cerr
-    static int Check(const std::vector<std::string>& args, std::ostream& out);  // errors on std::cerr
+    static int Dump(const std::vector<std::string>& args, std::ostream& out);  // errors on std::cerr
+    static int Check(const std::vector<std::string>& args, std::ostream& out); // errors on std::cerr
 };
 
 } // namespace GameConfig

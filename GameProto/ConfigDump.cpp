@@ -26,7 +26,7 @@ Json ToJson(const std::optional<T>& v);
 template <class T>
 Json ToJson(const std::vector<T>& list);
 template <class R>
-    requires requires { R::TypeId; }
+requires requires { R::TypeId; }
 Json ToJson(const R& record);
 
 template <class T>
@@ -40,7 +40,7 @@ Json ToJson(const std::vector<T>& list) {
     return a;
 }
 template <class R>
-    requires requires { R::TypeId; }
+requires requires { R::TypeId; }
 Json ToJson(const R& record) {
     Json o = Json::object();
     record.VisitFields([&](const char* name, const auto& value) { o[name] = ToJson(value); });

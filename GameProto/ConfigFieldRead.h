@@ -26,36 +26,45 @@ struct ConfigFieldRead {
     static T From(ConfigBuffer& buf) { return T(buf); }
 };
 
-template <> struct ConfigFieldRead<int32_t> {
+template <>
+struct ConfigFieldRead<int32_t> {
     static int32_t From(ConfigBuffer& buf) { return buf.ReadInt(); }
 };
-template <> struct ConfigFieldRead<int64_t> {
+template <>
+struct ConfigFieldRead<int64_t> {
     static int64_t From(ConfigBuffer& buf) { return buf.ReadLong(); }
 };
-template <> struct ConfigFieldRead<float> {
+template <>
+struct ConfigFieldRead<float> {
     static float From(ConfigBuffer& buf) { return buf.ReadFloat(); }
 };
-template <> struct ConfigFieldRead<bool> {
+template <>
+struct ConfigFieldRead<bool> {
     static bool From(ConfigBuffer& buf) { return buf.ReadBool(); }
 };
-template <> struct ConfigFieldRead<std::string> {
+template <>
+struct ConfigFieldRead<std::string> {
     static std::string From(ConfigBuffer& buf) { return buf.ReadString(); }
 };
-template <> struct ConfigFieldRead<Engine::Vector2> {
+template <>
+struct ConfigFieldRead<Engine::Vector2> {
     static Engine::Vector2 From(ConfigBuffer& buf) {
         const vector2 v = vector2::Deserializevector2(buf);
         return ConfigTypeUtils::NewVector2(v.X, v.Y);
     }
 };
-template <> struct ConfigFieldRead<Common::HandBookType> {
+template <>
+struct ConfigFieldRead<Common::HandBookType> {
     static Common::HandBookType From(ConfigBuffer& buf) { return static_cast<Common::HandBookType>(buf.ReadInt()); }
 };
-template <class T> struct ConfigFieldRead<std::vector<T>> {
+template <class T>
+struct ConfigFieldRead<std::vector<T>> {
     static std::vector<T> From(ConfigBuffer& buf) {
         return buf.ReadList<T>([](ConfigBuffer& b) { return ConfigFieldRead<T>::From(b); });
     }
 };
-template <class T> struct ConfigFieldRead<std::optional<T>> {
+template <class T>
+struct ConfigFieldRead<std::optional<T>> {
     static std::optional<T> From(ConfigBuffer& buf) {
         return buf.ReadBool() ? std::optional<T>(ConfigFieldRead<T>::From(buf)) : std::nullopt;
     }

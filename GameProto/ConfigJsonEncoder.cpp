@@ -16,15 +16,15 @@ using nlohmann::json;
 
 std::string KindOf(const json& v) {
     switch (v.type()) {
-        case json::value_t::null: return "null";
-        case json::value_t::boolean: return "a bool";
-        case json::value_t::number_integer:
-        case json::value_t::number_unsigned: return "an integer";
-        case json::value_t::number_float: return "a number with a fraction";
-        case json::value_t::string: return "a string";
-        case json::value_t::array: return "an array";
-        case json::value_t::object: return "an object";
-        default: return "an unsupported value";
+    case json::value_t::null: return "null";
+    case json::value_t::boolean: return "a bool";
+    case json::value_t::number_integer:
+    case json::value_t::number_unsigned: return "an integer";
+    case json::value_t::number_float: return "a number with a fraction";
+    case json::value_t::string: return "a string";
+    case json::value_t::array: return "an array";
+    case json::value_t::object: return "an object";
+    default: return "an unsupported value";
     }
 }
 
@@ -49,7 +49,7 @@ public:
         std::set<int64_t> keys;
         for (std::size_t i = 0; i < doc.size(); ++i) {
             const json& r = doc[i];
-            m_Row = "#";  // no usable id: the row's position, from 1
+            m_Row = "#"; // no usable id: the row's position, from 1
             m_Row += std::to_string(i + 1);
             if (r.is_object()) {
                 auto key = r.find(m_Table.KeyField);
@@ -81,7 +81,8 @@ private:
         if (!rec.Subtypes.empty()) {
             auto t = v.find("$type");
             if (t == v.end() || !t->is_string())
-                return Problem(Join(path, "$type"), std::string("a ") + rec.Name + " needs \"$type\" naming its record type");
+                return Problem(Join(path, "$type"),
+                               std::string("a ") + rec.Name + " needs \"$type\" naming its record type");
             concrete = nullptr;
             for (const char* sub : rec.Subtypes)
                 if (t->get<std::string>() == sub) concrete = ConfigSchema::FindRecord(sub);
@@ -158,7 +159,8 @@ private:
         }
         out = v.get<int64_t>();
         if (out < lo || out > hi) {
-            Problem(path, "integer " + v.dump() + " is out of range [" + std::to_string(lo) + ", " + std::to_string(hi) + "]");
+            Problem(path,
+                    "integer " + v.dump() + " is out of range [" + std::to_string(lo) + ", " + std::to_string(hi) + "]");
             return false;
         }
         return true;
@@ -167,12 +169,14 @@ private:
     void Float(const json& v, const std::string& path) {
         if (!v.is_number()) return Problem(path, "expected a number, got " + KindOf(v));
         const double d = v.get<double>();
-        if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) return Problem(path, "number " + v.dump() + " does not fit a float");
+        if (!std::isfinite(d) || std::fabs(d) > FLT_MAX)
+            return Problem(path, "number " + v.dump() + " does not fit a float");
         m_Writer.WriteFloat(static_cast<float>(d));
     }
 
     void Floats(const json& v, const std::string& path, std::initializer_list<const char*> names) {
-        if (!v.is_object()) return Problem(path, "expected an object with members " + NameList(names) + ", got " + KindOf(v));
+        if (!v.is_object())
+            return Problem(path, "expected an object with members " + NameList(names) + ", got " + KindOf(v));
         for (auto it = v.begin(); it != v.end(); ++it) {
             bool known = false;
             for (const char* n : names) known = known || it.key() == n;

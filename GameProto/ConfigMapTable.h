@@ -69,8 +69,8 @@ protected:
     ConfigMapTable& operator=(const ConfigMapTable&) = delete;
 
 private:
-    std::vector<TRow> m_Rows;  // owner; never resized after construction
-    ConfigArena m_Arena;       // before the index that allocates from it
+    std::vector<TRow> m_Rows; // owner; never resized after construction
+    ConfigArena m_Arena;      // before the index that allocates from it
     Index _dataMap;
     std::vector<const TRow*> _dataList;
     const char* m_TableName;

@@ -27,12 +27,12 @@ struct ConfigRecordSchema {
 };
 
 struct ConfigTableSchema {
-    const char* TableName;  // property of Tables: "TbLevel"
-    const char* AssetName;  // "common_tblevel"
-    const char* RowType;    // record name
-    const char* KeyField;   // empty for the one-row table
+    const char* TableName; // property of Tables: "TbLevel"
+    const char* AssetName; // "common_tblevel"
+    const char* RowType;   // record name
+    const char* KeyField;  // empty for the one-row table
     bool OneRow;
-    bool MayBeAbsent;       // the item table need not exist
+    bool MayBeAbsent; // the item table need not exist
 };
 
 class ConfigSchema {

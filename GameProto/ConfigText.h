@@ -27,13 +27,21 @@ public:
         return "{ x:" + Of(v.x) + ",y:" + Of(v.y) + ",z:" + Of(v.z) + ",}";
     }
     template <class E, std::enable_if_t<std::is_enum_v<E>, int> = 0>
-    static std::string Of(E v) { return std::to_string(static_cast<std::underlying_type_t<E>>(v)); }
+    static std::string Of(E v) {
+        return std::to_string(static_cast<std::underlying_type_t<E>>(v));
+    }
     template <class T>
-    static std::string Of(const std::optional<T>& v) { return v ? std::string(Of(*v)) : std::string("null"); }
+    static std::string Of(const std::optional<T>& v) {
+        return v ? std::string(Of(*v)) : std::string("null");
+    }
     template <class T>
-    static auto Of(const T& v) -> decltype(v.ToString()) { return v.ToString(); }
+    static auto Of(const T& v) -> decltype(v.ToString()) {
+        return v.ToString();
+    }
     template <class T>
-    static std::string Of(const std::unique_ptr<T>& v) { return v ? v->ToString() : std::string("null"); }
+    static std::string Of(const std::unique_ptr<T>& v) {
+        return v ? v->ToString() : std::string("null");
+    }
     template <class T>
     static std::string Of(const std::vector<T>& list) {
         std::string s;

@@ -36,7 +36,10 @@ void ConfigWriter::WriteUlong(uint64_t v) {
     // below its k leading length bits. Nine bytes: 0xFF and the full value.
     int len = 9;
     for (int k = 1; k <= 8; ++k) {
-        if (v < (uint64_t(1) << (7 * k))) { len = k; break; }
+        if (v < (uint64_t(1) << (7 * k))) {
+            len = k;
+            break;
+        }
     }
     if (len == 9) {
         m_Bytes.push_back(0xFF);
@@ -44,7 +47,7 @@ void ConfigWriter::WriteUlong(uint64_t v) {
         return;
     }
     const int extra = len - 1;
-    const uint8_t prefix = static_cast<uint8_t>(0xFF00u >> (len - 1));  // len-1 leading ones
+    const uint8_t prefix = static_cast<uint8_t>(0xFF00u >> (len - 1)); // len-1 leading ones
     const uint8_t high = static_cast<uint8_t>(extra < 8 ? (v >> (8 * extra)) : 0);
     m_Bytes.push_back(static_cast<uint8_t>(prefix | high));
     for (int i = extra - 1; i >= 0; --i) m_Bytes.push_back(static_cast<uint8_t>(v >> (8 * i)));
@@ -52,7 +55,7 @@ void ConfigWriter::WriteUlong(uint64_t v) {
 
 void ConfigWriter::WriteFloat(float v) {
     uint32_t bits;
-    std::memcpy(&bits, &v, sizeof bits);  // std::bit_cast is missing from the browser's libc++
+    std::memcpy(&bits, &v, sizeof bits); // std::bit_cast is missing from the browser's libc++
     m_Bytes.push_back(static_cast<uint8_t>(bits));
     m_Bytes.push_back(static_cast<uint8_t>(bits >> 8));
     m_Bytes.push_back(static_cast<uint8_t>(bits >> 16));

@@ -29,7 +29,7 @@ std::vector<ConfigProblem> TableCompiler::Build(const std::string& sourceDir,
                                                 std::map<std::string, std::vector<uint8_t>>& binaries) {
     std::vector<ConfigProblem> problems;
     std::map<std::string, std::vector<uint8_t>> encoded;
-    std::map<std::string, std::string> fileOf;  // table -> source file name, for the check's problems
+    std::map<std::string, std::string> fileOf; // table -> source file name, for the check's problems
     for (const ConfigTableSchema& t : ConfigSchema::TableList()) {
         const std::string file = std::string(t.AssetName) + ".json";
         fileOf[t.TableName] = file;

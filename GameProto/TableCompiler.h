@@ -16,7 +16,8 @@ class TableCompiler {
 public:
     // Encodes and checks the sources in sourceDir (<asset name>.json). Fills
     // binaries (asset name -> bytes) only when there is no problem.
-    static std::vector<ConfigProblem> Build(const std::string& sourceDir, std::map<std::string, std::vector<uint8_t>>& binaries);
+    static std::vector<ConfigProblem> Build(const std::string& sourceDir,
+                                            std::map<std::string, std::vector<uint8_t>>& binaries);
 
     // Build, then write the files into outDir. Problems go to err, one per line;
     // returns 0 on success, 1 on any problem (and then writes nothing).

@@ -31,13 +31,13 @@ const Common::TbHandBook& Tables::TbHandBook() { return Fetch(m_TbHandBook); }
 const Common::TbSkillTree& Tables::TbSkillTree() { return Fetch(m_TbSkillTree); }
 const Common::TbSkin& Tables::TbSkin() { return Fetch(m_TbSkin); }
 
-#define QUARVEL_TABLE_SETTER(NS, NAME)                                  \
-    void Tables::Set##NAME(std::unique_ptr<NS::NAME> table) {           \
-        m_##NAME = std::move(table);                                    \
-        if (m_##NAME) m_##NAME->ResolveRef(*this);                      \
+#define QUARVEL_TABLE_SETTER(NS, NAME)                        \
+    void Tables::Set##NAME(std::unique_ptr<NS::NAME> table) { \
+        m_##NAME = std::move(table);                          \
+        if (m_##NAME) m_##NAME->ResolveRef(*this);            \
     }
 QUARVEL_TABLE_SETTER(item, TbItem)
-QUARVEL_TABLE_SETTER(Const, TbGlobalConst)  // its ResolveRef does nothing
+QUARVEL_TABLE_SETTER(Const, TbGlobalConst) // its ResolveRef does nothing
 QUARVEL_TABLE_SETTER(Common, TbLevel)
 QUARVEL_TABLE_SETTER(Common, TbRace)
 QUARVEL_TABLE_SETTER(Common, TbPlanet)

@@ -11,8 +11,12 @@
 #include "GameProto/ConfigBuffer.h"
 
 namespace GameConfig {
-namespace item { class TbItem; }
-namespace Const { class TbGlobalConst; }
+namespace item {
+class TbItem;
+}
+namespace Const {
+class TbGlobalConst;
+}
 namespace Common {
 class TbLevel;
 class TbRace;

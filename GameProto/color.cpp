@@ -14,6 +14,9 @@ color color::Deserializecolor(ConfigBuffer& buf) {
     return v;
 }
 
-std::string color::ToString() const { return "{ r:" + ConfigText::Of(R) + ",g:" + ConfigText::Of(G) + ",b:" + ConfigText::Of(B) + ",a:" + ConfigText::Of(A) + ",}"; }
+std::string color::ToString() const {
+    return "{ r:" + ConfigText::Of(R) + ",g:" + ConfigText::Of(G) + ",b:" + ConfigText::Of(B) +
+           ",a:" + ConfigText::Of(A) + ",}";
+}
 
 } // namespace GameConfig

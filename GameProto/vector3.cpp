@@ -13,6 +13,8 @@ vector3 vector3::Deserializevector3(ConfigBuffer& buf) {
     return v;
 }
 
-std::string vector3::ToString() const { return "{ x:" + ConfigText::Of(X) + ",y:" + ConfigText::Of(Y) + ",z:" + ConfigText::Of(Z) + ",}"; }
+std::string vector3::ToString() const {
+    return "{ x:" + ConfigText::Of(X) + ",y:" + ConfigText::Of(Y) + ",z:" + ConfigText::Of(Z) + ",}";
+}
 
 } // namespace GameConfig

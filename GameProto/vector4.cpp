@@ -14,6 +14,9 @@ vector4 vector4::Deserializevector4(ConfigBuffer& buf) {
     return v;
 }
 
-std::string vector4::ToString() const { return "{ x:" + ConfigText::Of(X) + ",y:" + ConfigText::Of(Y) + ",z:" + ConfigText::Of(Z) + ",w:" + ConfigText::Of(W) + ",}"; }
+std::string vector4::ToString() const {
+    return "{ x:" + ConfigText::Of(X) + ",y:" + ConfigText::Of(Y) + ",z:" + ConfigText::Of(Z) +
+           ",w:" + ConfigText::Of(W) + ",}";
+}
 
 } // namespace GameConfig

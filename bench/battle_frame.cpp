@@ -53,7 +53,7 @@ using GameConfig::ConfigWriter;
 namespace {
 
 constexpr int kPlanets = 40;
-constexpr int kPerPlanet = 125;  // 5,000 beings
+constexpr int kPerPlanet = 125; // 5,000 beings
 constexpr int kContactsPerFrame = 400;
 
 template <class Table, class Fn>
@@ -69,38 +69,89 @@ void InstallTables() {
     using namespace GameConfig;
     const char* scripts[] = {"HumanRace", "HumanRace", "QuantumRace", "StoneRace"};
     Set<Common::TbPlanet>(&Tables::SetTbPlanet, 1, [](ConfigWriter& w, int) {
-        w.WriteInt(1); w.WriteString("P"); w.WriteString(""); w.WriteString("PlanetEntity"); w.WriteString("planet");
-        w.WriteFloat(1.f); w.WriteFloat(2.f); w.WriteInt(kPerPlanet); w.WriteFloat(16.f);
-        w.WriteFloat(0.f); w.WriteFloat(0.f); w.WriteInt(-1); w.WriteFloat(0.f);
+        w.WriteInt(1);
+        w.WriteString("P");
+        w.WriteString("");
+        w.WriteString("PlanetEntity");
+        w.WriteString("planet");
+        w.WriteFloat(1.f);
+        w.WriteFloat(2.f);
+        w.WriteInt(kPerPlanet);
+        w.WriteFloat(16.f);
+        w.WriteFloat(0.f);
+        w.WriteFloat(0.f);
+        w.WriteInt(-1);
+        w.WriteFloat(0.f);
     });
     Set<Common::TbRace>(&Tables::SetTbRace, 4, [&](ConfigWriter& w, int i) {
-        w.WriteInt(i + 1); w.WriteString("R"); w.WriteString(""); w.WriteInt(1); w.WriteFloat(2.f); w.WriteInt(1);
-        w.WriteString("#fff"); w.WriteInt(10); w.WriteInt(0); w.WriteInt(1); w.WriteString("p"); w.WriteString(scripts[i]);
+        w.WriteInt(i + 1);
+        w.WriteString("R");
+        w.WriteString("");
+        w.WriteInt(1);
+        w.WriteFloat(2.f);
+        w.WriteInt(1);
+        w.WriteString("#fff");
+        w.WriteInt(10);
+        w.WriteInt(0);
+        w.WriteInt(1);
+        w.WriteString("p");
+        w.WriteString(scripts[i]);
     });
     Set<Common::TbBeing>(&Tables::SetTbBeing, 1, [](ConfigWriter& w, int) {
-        w.WriteInt(10); w.WriteString("B"); w.WriteString(""); w.WriteString("BeingEntity"); w.WriteString("being");
-        w.WriteFloat(0.2f); w.WriteInt(3); w.WriteFloat(30.f); w.WriteFloat(1.f);
+        w.WriteInt(10);
+        w.WriteString("B");
+        w.WriteString("");
+        w.WriteString("BeingEntity");
+        w.WriteString("being");
+        w.WriteFloat(0.2f);
+        w.WriteInt(3);
+        w.WriteFloat(30.f);
+        w.WriteFloat(1.f);
     });
     Set<Common::TbShip>(&Tables::SetTbShip, 1, [](ConfigWriter& w, int) {
-        w.WriteInt(1); w.WriteString("S"); w.WriteString(""); w.WriteString("ShipEntity"); w.WriteString("ship");
-        w.WriteFloat(5.f); w.WriteFloat(0.5f);
+        w.WriteInt(1);
+        w.WriteString("S");
+        w.WriteString("");
+        w.WriteString("ShipEntity");
+        w.WriteString("ship");
+        w.WriteFloat(5.f);
+        w.WriteFloat(0.5f);
     });
     Set<Common::TbMap>(&Tables::SetTbMap, 1, [](ConfigWriter& w, int) {
-        w.WriteInt(1); w.WriteString("M"); w.WriteString(""); w.WriteSize(kPlanets);
+        w.WriteInt(1);
+        w.WriteString("M");
+        w.WriteString("");
+        w.WriteSize(kPlanets);
         for (int k = 0; k < kPlanets; ++k) {
-            w.WriteFloat(std::cos(k * 0.157f) * 60.f); w.WriteFloat(std::sin(k * 0.157f) * 60.f); w.WriteInt(1);
+            w.WriteFloat(std::cos(k * 0.157f) * 60.f);
+            w.WriteFloat(std::sin(k * 0.157f) * 60.f);
+            w.WriteInt(1);
         }
         w.WriteInt(0);
     });
     Set<Common::TbLevel>(&Tables::SetTbLevel, 1, [](ConfigWriter& w, int) {
-        w.WriteInt(100); w.WriteString("L"); w.WriteString("bench"); w.WriteInt(1); w.WriteInt(1); w.WriteFloat(80.f);
-        w.WriteFloat(80.f); w.WriteInt(1); w.WriteInt(0); w.WriteInt(0);
+        w.WriteInt(100);
+        w.WriteString("L");
+        w.WriteString("bench");
+        w.WriteInt(1);
+        w.WriteInt(1);
+        w.WriteFloat(80.f);
+        w.WriteFloat(80.f);
+        w.WriteInt(1);
+        w.WriteInt(0);
+        w.WriteInt(0);
         w.WriteSize(3);
-        for (int r = 2; r <= 4; ++r) { w.WriteInt(r); w.WriteInt(1); }
-        w.WriteInt(1); w.WriteString("");
+        for (int r = 2; r <= 4; ++r) {
+            w.WriteInt(r);
+            w.WriteInt(1);
+        }
+        w.WriteInt(1);
+        w.WriteString("");
     });
     ConfigWriter g;
-    g.WriteSize(1); g.WriteInt(1); g.WriteFloat(0.f);
+    g.WriteSize(1);
+    g.WriteInt(1);
+    g.WriteFloat(0.f);
     GameConfig::ConfigBuffer gb(g.Take());
     GameConfig::ConfigSystem::Instance().Tables().SetTbGlobalConst(std::make_unique<Const::TbGlobalConst>(gb));
 }
@@ -148,7 +199,9 @@ void BM_BattleFrame(benchmark::State& state) {
     level->SetAI();
     // Contacts: neighbours on the same planet (a full planet: breeding refused) and,
     // on two contested planets, enemies (HP 3 keeps them alive for a while).
-    struct Pair { int a, b; };
+    struct Pair {
+        int a, b;
+    };
     std::vector<Pair> pairs;
     for (size_t k = 0; k < planets.size(); ++k) {
         Planet* p = planets[k].second.get();
@@ -163,8 +216,12 @@ void BM_BattleFrame(benchmark::State& state) {
     // are no views to fly them): without landings their crews would leave the planets
     // for good and the population would grow without end.
     // Each lands on the nearest planet another race holds, as the opponents aim.
-    struct Flight { int32_t uid; int32_t target; size_t landAt; };
-    std::vector<Flight> flights;  // sorted by uid
+    struct Flight {
+        int32_t uid;
+        int32_t target;
+        size_t landAt;
+    };
+    std::vector<Flight> flights; // sorted by uid
     flights.reserve(1024);
     auto land = [&](size_t f) {
         for (const auto& [uid, ship] : level->ShipSet().Entries()) {
@@ -177,7 +234,10 @@ void BM_BattleFrame(benchmark::State& state) {
             flights.insert(it, Flight{uid, target ? target->Data.UID : planets.front().first, f + 180});
         }
         for (size_t i = 0; i < flights.size();) {
-            if (flights[i].landAt > f) { ++i; continue; }
+            if (flights[i].landAt > f) {
+                ++i;
+                continue;
+            }
             bus.Send(IActorLogic_Event::ShipIsLand, flights[i].uid, flights[i].target);
             flights.erase(flights.begin() + static_cast<std::ptrdiff_t>(i));
         }
@@ -193,7 +253,7 @@ void BM_BattleFrame(benchmark::State& state) {
         }
     };
     size_t f = 0;
-    for (int warm = 0; warm < 600; ++warm) frame(f++);  // ten seconds: pools, timers and lists grow
+    for (int warm = 0; warm < 600; ++warm) frame(f++); // ten seconds: pools, timers and lists grow
     const long before = g_Allocs.load();
     long frames = 0;
     for (auto _ : state) {

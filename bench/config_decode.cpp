@@ -60,7 +60,10 @@ const std::vector<uint8_t>& ScienceBytes() {
             w.WriteSize(1);
             w.WriteInt(i + 2);
             w.WriteSize(i ? 2 : 0);
-            if (i) { w.WriteInt(i); w.WriteInt(i > 1 ? i - 1 : i); }
+            if (i) {
+                w.WriteInt(i);
+                w.WriteInt(i > 1 ? i - 1 : i);
+            }
             w.WriteInt(100 + i);
             w.WriteString("ExtraBreed");
             w.WriteSize(2);

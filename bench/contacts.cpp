@@ -23,7 +23,7 @@ constexpr float kDt = 1.f / 60.f;
 
 struct Being {
     int planet;
-    float ring, angle, speed;  // radians, radians per second
+    float ring, angle, speed; // radians, radians per second
     float x = 0, y = 0;
 };
 
@@ -112,15 +112,13 @@ struct Box2DSensors : b2ContactListener {
         record->push_back({std::min(a, b), std::max(a, b)});
     }
     size_t Step(const Scene& s, Pairs* out) {
-        for (size_t i = 0; i < s.beings.size(); ++i)
-            bodies[i]->SetTransform(b2Vec2(s.beings[i].x, s.beings[i].y), 0.f);
+        for (size_t i = 0; i < s.beings.size(); ++i) bodies[i]->SetTransform(b2Vec2(s.beings[i].x, s.beings[i].y), 0.f);
         begins = 0;
         record = out;
         if (out) out->clear();
         world.Step(kDt, 8, 3);
-        if (out) std::sort(out->begin(), out->end(), [](auto& l, auto& r) {
-            return l.a != r.a ? l.a < r.a : l.b < r.b;
-        });
+        if (out)
+            std::sort(out->begin(), out->end(), [](auto& l, auto& r) { return l.a != r.a ? l.a < r.a : l.b < r.b; });
         record = nullptr;
         return begins;
     }
@@ -142,15 +140,15 @@ bool Verify(int count, int frames) {
         total += a.size();
         scene.Advance(kDt);
     }
-    std::printf("verify %5d beings, %d frames: %zu begin events (ours), %zu frames differ -> %s\n",
-                count, frames, total, mismatched, mismatched == 0 ? "identical" : "DIFFERENT");
+    std::printf("verify %5d beings, %d frames: %zu begin events (ours), %zu frames differ -> %s\n", count, frames,
+                total, mismatched, mismatched == 0 ? "identical" : "DIFFERENT");
     return mismatched == 0;
 }
 
 void BM_BeingContactSystem(benchmark::State& state) {
     Scene scene(static_cast<int>(state.range(0)), 42);
     Ours ours(scene);
-    for (int i = 0; i < 10; ++i) {  // warm up: arrays reach their capacity
+    for (int i = 0; i < 10; ++i) { // warm up: arrays reach their capacity
         ours.Step(scene, nullptr);
         scene.Advance(kDt);
     }

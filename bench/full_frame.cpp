@@ -40,11 +40,11 @@
 
 namespace {
 
-constexpr int kLevel = 1020;  // the most planets of the shipped levels (15)
+constexpr int kLevel = 1020; // the most planets of the shipped levels (15)
 constexpr int kWarmFrames = 120;
-constexpr int kTimedFrames = 300;  // five game seconds, the same count at every size
+constexpr int kTimedFrames = 300; // five game seconds, the same count at every size
 
-double RssMb(const char* key) {  // "VmHWM:" or "VmRSS:"
+double RssMb(const char* key) { // "VmHWM:" or "VmRSS:"
     FILE* status = std::fopen("/proc/self/status", "r");
     if (!status) return 0.0;
     char line[256];
@@ -122,7 +122,8 @@ void BM_FullFrame(benchmark::State& state) {
     const double drift = static_cast<double>(level->BeingSet().Size()) - startBeings;
     if (drift > 0.05 * startBeings || drift < -0.05 * startBeings)
         state.SkipWithError(("the being count changed while timed: " + std::to_string(startBeings) + " -> " +
-                             std::to_string(level->BeingSet().Size())).c_str());
+                             std::to_string(level->BeingSet().Size()))
+                                .c_str());
 
     app.RemoveCallback(tick);
     level->OnLevelDestroy();
@@ -134,7 +135,13 @@ void BM_FullFrame(benchmark::State& state) {
     app.Step();
     Engine::SceneManager::Instance().UnloadAll();
 }
-BENCHMARK(BM_FullFrame)->Arg(500)->Arg(1000)->Arg(5000)->Arg(10000)->Arg(20000)->Iterations(kTimedFrames)
+BENCHMARK(BM_FullFrame)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Iterations(kTimedFrames)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -32,7 +32,7 @@ bool Started() { return Bench::HeadlessGameStarted(); }
 long Switches() {
     rusage u{};
     getrusage(RUSAGE_THREAD, &u);
-    return u.ru_nivcsw;  // involuntary: a write that blocks is part of the frame
+    return u.ru_nivcsw; // involuntary: a write that blocks is part of the frame
 }
 
 void BM_OpponentCost(benchmark::State& state) {

@@ -26,7 +26,8 @@ void BM_QuickMap(benchmark::State& state) {
     size_t planets = 0;
     for (auto _ : state) {
         GameLogic::QuickMap map;
-        if (!GameLogic::QuickMapGenerator::Generate(seed++, size, enemies, map)) state.SkipWithError("a seed gave no map");
+        if (!GameLogic::QuickMapGenerator::Generate(seed++, size, enemies, map))
+            state.SkipWithError("a seed gave no map");
         planets += map.Planets.size();
         benchmark::DoNotOptimize(map);
     }

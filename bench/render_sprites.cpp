@@ -56,7 +56,8 @@ void Run(benchmark::State& state, bool accelerated) {
     SDL_Window* window = nullptr;
     if (accelerated) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !SDL_GetCurrentVideoDriver() ||
-            std::string(SDL_GetCurrentVideoDriver()) == "dummy" || std::string(SDL_GetCurrentVideoDriver()) == "offscreen") {
+            std::string(SDL_GetCurrentVideoDriver()) == "dummy" ||
+            std::string(SDL_GetCurrentVideoDriver()) == "offscreen") {
             state.SkipWithError("no display: the accelerated renderer needs a window (run under X or Xvfb)");
             return;
         }
@@ -78,8 +79,8 @@ void Run(benchmark::State& state, bool accelerated) {
         for (auto _ : state) DrawFrame(renderer, tex, n, frame++);
     }
     // n sprites per frame x frames per second / 60 = sprites drawn in 16.7 ms.
-    state.counters["sprites_per_60fps_frame"] =
-        benchmark::Counter(double(n) / 60.0, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["sprites_per_60fps_frame"] = benchmark::Counter(double(n) / 60.0,
+                                                                   benchmark::Counter::kIsIterationInvariantRate);
     renderer.Destroy();
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

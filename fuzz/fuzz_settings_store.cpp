@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)store.GetString(key);
         before.emplace_back(key, store.GetJson(key));
     }
-    store.SetInt("fuzz.touched", 1);  // a save always has something to write
+    store.SetInt("fuzz.touched", 1); // a save always has something to write
     if (!store.Save()) FuzzSupport::Fail("a loaded store cannot be saved");
 
     Framework::SettingsStore again;

@@ -24,13 +24,15 @@ struct List {
     void Remove(T* p) {
         auto it = std::find(items.begin(), items.end(), p);
         if (it == items.end()) return;
-        if (iterating) { *it = nullptr; holes = true; }
-        else items.erase(it);
+        if (iterating) {
+            *it = nullptr;
+            holes = true;
+        } else items.erase(it);
     }
     template <class F>
     void ForEach(F f) {
         ++iterating;
-        const size_t n = items.size();  // added during the step: next frame
+        const size_t n = items.size(); // added during the step: next frame
         for (size_t i = 0; i < n; ++i)
             if (T* p = items[i]) f(*p);
         --iterating;
@@ -39,11 +41,19 @@ struct List {
             holes = false;
         }
     }
-    int Count() const { return int(std::count_if(items.begin(), items.end(), [](T* p) { return p != nullptr; })); }
+    int Count() const {
+        return int(std::count_if(items.begin(), items.end(), [](T* p) { return p != nullptr; }));
+    }
 };
 
-List<Animator>& Animators() { static List<Animator> l; return l; }
-List<ParticleEmitter>& Emitters() { static List<ParticleEmitter> l; return l; }
+List<Animator>& Animators() {
+    static List<Animator> l;
+    return l;
+}
+List<ParticleEmitter>& Emitters() {
+    static List<ParticleEmitter> l;
+    return l;
+}
 
 } // namespace
 

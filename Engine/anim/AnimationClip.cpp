@@ -13,27 +13,42 @@ namespace Engine {
 namespace {
 
 Vector3 ReadVector(const Properties& v, Vector3 def) {
-    if (v.IsNumber()) { float s = v.AsFloat(); return {s, s, s}; }  // uniform scale
+    if (v.IsNumber()) {
+        float s = v.AsFloat();
+        return {s, s, s};
+    } // uniform scale
     Vector3 r = v.AsVector3(def);
     if (v.IsArray() && v.Size() == 2) r.z = def.z;
     return r;
 }
 
 template <class T, class Read>
-bool ReadTrack(const Properties& tracks, const char* key, std::vector<T>& out, float& duration,
-               std::string& error, Read read) {
+bool ReadTrack(const Properties& tracks, const char* key, std::vector<T>& out, float& duration, std::string& error,
+               Read read) {
     const Properties* list = tracks.Find(key);
     if (!list) return true;
-    if (!list->IsArray()) { error = std::string("track \"") + key + "\" is not a list of keys"; return false; }
+    if (!list->IsArray()) {
+        error = std::string("track \"") + key + "\" is not a list of keys";
+        return false;
+    }
     float last = -1.f;
     for (size_t i = 0; i < list->Size(); ++i) {
         const Properties& k = list->At(i);
         const std::string where = std::string("track \"") + key + "\" key " + std::to_string(i);
-        if (!k.IsObject() || !k["time"].IsNumber() || !k.Has("value")) { error = where + ": needs \"time\" and \"value\""; return false; }
+        if (!k.IsObject() || !k["time"].IsNumber() || !k.Has("value")) {
+            error = where + ": needs \"time\" and \"value\"";
+            return false;
+        }
         const float t = k.GetFloat("time");
-        if (!(t >= 0.f) || t < last) { error = where + ": times must be >= 0 and in order"; return false; }
+        if (!(t >= 0.f) || t < last) {
+            error = where + ": times must be >= 0 and in order";
+            return false;
+        }
         Ease ease = Ease::Linear;
-        if (k.Has("ease") && !ParseEase(k.GetString("ease"), ease)) { error = where + ": unknown ease \"" + k.GetString("ease") + "\""; return false; }
+        if (k.Has("ease") && !ParseEase(k.GetString("ease"), ease)) {
+            error = where + ": unknown ease \"" + k.GetString("ease") + "\"";
+            return false;
+        }
         out.push_back({t, read(k["value"]), ease});
         last = t;
         duration = std::max(duration, t);
@@ -42,7 +57,7 @@ bool ReadTrack(const Properties& tracks, const char* key, std::vector<T>& out, f
 }
 
 std::unordered_map<std::string, std::unique_ptr<AnimationClip>>& Cache() {
-    static std::unordered_map<std::string, std::unique_ptr<AnimationClip>> cache;  // null: known bad
+    static std::unordered_map<std::string, std::unique_ptr<AnimationClip>> cache; // null: known bad
     return cache;
 }
 
@@ -78,15 +93,25 @@ void AnimationClip::Sample(float time, AnimSample& out) const {
 }
 
 std::unique_ptr<AnimationClip> AnimationClip::Parse(const Properties& doc, std::string& error) {
-    if (!doc.IsObject()) { error = "not an object"; return nullptr; }
+    if (!doc.IsObject()) {
+        error = "not an object";
+        return nullptr;
+    }
     auto clip = std::unique_ptr<AnimationClip>(new AnimationClip());
     clip->m_name = doc.GetString("name");
     clip->m_loop = doc.GetBool("loop");
     const Properties& tracks = doc["tracks"];
-    if (!tracks.IsObject()) { error = "\"tracks\" missing or not an object"; return nullptr; }
+    if (!tracks.IsObject()) {
+        error = "\"tracks\" missing or not an object";
+        return nullptr;
+    }
     float keysEnd = 0.f;
-    if (!ReadTrack(tracks, "position", clip->m_position, keysEnd, error, [](const Properties& v) { return ReadVector(v, {}); }) ||
-        !ReadTrack(tracks, "scale", clip->m_scale, keysEnd, error, [](const Properties& v) { return ReadVector(v, {1.f, 1.f, 1.f}); }) ||
+    if (!ReadTrack(tracks, "position", clip->m_position, keysEnd, error,
+                   [](const Properties& v) { return ReadVector(v, {}); }) ||
+        !ReadTrack(tracks, "scale", clip->m_scale, keysEnd, error,
+                   [](const Properties& v) {
+                       return ReadVector(v, {1.f, 1.f, 1.f});
+                   }) ||
         !ReadTrack(tracks, "rotation", clip->m_rotation, keysEnd, error, [](const Properties& v) { return v.AsFloat(); }) ||
         !ReadTrack(tracks, "color", clip->m_color, keysEnd, error, [](const Properties& v) { return v.AsColor(); }) ||
         !ReadTrack(tracks, "alpha", clip->m_alpha, keysEnd, error, [](const Properties& v) { return v.AsFloat(1.f); }))
@@ -98,7 +123,10 @@ std::unique_ptr<AnimationClip> AnimationClip::Parse(const Properties& doc, std::
         }
     }
     clip->m_duration = doc.Has("duration") ? doc.GetFloat("duration") : keysEnd;
-    if (!(clip->m_duration >= 0.f)) { error = "\"duration\" must be >= 0"; return nullptr; }
+    if (!(clip->m_duration >= 0.f)) {
+        error = "\"duration\" must be >= 0";
+        return nullptr;
+    }
     return clip;
 }
 
@@ -111,7 +139,8 @@ const AnimationClip* AnimationClip::Load(const std::string& assetName) {
     std::vector<uint8_t> bytes;
     if (!source) error = "no asset source";
     else if (source->ReadBytes(assetName, bytes, &error)) {
-        Properties doc = Properties::Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &error);
+        Properties doc = Properties::Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                                           &error);
         if (error.empty()) clip = Parse(doc, error);
         if (clip && clip->m_name.empty()) clip->m_name = assetName;
     }

@@ -52,7 +52,11 @@ public:
 
 private:
     template <class T>
-    struct Key { float time; T value; Ease ease; };
+    struct Key {
+        float time;
+        T value;
+        Ease ease;
+    };
     template <class T>
     using Track = std::vector<Key<T>>;
     template <class T>

@@ -78,7 +78,7 @@ void Animator::Tick(float dt, float unscaledDt) {
     if (ended) {
         m_playing = false;
         if (m_onFinished) {
-            auto fn = m_onFinished;  // the callback may replace it or destroy us
+            auto fn = m_onFinished; // the callback may replace it or destroy us
             fn(m_state);
         }
     }

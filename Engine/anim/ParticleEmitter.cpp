@@ -12,13 +12,23 @@ namespace Engine {
 
 namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.f;
-constexpr int kMaxParticlesCap = 5000;  // a typo in data must not eat the frame
+constexpr int kMaxParticlesCap = 5000; // a typo in data must not eat the frame
 }
 
 ParticleEmitter::ParticleEmitter(const ParticleEmitter& o)
-    : RenderComponent(o), rate(o.rate), lifetime(o.lifetime), speed(o.speed), spread(o.spread), angle(o.angle),
-      startSize(o.startSize), endSize(o.endSize), startColor(o.startColor), endColor(o.endColor),
-      maxParticles(o.maxParticles), m_emitting(o.m_emitting), m_spriteName(o.m_spriteName) {}
+    : RenderComponent(o),
+      rate(o.rate),
+      lifetime(o.lifetime),
+      speed(o.speed),
+      spread(o.spread),
+      angle(o.angle),
+      startSize(o.startSize),
+      endSize(o.endSize),
+      startColor(o.startColor),
+      endColor(o.endColor),
+      maxParticles(o.maxParticles),
+      m_emitting(o.m_emitting),
+      m_spriteName(o.m_spriteName) {}
 
 ParticleEmitter::~ParticleEmitter() { AnimSystem::Remove(this); }
 
@@ -81,7 +91,7 @@ void ParticleEmitter::Emit(int count) {
 }
 
 void ParticleEmitter::Tick(float dt) {
-    if (dt <= 0.f) return;  // paused game: the effect freezes with it
+    if (dt <= 0.f) return; // paused game: the effect freezes with it
     // Age and move; remove the dead by swapping in the last (order is not drawn-on).
     for (size_t i = 0; i < m_particles.size();) {
         Particle& p = m_particles[i];
@@ -94,7 +104,10 @@ void ParticleEmitter::Tick(float dt) {
         p.position += p.velocity * dt;
         ++i;
     }
-    if (!m_emitting || rate <= 0.f) { m_carry = 0.f; return; }
+    if (!m_emitting || rate <= 0.f) {
+        m_carry = 0.f;
+        return;
+    }
     m_carry += rate * dt;
     int n = int(m_carry);
     m_carry -= float(n);
@@ -105,7 +118,7 @@ bool ParticleEmitter::Draw(Renderer& renderer, const CameraView& view) {
     if (m_particles.empty()) return false;
     if (!m_spriteTried && !m_spriteName.empty()) {
         m_sprite = Sprite::Load(m_spriteName);
-        m_spriteTried = m_sprite.IsValid();  // retry until the device can make textures
+        m_spriteTried = m_sprite.IsValid(); // retry until the device can make textures
     }
     bool any = false;
     for (const Particle& p : m_particles) {
@@ -115,8 +128,10 @@ bool ParticleEmitter::Draw(Renderer& renderer, const CameraView& view) {
         const float size = (startSize + (endSize - startSize) * u) * view.pixelsPerUnit;
         if (size < 0.5f) continue;
         const float x = view.ToScreenX(p.position.x), y = view.ToScreenY(p.position.y);
-        if (x + size < 0.f || y + size < 0.f || x - size > float(view.screenWidth) || y - size > float(view.screenHeight)) continue;
-        if (m_sprite.IsValid()) renderer.DrawSprite(m_sprite, Rect(x - size * 0.5f, y - size * 0.5f, size, size), 0.f, c);
+        if (x + size < 0.f || y + size < 0.f || x - size > float(view.screenWidth) || y - size > float(view.screenHeight))
+            continue;
+        if (m_sprite.IsValid())
+            renderer.DrawSprite(m_sprite, Rect(x - size * 0.5f, y - size * 0.5f, size, size), 0.f, c);
         else renderer.FillCircle({x, y}, size * 0.5f, c);
         any = true;
     }

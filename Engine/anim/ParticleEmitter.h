@@ -33,9 +33,12 @@ public:
     std::unique_ptr<Component> Clone() const override;
 
     bool IsEmitting() const { return m_emitting; }
-    void SetEmitting(bool on) { m_emitting = on; }   // off: live particles fade out
-    void Clear() { m_particles.clear(); m_carry = 0.f; }
-    void Emit(int count);                            // a burst now
+    void SetEmitting(bool on) { m_emitting = on; } // off: live particles fade out
+    void Clear() {
+        m_particles.clear();
+        m_carry = 0.f;
+    }
+    void Emit(int count); // a burst now
 
     float rate = 40.f;
     float lifetime = 0.5f;
@@ -63,7 +66,7 @@ private:
     void Spawn();
 
     std::vector<Particle> m_particles;
-    float m_carry = 0.f;        // fractional particles owed by the rate
+    float m_carry = 0.f; // fractional particles owed by the rate
     bool m_emitting = true;
     std::string m_spriteName;
     Sprite m_sprite;

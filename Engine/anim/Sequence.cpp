@@ -22,8 +22,7 @@ Sequence& Sequence::Join(Tween tween) {
 }
 
 Sequence& Sequence::Insert(float atSeconds, Tween tween) {
-    if (TweenManager::Node* n = Building(m_mgr, m_id))
-        m_mgr->Adopt(*n, tween.Id(), atSeconds > 0.f ? atSeconds : 0.f);
+    if (TweenManager::Node* n = Building(m_mgr, m_id)) m_mgr->Adopt(*n, tween.Id(), atSeconds > 0.f ? atSeconds : 0.f);
     return *this;
 }
 
@@ -54,7 +53,7 @@ Sequence& Sequence::InsertCallback(float atSeconds, std::function<void()> fn) {
     // A callback is an empty tween of no length whose completion is the call.
     Tween step = m_mgr->Custom(0.f, nullptr);
     step.OnComplete(std::move(fn));
-    const double joinAt = n->lastStart;  // Join still means "with the last tween"
+    const double joinAt = n->lastStart; // Join still means "with the last tween"
     m_mgr->Adopt(*n, step.Id(), atSeconds > 0.f ? atSeconds : 0.f);
     n->lastStart = joinAt;
     return *this;

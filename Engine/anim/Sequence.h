@@ -11,8 +11,8 @@ class Sequence : public Tween {
 public:
     Sequence() = default;
 
-    Sequence& Append(Tween tween);              // after everything so far
-    Sequence& Join(Tween tween);                // with the last appended / inserted
+    Sequence& Append(Tween tween); // after everything so far
+    Sequence& Join(Tween tween);   // with the last appended / inserted
     Sequence& Insert(float atSeconds, Tween tween);
     Sequence& AppendInterval(float seconds);
     Sequence& PrependInterval(float seconds);

@@ -21,8 +21,8 @@ bool Tween::IsNested() const {
     return n && n->parent != 0;
 }
 
-#define QV_TWEEN_NODE_OR(ret)                                            \
-    TweenManager::Node* n = m_mgr ? m_mgr->Find(m_id) : nullptr;         \
+#define QV_TWEEN_NODE_OR(ret)                                    \
+    TweenManager::Node* n = m_mgr ? m_mgr->Find(m_id) : nullptr; \
     if (!n || n->killed) return ret
 
 Tween& Tween::SetEase(Ease ease) {
@@ -33,7 +33,7 @@ Tween& Tween::SetEase(Ease ease) {
 
 Tween& Tween::SetDelay(float seconds) {
     QV_TWEEN_NODE_OR(*this);
-    if (n->started) return *this;  // too late to move the start
+    if (n->started) return *this; // too late to move the start
     n->delay = seconds > 0.f ? seconds : 0.f;
     return *this;
 }

@@ -21,15 +21,15 @@ public:
 
     // Alive: not completed, not killed. A finished tween is no longer valid.
     bool IsValid() const;
-    bool IsPlaying() const;           // valid and not paused
-    bool IsNested() const;            // owned by a sequence; the sequence drives it
+    bool IsPlaying() const; // valid and not paused
+    bool IsNested() const;  // owned by a sequence; the sequence drives it
     uint64_t Id() const { return m_id; }
     explicit operator bool() const { return IsValid(); }
 
     Tween& SetEase(Ease ease);
     Tween& SetDelay(float seconds);
-    Tween& SetLoops(int loops, LoopType type = LoopType::Restart);  // -1: forever
-    Tween& SetUnscaled(bool unscaled = true);  // real time, ignores the time scale
+    Tween& SetLoops(int loops, LoopType type = LoopType::Restart); // -1: forever
+    Tween& SetUnscaled(bool unscaled = true);                      // real time, ignores the time scale
     Tween& OnComplete(std::function<void()> fn);
     // Ties the tween to an object: before every step alive() is asked and, once
     // it says false, the tween is dropped without touching anything or calling back.
@@ -37,14 +37,14 @@ public:
     Tween& SetLink(uint64_t targetKey, std::function<bool()> alive);
 
     void Pause();
-    void Play();                      // resume
+    void Play(); // resume
     // complete: jump to the end (values set, OnComplete called) before dying.
     void Kill(bool complete = false);
     void Complete() { Kill(true); }
 
-    float Duration() const;           // one loop, without delay
-    float FullDuration() const;       // delay + all loops; negative for forever
-    float Elapsed() const;            // position on its own timeline, delay included
+    float Duration() const;     // one loop, without delay
+    float FullDuration() const; // delay + all loops; negative for forever
+    float Elapsed() const;      // position on its own timeline, delay included
     int CompletedLoops() const;
 
 protected:

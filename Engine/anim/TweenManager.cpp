@@ -52,9 +52,7 @@ TweenManager::Node* TweenManager::Find(uint64_t id) {
     return s.node.get();
 }
 
-const TweenManager::Node* TweenManager::Find(uint64_t id) const {
-    return const_cast<TweenManager*>(this)->Find(id);
-}
+const TweenManager::Node* TweenManager::Find(uint64_t id) const { return const_cast<TweenManager*>(this)->Find(id); }
 
 void TweenManager::FreeNode(uint64_t id) {
     Node* node = Find(id);
@@ -88,9 +86,7 @@ Sequence TweenManager::CreateSequence() {
     return Sequence(this, NewNode(std::move(node)));
 }
 
-bool TweenManager::LinkDead(const Node& node) const {
-    return node.alive && !node.alive();
-}
+bool TweenManager::LinkDead(const Node& node) const { return node.alive && !node.alive(); }
 
 void TweenManager::ApplyNormalized(Node& node, float t, bool starting) {
     if (node.apply) node.apply(EaseValue(node.ease, t), starting);
@@ -107,13 +103,16 @@ void TweenManager::SeekChildren(Node& seq, double inner) {
         Node* child = Find(c.id);
         if (!child || child->killed) continue;
         Goto(*child, inner - c.start);
-        if (seq.killed) return;   // a callback killed the sequence itself
+        if (seq.killed) return; // a callback killed the sequence itself
     }
 }
 
 void TweenManager::Goto(Node& node, double pos) {
     if (node.killed) return;
-    if (LinkDead(node)) { node.killed = true; return; }
+    if (LinkDead(node)) {
+        node.killed = true;
+        return;
+    }
     const double prev = node.pos;
     node.pos = pos;
     const bool finite = !node.Forever();
@@ -129,7 +128,7 @@ void TweenManager::Goto(Node& node, double pos) {
         }
         return;
     }
-    if (finite && node.completed && prev >= full && pos >= full) return;  // parked at the end
+    if (finite && node.completed && prev >= full && pos >= full) return; // parked at the end
 
     const bool starting = !node.started;
     node.started = true;
@@ -169,7 +168,7 @@ void TweenManager::Goto(Node& node, double pos) {
         if (!node.completed) {
             node.completed = true;
             if (node.onComplete) {
-                auto fn = node.onComplete;  // the callback may replace or kill it
+                auto fn = node.onComplete; // the callback may replace or kill it
                 fn();
             }
         }
@@ -210,11 +209,14 @@ void TweenManager::FinishNow(Node& node) {
 void TweenManager::Update(float dt, float unscaledDt) {
     {
         DepthGuard guard(m_depth);
-        const size_t n = m_active.size();  // tweens made during the step wait a frame
+        const size_t n = m_active.size(); // tweens made during the step wait a frame
         for (size_t i = 0; i < n; ++i) {
             Node* node = Find(m_active[i]);
             if (!node || node->killed || node->parent || node->paused) continue;
-            if (LinkDead(*node)) { node->killed = true; continue; }
+            if (LinkDead(*node)) {
+                node->killed = true;
+                continue;
+            }
             const float step = node->unscaled ? unscaledDt : dt;
             Goto(*node, node->pos + (step > 0.f ? step : 0.f));
             if (node->completed && !node->Forever()) node->killed = true;
@@ -231,7 +233,10 @@ void TweenManager::Collect() {
         const uint64_t id = m_active[i];
         Node* node = Find(id);
         if (!node) continue;
-        if (node->killed && !node->parent) { FreeNode(id); continue; }
+        if (node->killed && !node->parent) {
+            FreeNode(id);
+            continue;
+        }
         if (node->parent) continue;
         m_active[w++] = id;
     }

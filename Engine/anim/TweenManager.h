@@ -16,7 +16,9 @@ namespace Engine {
 
 // Interpolation used by To<T>; overload for types without + - * (colours).
 template <class T>
-T TweenLerp(const T& a, const T& b, float t) { return a + (b - a) * t; }
+T TweenLerp(const T& a, const T& b, float t) {
+    return a + (b - a) * t;
+}
 inline Color TweenLerp(const Color& a, const Color& b, float t) { return Color::Lerp(a, b, t); }
 
 class TweenManager {
@@ -35,7 +37,12 @@ public:
     // Tweens a value from what get() returns when the tween starts to end.
     template <class T, class Get, class Set>
     Tween To(Get get, Set set, T end, float duration) {
-        struct State { Get get; Set set; T from; T end; };
+        struct State {
+            Get get;
+            Set set;
+            T from;
+            T end;
+        };
         return Custom(duration, [s = State{std::move(get), std::move(set), T{}, end}](float t, bool starting) mutable {
             if (starting) s.from = s.get();
             s.set(TweenLerp(s.from, s.end, t));
@@ -46,7 +53,7 @@ public:
     Tween FromTo(T from, T end, float duration, Set set) {
         return Custom(duration, [from, end, set = std::move(set)](float t, bool) { set(TweenLerp(from, end, t)); });
     }
-    Tween Delay(float seconds, std::function<void()> then);   // an empty tween with OnComplete
+    Tween Delay(float seconds, std::function<void()> then); // an empty tween with OnComplete
     Sequence CreateSequence();
 
     // dt: game seconds (scaled), unscaledDt: real seconds.
@@ -56,7 +63,7 @@ public:
     void PauseTarget(uint64_t targetKey);
     void PlayTarget(uint64_t targetKey);
     void KillAll();
-    size_t ActiveCount() const;       // top-level tweens and sequences alive
+    size_t ActiveCount() const; // top-level tweens and sequences alive
 
     // Ids of the form generation<<32 | slot. 0 is never an id.
     struct Node;
@@ -79,11 +86,14 @@ private:
     void KillNode(uint64_t id, bool complete);
     void Collect();
 
-    struct Slot { std::unique_ptr<Node> node; uint32_t generation = 1; };
+    struct Slot {
+        std::unique_ptr<Node> node;
+        uint32_t generation = 1;
+    };
     std::vector<Slot> m_slots;
     std::vector<uint32_t> m_free;
-    std::vector<uint64_t> m_active;   // top-level ids, creation order
-    int m_depth = 0;                  // > 0 while callbacks may run
+    std::vector<uint64_t> m_active; // top-level ids, creation order
+    int m_depth = 0;                // > 0 while callbacks may run
 };
 
 } // namespace Engine

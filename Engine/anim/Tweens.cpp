@@ -35,48 +35,59 @@ Tween Bind(C* c, T to, float duration, Get get, Set set) {
 uint64_t Tweens::KeyOf(const GameObject* go) { return go ? go->InstanceId() : 0; }
 
 Tween Tweens::Move(Transform* t, Vector3 to, float d) {
-    return Bind(t, to, d, [](Transform& x) { return x.Position(); }, [](Transform& x, Vector3 v) { x.SetPosition(v); });
+    return Bind(
+        t, to, d, [](Transform& x) { return x.Position(); }, [](Transform& x, Vector3 v) { x.SetPosition(v); });
 }
 
 Tween Tweens::MoveY(Transform* t, float y, float d) {
-    return Bind(t, y, d, [](Transform& x) { return x.Position().y; }, [](Transform& x, float v) {
-        Vector3 p = x.Position();
-        p.y = v;
-        x.SetPosition(p);
-    });
+    return Bind(
+        t, y, d, [](Transform& x) { return x.Position().y; },
+        [](Transform& x, float v) {
+            Vector3 p = x.Position();
+            p.y = v;
+            x.SetPosition(p);
+        });
 }
 
 Tween Tweens::LocalMove(Transform* t, Vector3 to, float d) {
-    return Bind(t, to, d, [](Transform& x) { return x.LocalPosition(); }, [](Transform& x, Vector3 v) { x.SetLocalPosition(v); });
+    return Bind(
+        t, to, d, [](Transform& x) { return x.LocalPosition(); }, [](Transform& x, Vector3 v) { x.SetLocalPosition(v); });
 }
 
 Tween Tweens::Scale(Transform* t, Vector3 to, float d) {
-    return Bind(t, to, d, [](Transform& x) { return x.LocalScale(); }, [](Transform& x, Vector3 v) { x.SetLocalScale(v); });
+    return Bind(
+        t, to, d, [](Transform& x) { return x.LocalScale(); }, [](Transform& x, Vector3 v) { x.SetLocalScale(v); });
 }
 
 Tween Tweens::Rotate(Transform* t, float deg, float d) {
-    return Bind(t, deg, d, [](Transform& x) { return x.LocalRotation(); }, [](Transform& x, float v) { x.SetLocalRotation(v); });
+    return Bind(
+        t, deg, d, [](Transform& x) { return x.LocalRotation(); }, [](Transform& x, float v) { x.SetLocalRotation(v); });
 }
 
 Tween Tweens::Color(SpriteRenderer* s, Engine::Color to, float d) {
-    return Bind(s, to, d, [](SpriteRenderer& x) { return x.GetColor(); }, [](SpriteRenderer& x, const Engine::Color& v) { x.SetColor(v); });
+    return Bind(
+        s, to, d, [](SpriteRenderer& x) { return x.GetColor(); },
+        [](SpriteRenderer& x, const Engine::Color& v) { x.SetColor(v); });
 }
 
 Tween Tweens::Fade(SpriteRenderer* s, float a, float d) {
-    return Bind(s, a, d, [](SpriteRenderer& x) { return x.Alpha(); }, [](SpriteRenderer& x, float v) { x.SetAlpha(v); });
+    return Bind(
+        s, a, d, [](SpriteRenderer& x) { return x.Alpha(); }, [](SpriteRenderer& x, float v) { x.SetAlpha(v); });
 }
 
 Tween Tweens::OrthoSize(Camera* c, float size, float d) {
-    return Bind(c, size, d, [](Camera& x) { return x.OrthographicSize(); }, [](Camera& x, float v) { x.SetOrthographicSize(v); });
+    return Bind(
+        c, size, d, [](Camera& x) { return x.OrthographicSize(); }, [](Camera& x, float v) { x.SetOrthographicSize(v); });
 }
 
-Tween Tweens::Float(Component* owner, const std::function<float()>& get, const std::function<void(float)>& set, float to,
-                    float d) {
+Tween Tweens::Float(Component* owner, const std::function<float()>& get, const std::function<void(float)>& set,
+                    float to, float d) {
     if (!get || !set) {
         Logger::Write(LogLevel::Warning, "Tweens::Float: getter and setter are required");
         return Tween();
     }
-    return Bind(owner, to, d, [get](Component&) { return get(); }, [set](Component&, float v) { set(v); });
+    return Bind(
+        owner, to, d, [get](Component&) { return get(); }, [set](Component&, float v) { set(v); });
 }
 
 Tween Tweens::Link(Tween tween, GameObject* go) {

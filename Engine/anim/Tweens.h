@@ -24,7 +24,9 @@ public:
     static Tween MoveY(Transform* t, float worldY, float duration);
     static Tween LocalMove(Transform* t, Vector3 localTo, float duration);
     static Tween Scale(Transform* t, Vector3 to, float duration);
-    static Tween Scale(Transform* t, float uniform, float duration) { return Scale(t, Vector3{uniform, uniform, uniform}, duration); }
+    static Tween Scale(Transform* t, float uniform, float duration) {
+        return Scale(t, Vector3{uniform, uniform, uniform}, duration);
+    }
     static Tween Rotate(Transform* t, float localDegrees, float duration);
     static Tween Color(SpriteRenderer* s, Engine::Color to, float duration);
     static Tween Fade(SpriteRenderer* s, float alpha, float duration);

@@ -29,8 +29,8 @@
 namespace Engine {
 namespace {
 constexpr int kRefWidth = 1080, kRefHeight = 1920;
-constexpr double kMaxRealDelta = 0.1;  // a stall (debugger, drag of the window) is not a time jump
-constexpr int kMaxFixedSteps = 8;      // per frame, so a slow frame cannot spiral
+constexpr double kMaxRealDelta = 0.1; // a stall (debugger, drag of the window) is not a time jump
+constexpr int kMaxFixedSteps = 8;     // per frame, so a slow frame cannot spiral
 
 struct Callback {
     int id;
@@ -40,7 +40,8 @@ struct Hook {
     int id;
     std::function<void(float)> fn;
 };
-template <class T> void Compact(std::vector<T>& v) {
+template <class T>
+void Compact(std::vector<T>& v) {
     v.erase(std::remove_if(v.begin(), v.end(), [](const T& c) { return !c.fn; }), v.end());
 }
 } // namespace
@@ -58,7 +59,7 @@ struct Application::Impl {
     SDL_Window* window = nullptr;
     bool sdlUp = false;
     uint64_t lastCounter = 0;
-    double lastIntervalMs = -1.0;  // real time between the last two frames; -1 with a fixed clock
+    double lastIntervalMs = -1.0; // real time between the last two frames; -1 with a fixed clock
     double accumulator = 0.0;
     RenderScalePolicy worldScale;
 
@@ -135,7 +136,8 @@ bool Application::Init(const AppOptions& options) {
         }
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        m_impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+        m_impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                          flags);
         if (!m_impl->window) {
             Logger::Write(LogLevel::Error, std::string("Cannot open the window: ") + SDL_GetError());
             Shutdown();
@@ -197,18 +199,14 @@ void Application::Shutdown(ShutdownMode mode) {
     if (m_impl->window) SDL_DestroyWindow(m_impl->window);
     m_impl->window = nullptr;
     const bool exiting = mode == ShutdownMode::ProcessExit;
-    if (exiting)
-        Audio::Instance().Abandon();
-    else
-        Audio::Instance().Shutdown();
+    if (exiting) Audio::Instance().Abandon();
+    else Audio::Instance().Shutdown();
     if (m_impl->sdlUp) {
         if (TTF_WasInit()) TTF_Quit();
         IMG_Quit();
         // SDL_Quit would close the abandoned audio device and wait for its thread.
-        if (exiting)
-            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        else
-            SDL_Quit();
+        if (exiting) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        else SDL_Quit();
     }
     Input::Reset();
     // A fresh Impl: callbacks of this run do not leak into the next Init.
@@ -301,7 +299,7 @@ void Application::RunPhase(Phase phase) {
     size_t n = list.size();
     for (size_t i = 0; i < n && i < list.size(); ++i) {
         if (!list[i].fn) continue;
-        auto fn = list[i].fn;  // the slot may be cleared or the vector grow during the call
+        auto fn = list[i].fn; // the slot may be cleared or the vector grow during the call
         fn();
     }
     if (--m_impl->dispatchDepth == 0) Compact(list);
@@ -322,7 +320,7 @@ void Application::RunHooks(EngineStage stage, float dt) {
 void Application::SetPaused(bool paused) {
     if (paused == m_impl->paused) return;
     m_impl->paused = paused;
-    if (paused) Input::Reset();  // keys released while away must not stay held
+    if (paused) Input::Reset(); // keys released while away must not stay held
     auto listeners = m_impl->pauseListeners;
     for (auto& l : listeners)
         if (l.second) l.second(paused);
@@ -334,16 +332,28 @@ void Application::PollEvents() {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
         case SDL_QUIT: Quit(0); break;
-        case SDL_APP_WILLENTERBACKGROUND: m_impl->minimised = true; SetHidden(true); break;
-        case SDL_APP_DIDENTERFOREGROUND: m_impl->minimised = false; SetHidden(false); break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            m_impl->minimised = true;
+            SetHidden(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            m_impl->minimised = false;
+            SetHidden(false);
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
             case SDL_WINDOWEVENT_CLOSE: Quit(0); break;
             case SDL_WINDOWEVENT_FOCUS_LOST: m_impl->focused = false; break;
             case SDL_WINDOWEVENT_FOCUS_GAINED: m_impl->focused = true; break;
-            case SDL_WINDOWEVENT_MINIMIZED: m_impl->minimised = true; SetHidden(true); break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                m_impl->minimised = true;
+                SetHidden(true);
+                break;
             case SDL_WINDOWEVENT_RESTORED:
-            case SDL_WINDOWEVENT_MAXIMIZED: m_impl->minimised = false; SetHidden(false); break;
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                m_impl->minimised = false;
+                SetHidden(false);
+                break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 Renderer::Instance().RefreshOutputSize();
                 Input::SetPointerScale(Screen::PixelRatio(), Screen::PixelRatio());

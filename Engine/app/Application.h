@@ -24,33 +24,18 @@
 
 namespace Engine {
 
-enum class Phase {
-    EarlyUpdate,
-    FixedStep,
-    Frame,
-    Fsm,
-    Timers,
-    Tasks,
-    Late,
-    RenderUI,
-    EndOfFrame,
-    Count
-};
+enum class Phase { EarlyUpdate, FixedStep, Frame, Fsm, Timers, Tasks, Late, RenderUI, EndOfFrame, Count };
 
 // Work of other engine modules inside the frame: PhysicsStep runs once per fixed
 // step (dt = fixedDeltaTime; the physics module steps its world and dispatches
 // contact/trigger callbacks there, before Phase::FixedStep); Animation runs once per
 // frame at step 10 (dt = scaled deltaTime; tweens, animators, particles).
-enum class EngineStage {
-    PhysicsStep,
-    Animation,
-    Count
-};
+enum class EngineStage { PhysicsStep, Animation, Count };
 
 struct FrameTime {
-    float deltaTime = 0.f;          // scaled by timeScale
-    float unscaledDeltaTime = 0.f;  // real (or fixed headless) seconds
-    double time = 0.0;              // scaled seconds since start
+    float deltaTime = 0.f;         // scaled by timeScale
+    float unscaledDeltaTime = 0.f; // real (or fixed headless) seconds
+    double time = 0.0;             // scaled seconds since start
     double unscaledTime = 0.0;
     uint64_t frameCount = 0;
     float timeScale = 1.f;
@@ -59,12 +44,12 @@ struct FrameTime {
 
 struct AppOptions {
     bool headless = false;
-    int width = 0;        // 0: fit the desktop keeping the portrait aspect (headless: 1080x1920)
+    int width = 0; // 0: fit the desktop keeping the portrait aspect (headless: 1080x1920)
     int height = 0;
-    float pixelRatio = 1.f;  // headless: pixels per point (a window reports its own)
+    float pixelRatio = 1.f; // headless: pixels per point (a window reports its own)
     bool fullscreen = false;
     std::string title = "Quarvel";
-    uint64_t seed = 0;    // 0: seed from the clock
+    uint64_t seed = 0; // 0: seed from the clock
     bool hasSeed = false;
     // Every frame advances the clock by the fixed 1/60 s, as headless frames do, with a
     // window too: a scripted run then plays the same whatever the machine's speed.
@@ -78,14 +63,14 @@ class Application {
 public:
     static Application& Instance();
 
-    bool Init(const AppOptions& options);  // SDL, window/renderer (or headless), audio
+    bool Init(const AppOptions& options); // SDL, window/renderer (or headless), audio
     // Runs shutdown listeners, closes SDL. ProcessExit: the process ends right after,
     // so the audio device is left to it (see Audio::Abandon) and SDL is not asked
     // to close it; the engine cannot be started again.
     enum class ShutdownMode { Full, ProcessExit };
     void Shutdown(ShutdownMode mode = ShutdownMode::Full);
 
-    void Step();                            // exactly one frame
+    void Step(); // exactly one frame
     // Until Quit() or maxFrames; returns the exit code. In the browser the page drives
     // the frames instead and Run never returns (the call unwinds to the page).
     int Run(int64_t maxFrames = -1);
@@ -145,7 +130,7 @@ public:
     // Whether the current frame is being drawn (false on headless frames without a
     // screenshot): RenderUI callbacks run only when it is.
     bool IsRenderingFrame() const;
-    bool IsPaused() const;  // focus lost / minimised
+    bool IsPaused() const; // focus lost / minimised
 
     // A system message box for what must be said before (or without) a window, such
     // as a game that cannot start; works before Init. False when none can be shown.

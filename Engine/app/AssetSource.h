@@ -13,12 +13,11 @@ public:
     virtual ~IAssetSource() = default;
     // Reads the whole asset. On failure returns false and, when error is given,
     // a one-line reason naming the asset.
-    virtual bool ReadBytes(const std::string& assetName, std::vector<uint8_t>& out,
-                           std::string* error = nullptr) = 0;
+    virtual bool ReadBytes(const std::string& assetName, std::vector<uint8_t>& out, std::string* error = nullptr) = 0;
     virtual bool Exists(const std::string& assetName) const = 0;
 };
 
-void SetAssetSource(IAssetSource* source);  // not owned
-IAssetSource* GetAssetSource();             // null until installed
+void SetAssetSource(IAssetSource* source); // not owned
+IAssetSource* GetAssetSource();            // null until installed
 
 } // namespace Engine

@@ -11,7 +11,9 @@ std::map<std::string, BuiltinAssets::Data>& Table() {
 }
 } // namespace
 
-void BuiltinAssets::Add(const std::string& name, const uint8_t* bytes, size_t size) { Table()[name] = Data{bytes, size}; }
+void BuiltinAssets::Add(const std::string& name, const uint8_t* bytes, size_t size) {
+    Table()[name] = Data{bytes, size};
+}
 
 bool BuiltinAssets::Find(const std::string& name, Data& out) {
     auto it = Table().find(name);

@@ -23,8 +23,8 @@ int DirectoryAssetSource::Scan(const std::string& root) {
         auto [pos, inserted] = m_files.emplace(name, it->path().string());
         if (inserted) ++added;
         else if (pos->second != it->path().string())
-            Logger::Write(LogLevel::Debug, "Asset name '" + name + "' also at '" + it->path().string() + "'; keeping '" +
-                                               pos->second + "'");
+            Logger::Write(LogLevel::Debug, "Asset name '" + name + "' also at '" + it->path().string() +
+                                               "'; keeping '" + pos->second + "'");
     }
     return added;
 }

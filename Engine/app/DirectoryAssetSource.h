@@ -22,13 +22,13 @@ public:
     int Scan(const std::string& root);
     void Alias(const std::string& assetName, const std::string& filePath);
     size_t Count() const { return m_files.size(); }
-    std::string PathOf(const std::string& assetName) const;  // "" when unknown
+    std::string PathOf(const std::string& assetName) const; // "" when unknown
 
     bool ReadBytes(const std::string& assetName, std::vector<uint8_t>& out, std::string* error = nullptr) override;
     bool Exists(const std::string& assetName) const override;
 
 private:
-    std::map<std::string, std::string> m_files;  // name -> path
+    std::map<std::string, std::string> m_files; // name -> path
 };
 
 } // namespace Engine

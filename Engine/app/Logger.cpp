@@ -81,8 +81,7 @@ LogLevel Logger::Level() { return State().level; }
 
 void Logger::Write(LogLevel level, std::string_view message) {
     auto& s = State();
-    if (level >= s.level && level != LogLevel::Off)
-        Get().log(ToSpd(level), "{}", message);
+    if (level >= s.level && level != LogLevel::Off) Get().log(ToSpd(level), "{}", message);
     // Listeners see every line, whatever the console level, so that scripts can
     // wait on debug lines too. A listener that logs does not recurse.
     if (!s.listeners.empty() && !s.inListener) {
@@ -105,7 +104,10 @@ int Logger::AddListener(Listener fn, void* user) {
 void Logger::RemoveListener(int id) {
     auto& v = State().listeners;
     for (auto it = v.begin(); it != v.end(); ++it)
-        if (it->id == id) { v.erase(it); return; }
+        if (it->id == id) {
+            v.erase(it);
+            return;
+        }
 }
 
 bool Logger::ParseLevel(std::string_view t, LogLevel& out) {

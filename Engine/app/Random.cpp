@@ -30,7 +30,11 @@ uint64_t Rng::Next() {
 float Rng::Value() { return float(Next() >> 40) * (1.0f / 16777216.0f); }
 
 float Rng::Range(float a, float b) {
-    if (b < a) { float t = a; a = b; b = t; }
+    if (b < a) {
+        float t = a;
+        a = b;
+        b = t;
+    }
     // Inclusive of both ends like the engine's float Range.
     double u = double(Next() >> 11) * (1.0 / 9007199254740991.0);
     return float(a + (b - a) * u);

@@ -12,9 +12,9 @@ public:
     explicit Rng(uint64_t seed = 1) { Seed(seed); }
     void Seed(uint64_t seed);
     uint64_t Next();
-    float Value();                       // [0, 1)
+    float Value(); // [0, 1)
     float Range(float minInclusive, float maxInclusive);
-    int Range(int minInclusive, int maxExclusive);  // max <= min returns min
+    int Range(int minInclusive, int maxExclusive); // max <= min returns min
 private:
     uint64_t m_s[4];
 };

@@ -44,7 +44,7 @@ struct Audio::Impl {
         double started = 0.0;
     };
     std::array<Channel, kChannels> channels{};
-    std::unordered_map<std::string, double> lastStart;  // by asset, for the rate limits
+    std::unordered_map<std::string, double> lastStart; // by asset, for the rate limits
     std::function<double()> clock;
 
     double Now() const { return clock ? clock() : static_cast<double>(SDL_GetTicks()) / 1000.0; }
@@ -63,7 +63,7 @@ struct Audio::Impl {
     }
 
     Mix_Music* music = nullptr;
-    std::vector<uint8_t> musicBytes;  // Mix_Music streams from these
+    std::vector<uint8_t> musicBytes; // Mix_Music streams from these
     std::string musicName;
 
     float Effective(AudioType t) const {
@@ -72,9 +72,7 @@ struct Audio::Impl {
     }
 
     void ApplyMusicVolume() { Mix_VolumeMusic(ToMixVolume(Effective(AudioType::Music))); }
-    void ApplyChannelVolume(int ch) {
-        Mix_Volume(ch, ToMixVolume(channels[ch].volume * Effective(channels[ch].type)));
-    }
+    void ApplyChannelVolume(int ch) { Mix_Volume(ch, ToMixVolume(channels[ch].volume * Effective(channels[ch].type))); }
 
     bool ReadAsset(const std::string& name, std::vector<uint8_t>& bytes) {
         IAssetSource* src = GetAssetSource();
@@ -224,15 +222,14 @@ bool Audio::PlayMusic(const std::string& assetName, bool loop, float fadeInSecon
     im.ApplyMusicVolume();
     // A muted music channel still plays (silently), so unmuting brings it back.
     const int loops = loop ? -1 : 1;
-    int rc = fadeInSeconds > 0.f ? Mix_FadeInMusic(im.music, loops, ToMs(fadeInSeconds))
-                                 : Mix_PlayMusic(im.music, loops);
+    int rc = fadeInSeconds > 0.f ? Mix_FadeInMusic(im.music, loops, ToMs(fadeInSeconds)) : Mix_PlayMusic(im.music, loops);
     if (rc != 0) {
         LogError("Audio: cannot play music '" + assetName + "': " + Mix_GetError());
         im.FreeMusic();
         return false;
     }
     im.ApplyMusicVolume();
-    if (im.suspended) Mix_PauseMusic();  // starts when the game is shown again
+    if (im.suspended) Mix_PauseMusic(); // starts when the game is shown again
     return true;
 }
 
@@ -256,7 +253,7 @@ void Audio::StopMusic(float fadeOutSeconds) {
     Impl& im = *m_impl;
     if (!im.open || !im.music) return;
     if (fadeOutSeconds > 0.f && Mix_PlayingMusic()) {
-        Mix_FadeOutMusic(ToMs(fadeOutSeconds));  // the track is freed on the next play
+        Mix_FadeOutMusic(ToMs(fadeOutSeconds)); // the track is freed on the next play
     } else {
         im.FreeMusic();
     }
@@ -347,7 +344,7 @@ float Audio::Volume(AudioType type) const { return m_impl->volume[static_cast<si
 void Audio::SetEnable(AudioType type, bool enabled) {
     Impl& im = *m_impl;
     im.enabled[static_cast<size_t>(type)] = enabled;
-    SetVolume(type, im.volume[static_cast<size_t>(type)]);  // re-applies
+    SetVolume(type, im.volume[static_cast<size_t>(type)]); // re-applies
 }
 
 bool Audio::IsEnable(AudioType type) const { return m_impl->enabled[static_cast<size_t>(type)]; }
@@ -357,8 +354,7 @@ void Audio::UnloadUnused() {
     if (!im.open) return;
     for (auto it = im.chunks.begin(); it != im.chunks.end();) {
         bool inUse = false;
-        for (int ch = 0; ch < kChannels; ++ch)
-            inUse |= Mix_Playing(ch) && Mix_GetChunk(ch) == it->second;
+        for (int ch = 0; ch < kChannels; ++ch) inUse |= Mix_Playing(ch) && Mix_GetChunk(ch) == it->second;
         if (inUse) {
             ++it;
         } else {

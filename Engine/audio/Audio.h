@@ -55,7 +55,7 @@ public:
     bool PlayMusic(const std::string& assetName, bool loop = true, float fadeInSeconds = 0.f);
     void StopMusic(float fadeOutSeconds = 0.f);
     bool IsMusicPlaying() const;
-    const std::string& CurrentMusic() const;  // empty when none
+    const std::string& CurrentMusic() const; // empty when none
 
     // Sound channels (type Sound or UISound; Music is routed to PlayMusic).
     // Returns the channel, or -1 when nothing plays (missing asset, kind
@@ -71,9 +71,9 @@ public:
     // Stops music and every sound, fading over fadeOutSeconds (0: at once).
     void StopAll(float fadeOutSeconds = 0.f);
 
-    void SetVolume(AudioType type, float volume);  // clamped to [0, 1]
+    void SetVolume(AudioType type, float volume); // clamped to [0, 1]
     float Volume(AudioType type) const;
-    void SetEnable(AudioType type, bool enabled);  // disabled: silent, new sounds refused
+    void SetEnable(AudioType type, bool enabled); // disabled: silent, new sounds refused
     bool IsEnable(AudioType type) const;
 
     // Suspended (the game hidden): music and sounds pause where they are and new

@@ -19,7 +19,7 @@ struct Injected {
     TouchPhase phase = TouchPhase::Began;
     std::string key;
     bool down = false;
-    bool releaseNextFrame = false;  // a key press: up again one frame after the down
+    bool releaseNextFrame = false; // a key press: up again one frame after the down
     Injected(EvType t, Vector2 p) : type(t), pos(p) {}
 };
 
@@ -34,10 +34,10 @@ struct State {
     Vector2 mouse;
     Vector2 wheel;
     std::vector<Touch> touches;
-    int primaryFinger = -1;  // finger id driving the primary pointer, -1: none/mouse
+    int primaryFinger = -1; // finger id driving the primary pointer, -1: none/mouse
     std::vector<Injected> queue;
     std::vector<std::string> releaseNextFrame;
-    std::vector<FingerSlot> fingers;  // SDL finger ids -> our ids (>= 1)
+    std::vector<FingerSlot> fingers; // SDL finger ids -> our ids (>= 1)
     float scaleX = 1.f, scaleY = 1.f;
 };
 State& S() {
@@ -82,7 +82,7 @@ void TouchEvent(int id, TouchPhase phase, Vector2 p, bool drivesPointer) {
     Touch* t = FindTouch(id);
     switch (phase) {
     case TouchPhase::Began:
-        if (t) {  // a repeated down: treat as a move
+        if (t) { // a repeated down: treat as a move
             t->deltaPosition += p - t->position;
             t->position = p;
             if (t->phase == TouchPhase::Stationary) t->phase = TouchPhase::Moved;
@@ -142,7 +142,7 @@ void MouseButton(int button, bool down, Vector2 p) {
 
 void MouseMove(Vector2 p) {
     State& s = S();
-    if (s.primaryFinger >= 0) return;  // a finger owns the pointer
+    if (s.primaryFinger >= 0) return; // a finger owns the pointer
     s.mouse = p;
     if (s.mouseHeld[0]) TouchEvent(0, TouchPhase::Moved, p, false);
 }
@@ -236,9 +236,10 @@ void Input::BeginFrame() {
     for (int i = 0; i < 3; ++i) s.mouseDown[i] = s.mouseUp[i] = false;
     s.wheel = {};
     // Ended touches were reported last frame; the others start the frame still.
-    s.touches.erase(std::remove_if(s.touches.begin(), s.touches.end(),
-                                   [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
-                    s.touches.end());
+    s.touches.erase(
+        std::remove_if(s.touches.begin(), s.touches.end(),
+                       [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
+        s.touches.end());
     for (auto& t : s.touches) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
@@ -293,8 +294,10 @@ void Input::HandleEvent(const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP: {
         if (e.button.which == SDL_TOUCH_MOUSEID) break;
         if (e.type == SDL_MOUSEBUTTONDOWN) g_hand = Hand::Mouse;
-        int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
-              : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
+        int b = e.button.button == SDL_BUTTON_LEFT     ? 0
+                : e.button.button == SDL_BUTTON_RIGHT  ? 1
+                : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                       : -1;
         MouseButton(b, e.type == SDL_MOUSEBUTTONDOWN, {float(e.button.x) * s.scaleX, float(e.button.y) * s.scaleY});
         break;
     }
@@ -311,7 +314,9 @@ void Input::HandleEvent(const SDL_Event& e) {
         int id = OurFingerId(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
         if (id < 0) break;
         if (e.type == SDL_FINGERDOWN) g_hand = Hand::Touch;
-        TouchPhase ph = e.type == SDL_FINGERDOWN ? TouchPhase::Began : e.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved;
+        TouchPhase ph = e.type == SDL_FINGERDOWN ? TouchPhase::Began
+                        : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                 : TouchPhase::Moved;
         TouchEvent(id, ph, p, true);
         if (e.type == SDL_FINGERUP) ReleaseFingerId(e.tfinger.fingerId);
         break;

@@ -30,7 +30,7 @@ enum class PointerAction { Down, Move, Up };
 struct Touch {
     int fingerId = 0;
     Vector2 position;
-    Vector2 deltaPosition;  // since the previous frame
+    Vector2 deltaPosition; // since the previous frame
     TouchPhase phase = TouchPhase::Began;
 };
 
@@ -50,23 +50,23 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static Vector2 MousePosition();
-    static Vector2 MouseScrollDelta();  // wheel this frame; y > 0 away from the user
+    static Vector2 MouseScrollDelta(); // wheel this frame; y > 0 away from the user
 
-    static int TouchCount();             // touches in this frame's list
+    static int TouchCount(); // touches in this frame's list
     // Whether the player plays with fingers (pinch to zoom) rather than a mouse and
     // its wheel: the kind of the last press or wheel turn; before any, whether the
     // device has a touch screen. Texts that name the player's input follow it.
     static bool UsesTouch();
-    static Touch GetTouch(int index);    // default Touch when out of range
+    static Touch GetTouch(int index); // default Touch when out of range
     static const std::vector<Touch>& Touches();
 
     // Injection.
     static void InjectPointerDown(Vector2 screen);
     static void InjectPointerMove(Vector2 screen);
     static void InjectPointerUp(Vector2 screen);
-    static void InjectTouch(int fingerId, TouchPhase phase, Vector2 screen);  // fingerId >= 1
+    static void InjectTouch(int fingerId, TouchPhase phase, Vector2 screen); // fingerId >= 1
     static void InjectKey(std::string_view name, bool down);
-    static void InjectKeyPress(std::string_view name);  // down, then up on the next frame
+    static void InjectKeyPress(std::string_view name); // down, then up on the next frame
     static void InjectWheel(Vector2 delta);
     // Injected pointer actions go to route first; when it returns false (or there is
     // none) they are queued as above. Kept across Reset.
@@ -74,10 +74,10 @@ public:
     static void SetPointerRoute(PointerRoute route);
 
     // Engine side: Application calls these once per frame, in order.
-    static void BeginFrame();                 // ends last frame's transitions, applies injected events
+    static void BeginFrame(); // ends last frame's transitions, applies injected events
     static void HandleEvent(const SDL_Event& e);
-    static void SetPointerScale(float sx, float sy);  // window points -> output pixels
-    static void Reset();                      // forget everything (tests, focus loss)
+    static void SetPointerScale(float sx, float sy); // window points -> output pixels
+    static void Reset();                             // forget everything (tests, focus loss)
 };
 
 } // namespace Engine

@@ -18,7 +18,9 @@ struct Color {
     // Channel as a byte, clamped.
     static constexpr uint8_t ToByte(float v) {
         // v is inside (0, 1) here, where a half up and truncation round; lround is not constexpr.
-        return v <= 0.f ? 0 : v >= 1.f ? 255 : static_cast<uint8_t>(v * 255.f + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+        return v <= 0.f   ? 0
+               : v >= 1.f ? 255
+                          : static_cast<uint8_t>(v * 255.f + 0.5f); // NOLINT(bugprone-incorrect-roundings)
     }
     static constexpr Color FromBytes(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) {
         return {r / 255.f, g / 255.f, b / 255.f, a / 255.f};

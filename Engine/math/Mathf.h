@@ -29,17 +29,29 @@ inline float DeltaAngle(float current, float target) {
 // polynomials on [-45, 45] degrees; error within 2 ulp for |degrees| < 2^22.
 inline void SinCosDeg(float degrees, float& sine, float& cosine) {
     const float q = degrees * (1.f / 90.f);
-    const int32_t k = static_cast<int32_t>(q + (q < 0.f ? -0.5f : 0.5f));  // nearest quarter, no libm call
+    const int32_t k = static_cast<int32_t>(q + (q < 0.f ? -0.5f : 0.5f)); // nearest quarter, no libm call
     const float x = (degrees - 90.f * static_cast<float>(k)) * Deg2Rad;
     const float z = x * x;
     const float s = ((-1.9515295891e-4f * z + 8.3321608736e-3f) * z - 1.6666654611e-1f) * z * x + x;
     const float c = ((2.443315711809948e-5f * z - 1.388731625493765e-3f) * z + 4.166664568298827e-2f) * z * z -
                     0.5f * z + 1.f;
     switch (k & 3) {
-    case 0: sine = s; cosine = c; break;
-    case 1: sine = c; cosine = -s; break;
-    case 2: sine = -s; cosine = -c; break;
-    default: sine = -c; cosine = s; break;
+    case 0:
+        sine = s;
+        cosine = c;
+        break;
+    case 1:
+        sine = c;
+        cosine = -s;
+        break;
+    case 2:
+        sine = -s;
+        cosine = -c;
+        break;
+    default:
+        sine = -c;
+        cosine = s;
+        break;
     }
 }
 inline bool Approximately(float a, float b) {

@@ -31,7 +31,7 @@ private:
     friend class PhysicsWorld;
     float m_radius = 0.5f;
     BeingHandle m_handle;
-    int32_t m_beingSlot = -1;  // index in the world's being-collider list
+    int32_t m_beingSlot = -1; // index in the world's being-collider list
     // Set on registering (an object keeps its transform): one heap hop less per
     // being and step.
     Transform* m_transform = nullptr;

@@ -8,7 +8,7 @@ namespace {
 
 // Circles closer than the sum of their radii plus this count as touching:
 // the same grazing tolerance as Box2D's overlap test, so both agree.
-constexpr float kTouchSlop = 1.2e-6f;  // about 10 x FLT_EPSILON
+constexpr float kTouchSlop = 1.2e-6f; // about 10 x FLT_EPSILON
 
 // Candidates are every pair closer than their radii plus this share of the
 // largest radius; a search holds until a circle has drifted by half of it.
@@ -65,8 +65,7 @@ void BeingContactSystem::Reserve(int beings) {
     m_end.reserve(n);
 }
 
-BeingHandle BeingContactSystem::Add(int group, uint32_t id, float x, float y, float radius,
-                                    bool enabled) {
+BeingHandle BeingContactSystem::Add(int group, uint32_t id, float x, float y, float radius, bool enabled) {
     if (group < 0 || group >= GroupCount()) return {};
     if (m_slotById.count(id)) return {};
     uint32_t slotIndex;
@@ -212,7 +211,7 @@ bool BeingContactSystem::RelistMovers() {
             const float room = limit - std::max(0.f, l.r - l.r0);
             const float dx = l.x - l.x0, dy = l.y - l.y0;
             if (room > 0.f && dx * dx + dy * dy <= room * room) continue;
-            l.listed = false;  // its candidates are stale from here on
+            l.listed = false; // its candidates are stale from here on
             ++l.listing;
         }
         if (!l.enabled || l.group < 0) continue;
@@ -229,7 +228,7 @@ void BeingContactSystem::Search() {
     if (m_exact) {
         m_exact = ++m_exactSearches % kExactProbe != 0;
     } else {
-        m_exact = m_stepsSinceSearch <= 2;  // the candidates lasted no time
+        m_exact = m_stepsSinceSearch <= 2; // the candidates lasted no time
         m_exactSearches = 0;
     }
     m_stepsSinceSearch = 0;
@@ -313,12 +312,13 @@ void BeingContactSystem::FindCandidates() {
         if (!Near(e.x, e.y, e.r, o.x, o.y, o.r)) return;
         if (e.id < o.id)
             m_candidates.push_back(Candidate{uint64_t(e.id) << 32 | o.id, e.slot, o.slot, e.listing, o.listing});
-        else
-            m_candidates.push_back(Candidate{uint64_t(o.id) << 32 | e.id, o.slot, e.slot, o.listing, e.listing});
+        else m_candidates.push_back(Candidate{uint64_t(o.id) << 32 | e.id, o.slot, e.slot, o.listing, e.listing});
     };
     // Entries of one cell sit next to each other (one bucket), so the bucket
     // ranges of the cell and its neighbours are looked up once per run of them.
-    struct Range { uint32_t from, to; };
+    struct Range {
+        uint32_t from, to;
+    };
     Range near[4] = {};
     uint32_t ownEnd = 0;
     int32_t runX = 0, runY = 0;
@@ -373,7 +373,7 @@ void BeingContactSystem::SortCandidates() {
     m_radixTmp.resize(n);
     for (size_t i = 0; i < n; ++i) {
         const uint64_t k = m_candidates[i].key;
-        const uint64_t packed = (k >> 32) << idBits | (k & 0xFFFFFFFFu);  // smaller id, larger id
+        const uint64_t packed = (k >> 32) << idBits | (k & 0xFFFFFFFFu); // smaller id, larger id
         m_radix[i] = packed << indexBits | i;
     }
     const int top = indexBits + 2 * idBits;
@@ -400,10 +400,8 @@ void BeingContactSystem::ListNewcomers() {
     auto add = [this](uint32_t s1, uint32_t s2) {
         const Live& a = m_live[s1];
         const Live& b = m_live[s2];
-        if (a.id < b.id)
-            m_found.push_back(Candidate{uint64_t(a.id) << 32 | b.id, s1, s2, a.listing, b.listing});
-        else
-            m_found.push_back(Candidate{uint64_t(b.id) << 32 | a.id, s2, s1, b.listing, a.listing});
+        if (a.id < b.id) m_found.push_back(Candidate{uint64_t(a.id) << 32 | b.id, s1, s2, a.listing, b.listing});
+        else m_found.push_back(Candidate{uint64_t(b.id) << 32 | a.id, s2, s1, b.listing, a.listing});
     };
     // Without a grid nothing was searched with a radius: nothing can touch.
     if (m_bucketMask == 0) {
@@ -421,7 +419,7 @@ void BeingContactSystem::ListNewcomers() {
     auto current = [this](const GridEntry& o) { return m_live[o.slot].listing == o.listing && m_live[o.slot].listed; };
     for (uint32_t slot : m_newcomers) {
         Live& l = m_live[slot];
-        ++l.listing;  // the candidates found now carry the new listing; its old entries die
+        ++l.listing; // the candidates found now carry the new listing; its old entries die
         const float r = l.r + half;
         const int32_t cx = CellOf(l.x, m_invCell), cy = CellOf(l.y, m_invCell);
         for (int dy = -1; dy <= 1; ++dy) {

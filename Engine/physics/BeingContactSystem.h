@@ -35,8 +35,8 @@
 namespace Engine {
 
 struct BeingContactPair {
-    uint32_t a = 0;  // smaller user id
-    uint32_t b = 0;  // larger user id
+    uint32_t a = 0; // smaller user id
+    uint32_t b = 0; // larger user id
     bool operator==(const BeingContactPair&) const = default;
 };
 
@@ -51,7 +51,7 @@ struct BeingHandle {
 class BeingContactSystem {
 public:
     struct Circle {
-        uint32_t id;      // caller's id (the being's UID); unique among live circles
+        uint32_t id; // caller's id (the being's UID); unique among live circles
         float x, y;
         float radius;
         bool enabled;
@@ -71,15 +71,15 @@ public:
     // id must be unique among live circles; returns an invalid handle when the
     // id is already present or the group does not exist.
     BeingHandle Add(int group, uint32_t id, float x, float y, float radius, bool enabled = true);
-    void Remove(BeingHandle h);  // stale handle: ignored
+    void Remove(BeingHandle h); // stale handle: ignored
     bool IsAlive(BeingHandle h) const;
 
     void SetPosition(BeingHandle h, float x, float y);
     void SetRadius(BeingHandle h, float radius);
-    void SetCircle(BeingHandle h, float x, float y, float radius);  // position and radius at once
+    void SetCircle(BeingHandle h, float x, float y, float radius); // position and radius at once
     void SetEnabled(BeingHandle h, bool enabled);
-    std::optional<Circle> Get(BeingHandle h) const;  // empty when stale
-    BeingHandle Find(uint32_t id) const;     // invalid when absent
+    std::optional<Circle> Get(BeingHandle h) const; // empty when stale
+    BeingHandle Find(uint32_t id) const;            // invalid when absent
     int Count() const { return m_liveCount; }
 
     // Finds every overlapping pair of enabled circles and diffs against the
@@ -93,36 +93,34 @@ public:
         return m_pairs;
     }
 
-    void Clear();  // removes every circle and group, no events
+    void Clear(); // removes every circle and group, no events
 
 private:
     struct GridEntry {
-        float x, y, r;  // r includes half the margin
+        float x, y, r; // r includes half the margin
         uint32_t id, slot, listing;
-        int32_t cx, cy;  // cell coordinates
+        int32_t cx, cy; // cell coordinates
     };
     // One slot (what a handle indexes): the circle, and where it was listed.
     struct Live {
-        int32_t group = -1;  // -1: free
+        int32_t group = -1; // -1: free
         uint32_t generation = 0;
         float x = 0.f, y = 0.f, r = 0.f;
-        float x0 = 0.f, y0 = 0.f, r0 = 0.f;  // when listed
+        float x0 = 0.f, y0 = 0.f, r0 = 0.f; // when listed
         uint32_t id = 0;
-        uint32_t listing = 0;  // bumped on every listing and removal: older candidates are dead
+        uint32_t listing = 0; // bumped on every listing and removal: older candidates are dead
         bool enabled = false;
-        bool listed = false;  // its candidates are in m_candidates
+        bool listed = false; // its candidates are in m_candidates
     };
     struct Candidate {
-        uint64_t key;        // smaller id << 32 | larger id: the event order
-        uint32_t sa, sb;     // slots of the smaller and the larger id
-        uint32_t la, lb;     // their listings when found
+        uint64_t key;    // smaller id << 32 | larger id: the event order
+        uint32_t sa, sb; // slots of the smaller and the larger id
+        uint32_t la, lb; // their listings when found
     };
 
     Live* Mutable(BeingHandle h);
     bool RelistMovers();
-    bool Alive(const Candidate& c) const {
-        return m_live[c.sa].listing == c.la && m_live[c.sb].listing == c.lb;
-    }
+    bool Alive(const Candidate& c) const { return m_live[c.sa].listing == c.la && m_live[c.sb].listing == c.lb; }
     void Search();
     void BuildGrid();
     void FindCandidates();
@@ -130,49 +128,49 @@ private:
     void ListNewcomers();
     void TestCandidates();
     void DiffPairs();
-    void DropRemovedPairs() const;  // the pairs of circles removed since the last Step
+    void DropRemovedPairs() const; // the pairs of circles removed since the last Step
 
     int m_groupCount = 0;
     std::vector<uint32_t> m_freeSlots;
     int m_liveCount = 0;
 
-    std::vector<Live> m_live;  // by slot
-    std::vector<Candidate> m_candidates;  // sorted by key
-    std::vector<Candidate> m_found;       // scratch: the newcomers' candidates
-    std::vector<Candidate> m_merged;      // scratch: the merge of both, or a sort's gather
-    std::vector<uint64_t> m_radix, m_radixTmp;  // scratch: sort words
-    std::vector<uint32_t> m_newcomers;    // scratch: slots to list this Step
+    std::vector<Live> m_live;                  // by slot
+    std::vector<Candidate> m_candidates;       // sorted by key
+    std::vector<Candidate> m_found;            // scratch: the newcomers' candidates
+    std::vector<Candidate> m_merged;           // scratch: the merge of both, or a sort's gather
+    std::vector<uint64_t> m_radix, m_radixTmp; // scratch: sort words
+    std::vector<uint32_t> m_newcomers;         // scratch: slots to list this Step
     // Circles listed after the last search, where they were listed, hashed into
     // the search grid's cells as linked lists (a relisted circle leaves a dead entry).
     std::vector<GridEntry> m_since;
-    std::vector<uint32_t> m_sinceNext;    // entry -> next in its bucket
-    std::vector<uint32_t> m_sinceHead;    // bucket -> first entry
+    std::vector<uint32_t> m_sinceNext; // entry -> next in its bucket
+    std::vector<uint32_t> m_sinceHead; // bucket -> first entry
     bool m_searchNeeded = true;
-    float m_margin = 0.f;                 // of the last search
+    float m_margin = 0.f; // of the last search
     // When every Step searches anyway (circles racing past the margin), the
     // candidates buy nothing: search for the touching pairs alone, and try the
     // margin again now and then.
     bool m_exact = false;
-    int m_stepsSinceSearch = 1 << 20;  // the first search uses the margin
+    int m_stepsSinceSearch = 1 << 20; // the first search uses the margin
     int m_exactSearches = 0;
-    float m_searchMaxR = 0.f;             // largest radius at the last search
+    float m_searchMaxR = 0.f; // largest radius at the last search
 
     // Kept between frames so Step does not allocate; the grid stays as the last
     // search built it (newcomers are matched against it).
-    std::vector<GridEntry> m_entries;     // enabled circles, sorted by cell bucket
-    std::vector<uint32_t> m_bucketStart;  // bucket -> first entry (size buckets + 1)
-    std::vector<uint32_t> m_entryBucket;  // unsorted entry -> bucket
+    std::vector<GridEntry> m_entries;    // enabled circles, sorted by cell bucket
+    std::vector<uint32_t> m_bucketStart; // bucket -> first entry (size buckets + 1)
+    std::vector<uint32_t> m_entryBucket; // unsorted entry -> bucket
     std::vector<GridEntry> m_unsorted;
     uint32_t m_bucketMask = 0;
     float m_invCell = 1.f;
 
     // At the last Step, sorted; pairs of removed circles go before they are read.
     mutable std::vector<BeingContactPair> m_pairs;
-    mutable std::vector<uint32_t> m_removedIds;  // removed since, their pairs still in m_pairs
+    mutable std::vector<uint32_t> m_removedIds; // removed since, their pairs still in m_pairs
     std::vector<BeingContactPair> m_prevPairs;  // scratch: the Step before
     std::vector<BeingContactPair> m_begin;
     std::vector<BeingContactPair> m_end;
-    std::unordered_map<uint32_t, uint32_t> m_slotById;  // live id -> slot
+    std::unordered_map<uint32_t, uint32_t> m_slotById; // live id -> slot
 };
 
 } // namespace Engine

@@ -13,9 +13,7 @@
 namespace Engine {
 namespace {
 
-uintptr_t PackId(ObjectId id) {
-    return static_cast<uintptr_t>((uint64_t(id.generation) << 32) | id.index);
-}
+uintptr_t PackId(ObjectId id) { return static_cast<uintptr_t>((uint64_t(id.generation) << 32) | id.index); }
 
 bool Near(Vector2 a, Vector2 b) { return std::fabs(a.x - b.x) < 1e-5f && std::fabs(a.y - b.y) < 1e-5f; }
 

@@ -46,18 +46,18 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class RigidBody2D;
-    void Build();    // (re)create the fixture on the right body
-    void Release();  // destroy the fixture (and the own static body)
-    bool SyncFromTransform();  // pre-step: follow the Transform; true when changed
+    void Build();             // (re)create the fixture on the right body
+    void Release();           // destroy the fixture (and the own static body)
+    bool SyncFromTransform(); // pre-step: follow the Transform; true when changed
 
     bool m_isTrigger = false;
     Vector2 m_offset;
-    RigidBody2D* m_attached = nullptr;  // cleared by the body when it goes away
-    b2Body* m_ownBody = nullptr;        // static body when there is no RigidBody2D
+    RigidBody2D* m_attached = nullptr; // cleared by the body when it goes away
+    b2Body* m_ownBody = nullptr;       // static body when there is no RigidBody2D
     b2Fixture* m_fixture = nullptr;
-    Vector2 m_builtCentre;              // world shape the fixture was built for
+    Vector2 m_builtCentre; // world shape the fixture was built for
     float m_builtRadius = -1.f;
-    int32_t m_worldSlot = -1;           // index in the world's collider list
+    int32_t m_worldSlot = -1; // index in the world's collider list
 };
 
 } // namespace Engine

@@ -11,13 +11,13 @@ class RigidBody2D;
 class GameObject;
 
 struct Collision2D {
-    Collider2D* collider = nullptr;       // the other object's collider
-    Collider2D* otherCollider = nullptr;  // this object's collider
-    RigidBody2D* rigidbody = nullptr;     // the other collider's body, if any
-    GameObject* gameObject = nullptr;     // the other object
-    Vector2 point;            // contact point (world), first manifold point
-    Vector2 normal;           // from this object toward the other
-    Vector2 relativeVelocity; // other minus this, at the moment of contact
+    Collider2D* collider = nullptr;      // the other object's collider
+    Collider2D* otherCollider = nullptr; // this object's collider
+    RigidBody2D* rigidbody = nullptr;    // the other collider's body, if any
+    GameObject* gameObject = nullptr;    // the other object
+    Vector2 point;                       // contact point (world), first manifold point
+    Vector2 normal;                      // from this object toward the other
+    Vector2 relativeVelocity;            // other minus this, at the moment of contact
     int contactCount = 0;
 };
 

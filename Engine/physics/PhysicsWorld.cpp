@@ -24,10 +24,14 @@ ObjectId UnpackId(uintptr_t v) {
 
 // Event ids are taken from colliders, and ids are never reused (generations),
 // so a live object under one is that collider: no dynamic_cast needed.
-template <class T> T* ResolveAs(ObjectId id) { return static_cast<T*>(Object::Resolve(id)); }
+template <class T>
+T* ResolveAs(ObjectId id) {
+    return static_cast<T*>(Object::Resolve(id));
+}
 
 // Swap-remove; slotOf maps an item to its slot field.
-template <class T, class SlotOf> void RemoveSlot(std::vector<T*>& list, T* item, SlotOf slotOf) {
+template <class T, class SlotOf>
+void RemoveSlot(std::vector<T*>& list, T* item, SlotOf slotOf) {
     int32_t& slot = slotOf(item);
     if (slot < 0 || slot >= static_cast<int32_t>(list.size()) || list[slot] != item) return;
     list[slot] = list.back();
@@ -42,8 +46,8 @@ enum class EventKind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, C
 
 struct PhysicsWorld::Event {
     EventKind kind;
-    ObjectId a, b;  // colliders
-    Vector2 point, normal, relativeVelocity;  // collisions: normal from a to b
+    ObjectId a, b;                           // colliders
+    Vector2 point, normal, relativeVelocity; // collisions: normal from a to b
     int contactCount = 0;
 };
 
@@ -265,7 +269,10 @@ int PhysicsWorld::BodyCount() const { return m_world->GetBodyCount(); }
 
 void PhysicsWorld::OverlapCircleAll(Vector2 centre, float radius, std::vector<Collider2D*>& out,
                                     bool includeTriggers) const {
-    struct Hit { Collider2D* c; float d2; };
+    struct Hit {
+        Collider2D* c;
+        float d2;
+    };
     std::vector<Hit> hits;
     auto consider = [&](Collider2D* c) {
         if (!c->IsActiveAndEnabled() || (!includeTriggers && c->IsTrigger())) return;

@@ -54,16 +54,14 @@ public:
 
     // Picking: colliders whose shape contains the point (Box2D colliders and
     // being colliders), nearest centre first. includeTriggers false skips triggers.
-    void OverlapPointAll(Vector2 worldPoint, std::vector<Collider2D*>& out,
-                         bool includeTriggers = true) const;
+    void OverlapPointAll(Vector2 worldPoint, std::vector<Collider2D*>& out, bool includeTriggers = true) const;
     Collider2D* OverlapPoint(Vector2 worldPoint, bool includeTriggers = true) const;
     // Colliders whose shape overlaps the circle, nearest centre first.
-    void OverlapCircleAll(Vector2 centre, float radius, std::vector<Collider2D*>& out,
-                          bool includeTriggers = true) const;
+    void OverlapCircleAll(Vector2 centre, float radius, std::vector<Collider2D*>& out, bool includeTriggers = true) const;
 
     BeingContactSystem& Beings() { return m_beings; }
     int QueuedEventCount() const;
-    int BodyCount() const;  // Box2D bodies alive (own static ones included)
+    int BodyCount() const; // Box2D bodies alive (own static ones included)
 
     // Drops every queued event (scene unload); components stay registered.
     void ClearEvents();
@@ -72,7 +70,7 @@ public:
     // Null once the process-wide world has been destroyed (components dying
     // after it at exit must not touch it).
     static PhysicsWorld* Alive();
-    b2World* Native() { return m_world.get(); }  // Engine .cpp files only
+    b2World* Native() { return m_world.get(); } // Engine .cpp files only
 
 private:
     PhysicsWorld();
@@ -88,7 +86,7 @@ private:
     void Unregister(RigidBody2D* b);
     void Register(BeingCollider* c);
     void Unregister(BeingCollider* c);
-    int BeingGroup();  // the contact system's one group, made on first use
+    int BeingGroup(); // the contact system's one group, made on first use
 
     void SyncTransforms();
     void QueueBeingEvents();
@@ -101,11 +99,11 @@ private:
     std::vector<Collider2D*> m_colliders;
     std::vector<RigidBody2D*> m_bodies;
     std::vector<BeingCollider*> m_beingColliders;
-    std::unordered_map<uint32_t, BeingCollider*> m_beingById;  // contact id -> collider
+    std::unordered_map<uint32_t, BeingCollider*> m_beingById; // contact id -> collider
     BeingContactSystem m_beings;
     int m_beingGroup = -1;
-    std::vector<class Behaviour*> m_scratch;       // dispatch targets, reused
-    std::vector<Handle<Behaviour>> m_targets;      // the same as handles (callbacks may destroy)
+    std::vector<class Behaviour*> m_scratch;  // dispatch targets, reused
+    std::vector<Handle<Behaviour>> m_targets; // the same as handles (callbacks may destroy)
 };
 
 // Registers RigidBody2D, CircleCollider2D and BeingCollider with the

@@ -162,7 +162,7 @@ void RigidBody2D::ApplyMass() {
     m_body->GetMassData(&md);
     const float scale = md.mass > 0.f ? m_mass / md.mass : 0.f;
     md.I *= scale;
-    if (md.I <= 0.f) md.I = m_mass * 0.125f;  // a unit-diameter disc
+    if (md.I <= 0.f) md.I = m_mass * 0.125f; // a unit-diameter disc
     md.mass = m_mass;
     m_body->SetMassData(&md);
 }
@@ -194,8 +194,7 @@ void RigidBody2D::CreateBody() {
     go->GetComponentsInChildren<Collider2D>(colliders);
     for (Collider2D* c : colliders) {
         if (dynamic_cast<BeingCollider*>(c)) continue;
-        if (c->IsActiveAndEnabled() && c->GetGameObject()->GetComponentInParent<RigidBody2D>() == this)
-            c->Build();
+        if (c->IsActiveAndEnabled() && c->GetGameObject()->GetComponentInParent<RigidBody2D>() == this) c->Build();
     }
     ApplyMass();
 }

@@ -35,7 +35,7 @@ public:
 
     Vector2 Velocity() const;
     void SetVelocity(Vector2 v);
-    float AngularVelocity() const;  // degrees per second
+    float AngularVelocity() const; // degrees per second
     void SetAngularVelocity(float degreesPerSecond);
 
     // A force applied during the next physics step only (it does not persist).
@@ -43,7 +43,7 @@ public:
     Vector2 PendingForce() const { return m_pendingForce; }
 
     float Mass() const { return m_mass; }
-    void SetMass(float mass);  // > 0
+    void SetMass(float mass); // > 0
     float Drag() const { return m_drag; }
     void SetDrag(float drag);
     float AngularDrag() const { return m_angularDrag; }
@@ -53,7 +53,7 @@ public:
     bool FreezeRotation() const { return m_freezeRotation; }
     void SetFreezeRotation(bool freeze);
 
-    Vector2 Position() const;  // body position (world)
+    Vector2 Position() const; // body position (world)
     // Moves body and Transform together at once (teleport).
     void MovePosition(Vector2 worldPosition);
 
@@ -68,11 +68,11 @@ private:
     void CreateBody();
     void DestroyBody();
     void ApplyMass();
-    void SyncToBody();    // pre-step: Transform moved -> body
-    void SyncFromBody();  // post-step: body -> Transform
+    void SyncToBody();   // pre-step: Transform moved -> body
+    void SyncFromBody(); // post-step: body -> Transform
 
     RigidbodyType2D m_type = RigidbodyType2D::Dynamic;
-    Vector2 m_velocity;          // kept while there is no body
+    Vector2 m_velocity; // kept while there is no body
     float m_angularVelocity = 0.f;
     Vector2 m_pendingForce;
     float m_mass = 1.f;
@@ -82,8 +82,8 @@ private:
     bool m_freezeRotation = false;
 
     b2Body* m_body = nullptr;
-    std::vector<Collider2D*> m_colliders;  // attached; each removes itself
-    Vector2 m_syncedPosition;              // pose last exchanged with the Transform
+    std::vector<Collider2D*> m_colliders; // attached; each removes itself
+    Vector2 m_syncedPosition;             // pose last exchanged with the Transform
     float m_syncedRotation = 0.f;
     int32_t m_worldSlot = -1;
 };

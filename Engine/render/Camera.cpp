@@ -16,7 +16,9 @@ void Camera::Deserialize(const Properties& fields) {
     m_depth = fields.GetFloat("depth", m_depth);
     m_background = fields.GetColor("backgroundColor", m_background);
     std::string clear = fields.GetString("clearFlags", "solid");
-    m_clear = clear == "depth" ? CameraClear::DepthOnly : clear == "nothing" ? CameraClear::Nothing : CameraClear::SolidColor;
+    m_clear = clear == "depth"     ? CameraClear::DepthOnly
+              : clear == "nothing" ? CameraClear::Nothing
+                                   : CameraClear::SolidColor;
     const Properties& mask = fields["cullingMask"];
     if (mask.IsNumber()) {
         m_cullingMask = static_cast<uint32_t>(static_cast<int64_t>(mask.AsNumber()));

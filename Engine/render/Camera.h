@@ -45,7 +45,7 @@ public:
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     // z of the result = world z - camera z.
     Vector3 WorldToScreenPoint(Vector3 world) const;
-    Rect WorldViewRect() const;  // x, y = bottom-left corner in world units
+    Rect WorldViewRect() const; // x, y = bottom-left corner in world units
     CameraView View() const;
 
     static Camera* Main();

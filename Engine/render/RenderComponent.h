@@ -16,8 +16,8 @@ class Renderer;
 // What a drawable needs from the camera drawing it.
 struct CameraView {
     const Camera* camera = nullptr;
-    float centreX = 0.f, centreY = 0.f;  // camera position in world units
-    float pixelsPerUnit = 1.f;           // screen pixels per world unit
+    float centreX = 0.f, centreY = 0.f; // camera position in world units
+    float pixelsPerUnit = 1.f;          // screen pixels per world unit
     int screenWidth = 0, screenHeight = 0;
     // World to screen pixels (y down).
     float ToScreenX(float wx) const { return screenWidth * 0.5f + (wx - centreX) * pixelsPerUnit; }
@@ -60,7 +60,7 @@ private:
     int m_sortingLayer = 0;
     int m_sortingOrder = 0;
     uint64_t m_sequence = 0;
-    int32_t m_renderIndex = -1;  // slot in the renderer's list, -1 when not registered
+    int32_t m_renderIndex = -1; // slot in the renderer's list, -1 when not registered
 };
 
 } // namespace Engine

@@ -41,8 +41,8 @@ bool Renderer::CreateForWindow(SDL_Window* window) {
     m_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     m_software = false;
     if (!m_renderer) {
-        Logger::Write(LogLevel::Warning, std::string("No accelerated renderer (") + SDL_GetError() +
-                                             "); using the software renderer");
+        Logger::Write(LogLevel::Warning,
+                      std::string("No accelerated renderer (") + SDL_GetError() + "); using the software renderer");
         m_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         m_software = true;
     }
@@ -173,7 +173,9 @@ namespace {
 // SDL_image writes through buffered stdio and does not see a failed flush (a full
 // disk leaves a 0-byte file that was "saved"), so the PNG is made in memory and
 // written here, every write and the close checked.
-Sint64 SDLCALL GrowSize(SDL_RWops* rw) { return static_cast<Sint64>(static_cast<std::string*>(rw->hidden.unknown.data1)->size()); }
+Sint64 SDLCALL GrowSize(SDL_RWops* rw) {
+    return static_cast<Sint64>(static_cast<std::string*>(rw->hidden.unknown.data1)->size());
+}
 Sint64 SDLCALL GrowSeek(SDL_RWops*, Sint64, int) { return -1; }
 size_t SDLCALL GrowRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
 size_t SDLCALL GrowWrite(SDL_RWops* rw, const void* p, size_t size, size_t n) {
@@ -286,7 +288,8 @@ void Renderer::FillCircle(Vector2 centre, float radius, Color c) {
     verts[0] = {{centre.x, centre.y}, col, {0, 0}};
     for (int i = 0; i < n; ++i) {
         float a = 2.f * Mathf::PI * float(i) / float(n);
-        verts[static_cast<size_t>(i) + 1] = {{centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)}, col, {0, 0}};
+        verts[static_cast<size_t>(i) + 1] = {
+            {centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)}, col, {0, 0}};
         idx.insert(idx.end(), {0, i + 1, (i + 1) % n + 1});
     }
     SDL_RenderGeometry(m_renderer, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(),
@@ -323,7 +326,8 @@ void Renderer::DrawTexture(const Texture* texture, const Rect* src, const Rect& 
 
 void Renderer::DrawSprite(const Sprite& sprite, const Rect& dst, float angleDegrees, Color c, bool flipX, bool flipY) {
     if (!sprite.texture) return;
-    DrawTexture(sprite.texture, &sprite.region, dst, angleDegrees, {dst.width * 0.5f, dst.height * 0.5f}, flipX, flipY, c);
+    DrawTexture(sprite.texture, &sprite.region, dst, angleDegrees, {dst.width * 0.5f, dst.height * 0.5f}, flipX, flipY,
+                c);
     ++m_stats.spritesDrawn;
 }
 

@@ -38,7 +38,7 @@ public:
     bool IsReady() const { return m_renderer != nullptr; }
     bool IsSoftware() const { return m_software; }
     SDL_Renderer* Native() const { return m_renderer; }
-    void RefreshOutputSize();  // after a window resize
+    void RefreshOutputSize(); // after a window resize
 
     // Frame: clear, world cameras by depth, (UI by the caller), present.
     void BeginFrame();
@@ -63,14 +63,14 @@ public:
     void DrawCircle(Vector2 centre, float radius, Color c);
     // Textured quad: dst in pixels, rotated clockwise by angleDegrees about
     // pivot (pixels from dst's top-left), tinted by c. src null = whole texture.
-    void DrawTexture(const Texture* texture, const Rect* src, const Rect& dst, float angleDegrees,
-                     Vector2 pivot, bool flipX, bool flipY, Color c);
-    void DrawSprite(const Sprite& sprite, const Rect& dst, float angleDegrees, Color c,
-                    bool flipX = false, bool flipY = false);
+    void DrawTexture(const Texture* texture, const Rect* src, const Rect& dst, float angleDegrees, Vector2 pivot,
+                     bool flipX, bool flipY, Color c);
+    void DrawSprite(const Sprite& sprite, const Rect& dst, float angleDegrees, Color c, bool flipX = false,
+                    bool flipY = false);
     // Text in the default font; pos is the top-left/top-centre/top-right by align.
     // wrapWidth > 0 wraps lines at that many pixels. Returns the drawn size.
-    Vector2 DrawText(const std::string& text, int fontSize, Vector2 pos, Color c,
-                     TextAlign align = TextAlign::Left, int wrapWidth = 0);
+    Vector2 DrawText(const std::string& text, int fontSize, Vector2 pos, Color c, TextAlign align = TextAlign::Left,
+                     int wrapWidth = 0);
 
     // Clip rectangle stack for scroll views (intersected with the one below).
     void PushClip(const Rect& r);
@@ -93,7 +93,7 @@ private:
 
     SDL_Renderer* m_renderer = nullptr;
     SDL_Window* m_window = nullptr;
-    SDL_Surface* m_target = nullptr;  // headless
+    SDL_Surface* m_target = nullptr; // headless
     float m_headlessRatio = 1.f;
     bool m_software = false;
     std::vector<Rect> m_clips;
@@ -105,7 +105,7 @@ private:
         uint64_t sequence;
         RenderComponent* r;
     };
-    std::vector<DrawItem> m_drawList;  // scratch, reused each camera
+    std::vector<DrawItem> m_drawList; // scratch, reused each camera
     uint64_t m_nextRenderableSeq = 1;
     RenderStats m_stats;
     float m_worldScale = 1.f;

@@ -57,7 +57,7 @@ bool ScaledWorldTarget::Begin(SDL_Renderer* renderer, int outputWidth, int outpu
 void ScaledWorldTarget::End(SDL_Renderer* renderer) {
     if (!m_active) return;
     m_active = false;
-    SDL_SetRenderTarget(renderer, nullptr);  // also restores the output's scale and clip
+    SDL_SetRenderTarget(renderer, nullptr); // also restores the output's scale and clip
     SDL_RenderCopy(renderer, m_texture, nullptr, nullptr);
 }
 

@@ -14,7 +14,7 @@ public:
     ScaledWorldTarget() = default;
     ScaledWorldTarget(const ScaledWorldTarget&) = delete;
     ScaledWorldTarget& operator=(const ScaledWorldTarget&) = delete;
-    ~ScaledWorldTarget() = default;  // the renderer releases it while its device lives
+    ~ScaledWorldTarget() = default; // the renderer releases it while its device lives
 
     // Redirects drawing into a target of scale x (outputWidth x outputHeight), cleared
     // black. False (drawing stays on the output) at full scale, or when the device
@@ -36,7 +36,7 @@ private:
     SDL_Texture* m_texture = nullptr;
     int m_width = 0, m_height = 0;
     bool m_active = false;
-    bool m_failed = false;  // the device refused a target once: stay on the output
+    bool m_failed = false; // the device refused a target once: stay on the output
 };
 
 } // namespace Engine

@@ -13,9 +13,9 @@ class Texture;
 
 struct Sprite {
     std::string name;
-    Texture* texture = nullptr;      // null: missing, draws nothing
-    Rect region;                     // pixels in the texture
-    Vector2 pivot{0.5f, 0.5f};       // normalised, from the bottom-left
+    Texture* texture = nullptr; // null: missing, draws nothing
+    Rect region;                // pixels in the texture
+    Vector2 pivot{0.5f, 0.5f};  // normalised, from the bottom-left
     float pixelsPerUnit = 100.f;
 
     bool IsValid() const { return texture != nullptr; }

@@ -36,7 +36,7 @@ public:
     void SetFlipY(bool f) { m_flipY = f; }
     float PixelsPerUnit() const { return m_pixelsPerUnit; }
     void SetPixelsPerUnit(float ppu);
-    Vector2 Size() const { return m_size; }         // 0: native
+    Vector2 Size() const { return m_size; } // 0: native
     void SetSize(Vector2 worldSize) { m_size = worldSize; }
     // World size before the transform's scale.
     Vector2 LocalSize() const;
@@ -47,7 +47,7 @@ private:
     void Resolve() const;
 
     mutable Sprite m_sprite;
-    mutable bool m_pending = false;  // m_sprite.name set, texture not looked up yet
+    mutable bool m_pending = false; // m_sprite.name set, texture not looked up yet
     Color m_color = Color::White();
     bool m_flipX = false, m_flipY = false;
     float m_pixelsPerUnit = 100.f;

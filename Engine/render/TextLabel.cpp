@@ -13,7 +13,8 @@ namespace {
 // Rendered pixel sizes: zooming picks the nearest step so the string cache is not
 // refilled every frame of a smooth zoom.
 int QuantiseSize(float px) {
-    static const int steps[] = {6, 8, 10, 12, 14, 16, 18, 20, 24, 28, 32, 36, 40, 48, 56, 64, 72, 80, 96, 112, 128, 160, 192};
+    static const int steps[] = {6,  8,  10, 12, 14, 16, 18, 20,  24,  28,  32, 36,
+                                40, 48, 56, 64, 72, 80, 96, 112, 128, 160, 192};
     int best = steps[0];
     for (int s : steps)
         if (std::fabs(float(s) - px) < std::fabs(float(best) - px)) best = s;
@@ -80,7 +81,8 @@ bool TextLabel::Draw(Renderer& renderer, const CameraView& view) {
             for (int dy = -1; dy <= 1; ++dy) {
                 if (!dx && !dy) continue;
                 Rect r(dst.x + dx * o, dst.y + dy * o, dst.width, dst.height);
-                renderer.DrawTexture(tex, nullptr, r, -t->Rotation(), {cx - x0, ph * 0.5f}, scale.x < 0.f, scale.y < 0.f, c);
+                renderer.DrawTexture(tex, nullptr, r, -t->Rotation(), {cx - x0, ph * 0.5f}, scale.x < 0.f,
+                                     scale.y < 0.f, c);
             }
     }
     renderer.DrawTexture(tex, nullptr, dst, -t->Rotation(), {cx - x0, ph * 0.5f}, scale.x < 0.f, scale.y < 0.f, m_color);

@@ -66,7 +66,7 @@ TTF_Font* TextRenderer::Font(int size) {
     if (!f) {
         Logger::Write(LogLevel::Error, std::string("Font '") + (m_builtin ? kBuiltinFont : kFontAsset) +
                                            "' cannot be opened: " + TTF_GetError());
-        m_fontBytes.clear();  // do not retry every frame
+        m_fontBytes.clear(); // do not retry every frame
         for (auto& [s, open] : m_fonts) TTF_CloseFont(open);
         m_fonts.clear();
         if (!m_builtin && UseBuiltinFont()) return Font(size);
@@ -89,8 +89,9 @@ Texture* TextRenderer::Render(const std::string& text, int fontSize, int wrapWid
     TTF_Font* font = Font(fontSize);
     if (!font) return nullptr;
     SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* s = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth))
-                                   : TTF_RenderUTF8_Blended(font, text.c_str(), white);
+    SDL_Surface* s = wrapWidth > 0
+                         ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth))
+                         : TTF_RenderUTF8_Blended(font, text.c_str(), white);
     if (!s) return nullptr;
     SDL_Texture* tex = SDL_CreateTextureFromSurface(r.Native(), s);
     int w = s->w, h = s->h;

@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's own tag
+typedef struct _TTF_Font TTF_Font; // NOLINT(bugprone-reserved-identifier): SDL_ttf's own tag
 
 namespace Engine {
 
@@ -28,7 +28,7 @@ public:
     Vector2 Measure(const std::string& text, int fontSize, int wrapWidth = 0);
     bool HasFont();
 
-    void Clear();  // drops fonts and textures (device change, shutdown)
+    void Clear(); // drops fonts and textures (device change, shutdown)
     // A package was (re)initialised: a missing or built-in font is looked up again.
     void OnContentChanged();
     bool UsesBuiltinFont() const { return m_builtin; }
@@ -47,10 +47,10 @@ private:
     std::vector<uint8_t> m_fontBytes;
     bool m_fontTried = false;
     bool m_builtin = false;
-    int m_faceIndex = 0;  // the package font is a collection; face 1 is its monospaced cut
+    int m_faceIndex = 0; // the package font is a collection; face 1 is its monospaced cut
     std::unordered_map<int, TTF_Font*> m_fonts;
     std::unordered_map<std::string, Entry> m_entries;
-    std::list<std::string> m_lru;  // front = most recent
+    std::list<std::string> m_lru; // front = most recent
 };
 
 } // namespace Engine

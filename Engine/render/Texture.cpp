@@ -26,7 +26,7 @@ Texture* TextureCache::Get(const std::string& assetName) {
     auto it = m_textures.find(assetName);
     if (it != m_textures.end()) return it->second.get();
     Renderer& r = Renderer::Instance();
-    if (!r.IsReady()) return nullptr;  // no device yet: try again when there is one
+    if (!r.IsReady()) return nullptr; // no device yet: try again when there is one
 
     auto fail = [&](const std::string& why) -> Texture* {
         Logger::Write(LogLevel::Warning, "Sprite '" + assetName + "' " + why + "; drawn as nothing");

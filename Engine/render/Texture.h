@@ -40,11 +40,11 @@ public:
     // Registers a texture made in code (tests, generated art) under a name.
     Texture* Add(const std::string& assetName, std::unique_ptr<Texture> texture);
     void Unload(const std::string& assetName);
-    void Clear();  // also forgets "missing" marks; called when the device goes away
+    void Clear(); // also forgets "missing" marks; called when the device goes away
     size_t Count() const { return m_textures.size(); }
 
 private:
-    std::unordered_map<std::string, std::unique_ptr<Texture>> m_textures;  // null = missing
+    std::unordered_map<std::string, std::unique_ptr<Texture>> m_textures; // null = missing
 };
 
 } // namespace Engine

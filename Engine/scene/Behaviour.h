@@ -10,12 +10,12 @@
 namespace Engine {
 
 class Collider2D;   // Engine/physics
-struct Collision2D;  // Engine/physics
+struct Collision2D; // Engine/physics
 
 class Behaviour : public Component {
 public:
     Behaviour();
-    Behaviour(const Behaviour& other) : Component(other) {}  // not started, not ticked
+    Behaviour(const Behaviour& other) : Component(other) {} // not started, not ticked
     ~Behaviour() override;
     Behaviour* AsBehaviour() override { return this; }
 
@@ -48,7 +48,7 @@ private:
     friend class SceneManager;
     bool m_started = false;
     bool m_noLateUpdate = false;
-    int32_t m_tickSlot = -1;  // index in the scene manager's tick list
+    int32_t m_tickSlot = -1; // index in the scene manager's tick list
 };
 
 } // namespace Engine

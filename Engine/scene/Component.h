@@ -27,7 +27,7 @@ public:
 
     GameObject* GetGameObject() const { return m_gameObject; }
     Transform* GetTransform() const;
-    const std::string& Name() const;  // the object's name
+    const std::string& Name() const; // the object's name
 
     // The registered type name ("SpriteRenderer", "GameLogic.EntityPlanet").
     // Set by ComponentRegistry::Create; empty for components added by type in code
@@ -67,15 +67,15 @@ private:
     friend class SceneManager;
     friend class ComponentRegistry;
     void DoAwake();
-    void DoEnableChanged(bool nowActive);  // calls OnEnable/OnDisable on real changes
+    void DoEnableChanged(bool nowActive); // calls OnEnable/OnDisable on real changes
     void DoDestroy();
 
     GameObject* m_gameObject = nullptr;
     std::string m_typeName;
     bool m_enabled = true;
     bool m_awoken = false;
-    bool m_live = false;       // OnEnable called and not yet OnDisable
-    bool m_destroyed = false;  // OnDestroy called (or pending removal)
+    bool m_live = false;      // OnEnable called and not yet OnDisable
+    bool m_destroyed = false; // OnDestroy called (or pending removal)
 };
 
 } // namespace Engine

@@ -19,7 +19,8 @@ public:
     using Factory = std::function<std::unique_ptr<Component>()>;
 
     static void Register(const std::string& typeName, Factory factory);
-    template <class T> static void Register(const std::string& typeName) {
+    template <class T>
+    static void Register(const std::string& typeName) {
         Register(typeName, [] { return std::unique_ptr<Component>(new T()); });
     }
     static bool IsRegistered(std::string_view typeName);

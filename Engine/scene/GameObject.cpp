@@ -110,8 +110,7 @@ void GameObject::MarkDestroyed() {
     m_destroyed = true;
     // OnDisable for everything live (children first so parents outlive their
     // children's callbacks), then OnDestroy.
-    for (int i = m_transform->ChildCount() - 1; i >= 0; --i)
-        m_transform->GetChild(i)->GetGameObject()->MarkDestroyed();
+    for (int i = m_transform->ChildCount() - 1; i >= 0; --i) m_transform->GetChild(i)->GetGameObject()->MarkDestroyed();
     for (size_t i = m_components.size(); i-- > 1;) m_components[i]->DoDestroy();
     m_activeInHierarchy = false;
 }
@@ -147,8 +146,8 @@ void GameObject::DontDestroyOnLoad(GameObject* obj) {
     if (!obj || obj->m_destroyed) return;
     GameObject* root = obj->m_transform->Root()->GetGameObject();
     if (root != obj)
-        Logger::Write(LogLevel::Warning, "DontDestroyOnLoad: '" + obj->Name() + "' is not a root; keeping its root '" +
-                                             root->Name() + "'");
+        Logger::Write(LogLevel::Warning,
+                      "DontDestroyOnLoad: '" + obj->Name() + "' is not a root; keeping its root '" + root->Name() + "'");
     Scene* keep = SceneManager::Instance().GetDontDestroyScene();
     if (root->m_scene == keep || !root->m_scene) return;
     keep->AddRoot(root->m_scene->DetachRoot(root));
@@ -191,13 +190,13 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::RefreshActive(bool parentActive) {
     bool now = parentActive && m_activeSelf && !m_destroyed;
-    if (now == m_activeInHierarchy) return;  // children depend only on this flag
+    if (now == m_activeInHierarchy) return; // children depend only on this flag
     m_activeInHierarchy = now;
     // Index loops: a callback may add components or children.
     for (size_t i = 1; i < m_components.size(); ++i) {
         Component* c = m_components[i].get();
         if (now) c->DoAwake();
-        if (m_activeInHierarchy != now) return;  // a callback flipped us; that call did the rest
+        if (m_activeInHierarchy != now) return; // a callback flipped us; that call did the rest
         c->DoEnableChanged(now);
         if (m_activeInHierarchy != now) return;
     }
@@ -213,8 +212,8 @@ void GameObject::AwakeTree() {
 Component* GameObject::AddComponent(std::string_view typeName) {
     std::unique_ptr<Component> c = ComponentRegistry::Create(typeName);
     if (!c) {
-        Logger::Write(LogLevel::Error, "AddComponent: unknown component type '" + std::string(typeName) + "' on '" +
-                                           m_name + "'");
+        Logger::Write(LogLevel::Error,
+                      "AddComponent: unknown component type '" + std::string(typeName) + "' on '" + m_name + "'");
         return nullptr;
     }
     return AttachComponent(std::move(c));

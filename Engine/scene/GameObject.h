@@ -46,7 +46,7 @@ public:
     void SetName(std::string name) { m_name = std::move(name); }
     const std::string& Tag() const { return m_tag; }
     void SetTag(std::string tag) { m_tag = std::move(tag); }
-    int Layer() const { return m_layer; }                 // 0..31
+    int Layer() const { return m_layer; } // 0..31
     void SetLayer(int layer) { m_layer = layer < 0 ? 0 : (layer > 31 ? 31 : layer); }
 
     Transform* GetTransform() { return m_transform; }
@@ -69,13 +69,15 @@ public:
     // Takes ownership; runs Awake/OnEnable when the object is active.
     Component* AttachComponent(std::unique_ptr<Component> component);
 
-    template <class T> T* GetComponent() const {
+    template <class T>
+    T* GetComponent() const {
         for (auto& c : m_components)
             if (!c->IsDestroyed())
                 if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
-    template <class T> void GetComponents(std::vector<T*>& out) const {
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const {
         for (auto& c : m_components)
             if (!c->IsDestroyed())
                 if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
@@ -88,7 +90,8 @@ public:
     }
     // This object first, then its subtree depth-first. includeInactive false skips
     // objects inactive in the hierarchy.
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
         if (includeInactive || m_activeInHierarchy)
             if (auto* t = GetComponent<T>()) return t;
         for (int i = 0; i < m_transform->ChildCount(); ++i)
@@ -96,12 +99,14 @@ public:
                 return t;
         return nullptr;
     }
-    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (includeInactive || m_activeInHierarchy) GetComponents<T>(out);
         for (int i = 0; i < m_transform->ChildCount(); ++i)
             m_transform->GetChild(i)->GetGameObject()->GetComponentsInChildren<T>(out, includeInactive);
     }
-    template <class T> T* GetComponentInParent() const {
+    template <class T>
+    T* GetComponentInParent() const {
         for (const Transform* t = m_transform; t; t = t->Parent())
             if (auto* c = t->GetGameObject()->GetComponent<T>()) return c;
         return nullptr;
@@ -116,25 +121,25 @@ private:
     friend class Prefab;
     friend class Component;
     explicit GameObject(std::string name);
-    static std::unique_ptr<GameObject> MakeDetached(std::string name);  // not in any scene yet
+    static std::unique_ptr<GameObject> MakeDetached(std::string name); // not in any scene yet
     // Puts a built (detached) tree under parent or into the active scene, then wakes it.
     static GameObject* PlaceBuilt(std::unique_ptr<GameObject> owned, Transform* parent);
-    void AdoptChild(std::unique_ptr<GameObject> child);  // detached trees only
+    void AdoptChild(std::unique_ptr<GameObject> child); // detached trees only
 
-    void RefreshActive(bool parentActive);  // recompute activeInHierarchy + callbacks
-    void AwakeTree();                       // Awake+OnEnable for newly placed trees
-    void MarkDestroyed();                   // OnDisable/OnDestroy for the subtree
+    void RefreshActive(bool parentActive); // recompute activeInHierarchy + callbacks
+    void AwakeTree();                      // Awake+OnEnable for newly placed trees
+    void MarkDestroyed();                  // OnDisable/OnDestroy for the subtree
     void RemoveDestroyedComponents();
 
     std::string m_name;
     std::string m_tag = "Untagged";
     int m_layer = 0;
     bool m_activeSelf = true;
-    bool m_activeInHierarchy = false;  // false until placed in a scene
+    bool m_activeInHierarchy = false; // false until placed in a scene
     bool m_destroyed = false;
-    Transform* m_transform = nullptr;  // == m_components[0]
+    Transform* m_transform = nullptr; // == m_components[0]
     std::vector<std::unique_ptr<Component>> m_components;
-    Scene* m_scene = nullptr;          // set on roots and inherited by lookups
+    Scene* m_scene = nullptr; // set on roots and inherited by lookups
 };
 
 } // namespace Engine

@@ -10,7 +10,7 @@ struct Slot {
 };
 // Heap-held and never freed so objects destroyed during static teardown still find it.
 struct Registry {
-    std::vector<Slot> slots{Slot{}};  // slot 0 = "none"
+    std::vector<Slot> slots{Slot{}}; // slot 0 = "none"
     std::vector<uint32_t> freeList;
     uint32_t live = 0;
 };

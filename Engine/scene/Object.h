@@ -8,7 +8,7 @@
 namespace Engine {
 
 struct ObjectId {
-    uint32_t index = 0;       // 0 = none
+    uint32_t index = 0; // 0 = none
     uint32_t generation = 0;
     constexpr bool operator==(const ObjectId&) const = default;
     constexpr explicit operator bool() const { return index != 0; }
@@ -44,7 +44,7 @@ template <class T>
 class Handle {
 public:
     Handle() = default;
-    Handle(T* obj) : m_id(obj ? obj->Id() : ObjectId{}) {}  // NOLINT: implicit on purpose
+    Handle(T* obj) : m_id(obj ? obj->Id() : ObjectId{}) {} // NOLINT: implicit on purpose
     T* Get() const { return static_cast<T*>(Object::Resolve(m_id)); }
     T* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }

@@ -15,7 +15,7 @@ namespace Engine {
 namespace {
 struct Cache {
     std::unordered_map<std::string, Properties> trees;
-    std::unordered_set<std::string> failed;  // logged once until the cache is cleared
+    std::unordered_set<std::string> failed; // logged once until the cache is cleared
 };
 Cache& TheCache() {
     static Cache* c = new Cache();
@@ -62,7 +62,8 @@ std::unique_ptr<GameObject> Prefab::BuildDetached(const Properties& tree, const 
 std::unique_ptr<GameObject> Prefab::BuildNode(const Properties& node, const std::string& source,
                                               const std::string& parentPath) {
     if (!node.IsObject()) {
-        Logger::Write(LogLevel::Error, source + ": an object entry under '" + parentPath + "' is not a JSON object; skipped");
+        Logger::Write(LogLevel::Error,
+                      source + ": an object entry under '" + parentPath + "' is not a JSON object; skipped");
         return nullptr;
     }
     std::string name = node.GetString("name", "GameObject");
@@ -86,7 +87,7 @@ std::unique_ptr<GameObject> Prefab::BuildNode(const Properties& node, const std:
             Warn(source, path, "component " + std::to_string(i) + " has no \"type\"; skipped");
             continue;
         }
-        if (type == "Transform") continue;  // the node's own fields
+        if (type == "Transform") continue; // the node's own fields
         std::unique_ptr<Component> c = ComponentRegistry::Create(type);
         if (!c) {
             // Keep the fields: game code may read them, and nothing in the file is lost.

@@ -27,8 +27,7 @@ public:
     static GameObject* Instantiate(const std::string& assetName, Vector3 position, float rotation,
                                    Transform* parent = nullptr);
     // From an already parsed tree; sourceName only names it in log lines.
-    static GameObject* InstantiateTree(const Properties& tree, Transform* parent,
-                                       const std::string& sourceName);
+    static GameObject* InstantiateTree(const Properties& tree, Transform* parent, const std::string& sourceName);
 
     // Reads and parses into the cache; false (with error) when it cannot.
     static bool Preload(const std::string& assetName, std::string* error = nullptr);

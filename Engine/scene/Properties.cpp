@@ -43,11 +43,34 @@ float Component(const Properties& p, size_t index, std::string_view key, float d
 }
 } // namespace
 
-Properties Properties::Bool(bool v) { Properties p; p.m_kind = Kind::Bool; p.m_bool = v; return p; }
-Properties Properties::Number(double v) { Properties p; p.m_kind = Kind::Number; p.m_number = v; return p; }
-Properties Properties::String(std::string v) { Properties p; p.m_kind = Kind::String; p.m_string = std::move(v); return p; }
-Properties Properties::Array() { Properties p; p.m_kind = Kind::Array; return p; }
-Properties Properties::Object() { Properties p; p.m_kind = Kind::Object; return p; }
+Properties Properties::Bool(bool v) {
+    Properties p;
+    p.m_kind = Kind::Bool;
+    p.m_bool = v;
+    return p;
+}
+Properties Properties::Number(double v) {
+    Properties p;
+    p.m_kind = Kind::Number;
+    p.m_number = v;
+    return p;
+}
+Properties Properties::String(std::string v) {
+    Properties p;
+    p.m_kind = Kind::String;
+    p.m_string = std::move(v);
+    return p;
+}
+Properties Properties::Array() {
+    Properties p;
+    p.m_kind = Kind::Array;
+    return p;
+}
+Properties Properties::Object() {
+    Properties p;
+    p.m_kind = Kind::Object;
+    return p;
+}
 
 Properties Properties::Parse(std::string_view jsonText, std::string* error) {
     // The ordered parse keeps object keys in file order (objects of a tree are read
@@ -116,9 +139,7 @@ int Properties::AsInt(int def) const {
     return static_cast<int>(d);
 }
 
-std::string Properties::AsString(const std::string& def) const {
-    return m_kind == Kind::String ? m_string : def;
-}
+std::string Properties::AsString(const std::string& def) const { return m_kind == Kind::String ? m_string : def; }
 
 Vector2 Properties::AsVector2(Vector2 def) const {
     if (!IsArray() && !IsObject()) return def;
@@ -126,7 +147,7 @@ Vector2 Properties::AsVector2(Vector2 def) const {
 }
 
 Vector3 Properties::AsVector3(Vector3 def) const {
-    if (IsNumber()) {  // a single number is a uniform value (scale: 2)
+    if (IsNumber()) { // a single number is a uniform value (scale: 2)
         float v = AsFloat();
         return {v, v, v};
     }
@@ -141,8 +162,7 @@ Color Properties::AsColor(Color def) const {
     }
     if (IsArray() && Size() >= 3)
         return {At(0).AsFloat(def.r), At(1).AsFloat(def.g), At(2).AsFloat(def.b), Size() > 3 ? At(3).AsFloat(1.f) : 1.f};
-    if (IsObject())
-        return {GetFloat("r", def.r), GetFloat("g", def.g), GetFloat("b", def.b), GetFloat("a", 1.f)};
+    if (IsObject()) return {GetFloat("r", def.r), GetFloat("g", def.g), GetFloat("b", def.b), GetFloat("a", 1.f)};
     return def;
 }
 
@@ -154,13 +174,9 @@ std::vector<std::string> Properties::AsStringList() const {
     return out;
 }
 
-size_t Properties::Size() const {
-    return (m_kind == Kind::Array || m_kind == Kind::Object) ? m_items.size() : 0;
-}
+size_t Properties::Size() const { return (m_kind == Kind::Array || m_kind == Kind::Object) ? m_items.size() : 0; }
 
-const Properties& Properties::At(size_t i) const {
-    return i < Size() ? m_items[i] : NullValue();
-}
+const Properties& Properties::At(size_t i) const { return i < Size() ? m_items[i] : NullValue(); }
 
 void Properties::Push(Properties v) {
     if (m_kind == Kind::Null) m_kind = Kind::Array;
@@ -184,7 +200,10 @@ void Properties::Set(std::string_view key, Properties v) {
     if (m_kind == Kind::Null) m_kind = Kind::Object;
     if (m_kind != Kind::Object) return;
     for (size_t i = 0; i < m_keys.size(); ++i)
-        if (m_keys[i] == key) { m_items[i] = std::move(v); return; }
+        if (m_keys[i] == key) {
+            m_items[i] = std::move(v);
+            return;
+        }
     m_keys.emplace_back(key);
     m_items.push_back(std::move(v));
 }

@@ -47,11 +47,11 @@ public:
     Vector3 AsVector3(Vector3 def = {}) const;
     // "#RRGGBB[AA]", [r, g, b(, a)] in 0..1, or {"r":..,"g":..,"b":..,"a":..}.
     Color AsColor(Color def = Color::White()) const;
-    std::vector<std::string> AsStringList() const;  // array of strings (others skipped)
+    std::vector<std::string> AsStringList() const; // array of strings (others skipped)
 
     // Arrays.
-    size_t Size() const;                 // items of an array, members of an object
-    const Properties& At(size_t i) const;  // null value when out of range
+    size_t Size() const;                  // items of an array, members of an object
+    const Properties& At(size_t i) const; // null value when out of range
     const std::vector<Properties>& Items() const { return m_items; }
     void Push(Properties v);
 
@@ -61,13 +61,15 @@ public:
     const Properties& operator[](std::string_view key) const;
     void Set(std::string_view key, Properties v);
     bool Remove(std::string_view key);
-    const std::vector<std::string>& Keys() const { return m_keys; }  // in file order
+    const std::vector<std::string>& Keys() const { return m_keys; } // in file order
 
     // Typed member reads with defaults (the common case in Deserialize).
     bool GetBool(std::string_view key, bool def = false) const { return (*this)[key].AsBool(def); }
     float GetFloat(std::string_view key, float def = 0.f) const { return (*this)[key].AsFloat(def); }
     int GetInt(std::string_view key, int def = 0) const { return (*this)[key].AsInt(def); }
-    std::string GetString(std::string_view key, const std::string& def = {}) const { return (*this)[key].AsString(def); }
+    std::string GetString(std::string_view key, const std::string& def = {}) const {
+        return (*this)[key].AsString(def);
+    }
     Vector2 GetVector2(std::string_view key, Vector2 def = {}) const { return (*this)[key].AsVector2(def); }
     Vector3 GetVector3(std::string_view key, Vector3 def = {}) const { return (*this)[key].AsVector3(def); }
     Color GetColor(std::string_view key, Color def = Color::White()) const { return (*this)[key].AsColor(def); }
@@ -80,8 +82,8 @@ private:
     bool m_bool = false;
     double m_number = 0.0;
     std::string m_string;
-    std::vector<Properties> m_items;   // array items, or object values
-    std::vector<std::string> m_keys;   // object keys, parallel to m_items
+    std::vector<Properties> m_items; // array items, or object values
+    std::vector<std::string> m_keys; // object keys, parallel to m_items
 };
 
 } // namespace Engine

@@ -34,8 +34,8 @@ Scene* SceneManager::GetDontDestroyScene() {
 bool SceneManager::LoadScene(const std::string& name) {
     IAssetSource* src = GetAssetSource();
     if (!src || !src->Exists(name)) {
-        Logger::Write(LogLevel::Error, "LoadScene: scene '" + name + "' not found" +
-                                           (src ? "" : " (no asset source installed)"));
+        Logger::Write(LogLevel::Error,
+                      "LoadScene: scene '" + name + "' not found" + (src ? "" : " (no asset source installed)"));
         return false;
     }
     if (!m_inFrame) return ApplyLoad(name);
@@ -131,27 +131,31 @@ void SceneManager::Tick(Fn&& fn, Wanted&& wanted, Ahead&& ahead) {
 }
 
 void SceneManager::UpdateBehaviours() {
-    Tick([this](Behaviour* b, size_t i) {
-        if (i + 2 < m_ticks.size())
-            if (const Behaviour* next = m_ticks[i + 2]) next->PrepareUpdate();
-        if (!b->m_started) {
-            b->m_started = true;
-            b->Start();
-            // Start may disable or destroy it.
-            if (m_ticks[i] != b || !b->IsActiveAndEnabled()) return;
-        }
-        b->Update();
-    }, [](Behaviour*, size_t) { return true; }, [](size_t) { return true; });
+    Tick(
+        [this](Behaviour* b, size_t i) {
+            if (i + 2 < m_ticks.size())
+                if (const Behaviour* next = m_ticks[i + 2]) next->PrepareUpdate();
+            if (!b->m_started) {
+                b->m_started = true;
+                b->Start();
+                // Start may disable or destroy it.
+                if (m_ticks[i] != b || !b->IsActiveAndEnabled()) return;
+            }
+            b->Update();
+        },
+        [](Behaviour*, size_t) { return true; }, [](size_t) { return true; });
 }
 
 void SceneManager::LateUpdateBehaviours() {
     // Most behaviours have no late update: once one shows it, a flag beside the
     // list skips it without touching the behaviour.
-    Tick([this](Behaviour* b, size_t i) {
-        b->LateUpdate();
-        if (b->m_noLateUpdate && i < m_noLate.size() && m_ticks[i] == b) m_noLate[i] = 1;
-    }, [this](Behaviour* b, size_t i) { return !m_noLate[i] && b->m_started; },
-       [this](size_t i) { return !m_noLate[i]; });
+    Tick(
+        [this](Behaviour* b, size_t i) {
+            b->LateUpdate();
+            if (b->m_noLateUpdate && i < m_noLate.size() && m_ticks[i] == b) m_noLate[i] = 1;
+        },
+        [this](Behaviour* b, size_t i) { return !m_noLate[i] && b->m_started; },
+        [this](size_t i) { return !m_noLate[i]; });
 }
 
 void SceneManager::QueueDestroyed(GameObject* obj) { m_destroyQueue.push_back(obj->Id()); }
@@ -187,7 +191,7 @@ void SceneManager::EndFrame() {
         if (m_finished.size() > kKeptResults) m_finished.erase(m_finished.begin());
         if (done) done(m_finished.back().ok);
     }
-    FreeDestroyed();  // anything a completion callback destroyed
+    FreeDestroyed(); // anything a completion callback destroyed
     m_inFrame = false;
 }
 
@@ -203,7 +207,8 @@ bool SceneManager::ApplyLoad(const std::string& name) {
         Logger::Write(LogLevel::Error, "LoadScene: cannot read scene '" + name + "': " + error);
         return false;
     }
-    Properties doc = Properties::Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &error);
+    Properties doc = Properties::Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                                       &error);
     if (!doc.IsObject()) {
         Logger::Write(LogLevel::Error, "LoadScene: scene '" + name + "' is not a valid scene file: " +
                                            (error.empty() ? "top level must be an object" : error));
@@ -218,7 +223,8 @@ bool SceneManager::ApplyLoad(const std::string& name) {
     }
     if (objects) {
         for (size_t i = 0; i < objects->Size(); ++i)
-            if (auto obj = Prefab::BuildDetached(objects->At(i), "scene '" + name + "'")) roots.push_back(std::move(obj));
+            if (auto obj = Prefab::BuildDetached(objects->At(i), "scene '" + name + "'"))
+                roots.push_back(std::move(obj));
     } else if (auto obj = Prefab::BuildDetached(doc, "scene '" + name + "'")) {
         roots.push_back(std::move(obj));
     }
@@ -233,14 +239,14 @@ bool SceneManager::ApplyLoad(const std::string& name) {
         m_active->AddRoot(std::move(r));
     }
     for (auto& h : placed)
-        if (GameObject* g = h.Get()) g->AwakeTree();  // an earlier Awake may have freed a later root
+        if (GameObject* g = h.Get()) g->AwakeTree(); // an earlier Awake may have freed a later root
     Logger::Write(LogLevel::Info, "Scene '" + name + "' loaded (" + std::to_string(placed.size()) + " root objects)");
-    auto listeners = m_loadedListeners;  // listeners may change while we call them
+    auto listeners = m_loadedListeners; // listeners may change while we call them
     for (auto& l : listeners)
         if (l.second) l.second(name);
-    m_loadedListeners.erase(std::remove_if(m_loadedListeners.begin(), m_loadedListeners.end(),
-                                           [](auto& l) { return !l.second; }),
-                            m_loadedListeners.end());
+    m_loadedListeners.erase(
+        std::remove_if(m_loadedListeners.begin(), m_loadedListeners.end(), [](auto& l) { return !l.second; }),
+        m_loadedListeners.end());
     return true;
 }
 

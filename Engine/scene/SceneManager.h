@@ -44,9 +44,9 @@ public:
 
     // Frame driving (Application calls these in its phase order).
     void BeginFrame() { m_inFrame = true; }
-    void UpdateBehaviours();       // Start (first time) then Update
+    void UpdateBehaviours(); // Start (first time) then Update
     void LateUpdateBehaviours();
-    void EndFrame();               // deferred destruction, then pending scene loads
+    void EndFrame(); // deferred destruction, then pending scene loads
 
     // Destroys every scene, including the surviving one (shutdown, tests).
     void UnloadAll();
@@ -54,7 +54,7 @@ public:
     // Internal: component bookkeeping.
     void RegisterBehaviour(Behaviour* b);
     void UnregisterBehaviour(Behaviour* b);
-    void QueueDestroyed(GameObject* obj);  // already marked; freed at EndFrame
+    void QueueDestroyed(GameObject* obj); // already marked; freed at EndFrame
     void QueueDestroyedComponent(GameObject* owner);
     size_t BehaviourCount() const;
 
@@ -63,7 +63,8 @@ private:
     bool ApplyLoad(const std::string& name);
     void FreeDestroyed();
     // fn(b, i) for each live, wanted, active behaviour; ahead(i) says which to prefetch.
-    template <class Fn, class Wanted, class Ahead> void Tick(Fn&& fn, Wanted&& wanted, Ahead&& ahead);
+    template <class Fn, class Wanted, class Ahead>
+    void Tick(Fn&& fn, Wanted&& wanted, Ahead&& ahead);
 
     struct Operation {
         uint32_t id = 0;
@@ -75,14 +76,14 @@ private:
 
     std::unique_ptr<Scene> m_active;
     std::unique_ptr<Scene> m_dontDestroy;
-    std::vector<Behaviour*> m_ticks;       // null slots compacted now and then after a pass
-    std::vector<uint8_t> m_noLate;         // beside m_ticks: known to have no late update
+    std::vector<Behaviour*> m_ticks; // null slots compacted now and then after a pass
+    std::vector<uint8_t> m_noLate;   // beside m_ticks: known to have no late update
     size_t m_nullTicks = 0;
     bool m_ticking = false;
-    std::vector<ObjectId> m_destroyQueue;      // ids: a queued child may go with its parent
+    std::vector<ObjectId> m_destroyQueue; // ids: a queued child may go with its parent
     std::vector<ObjectId> m_componentCleanup;
-    std::vector<Operation> m_pending;      // loads waiting for the end of the frame
-    std::vector<Operation> m_finished;     // results kept for polling (bounded)
+    std::vector<Operation> m_pending;  // loads waiting for the end of the frame
+    std::vector<Operation> m_finished; // results kept for polling (bounded)
     std::vector<std::pair<int, std::function<void(const std::string&)>>> m_loadedListeners;
     uint32_t m_nextOp = 1;
     int m_nextListener = 1;

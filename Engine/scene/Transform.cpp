@@ -76,7 +76,7 @@ void Transform::MarkDescendantsDirty() {
 
 void Transform::SetLocalPosition(Vector3 p) {
     m_localPosition = p;
-    m_dirty = false;  // force the walk: children may be clean
+    m_dirty = false; // force the walk: children may be clean
     MarkDirty();
 }
 
@@ -113,7 +113,7 @@ const Affine2D& Transform::LocalToWorld() const {
     if (m_parent) {
         m_world = m_parent->LocalToWorld() * local;
         m_worldRotation = m_parent->m_worldRotation + m_localRotation;
-        m_parent->m_descendantsDirty = false;  // this one is clean now
+        m_parent->m_descendantsDirty = false; // this one is clean now
     } else {
         m_world = local;
         m_worldRotation = m_localRotation;
@@ -124,7 +124,7 @@ const Affine2D& Transform::LocalToWorld() const {
 }
 
 const Affine2D& Transform::WorldToLocal() const {
-    const Affine2D& w = LocalToWorld();  // a rebuild here marks the inverse stale
+    const Affine2D& w = LocalToWorld(); // a rebuild here marks the inverse stale
     if (m_inverseDirty) {
         m_worldInverse = w.Inverse();
         m_inverseDirty = false;
@@ -311,10 +311,13 @@ Transform* Transform::Find(std::string_view path) const {
         size_t slash = path.find('/');
         std::string_view seg = path.substr(0, slash);
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-        if (seg.empty()) continue;  // tolerate "A//B" and a trailing '/'
+        if (seg.empty()) continue; // tolerate "A//B" and a trailing '/'
         const Transform* next = nullptr;
         for (auto& c : cur->m_children)
-            if (c->Name() == seg) { next = c->GetTransform(); break; }
+            if (c->Name() == seg) {
+                next = c->GetTransform();
+                break;
+            }
         if (!next) return nullptr;
         cur = next;
     }

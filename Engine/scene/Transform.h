@@ -14,8 +14,8 @@ namespace Engine {
 
 // 2D affine map plus a z offset/scale: world = M * local.
 struct Affine2D {
-    float a = 1.f, b = 0.f, c = 0.f, d = 1.f;  // | a c tx |
-    float tx = 0.f, ty = 0.f;                  // | b d ty |
+    float a = 1.f, b = 0.f, c = 0.f, d = 1.f; // | a c tx |
+    float tx = 0.f, ty = 0.f;                 // | b d ty |
     float tz = 0.f, sz = 1.f;
     Vector3 Apply(Vector3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, sz * p.z + tz}; }
     Vector2 ApplyVector(Vector2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
@@ -32,7 +32,7 @@ public:
     // Local (relative to the parent).
     Vector3 LocalPosition() const { return m_localPosition; }
     void SetLocalPosition(Vector3 p);
-    float LocalRotation() const { return m_localRotation; }  // degrees about z
+    float LocalRotation() const { return m_localRotation; } // degrees about z
     void SetLocalRotation(float degrees);
     Vector3 LocalScale() const { return m_localScale; }
     void SetLocalScale(Vector3 s);
@@ -41,26 +41,26 @@ public:
     // World.
     Vector3 Position() const;
     void SetPosition(Vector3 worldPosition);
-    float Rotation() const;                 // world degrees about z
+    float Rotation() const; // world degrees about z
     void SetRotation(float worldDegrees);
-    Vector3 LossyScale() const;             // world scale (exact without skew)
+    Vector3 LossyScale() const; // world scale (exact without skew)
     void SetPositionAndRotation(Vector3 worldPosition, float worldDegrees);
     // The same, for callers that already hold the rotation's cosine and sine
     // (beings on their orbit): saves the trigonometry of the next rebuild.
     void SetPositionAndRotation(Vector3 worldPosition, float worldDegrees, float cosine, float sine);
 
-    void Translate(Vector3 delta) { SetPosition(Position() + delta); }  // world space
+    void Translate(Vector3 delta) { SetPosition(Position() + delta); } // world space
     void Rotate(float degrees) { SetLocalRotation(m_localRotation + degrees); }
 
     // Local axes in world space (unit length).
-    Vector3 Up() const;     // local +y
-    Vector3 Right() const;  // local +x
+    Vector3 Up() const;    // local +y
+    Vector3 Right() const; // local +x
 
     const Affine2D& LocalToWorld() const;
-    const Affine2D& WorldToLocal() const;  // cached until the world matrix changes
+    const Affine2D& WorldToLocal() const; // cached until the world matrix changes
     Vector3 TransformPoint(Vector3 local) const { return LocalToWorld().Apply(local); }
     Vector3 InverseTransformPoint(Vector3 world) const { return WorldToLocal().Apply(world); }
-    Vector2 TransformDirection(Vector2 v) const;  // rotation only
+    Vector2 TransformDirection(Vector2 v) const; // rotation only
 
     // Hierarchy.
     Transform* Parent() const { return m_parent; }
@@ -69,12 +69,12 @@ public:
     // sibling. worldPositionStays keeps the world pose. Refuses cycles (logged).
     void SetParent(Transform* parent, bool worldPositionStays = true);
     int ChildCount() const { return static_cast<int>(m_children.size()); }
-    Transform* GetChild(int index) const;  // null when out of range
+    Transform* GetChild(int index) const; // null when out of range
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
-    bool IsChildOf(const Transform* ancestor) const;  // true for itself too
+    bool IsChildOf(const Transform* ancestor) const; // true for itself too
 
     // "A/B/C" below this transform, by object names, first match at each level.
     // A leading "/" is not used; an empty path returns this. Null when missing.
@@ -107,7 +107,7 @@ private:
     // Cleared whenever a child rebuilds its world matrix.
     mutable bool m_descendantsDirty = false;
     mutable Affine2D m_worldInverse{};
-    mutable bool m_inverseDirty = true;  // m_worldInverse stale (set whenever m_world is rebuilt)
+    mutable bool m_inverseDirty = true; // m_worldInverse stale (set whenever m_world is rebuilt)
     // Cosine and sine of m_trigRotation: a rebuild whose rotation did not
     // change (a moved parent, a new position) skips cos and sin.
     mutable float m_trigRotation = 0.f;

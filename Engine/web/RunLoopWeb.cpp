@@ -51,7 +51,7 @@ int Application::Run(int64_t maxFrames) {
     g_loop.frames = 0;
     // 0 fps: one call per animation frame; true: unwind to the page instead of returning.
     emscripten_set_main_loop_arg(OneFrame, nullptr, 0, true);
-    return m_exitCode;  // not reached
+    return m_exitCode; // not reached
 }
 
 void Application::WaitForNextFrame() noexcept {

@@ -28,7 +28,7 @@ EM_JS(void, quarvel_page_exit, (int code), {
 });
 
 EM_JS(void, quarvel_page_frame, (double ms), {
-    var f = Module["quarvelFrames"] || (Module["quarvelFrames"] = { at: [], work: [] });
+    var f = Module["quarvelFrames"] || (Module["quarvelFrames"] = {at : [], work : []});
     if (f.at.length < 10) f.at.push(performance.now());
     f.work.push(ms);
     if (f.work.length > 20000) f.work.splice(0, 10000);
@@ -38,17 +38,27 @@ EM_JS(void, quarvel_page_frame, (double ms), {
 // 1 move, 2 end. The touch list is what a phone sends: the finger while it is down.
 EM_JS(int, quarvel_page_touch, (int phase, float x, float y), {
     var c = Module["canvas"];
-    if (!c || typeof Touch !== "function" || typeof TouchEvent !== "function") return 0;
+    if (!c || typeof Touch != = "function" || typeof TouchEvent != = "function") return 0;
     var r = c.getBoundingClientRect();
     if (!(c.width > 0 && c.height > 0)) return 0;
     var cx = r.left + x * r.width / c.width, cy = r.top + y * r.height / c.height;
     var t;
     try {
-        t = new Touch({ identifier: 1, target: c, clientX: cx, clientY: cy, pageX: cx, pageY: cy, screenX: cx, screenY: cy });
+        t = new Touch({
+            identifier : 1,
+            target : c,
+            clientX : cx,
+            clientY : cy,
+            pageX : cx,
+            pageY : cy,
+            screenX : cx,
+            screenY : cy
+        });
     } catch (e) { return 0; }
     var type = phase == 0 ? "touchstart" : phase == 1 ? "touchmove" : "touchend";
     var down = phase == 2 ? [] : [t];
-    c.dispatchEvent(new TouchEvent(type, { touches: down, targetTouches: down, changedTouches: [t], bubbles: true, cancelable: true }));
+    c.dispatchEvent(new TouchEvent(
+        type, {touches : down, targetTouches : down, changedTouches : [t], bubbles : true, cancelable : true}));
     return 1;
 });
 
@@ -60,15 +70,15 @@ void WebPage::RefreshSafeArea() {
     float v[5] = {0, 0, 0, 0, 0};
     if (!quarvel_page_insets(v) || v[4] <= 0.f) return;
     const float w = float(Screen::Width()), h = float(Screen::Height());
-    const float k = w / v[4];  // output pixels per CSS pixel
+    const float k = w / v[4]; // output pixels per CSS pixel
     const float top = std::round(v[0] * k), right = std::round(v[1] * k);
     const float bottom = std::round(v[2] * k), left = std::round(v[3] * k);
     Rect safe{left, top, std::max(1.f, w - left - right), std::max(1.f, h - top - bottom)};
     if (safe == g_last) return;
     g_last = safe;
     Screen::SetSafeArea(safe);
-    Logger::Write(LogLevel::Debug, "Safe area " + std::to_string(int(safe.x)) + "," + std::to_string(int(safe.y)) + " " +
-                                       std::to_string(int(safe.width)) + "x" + std::to_string(int(safe.height)) +
+    Logger::Write(LogLevel::Debug, "Safe area " + std::to_string(int(safe.x)) + "," + std::to_string(int(safe.y)) +
+                                       " " + std::to_string(int(safe.width)) + "x" + std::to_string(int(safe.height)) +
                                        " of " + std::to_string(int(w)) + "x" + std::to_string(int(h)));
 }
 

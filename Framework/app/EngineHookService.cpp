@@ -16,7 +16,7 @@ CallbackList<>& EngineHookService::List(Hook hook) {
     case Hook::DrawGizmos: return m_gizmos;
     case Hook::ApplicationPause: break;
     }
-    return m_update;  // not reached: pause has its own list
+    return m_update; // not reached: pause has its own list
 }
 
 int EngineHookService::Add(Hook hook, std::function<void()> fn) {

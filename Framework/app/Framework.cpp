@@ -78,7 +78,8 @@ void Install(const InstallOptions& options) {
         auto& hooks = EngineHookService::Instance();
         if (hooks.DrawGizmosEnabled()) hooks.DrawGizmos();
     }));
-    st.listeners.push_back(app.AddPauseListener([](bool paused) { EngineHookService::Instance().ApplicationPause(paused); }));
+    st.listeners.push_back(
+        app.AddPauseListener([](bool paused) { EngineHookService::Instance().ApplicationPause(paused); }));
     st.listeners.push_back(app.AddShutdownListener([] { Shutdown(); }));
 }
 

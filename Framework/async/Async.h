@@ -52,8 +52,8 @@ struct BindAwaiter {
         TaskPromiseBase* p = TaskDetail::PromiseOf(h);
         if (!p) return false;
         p->Bind(watcher);
-        if (watcher.IsAlive()) return false;  // carry on at once
-        TaskDetail::CancelChain(p);           // owner already gone
+        if (watcher.IsAlive()) return false; // carry on at once
+        TaskDetail::CancelChain(p);          // owner already gone
         return true;
     }
     void await_resume() const noexcept {}
@@ -80,9 +80,6 @@ Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
 }
 
 template <class... Ts>
-    requires(sizeof...(Ts) > 1)
-Task<> WhenAll(Task<Ts>... tasks) {
-    (static_cast<void>(co_await tasks), ...);
-}
+requires(sizeof...(Ts) > 1) Task<> WhenAll(Task<Ts>... tasks) { (static_cast<void>(co_await tasks), ...); }
 
 } // namespace Framework::Async

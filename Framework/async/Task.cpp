@@ -82,9 +82,7 @@ void CancelChain(TaskPromiseBase* leaf) {
 void LogUnobserved(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        Log::Error("Unobserved task error: {0}", e.what());
-    } catch (...) {
+    } catch (const std::exception& e) { Log::Error("Unobserved task error: {0}", e.what()); } catch (...) {
         Log::Error("Unobserved task error: unknown exception");
     }
 }

@@ -42,10 +42,8 @@ void LogUnobserved(const std::exception_ptr& error);
 
 template <class P>
 TaskPromiseBase* PromiseOf(std::coroutine_handle<P> h) {
-    if constexpr (std::is_base_of_v<TaskPromiseBase, P>)
-        return &h.promise();
-    else
-        return nullptr;
+    if constexpr (std::is_base_of_v<TaskPromiseBase, P>) return &h.promise();
+    else return nullptr;
 }
 } // namespace TaskDetail
 
@@ -101,10 +99,10 @@ protected:
     friend void TaskDetail::CancelChain(TaskPromiseBase*);
 
     std::coroutine_handle<> m_self;
-    std::coroutine_handle<> m_continuation;   // the task awaiting this one
-    TaskPromiseBase* m_awaiter = nullptr;     // its promise (for the lifetime chain)
+    std::coroutine_handle<> m_continuation; // the task awaiting this one
+    TaskPromiseBase* m_awaiter = nullptr;   // its promise (for the lifetime chain)
     LifetimeWatcher m_lifetime;
-    TaskBase* m_task = nullptr;               // the Task object holding us, if any
+    TaskBase* m_task = nullptr; // the Task object holding us, if any
     std::exception_ptr m_error;
     bool m_detached = false;
     bool m_observed = false;
@@ -120,7 +118,10 @@ public:
 
     // Lets the task run on without this object; an error it ends with is logged.
     void Forget();
-    void Forget(const LifetimeToken& owner) { BindTo(owner); Forget(); }
+    void Forget(const LifetimeToken& owner) {
+        BindTo(owner);
+        Forget();
+    }
     // Ends the task at its next resumption once owner is gone.
     void BindTo(const LifetimeToken& owner);
 
@@ -129,14 +130,17 @@ protected:
     TaskBase(std::coroutine_handle<> h, TaskPromiseBase* p) : m_handle(h), m_promise(p) { p->m_task = this; }
     TaskBase(TaskBase&& o) noexcept { Take(o); }
     TaskBase& operator=(TaskBase&& o) noexcept {
-        if (this != &o) { Release(); Take(o); }
+        if (this != &o) {
+            Release();
+            Take(o);
+        }
         return *this;
     }
     ~TaskBase() { Release(); }
 
     void Take(TaskBase& o) noexcept;
     void Release() noexcept;
-    void Observe() const;  // rethrows the error, marks it seen
+    void Observe() const; // rethrows the error, marks it seen
     friend class TaskPromiseBase;
     friend void TaskDetail::CancelChain(TaskPromiseBase*);
 
@@ -150,7 +154,9 @@ class TaskPromise : public TaskPromiseBase {
 public:
     Task<T> get_return_object();
     template <class U>
-    void return_value(U&& v) { m_value.emplace(std::forward<U>(v)); }
+    void return_value(U&& v) {
+        m_value.emplace(std::forward<U>(v));
+    }
     std::optional<T> m_value;
 };
 
@@ -171,7 +177,10 @@ public:
     Task(Task&&) noexcept = default;
     Task& operator=(Task&&) noexcept = default;
 
-    Task&& WithLifetime(const LifetimeToken& owner) && { BindTo(owner); return std::move(*this); }
+    Task&& WithLifetime(const LifetimeToken& owner) && {
+        BindTo(owner);
+        return std::move(*this);
+    }
 
     // The value of a succeeded task; rethrows its error; throws TaskNotCompleted otherwise.
     decltype(auto) Result() {
@@ -189,7 +198,7 @@ public:
             TaskPromiseBase* pp = TaskDetail::PromiseOf(parent);
             if (task.IsCanceled()) {
                 if (!pp) return false;       // a foreign coroutine: await_resume throws
-                TaskDetail::CancelChain(pp);  // awaiting what will never come: end too
+                TaskDetail::CancelChain(pp); // awaiting what will never come: end too
                 return true;
             }
             task.m_promise->m_continuation = parent;

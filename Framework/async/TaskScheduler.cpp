@@ -2,7 +2,7 @@
 
 namespace Framework {
 namespace {
-constexpr double kDueSlack = 1e-6;  // float frame times summed fall just short of whole seconds
+constexpr double kDueSlack = 1e-6; // float frame times summed fall just short of whole seconds
 } // namespace
 
 TaskScheduler& TaskScheduler::Instance() {
@@ -52,10 +52,8 @@ void TaskScheduler::ScheduleWaitUntil(std::coroutine_handle<> h, TaskPromiseBase
 }
 
 void TaskScheduler::End(Entry& e) {
-    if (e.promise)
-        TaskDetail::CancelChain(e.promise);
-    else
-        e.handle.destroy();  // a foreign coroutine: nobody else will free it
+    if (e.promise) TaskDetail::CancelChain(e.promise);
+    else e.handle.destroy(); // a foreign coroutine: nobody else will free it
 }
 
 void TaskScheduler::Update(float deltaTime, float unscaledDeltaTime) {
@@ -72,7 +70,7 @@ void TaskScheduler::Update(float deltaTime, float unscaledDeltaTime) {
             continue;
         }
         if (e.promise && !e.promise->ChainAlive()) {
-            End(e);  // its owner is gone: never resume into it
+            End(e); // its owner is gone: never resume into it
             continue;
         }
         bool due = false;
@@ -91,7 +89,7 @@ void TaskScheduler::Update(float deltaTime, float unscaledDeltaTime) {
             continue;
         }
         std::coroutine_handle<> h = e.handle;
-        h.resume();  // may schedule more (into m_entries) or finish
+        h.resume(); // may schedule more (into m_entries) or finish
     }
     m_updating = false;
     if (m_cancelAll) {
@@ -109,7 +107,7 @@ void TaskScheduler::Update(float deltaTime, float unscaledDeltaTime) {
 
 void TaskScheduler::CancelAll() {
     if (m_updating) {
-        m_cancelAll = true;  // the running Update ends them
+        m_cancelAll = true; // the running Update ends them
         return;
     }
     // Ending a task can start others (a caller's catch or destructor): repeat.

@@ -11,12 +11,12 @@
 namespace Framework {
 
 struct ScriptElement {
-    bool visible = false;          // itself and every parent active, inside a showing window
-    Engine::Vector2 screenCentre;  // screen pixels, origin top-left
-    bool hasText = false;          // a label on the element
-    std::string text;              // as shown (current language)
-    std::string sourceText;        // before translation
-    Engine::Rect screenRect;       // its whole rectangle, screen pixels
+    bool visible = false;         // itself and every parent active, inside a showing window
+    Engine::Vector2 screenCentre; // screen pixels, origin top-left
+    bool hasText = false;         // a label on the element
+    std::string text;             // as shown (current language)
+    std::string sourceText;       // before translation
+    Engine::Rect screenRect;      // its whole rectangle, screen pixels
 };
 
 // A visible label that runs past its rectangle, or shows a text no catalogue has.

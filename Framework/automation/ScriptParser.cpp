@@ -21,8 +21,8 @@ namespace {
 // R the rest of the line taken raw (a JSON value).
 struct Shape {
     const char* name;
-    const char* required;  // kinds of the required arguments
-    const char* optional;  // kinds of the optional ones, in order
+    const char* required; // kinds of the required arguments
+    const char* optional; // kinds of the optional ones, in order
 };
 
 constexpr Shape kShapes[] = {
@@ -80,7 +80,7 @@ struct Range {
     const char* name;
     size_t arg;
     double lo, hi;
-    bool whole;  // frame counts
+    bool whole; // frame counts
 };
 constexpr double kMinSpeed = 0.01;
 constexpr double kMaxSpeed = 100.0;
@@ -90,7 +90,7 @@ constexpr Range kRanges[] = {
     {"speed", 0, kMinSpeed, kMaxSpeed, false},
     {"wait", 0, 0.0, kMaxWaitSeconds, false},
     {"wait-frames", 0, 0.0, kMaxFrames, true},
-    {"wait-window", 1, 0.0, kMaxWaitSeconds, false},  // timeouts, in seconds of game time
+    {"wait-window", 1, 0.0, kMaxWaitSeconds, false}, // timeouts, in seconds of game time
     {"wait-closed", 1, 0.0, kMaxWaitSeconds, false},
     {"wait-log", 1, 0.0, kMaxWaitSeconds, false},
     {"wait-quit", 0, 0.0, kMaxWaitSeconds, false},
@@ -170,14 +170,13 @@ bool CheckArgs(const Shape& shape, ScriptCommand& cmd, std::string& error) {
         if (cmd.name != r.name || r.arg >= cmd.args.size()) continue;
         const double v = std::strtod(cmd.args[r.arg].c_str(), nullptr);
         if (!(v >= r.lo && v <= r.hi)) {
-            error = "'" + cmd.name + "' argument " + std::to_string(r.arg + 1) + " must lie between " +
-                    Num(r.lo) + " and " + Num(r.hi) + ", got " +
-                    cmd.args[r.arg];
+            error = "'" + cmd.name + "' argument " + std::to_string(r.arg + 1) + " must lie between " + Num(r.lo) +
+                    " and " + Num(r.hi) + ", got " + cmd.args[r.arg];
             return false;
         }
         if (r.whole && v != std::floor(v)) {
-            error = "'" + cmd.name + "' argument " + std::to_string(r.arg + 1) + " must be a whole number of frames, got " +
-                    cmd.args[r.arg];
+            error = "'" + cmd.name + "' argument " + std::to_string(r.arg + 1) +
+                    " must be a whole number of frames, got " + cmd.args[r.arg];
             return false;
         }
     }
@@ -200,7 +199,6 @@ bool ScriptParser::IsNumber(const std::string& word) {
         if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E')) return false;
     return end == begin + word.size() && std::isfinite(v);
 }
-
 
 bool ScriptParser::Tokenize(std::string_view line, std::vector<std::string>& out, std::string& error) {
     out.clear();
@@ -293,7 +291,8 @@ bool ScriptParser::ParseFile(const std::string& path, std::vector<ScriptCommand>
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) why = std::strerror(errno);
         else if (n == 0) break;
-        else if (text.size() + size_t(n) > kMaxScriptBytes) why = "larger than " + std::to_string(kMaxScriptBytes) + " bytes";
+        else if (text.size() + size_t(n) > kMaxScriptBytes)
+            why = "larger than " + std::to_string(kMaxScriptBytes) + " bytes";
         else text.append(buf, size_t(n));
     }
     ::close(fd);

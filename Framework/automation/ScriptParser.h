@@ -10,10 +10,10 @@
 namespace Framework {
 
 struct ScriptCommand {
-    int line = 0;                   // 1-based line in the script file
-    std::string name;               // "wait", "click", ...
-    std::vector<std::string> args;  // texts unquoted
-    std::string source;             // the line as written (trimmed), for messages
+    int line = 0;                  // 1-based line in the script file
+    std::string name;              // "wait", "click", ...
+    std::vector<std::string> args; // texts unquoted
+    std::string source;            // the line as written (trimmed), for messages
 };
 
 class ScriptParser {

@@ -24,10 +24,12 @@ namespace Framework {
 
 struct ScriptRunner::Outcome {
     bool ok = true;
-    std::string expected;  // on failure: what the line asked for
-    std::string found;     // and what the game showed
+    std::string expected; // on failure: what the line asked for
+    std::string found;    // and what the game showed
     static Outcome Ok() { return {}; }
-    static Outcome Bad(std::string expected, std::string found) { return {false, std::move(expected), std::move(found)}; }
+    static Outcome Bad(std::string expected, std::string found) {
+        return {false, std::move(expected), std::move(found)};
+    }
 };
 
 namespace {
@@ -47,7 +49,9 @@ std::string Quote(const std::string& s) { return "\"" + s + "\""; }
 
 } // namespace
 
-ScriptRunner::ScriptRunner() : m_out(&std::cerr) { m_logListener = Engine::Logger::AddListener(&ScriptRunner::OnLog, this); }
+ScriptRunner::ScriptRunner() : m_out(&std::cerr) {
+    m_logListener = Engine::Logger::AddListener(&ScriptRunner::OnLog, this);
+}
 
 ScriptRunner::~ScriptRunner() { Engine::Logger::RemoveListener(m_logListener); }
 
@@ -117,12 +121,12 @@ int ScriptRunner::Run(int64_t maxFrames) noexcept {
 }
 
 void ScriptRunner::Fail(const ScriptCommand& cmd, const Outcome& outcome) {
-    m_failure = m_scriptName + ":" + std::to_string(cmd.line) + ": " + cmd.source + "\n  expected: " +
-                outcome.expected + "\n  found:    " + outcome.found;
+    m_failure = m_scriptName + ":" + std::to_string(cmd.line) + ": " + cmd.source +
+                "\n  expected: " + outcome.expected + "\n  found:    " + outcome.found;
     const std::string stem = std::filesystem::path(m_scriptName).stem().string();
     const std::string name = stem + "-failed-line" + std::to_string(cmd.line) + ".png";
-    const std::string shot =
-        m_failureShotDir.empty() ? OutputPath(name) : (std::filesystem::path(m_failureShotDir) / name).string();
+    const std::string shot = m_failureShotDir.empty() ? OutputPath(name)
+                                                      : (std::filesystem::path(m_failureShotDir) / name).string();
     if (Engine::Application::Instance().CaptureScreenshot(shot)) m_failureShot = shot;
     *m_out << m_failure << "\n  screenshot: " << (m_failureShot.empty() ? "(none could be saved)" : m_failureShot)
            << std::endl;
@@ -165,8 +169,7 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) noexcept {
         float x = 0.f, y = 0.f;
         Outcome where = PlanetCentre(static_cast<int>(Number(a[0])), x, y);
         if (!where.ok) return where;
-        if (n == "drag-planet")
-            return Drag(x, y, x + float(Number(a[1])), y + float(Number(a[2])), Number(a[3]));
+        if (n == "drag-planet") return Drag(x, y, x + float(Number(a[1])), y + float(Number(a[2])), Number(a[3]));
         Outcome down = Pointer("press", x, y);
         if (!down.ok || n == "press-planet") return down;
         return Pointer("release", x, y);
@@ -194,7 +197,7 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) noexcept {
         return Outcome::Ok();
     }
     if (n == "speed") {
-        Engine::Application::Instance().SetTimeScale(float(Number(a[0])));  // range checked by the parser
+        Engine::Application::Instance().SetTimeScale(float(Number(a[0]))); // range checked by the parser
         return Outcome::Ok();
     }
     if (n == "expect-window") {
@@ -218,7 +221,8 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) noexcept {
     }
     if (n == "expect-log") {
         if (HasLogLine(a[0])) return Outcome::Ok();
-        return Outcome::Bad("a log line containing " + Quote(a[0]), "none in " + std::to_string(m_logLines.size()) + " lines");
+        return Outcome::Bad("a log line containing " + Quote(a[0]),
+                            "none in " + std::to_string(m_logLines.size()) + " lines");
     }
     if (n == "expect-setting") return ExpectSetting(a[0], a[1], a[2]);
     if (n == "expect-planet-owner") return ExpectPlanetOwner(static_cast<int>(Number(a[0])), a[1]);
@@ -226,7 +230,8 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) noexcept {
         IScriptGameQueries* game = g_gameQueries;
         std::string error;
         if (!game) return Outcome::Bad("the camera zoomed to " + a[0], "no game queries registered");
-        if (!game->SetCameraZoom(float(Number(a[0])), error)) return Outcome::Bad("the camera zoomed to " + a[0], error);
+        if (!game->SetCameraZoom(float(Number(a[0])), error))
+            return Outcome::Bad("the camera zoomed to " + a[0], error);
         if (!StepFrame()) return Outcome::Bad("the game running", "the game ended");
         return Outcome::Ok();
     }
@@ -239,11 +244,13 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) noexcept {
     }
     if (n == "expect-opening-view" || n == "expect-aim-target") {
         IScriptGameQueries* game = g_gameQueries;
-        const std::string want = n == "expect-opening-view" ? std::string("home and its two nearest planets clear of the HUD")
-                                                            : "the aimed ship to land on planet " + a[0];
+        const std::string want = n == "expect-opening-view"
+                                     ? std::string("home and its two nearest planets clear of the HUD")
+                                     : "the aimed ship to land on planet " + a[0];
         if (!game) return Outcome::Bad(want, "no game queries registered");
         std::string error;
-        if (n == "expect-opening-view") return game->CheckOpeningView(error) ? Outcome::Ok() : Outcome::Bad(want, error);
+        if (n == "expect-opening-view")
+            return game->CheckOpeningView(error) ? Outcome::Ok() : Outcome::Bad(want, error);
         int index = -1;
         if (!game->GetAimTarget(index, error)) return Outcome::Bad(want, error);
         if (index != static_cast<int>(Number(a[0])))
@@ -261,7 +268,7 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) noexcept {
         Engine::Application::Instance().Quit(ExitOk);
         return Outcome::Ok();
     }
-    return Outcome::Bad("a known command", n);  // the parser lets none through
+    return Outcome::Bad("a known command", n); // the parser lets none through
 }
 
 ScriptRunner::Outcome ScriptRunner::Wait(double seconds) noexcept {
@@ -269,7 +276,8 @@ ScriptRunner::Outcome ScriptRunner::Wait(double seconds) noexcept {
     double waited = 0.0;
     // Game time; a paused game (speed 0) waits in real time instead of forever.
     while (waited + 1e-9 < seconds) {
-        if (!StepFrame()) return Outcome::Bad("the game running for " + std::to_string(seconds) + " s", "the game ended");
+        if (!StepFrame())
+            return Outcome::Bad("the game running for " + std::to_string(seconds) + " s", "the game ended");
         const auto& t = app.Time();
         waited += t.timeScale > 0.f ? t.deltaTime : t.unscaledDeltaTime;
     }
@@ -278,13 +286,15 @@ ScriptRunner::Outcome ScriptRunner::Wait(double seconds) noexcept {
 
 ScriptRunner::Outcome ScriptRunner::WaitFrames(int64_t frames) noexcept {
     for (int64_t i = 0; i < frames; ++i)
-        if (!StepFrame()) return Outcome::Bad(std::to_string(frames) + " more frames", "the game ended after " + std::to_string(i));
+        if (!StepFrame())
+            return Outcome::Bad(std::to_string(frames) + " more frames", "the game ended after " + std::to_string(i));
     return Outcome::Ok();
 }
 
 ScriptRunner::Outcome ScriptRunner::WaitWindow(const std::string& name, bool open, float timeout) noexcept {
     IScriptUIQueries* ui = UIQueries();
-    const std::string want = "window " + name + (open ? " open" : " closed") + " within " + std::to_string(timeout) + " s";
+    const std::string want = "window " + name + (open ? " open" : " closed") + " within " + std::to_string(timeout) +
+                             " s";
     if (!ui) return Outcome::Bad(want, "no UI in this run");
     const int64_t limit = FramesFor(timeout);
     for (int64_t i = 0;; ++i) {
@@ -298,7 +308,8 @@ ScriptRunner::Outcome ScriptRunner::WaitLog(const std::string& text, float timeo
     const int64_t limit = FramesFor(timeout);
     for (int64_t i = 0;; ++i) {
         if (HasLogLine(text)) return Outcome::Ok();
-        if (i >= limit) return Outcome::Bad("a log line containing " + Quote(text), "none after " + std::to_string(timeout) + " s");
+        if (i >= limit)
+            return Outcome::Bad("a log line containing " + Quote(text), "none after " + std::to_string(timeout) + " s");
         if (!StepFrame()) return Outcome::Bad("a log line containing " + Quote(text), "the game ended");
     }
 }
@@ -308,7 +319,8 @@ ScriptRunner::Outcome ScriptRunner::WaitQuit(float timeout) noexcept {
     const int64_t limit = FramesFor(timeout);
     for (int64_t i = 0; i < limit && !app.IsQuitting(); ++i)
         if (!StepFrame()) break;
-    if (!app.IsQuitting()) return Outcome::Bad("the game to end within " + std::to_string(timeout) + " s", "still running");
+    if (!app.IsQuitting())
+        return Outcome::Bad("the game to end within " + std::to_string(timeout) + " s", "still running");
     m_quitByScript = true;
     if (app.ExitCode() != 0)
         return Outcome::Bad("the game to end with status 0", "status " + std::to_string(app.ExitCode()));
@@ -376,7 +388,7 @@ ScriptRunner::Outcome ScriptRunner::Crew(const ScriptCommand& c) noexcept {
     if (!game) return Outcome::Bad(c.name, "no game queries registered");
     std::string error;
     const std::string countWord = c.name == "drag-crew" ? a[1] : c.name == "expect-aimed-crew" ? a[0] : "";
-    int count = -1;  // all; -2: half
+    int count = -1; // all; -2: half
     if (countWord == "half") count = -2;
     else if (!countWord.empty() && countWord != "all") {
         char* end = nullptr;
@@ -396,7 +408,8 @@ ScriptRunner::Outcome ScriptRunner::Crew(const ScriptCommand& c) noexcept {
     }
     if (c.name == "expect-aimed-crew") {
         int crew = 0, population = 0;
-        if (!game->GetAimedCrew(crew, population, error)) return Outcome::Bad("a ship with " + countWord + " crew", error);
+        if (!game->GetAimedCrew(crew, population, error))
+            return Outcome::Bad("a ship with " + countWord + " crew", error);
         const int want = count == -1 ? population : count == -2 ? std::max(1, population / 2) : count;
         if (crew == want) return Outcome::Ok();
         return Outcome::Bad("a ship with " + std::to_string(want) + " crew",
@@ -432,14 +445,15 @@ ScriptRunner::Outcome ScriptRunner::Pinch(float factor, double seconds) noexcept
     const int64_t frames = FramesFor(seconds > 0.0 ? seconds : 0.0);
     for (int64_t i = 1; i <= frames; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(frames);
-        if (!place(d0 + (d1 - d0) * t, Engine::TouchPhase::Moved)) return Outcome::Bad("the game running", "the game ended");
+        if (!place(d0 + (d1 - d0) * t, Engine::TouchPhase::Moved))
+            return Outcome::Bad("the game running", "the game ended");
     }
     if (!place(d1, Engine::TouchPhase::Ended)) return Outcome::Bad("the game running", "the game ended");
     return Outcome::Ok();
 }
 
-ScriptRunner::Outcome ScriptRunner::ExpectText(const std::string& window, const std::string& path, const std::string& text,
-                                               bool shownOnly) {
+ScriptRunner::Outcome ScriptRunner::ExpectText(const std::string& window, const std::string& path,
+                                               const std::string& text, bool shownOnly) {
     IScriptUIQueries* ui = UIQueries();
     const std::string want = window + "/" + path + " = " + Quote(text);
     if (!ui) return Outcome::Bad(want, "no UI in this run");
@@ -479,7 +493,7 @@ ScriptRunner::Outcome ScriptRunner::ExpectInside(const std::string& window, cons
         box = o.screenRect;
     }
     const Engine::Rect& r = e.screenRect;
-    constexpr float slack = 0.5f;  // rounding of the layout
+    constexpr float slack = 0.5f; // rounding of the layout
     if (r.x >= box.x - slack && r.y >= box.y - slack && r.XMax() <= box.XMax() + slack && r.YMax() <= box.YMax() + slack)
         return Outcome::Ok();
     std::ostringstream found;
@@ -488,7 +502,8 @@ ScriptRunner::Outcome ScriptRunner::ExpectInside(const std::string& window, cons
     return Outcome::Bad(want, found.str());
 }
 
-ScriptRunner::Outcome ScriptRunner::ExpectVisible(const std::string& window, const std::string& path, const std::string& value) {
+ScriptRunner::Outcome ScriptRunner::ExpectVisible(const std::string& window, const std::string& path,
+                                                  const std::string& value) {
     if (value != "true" && value != "false") return Outcome::Bad("true or false", value);
     IScriptUIQueries* ui = UIQueries();
     const bool want = value == "true";
@@ -505,7 +520,8 @@ ScriptRunner::Outcome ScriptRunner::ExpectVisible(const std::string& window, con
     return Outcome::Ok();
 }
 
-ScriptRunner::Outcome ScriptRunner::ExpectSetting(const std::string& key, const std::string& pointer, const std::string& value) {
+ScriptRunner::Outcome ScriptRunner::ExpectSetting(const std::string& key, const std::string& pointer,
+                                                  const std::string& value) {
     const std::string want = key + " " + (pointer.empty() ? "" : pointer + " ") + "= " + value;
     nlohmann::json expected = nlohmann::json::parse(value, nullptr, false);
     if (expected.is_discarded()) return Outcome::Bad("a JSON value", value);
@@ -540,14 +556,18 @@ ScriptRunner::Outcome ScriptRunner::ExpectPlanetOwner(int index, const std::stri
 }
 
 namespace {
-std::string Px(float x, float y) { return "(" + std::to_string(int(std::lround(x))) + ", " + std::to_string(int(std::lround(y))) + ")"; }
+std::string Px(float x, float y) {
+    return "(" + std::to_string(int(std::lround(x))) + ", " + std::to_string(int(std::lround(y))) + ")";
+}
 } // namespace
 
 // on: the element's centre on the planet's body on screen (a spotlight or a hint
 // placed on its subject); off: no part of its rectangle over the body (a bubble
 // that leaves its subject in view).
-ScriptRunner::Outcome ScriptRunner::ExpectOnPlanet(const std::string& window, const std::string& path, int planet, bool on) {
-    const std::string want = window + " " + path + (on ? " centred on planet " : " clear of planet ") + std::to_string(planet);
+ScriptRunner::Outcome ScriptRunner::ExpectOnPlanet(const std::string& window, const std::string& path, int planet,
+                                                   bool on) {
+    const std::string want = window + " " + path + (on ? " centred on planet " : " clear of planet ") +
+                             std::to_string(planet);
     IScriptGameQueries* game = g_gameQueries;
     IScriptUIQueries* ui = UIQueries();
     if (!game || !ui) return Outcome::Bad(want, "no game or UI queries registered");
@@ -585,7 +605,8 @@ ScriptRunner::Outcome ScriptRunner::ExpectCentredIn(const std::string& window, c
     const Engine::Rect& r = outer.screenRect;
     const Engine::Vector2 c = el.screenCentre;
     if (c.x >= r.x && c.x <= r.XMax() && c.y >= r.y && c.y <= r.YMax()) return Outcome::Ok();
-    return Outcome::Bad(want + " (" + Px(r.x, r.y) + " to " + Px(r.XMax(), r.YMax()) + ")", "its centre at " + Px(c.x, c.y));
+    return Outcome::Bad(want + " (" + Px(r.x, r.y) + " to " + Px(r.XMax(), r.YMax()) + ")",
+                        "its centre at " + Px(c.x, c.y));
 }
 
 // Nothing of the battle moves for that long (beings, ships, counts and timers), or,
@@ -609,7 +630,8 @@ ScriptRunner::Outcome ScriptRunner::ExpectBattleStill(double seconds, bool still
     const size_t b = before.rfind('\n', i == 0 ? 0 : i - 1);
     const size_t from = b == std::string::npos ? 0 : b + 1;
     const size_t e1 = before.find('\n', from), e2 = after.find('\n', from);
-    return Outcome::Bad(want, "\"" + before.substr(from, e1 - from) + "\" became \"" + after.substr(from, e2 - from) + "\"");
+    return Outcome::Bad(want,
+                        "\"" + before.substr(from, e1 - from) + "\" became \"" + after.substr(from, e2 - from) + "\"");
 }
 
 ScriptRunner::Outcome ScriptRunner::Screenshot(const std::string& file) {
@@ -617,7 +639,8 @@ ScriptRunner::Outcome ScriptRunner::Screenshot(const std::string& file) {
     std::error_code ec;
     const auto parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    if (!Engine::Application::Instance().CaptureScreenshot(path)) return Outcome::Bad("screenshot " + path + " saved", "it could not be written");
+    if (!Engine::Application::Instance().CaptureScreenshot(path))
+        return Outcome::Bad("screenshot " + path + " saved", "it could not be written");
     return Outcome::Ok();
 }
 

@@ -26,7 +26,7 @@ public:
     static constexpr int ExitBadScript = 2;
     static constexpr float DefaultTimeout = 30.f;
 
-    ScriptRunner();   // starts capturing the log
+    ScriptRunner(); // starts capturing the log
     ~ScriptRunner();
     ScriptRunner(const ScriptRunner&) = delete;
     ScriptRunner& operator=(const ScriptRunner&) = delete;
@@ -79,7 +79,8 @@ private:
     Outcome PlanetCentre(int index, float& x, float& y);
     Outcome Crew(const ScriptCommand& c) noexcept;
     // The element's rectangle inside the outer element's (a path in the same window) or the screen's.
-    Outcome ExpectInside(const std::string& window, const std::string& path, const std::string& outer);  // drag-crew, expect-aimed-crew, expect-crew-range
+    Outcome ExpectInside(const std::string& window, const std::string& path,
+                         const std::string& outer); // drag-crew, expect-aimed-crew, expect-crew-range
     Outcome Pinch(float factor, double seconds) noexcept;
     Outcome ExpectText(const std::string& window, const std::string& path, const std::string& text, bool shownOnly);
     Outcome ExpectTexts(bool fit);
@@ -93,7 +94,7 @@ private:
                             const std::string& outerPath);
     Outcome ExpectBattleStill(double seconds, bool still) noexcept;
 
-    bool StepFrame() noexcept;  // false once the game is quitting or the frame limit is reached
+    bool StepFrame() noexcept; // false once the game is quitting or the frame limit is reached
     bool WorldToScreen(float wx, float wy, float& sx, float& sy, std::string& error) const;
     std::string OutputPath(const std::string& file) const;
     void Fail(const ScriptCommand& cmd, const Outcome& outcome);
@@ -112,7 +113,7 @@ private:
     int64_t m_maxFrames = -1;
     int64_t m_frames = 0;
     bool m_quitByScript = false;
-    bool m_checkTexts = false;  // check-texts always: fit and translation after every command
+    bool m_checkTexts = false; // check-texts always: fit and translation after every command
     bool m_quitWhenDone = true;
     std::string m_failure;
     std::string m_failureShot;

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "Framework/ui/UIWidget.h"  // UIBase holds unique_ptr<UIWidget>: complete it first
+#include "Framework/ui/UIWidget.h" // UIBase holds unique_ptr<UIWidget>: complete it first
 #include "Framework/ui/UIModule.h"
 #include "Framework/ui/UIQuery.h"
 #include "Framework/i18n/Localization.h"
@@ -86,7 +86,8 @@ static bool IsLanguageName(const std::string& s) {
 
 std::string UIScriptQueries::WrongLanguage(const std::string& source, const std::string& shown, bool chinese) {
     if (IsLanguageName(shown)) return "";
-    if (chinese) return !HasHan(source) && HasLatinWords(shown) ? "English on a Chinese screen (no catalogue entry)" : "";
+    if (chinese)
+        return !HasHan(source) && HasLatinWords(shown) ? "English on a Chinese screen (no catalogue entry)" : "";
     return HasHan(shown) ? "Chinese on an English screen" : "";
 }
 

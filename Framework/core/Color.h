@@ -17,7 +17,7 @@ struct Color {
     static bool TryParseHex(std::string_view text, Color& out, std::string* error = nullptr);
     // As TryParseHex; a bad text logs an error naming it and returns fallback.
     static Color FromHex(std::string_view text, Color fallback);
-    static Color FromHex(std::string_view text);  // fallback: white
+    static Color FromHex(std::string_view text); // fallback: white
     // "#RRGGBBAA", upper case.
     std::string ToHex() const;
 

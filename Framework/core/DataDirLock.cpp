@@ -37,7 +37,7 @@ DataDirLock::Result DataDirLock::Acquire(const std::string& dir, std::string& er
 
 void DataDirLock::Release() {
     if (m_fd < 0) return;
-    ::close(m_fd);  // drops the lock; the file stays, it holds nothing
+    ::close(m_fd); // drops the lock; the file stays, it holds nothing
     m_fd = -1;
 }
 

@@ -22,22 +22,32 @@ public:
         } else {
             try {
                 return fmt::vformat(format, fmt::make_format_args(args...));
-            } catch (const std::runtime_error& e) {  // fmt::format_error
+            } catch (const std::runtime_error& e) { // fmt::format_error
                 return FormatFailed(format, e.what());
             }
         }
     }
 
     template <class... Args>
-    static void Debug(std::string_view format, const Args&... args) { Write(Engine::LogLevel::Debug, format, args...); }
+    static void Debug(std::string_view format, const Args&... args) {
+        Write(Engine::LogLevel::Debug, format, args...);
+    }
     template <class... Args>
-    static void Info(std::string_view format, const Args&... args) { Write(Engine::LogLevel::Info, format, args...); }
+    static void Info(std::string_view format, const Args&... args) {
+        Write(Engine::LogLevel::Info, format, args...);
+    }
     template <class... Args>
-    static void Warning(std::string_view format, const Args&... args) { Write(Engine::LogLevel::Warning, format, args...); }
+    static void Warning(std::string_view format, const Args&... args) {
+        Write(Engine::LogLevel::Warning, format, args...);
+    }
     template <class... Args>
-    static void Error(std::string_view format, const Args&... args) { Write(Engine::LogLevel::Error, format, args...); }
+    static void Error(std::string_view format, const Args&... args) {
+        Write(Engine::LogLevel::Error, format, args...);
+    }
     template <class... Args>
-    static void Fatal(std::string_view format, const Args&... args) { Write(Engine::LogLevel::Fatal, format, args...); }
+    static void Fatal(std::string_view format, const Args&... args) {
+        Write(Engine::LogLevel::Fatal, format, args...);
+    }
 
     // An assertion that only logs (at error level); it never stops the program.
     // Returns the condition so callers can write `if (!Log::Assert(x, "...")) return;`.

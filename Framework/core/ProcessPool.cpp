@@ -18,7 +18,7 @@ namespace {
 struct Running {
     size_t index;
     pid_t pid;
-    int fd;  // read end of the child's stdout
+    int fd; // read end of the child's stdout
 };
 
 // Starts one job with its stdout on a pipe; stdin is /dev/null.

@@ -15,13 +15,13 @@ namespace Framework {
 class ProcessPool {
 public:
     struct Job {
-        std::vector<std::string> Args;  // Args[0] is the program (path or name on PATH)
-        bool DiscardStderr = false;     // otherwise the child writes to ours
+        std::vector<std::string> Args; // Args[0] is the program (path or name on PATH)
+        bool DiscardStderr = false;    // otherwise the child writes to ours
     };
     struct Outcome {
-        int Status = -1;     // exit status; -1 when it could not start or died on a signal
-        std::string Output;  // everything written to its standard output
-        std::string Error;   // why it could not start, when Status is -1 for that reason
+        int Status = -1;    // exit status; -1 when it could not start or died on a signal
+        std::string Output; // everything written to its standard output
+        std::string Error;  // why it could not start, when Status is -1 for that reason
     };
 
     // Runs every job; `onDone(index, outcome)` (optional) is called as each finishes,

@@ -15,7 +15,7 @@ public:
     static Engine::Rng& Generator();
     static void Seed(uint64_t seed) { Generator().Seed(seed); }
 
-    static float Value() { return Generator().Value(); }                             // [0, 1)
+    static float Value() { return Generator().Value(); } // [0, 1)
     static float Range(float minInclusive, float maxInclusive) { return Generator().Range(minInclusive, maxInclusive); }
     static int Range(int minInclusive, int maxExclusive) { return Generator().Range(minInclusive, maxExclusive); }
 

@@ -13,13 +13,17 @@ public:
     // their arguments as the compiler prints them).
     static std::string TypeFullName(const std::type_info& type);
     template <class T>
-    static std::string TypeFullName() { return TypeFullName(typeid(T)); }
+    static std::string TypeFullName() {
+        return TypeFullName(typeid(T));
+    }
 
     // The last dotted component: "GameLogic.SelectPlanetState" -> "SelectPlanetState".
     static std::string ShortName(std::string_view fullName);
     static std::string TypeShortName(const std::type_info& type) { return ShortName(TypeFullName(type)); }
     template <class T>
-    static std::string TypeShortName() { return TypeShortName(typeid(T)); }
+    static std::string TypeShortName() {
+        return TypeShortName(typeid(T));
+    }
 
     // Local time as "YYYYMMDD-HHMMSS" (file-name safe).
     static std::string TimestampForFileName();

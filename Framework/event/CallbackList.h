@@ -57,7 +57,10 @@ public:
             // Destroyed from inside one of our own callbacks: hand the entries to the
             // outermost Invoke, which frees them once nothing runs any more.
             Frame* outer = m_frame;
-            for (Frame* f = m_frame; f; f = f->outer) { f->destroyed = true; outer = f; }
+            for (Frame* f = m_frame; f; f = f->outer) {
+                f->destroyed = true;
+                outer = f;
+            }
             for (auto& e : m_entries) outer->rescued.push_back(std::move(e));
         }
     }
@@ -134,12 +137,12 @@ public:
         Frame frame;
         frame.outer = m_frame;
         m_frame = &frame;
-        const size_t n = m_entries.size();  // callbacks added from here on wait for the next Invoke
+        const size_t n = m_entries.size(); // callbacks added from here on wait for the next Invoke
         for (size_t i = 0; i < n; ++i) {
             Entry* e = m_entries[i].get();
             if (e->removed) continue;
             e->fn(args...);
-            if (frame.destroyed) return;  // `this` is gone; frame.rescued frees the entries
+            if (frame.destroyed) return; // `this` is gone; frame.rescued frees the entries
         }
         m_frame = frame.outer;
         if (!m_frame && m_dirty) Compact();

@@ -9,11 +9,11 @@ namespace {
 
 struct NameTable {
     std::unordered_map<std::string, int> ids;
-    std::deque<std::string> names;  // names[id - 1]; a deque keeps references stable
+    std::deque<std::string> names; // names[id - 1]; a deque keeps references stable
 };
 
 NameTable& Names() {
-    static NameTable table;  // first use may come from another library's static init
+    static NameTable table; // first use may come from another library's static init
     return table;
 }
 

@@ -22,7 +22,7 @@ public:
     // Name table, process-wide: the first distinct name interned gets 1, the next 2...;
     // a known name returns its id. Safe during static initialisation.
     static int Intern(std::string_view name);
-    static const std::string& NameOf(int id);  // "" for an id never handed out
+    static const std::string& NameOf(int id); // "" for an id never handed out
     static int InternedCount();
 
     EventDispatcher& Dispatcher() { return m_dispatcher; }
@@ -55,7 +55,9 @@ public:
 
     // Shorthands for the dispatcher.
     template <class... Args>
-    void Send(int eventId, const Args&... args) { m_dispatcher.Send(eventId, args...); }
+    void Send(int eventId, const Args&... args) {
+        m_dispatcher.Send(eventId, args...);
+    }
     template <class... Args>
     int AddEventListener(int eventId, std::type_identity_t<std::function<void(Args...)>> handler,
                          const void* owner = nullptr) {

@@ -20,18 +20,26 @@ public:
     FsmState<TOwner>* CurrentState() const;
 
     template <class TState>
-    TState* GetState() const { return static_cast<TState*>(FindState(std::type_index(typeid(TState)))); }
+    TState* GetState() const {
+        return static_cast<TState*>(FindState(std::type_index(typeid(TState))));
+    }
     template <class TState>
-    bool HasState() const { return GetState<TState>() != nullptr; }
+    bool HasState() const {
+        return GetState<TState>() != nullptr;
+    }
 
     using FsmBase::Start;
     template <class TState>
-    bool Start() { return StartAt(GetState<TState>(), typeid(TState).name()); }
+    bool Start() {
+        return StartAt(GetState<TState>(), typeid(TState).name());
+    }
 
     using FsmBase::ChangeState;
     // False (and an error logged) when the machine has no state of that type.
     template <class TState>
-    bool ChangeState() { return ChangeTo(GetState<TState>(), typeid(TState).name()); }
+    bool ChangeState() {
+        return ChangeTo(GetState<TState>(), typeid(TState).name());
+    }
 
 private:
     TOwner* m_owner;

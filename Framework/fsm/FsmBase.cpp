@@ -84,7 +84,7 @@ bool FsmBase::StartAt(FsmStateBase* state, const std::string& what) {
 
 bool FsmBase::ChangeState(const std::string& fullName) {
     FsmStateBase* state = FindState(fullName);
-    if (!state) return false;  // the caller words the warning
+    if (!state) return false; // the caller words the warning
     return ChangeTo(state, fullName);
 }
 
@@ -105,10 +105,10 @@ bool FsmBase::ChangeTo(FsmStateBase* state, const std::string& what) {
     m_leaving = true;
     m_current->DoLeave(*this, false);
     m_leaving = false;
-    if (m_destroyed) return false;  // the leave hook shut the machine down
+    if (m_destroyed) return false; // the leave hook shut the machine down
     m_current = state;
     m_currentTime = 0.f;
-    state->DoEnter(*this);  // may change state again, at once
+    state->DoEnter(*this); // may change state again, at once
     return true;
 }
 

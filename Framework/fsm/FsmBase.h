@@ -34,7 +34,7 @@ public:
     bool IsDestroyed() const { return m_destroyed; }
     int StateCount() const { return static_cast<int>(m_states.size()); }
     FsmStateBase* CurrentStateBase() const { return m_current; }
-    std::string CurrentStateName() const;  // "" when not running
+    std::string CurrentStateName() const; // "" when not running
     float CurrentStateTime() const { return m_currentTime; }
     FsmStateBase* FindState(const std::string& fullName) const;
     FsmStateBase* FindState(std::type_index type) const;
@@ -57,10 +57,8 @@ public:
     template <class T>
     void SetData(const std::string& key, T&& value) {
         using D = std::decay_t<T>;
-        if constexpr (std::is_same_v<D, const char*> || std::is_same_v<D, char*>)
-            m_data[key] = std::string(value);
-        else
-            m_data[key] = D(std::forward<T>(value));
+        if constexpr (std::is_same_v<D, const char*> || std::is_same_v<D, char*>) m_data[key] = std::string(value);
+        else m_data[key] = D(std::forward<T>(value));
     }
     // The value, or fallback when the key is missing or holds another type.
     template <class T>

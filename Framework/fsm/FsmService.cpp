@@ -29,7 +29,7 @@ bool FsmService::DestroyFsm(FsmBase* fsm) {
     m_fsms.erase(it);
     owned->Shutdown();
     if (m_updating || owned->IsBusy())
-        m_graveyard.push_back(std::move(owned));  // a hook of it may still be on the stack
+        m_graveyard.push_back(std::move(owned)); // a hook of it may still be on the stack
     CollectGarbage();
     return true;
 }

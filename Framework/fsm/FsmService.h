@@ -35,8 +35,8 @@ public:
     }
     // CreateFsm("Level", this, std::make_unique<LevelStart>(), std::make_unique<LevelFinish>())
     template <class TOwner, class... TStates>
-        requires(sizeof...(TStates) > 0)
-    Fsm<TOwner>* CreateFsm(const std::string& name, TOwner* owner, std::unique_ptr<TStates>... states) {
+    requires(sizeof...(TStates) > 0) Fsm<TOwner>
+    *CreateFsm(const std::string& name, TOwner* owner, std::unique_ptr<TStates>... states) {
         std::vector<std::unique_ptr<FsmState<TOwner>>> list;
         (list.push_back(std::move(states)), ...);
         return CreateFsm<TOwner>(name, owner, std::move(list));
@@ -49,14 +49,18 @@ public:
         return static_cast<Fsm<TOwner>*>(GetFsm(Utility::TypeFullName<TOwner>() + "." + name));
     }
     template <class TOwner>
-    bool HasFsm(const std::string& name) const { return GetFsm<TOwner>(name) != nullptr; }
+    bool HasFsm(const std::string& name) const {
+        return GetFsm<TOwner>(name) != nullptr;
+    }
     int Count() const;
 
     // Shuts the machine down and frees it (later, when it is busy). False when the
     // machine is not one of this service's.
     bool DestroyFsm(FsmBase* fsm);
     template <class TOwner>
-    bool DestroyFsm(const std::string& name) { return DestroyFsm(GetFsm<TOwner>(name)); }
+    bool DestroyFsm(const std::string& name) {
+        return DestroyFsm(GetFsm<TOwner>(name));
+    }
 
     // Updates every running machine, in creation order. Machines created during the
     // update are first updated next frame.

@@ -26,7 +26,9 @@ protected:
     virtual void OnDestroy(Fsm<TOwner>& fsm) { (void)fsm; }
 
     template <class TState>
-    bool ChangeState(Fsm<TOwner>& fsm) { return fsm.template ChangeState<TState>(); }
+    bool ChangeState(Fsm<TOwner>& fsm) {
+        return fsm.template ChangeState<TState>();
+    }
     bool ChangeState(Fsm<TOwner>& fsm, const std::string& fullName) { return fsm.ChangeState(fullName); }
 
 private:

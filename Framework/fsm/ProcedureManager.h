@@ -24,24 +24,29 @@ public:
     // Replaces any previous procedures (shut down) with these; none is entered yet.
     void Initialize(std::vector<std::unique_ptr<ProcedureBase>> procedures);
     template <class... TProcedures>
-        requires(sizeof...(TProcedures) > 0)
-    void Initialize(std::unique_ptr<TProcedures>... procedures) {
+    requires(sizeof...(TProcedures) > 0) void Initialize(std::unique_ptr<TProcedures>... procedures) {
         std::vector<std::unique_ptr<ProcedureBase>> list;
         (list.push_back(std::move(procedures)), ...);
         Initialize(std::move(list));
     }
 
     template <class TProcedure>
-    bool StartProcedure() { return m_fsm && m_fsm->template Start<TProcedure>(); }
+    bool StartProcedure() {
+        return m_fsm && m_fsm->template Start<TProcedure>();
+    }
     bool StartProcedure(const std::string& fullName) { return m_fsm && m_fsm->Start(fullName); }
 
     // Ends the running chain and runs this procedure alone, entered at once.
     void RestartProcedure(std::unique_ptr<ProcedureBase> procedure);
 
     template <class TProcedure>
-    bool HasProcedure() const { return m_fsm && m_fsm->template HasState<TProcedure>(); }
+    bool HasProcedure() const {
+        return m_fsm && m_fsm->template HasState<TProcedure>();
+    }
     template <class TProcedure>
-    TProcedure* GetProcedure() const { return m_fsm ? m_fsm->template GetState<TProcedure>() : nullptr; }
+    TProcedure* GetProcedure() const {
+        return m_fsm ? m_fsm->template GetState<TProcedure>() : nullptr;
+    }
     ProcedureBase* CurrentProcedure() const;
     std::string CurrentProcedureName() const { return m_fsm ? m_fsm->CurrentStateName() : std::string(); }
     float CurrentProcedureTime() const { return m_fsm ? m_fsm->CurrentStateTime() : 0.f; }

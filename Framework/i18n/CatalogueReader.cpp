@@ -47,8 +47,12 @@ public:
 
     bool null() override { return Value("nothing"); }
     bool boolean(bool) override { return Value("a true/false value"); }
-    bool number_integer(number_integer_t v) override { return m_inPlurals ? PluralCount(int64_t(v)) : Value("a number"); }
-    bool number_unsigned(number_unsigned_t v) override { return m_inPlurals ? PluralCount(int64_t(v)) : Value("a number"); }
+    bool number_integer(number_integer_t v) override {
+        return m_inPlurals ? PluralCount(int64_t(v)) : Value("a number");
+    }
+    bool number_unsigned(number_unsigned_t v) override {
+        return m_inPlurals ? PluralCount(int64_t(v)) : Value("a number");
+    }
     bool number_float(number_float_t, const string_t&) override { return Value("a number"); }
     bool binary(binary_t&) override { return Value("binary data"); }
     bool string(string_t& s) override {
@@ -86,7 +90,7 @@ public:
     }
 
     bool sawEntries = false;
-    bool cut = false;  // the text was cut at the limit: its end is expected to break off
+    bool cut = false; // the text was cut at the limit: its end is expected to break off
 
 private:
     bool InEntries() const { return m_depth == 2 && m_inEntries; }
@@ -121,8 +125,7 @@ private:
                 why = "is not valid UTF-8";
             else if (f.empty() || f.size() > m_limits.maxEntryBytes)
                 why = "has a form empty or over the limit of " + std::to_string(m_limits.maxEntryBytes);
-            else
-                why = CatalogueReader::CompareMarks(source, f);
+            else why = CatalogueReader::CompareMarks(source, f);
         }
         if (why.empty() && source.find("{" + std::to_string(m_plural.count)) == std::string::npos)
             why = "its count {" + std::to_string(m_plural.count) + "} is not in the source";
@@ -141,14 +144,13 @@ private:
             return false;
         }
         if (m_depth == 2 && m_key == "entries") {
-            if (object) {
-                m_inEntries = sawEntries = true;
-            }
+            if (object) { m_inEntries = sawEntries = true; }
             return true;
         }
         if (m_depth == 3 && m_inEntries && !m_skip) {
             // A value that is an object or an array: skipped as a whole.
-            m_out.issues.push_back({Name(m_entry), std::string("is ") + (object ? "an object" : "a list") + ", not a text"});
+            m_out.issues.push_back(
+                {Name(m_entry), std::string("is ") + (object ? "an object" : "a list") + ", not a text"});
             m_skip = true;
             m_skipDepth = m_depth;
         }
@@ -222,8 +224,10 @@ std::string CatalogueReader::CompareMarks(const std::string& source, const std::
         if (!a.count(x)) extra.insert(x);
     std::string why;
     if (!missing.empty()) why = "placeholders " + Join(missing) + " missing";
-    if (!extra.empty()) why += (why.empty() ? "" : ", ") + std::string("placeholders ") + Join(extra) + " not in the source";
-    if (Count(source, "<color=") != Count(translation, "<color=") || Count(source, "</color>") != Count(translation, "</color>"))
+    if (!extra.empty())
+        why += (why.empty() ? "" : ", ") + std::string("placeholders ") + Join(extra) + " not in the source";
+    if (Count(source, "<color=") != Count(translation, "<color=") ||
+        Count(source, "</color>") != Count(translation, "</color>"))
         why += (why.empty() ? "" : ", ") + std::string("colour tags differ from the source");
     // 【】 mark the words shown highlighted: a translation marks as many.
     if (Count(source, "\xE3\x80\x90") != Count(translation, "\xE3\x80\x90") ||

@@ -14,13 +14,13 @@
 namespace Framework {
 
 struct CatalogueLimits {
-    size_t maxEntryBytes = 4096;          // one key or one text
-    size_t maxCatalogueBytes = 1u << 20;  // the whole compiled file
+    size_t maxEntryBytes = 4096;         // one key or one text
+    size_t maxCatalogueBytes = 1u << 20; // the whole compiled file
     size_t maxEntries = 20000;
 };
 
 struct CatalogueIssue {
-    std::string entry;  // the key (context removed, shortened), "" for the catalogue as a whole
+    std::string entry; // the key (context removed, shortened), "" for the catalogue as a whole
     std::string what;
     std::string Text() const { return entry.empty() ? what : "entry \"" + entry + "\": " + what; }
 };
@@ -34,10 +34,10 @@ struct PluralEntry {
 
 struct CatalogueContent {
     std::unordered_map<std::string, std::string> entries;
-    std::unordered_map<std::string, PluralEntry> plurals;  // "plurals": {key: {"count": 1, "forms": [...]}}
-    std::string pluralForms;                                 // "plural": "nplurals=2; plural=(n != 1);"
+    std::unordered_map<std::string, PluralEntry> plurals; // "plurals": {key: {"count": 1, "forms": [...]}}
+    std::string pluralForms;                              // "plural": "nplurals=2; plural=(n != 1);"
     std::vector<CatalogueIssue> issues;
-    bool readable = false;  // a JSON object with an "entries" object (possibly cut short)
+    bool readable = false; // a JSON object with an "entries" object (possibly cut short)
 };
 
 class CatalogueReader {

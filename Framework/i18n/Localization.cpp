@@ -17,9 +17,9 @@
 namespace Framework {
 
 namespace {
-constexpr const char* kNames[] = {"ChineseSimplified", "ChineseTraditional", "English", "Japanese", "Korean", "French",
-                                  "German", "Spanish", "Russian", "Portuguese", "Italian", "Thai", "Vietnamese",
-                                  "Indonesian", "Arabic", "Turkish"};
+constexpr const char* kNames[] = {
+    "ChineseSimplified", "ChineseTraditional", "English", "Japanese", "Korean",     "French",     "German", "Spanish",
+    "Russian",           "Portuguese",         "Italian", "Thai",     "Vietnamese", "Indonesian", "Arabic", "Turkish"};
 constexpr int kCount = int(sizeof(kNames) / sizeof(kNames[0]));
 constexpr char kContextSeparator = '\004';
 
@@ -69,8 +69,7 @@ void Localization::LoadCurrent() {
     // The source language reads fine without its few display mends.
     if (m_language == Language::ChineseSimplified)
         Log::Warning("Language catalogue {0} cannot be read, source texts show as written: {1}", asset, error);
-    else
-        Log::Error("Language catalogue {0} cannot be read, texts stay in the source language: {1}", asset, error);
+    else Log::Error("Language catalogue {0} cannot be read, texts stay in the source language: {1}", asset, error);
 }
 
 bool Localization::LoadCatalogue(const std::string& json, std::string* error) {
@@ -115,8 +114,8 @@ std::string Localization::Format(const std::string& source, const std::vector<st
         const std::string& v = args[size_t(p->second.count)];
         char* end = nullptr;
         const double n = std::strtod(v.c_str(), &end);
-        const int form = end != v.c_str() && *end == '\0' && n == double((long long)n)
-                             ? m_rule.FormFor((long long)n) : int(p->second.forms.size()) - 1;
+        const int form = end != v.c_str() && *end == '\0' && n == double((long long)n) ? m_rule.FormFor((long long)n)
+                                                                                       : int(p->second.forms.size()) - 1;
         pattern = p->second.forms[size_t(std::clamp(form, 0, int(p->second.forms.size()) - 1))];
     }
     if (args.empty()) return pattern;

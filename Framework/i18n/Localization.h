@@ -18,8 +18,22 @@
 namespace Framework {
 
 enum class Language {
-    ChineseSimplified, ChineseTraditional, English, Japanese, Korean, French, German, Spanish, Russian, Portuguese,
-    Italian, Thai, Vietnamese, Indonesian, Arabic, Turkish
+    ChineseSimplified,
+    ChineseTraditional,
+    English,
+    Japanese,
+    Korean,
+    French,
+    German,
+    Spanish,
+    Russian,
+    Portuguese,
+    Italian,
+    Thai,
+    Vietnamese,
+    Indonesian,
+    Arabic,
+    Turkish
 };
 
 class Localization {
@@ -58,7 +72,7 @@ public:
 
     static const char* Name(Language language);
     static bool Parse(const std::string& name, Language& out);
-    static bool IsSupported(Language language);  // the three the game ships
+    static bool IsSupported(Language language); // the three the game ships
     static const std::vector<Language>& Supported();
     // The language named in its own words ("English", "简体中文", "繁體中文").
     static const char* NativeName(Language language);

@@ -23,7 +23,8 @@ struct Eval {
         const size_t len = std::char_traits<char>::length(op);
         if (s.compare(i, len, op) != 0) return false;
         // "<" must not take the first half of "<=", "!" not of "!=".
-        if (len == 1 && i + 1 < s.size() && s[i + 1] == '=' && (op[0] == '<' || op[0] == '>' || op[0] == '!' || op[0] == '='))
+        if (len == 1 && i + 1 < s.size() && s[i + 1] == '=' &&
+            (op[0] == '<' || op[0] == '>' || op[0] == '!' || op[0] == '='))
             return false;
         if (len == 1 && (op[0] == '&' || op[0] == '|')) return false;
         i += len;
@@ -31,7 +32,10 @@ struct Eval {
     }
     long long Primary() {
         Space();
-        if (++depth > 64) { ok = false; return 0; }
+        if (++depth > 64) {
+            ok = false;
+            return 0;
+        }
         long long v = 0;
         if (Eat("(")) {
             v = Ternary();
@@ -53,9 +57,13 @@ struct Eval {
         long long v = Primary();
         while (ok) {
             if (Eat("*")) v *= Primary();
-            else if (Eat("/")) { long long d = Primary(); v = d ? v / d : (ok = false, 0); }
-            else if (Eat("%")) { long long d = Primary(); v = d ? v % d : (ok = false, 0); }
-            else break;
+            else if (Eat("/")) {
+                long long d = Primary();
+                v = d ? v / d : (ok = false, 0);
+            } else if (Eat("%")) {
+                long long d = Primary();
+                v = d ? v % d : (ok = false, 0);
+            } else break;
         }
         return v;
     }
@@ -90,19 +98,28 @@ struct Eval {
     }
     long long And() {
         long long v = Equal();
-        while (ok && Eat("&&")) { long long r = Equal(); v = v && r; }
+        while (ok && Eat("&&")) {
+            long long r = Equal();
+            v = v && r;
+        }
         return v;
     }
     long long Or() {
         long long v = And();
-        while (ok && Eat("||")) { long long r = And(); v = v || r; }
+        while (ok && Eat("||")) {
+            long long r = And();
+            v = v || r;
+        }
         return v;
     }
     long long Ternary() {
         long long c = Or();
         if (ok && Eat("?")) {
             long long a = Ternary();
-            if (!Eat(":")) { ok = false; return 0; }
+            if (!Eat(":")) {
+                ok = false;
+                return 0;
+            }
             long long b = Ternary();
             return c ? a : b;
         }

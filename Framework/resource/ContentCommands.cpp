@@ -56,8 +56,8 @@ int ContentCommands::Verify(const std::string& dir, std::ostream& out, std::ostr
         for (ContentProblem& p : files(dir, m)) problems.push_back(std::move(p));
     if (!problems.empty()) {
         for (const ContentProblem& p : problems) out << p.Text() << "\n";
-        err << "quarvel content verify: " << dir << ": " << problems.size() << " problem" << (problems.size() == 1 ? "" : "s")
-            << "; do not publish this package\n";
+        err << "quarvel content verify: " << dir << ": " << problems.size() << " problem"
+            << (problems.size() == 1 ? "" : "s") << "; do not publish this package\n";
         return 1;
     }
     out << "OK: " << dir << " version " << m.Version() << ", " << m.Assets().size() << " assets, " << m.TotalSize()

@@ -7,9 +7,9 @@
 namespace Framework {
 
 struct ContentProblem {
-    std::string asset;   // asset name, "" when the problem is not about one asset
-    std::string path;    // file inside the package folder, "" when none
-    std::string reason;  // what is wrong, one line
+    std::string asset;  // asset name, "" when the problem is not about one asset
+    std::string path;   // file inside the package folder, "" when none
+    std::string reason; // what is wrong, one line
 
     // "asset X (path): reason", "path: reason" or "reason".
     std::string Text() const {

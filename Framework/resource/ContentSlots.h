@@ -22,7 +22,7 @@ public:
     explicit ContentSlots(std::string root) : m_root(std::move(root)) {}
 
     struct Pointer {
-        std::string slot;     // "a", "b" or kLegacy
+        std::string slot; // "a", "b" or kLegacy
         std::string version;
     };
     // The slot in use; false when there is none (or the file is not one of ours).

@@ -52,8 +52,14 @@ bool CheckParts(const std::string& text, bool pre, std::string& why) {
             return false;
         }
         if (AllDigits(p)) {
-            if (p.size() > 9) { why = "the number " + p + " has more than 9 digits"; return false; }
-            if (p.size() > 1 && p[0] == '0') { why = "the number " + p + " has a leading zero"; return false; }
+            if (p.size() > 9) {
+                why = "the number " + p + " has more than 9 digits";
+                return false;
+            }
+            if (p.size() > 1 && p[0] == '0') {
+                why = "the number " + p + " has a leading zero";
+                return false;
+            }
         }
     }
     return true;
@@ -81,13 +87,18 @@ std::string ContentVersion::Quote(const std::string& v) {
         if (c == '\n') out += "\\n";
         else if (c == '\r') out += "\\r";
         else if (c == '\t') out += "\\t";
-        else if (c == '"' || c == '\\') { out += '\\'; out += c; }
-        else if (u < 0x20 || u >= 0x7f) {
+        else if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (u < 0x20 || u >= 0x7f) {
             char buf[8];
             std::snprintf(buf, sizeof buf, "\\x%02x", u);
             out += buf;
         } else out += c;
-        if (out.size() > 100) { out += "..."; break; }
+        if (out.size() > 100) {
+            out += "...";
+            break;
+        }
     }
     return out + "\"";
 }
@@ -105,7 +116,8 @@ bool ContentVersion::Validate(const std::string& v, std::string* error) {
     for (size_t i = 0; i < v.size(); ++i) {
         const char c = v[i];
         if (IsAlnum(c) || c == '.' || (c == '-' && dash != std::string::npos)) continue;
-        return fail(CharName(c) + " at position " + std::to_string(i) + " is not allowed (letters, digits, '.' and '-' only)");
+        return fail(CharName(c) + " at position " + std::to_string(i) +
+                    " is not allowed (letters, digits, '.' and '-' only)");
     }
     const std::string core = v.substr(0, dash);
     if (!CheckParts(core, false, why)) return fail(why);
@@ -127,7 +139,7 @@ int ContentVersion::Compare(const std::string& a, const std::string& b) {
         if (c != 0) return c;
     }
     const bool pa = da != std::string::npos, pb = db != std::string::npos;
-    if (pa != pb) return pa ? -1 : 1;  // a pre-release comes before its release
+    if (pa != pb) return pa ? -1 : 1; // a pre-release comes before its release
     if (!pa) return 0;
     const std::vector<std::string> ra = Split(a.substr(da + 1), '.'), rb = Split(b.substr(db + 1), '.');
     for (size_t i = 0; i < ra.size() && i < rb.size(); ++i)

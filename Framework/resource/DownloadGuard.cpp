@@ -9,7 +9,8 @@ double DownloadGuard::DeadlineSeconds(uint64_t expectedSize, const DownloadLimit
     return limits.deadlineGraceSeconds + double(expectedSize) / rate;
 }
 
-void DownloadGuard::Start(uint64_t expectedSize, uint64_t resumedBytes, const DownloadLimits& limits, Clock::time_point now) {
+void DownloadGuard::Start(uint64_t expectedSize, uint64_t resumedBytes, const DownloadLimits& limits,
+                          Clock::time_point now) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_limits = limits;
     m_expected = expectedSize;

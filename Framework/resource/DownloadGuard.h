@@ -41,7 +41,7 @@ private:
     DownloadLimits m_limits;
     uint64_t m_expected = 0;
     Clock::time_point m_start, m_windowStart;
-    uint64_t m_windowBytes = 0;   // file bytes when the current window began
+    uint64_t m_windowBytes = 0; // file bytes when the current window began
     double m_deadline = 0.0;
     std::string m_reason;
     bool m_oversized = false;

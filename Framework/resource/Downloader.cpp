@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 
 Downloader::Downloader(std::vector<AssetInfo> files, DownloaderOptions options)
     : m_files(std::move(files)), m_options(std::move(options)) {
-    for (const AssetInfo& a : m_files) m_totalBytes = a.size > UINT64_MAX - m_totalBytes ? UINT64_MAX : m_totalBytes + a.size;
+    for (const AssetInfo& a : m_files)
+        m_totalBytes = a.size > UINT64_MAX - m_totalBytes ? UINT64_MAX : m_totalBytes + a.size;
     if (m_options.attemptsPerFile < 1) m_options.attemptsPerFile = 1;
 }
 
@@ -28,7 +29,7 @@ uint64_t Downloader::AvailableBytes(const std::string& dir) {
     fs::path p = dir.empty() ? fs::path(".") : fs::path(dir);
     while (!p.empty() && !fs::exists(p, ec)) p = p.parent_path();
     const fs::space_info info = fs::space(p.empty() ? fs::path(".") : p, ec);
-    return ec ? UINT64_MAX : uint64_t(info.available);  // unknown: do not block the update
+    return ec ? UINT64_MAX : uint64_t(info.available); // unknown: do not block the update
 }
 
 bool Downloader::IsWaitingFor(const std::string& assetName) const {
@@ -73,7 +74,8 @@ void Downloader::CancelDownload() {
     m_cancel.store(true);
     m_abortAttempt.store(true);
     if (m_thread.joinable()) m_thread.join();
-    if (m_status == DownloaderStatus::Downloading || m_status == DownloaderStatus::None) m_status = DownloaderStatus::Cancelled;
+    if (m_status == DownloaderStatus::Downloading || m_status == DownloaderStatus::None)
+        m_status = DownloaderStatus::Cancelled;
 }
 
 void Downloader::Run() {
@@ -114,7 +116,7 @@ bool Downloader::FetchOne(const AssetInfo& info, std::string& error) {
     HttpOptions http;
     http.timeoutSeconds = m_options.stallTimeoutSeconds;
     http.cancel = &m_abortAttempt;
-    http.maxBytes = info.size;  // the whole file, resumed part included
+    http.maxBytes = info.size; // the whole file, resumed part included
     // Each failed attempt's reason, once: the report names all that went wrong.
     std::vector<std::string> reasons;
     auto note = [&reasons, &error] {
@@ -145,7 +147,7 @@ bool Downloader::FetchOne(const AssetInfo& info, std::string& error) {
                                                Watch(bytes);
                                            });
         } else {
-            r.ok = true;  // complete from before: only the check is left
+            r.ok = true; // complete from before: only the check is left
         }
         // The transport may not have noticed a limit broken by its last bytes.
         if (r.ok) Watch(fs::exists(partPath, ec) ? fs::file_size(partPath, ec) : 0);

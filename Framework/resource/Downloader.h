@@ -27,10 +27,10 @@ namespace Framework {
 enum class DownloaderStatus { None, Downloading, Succeeded, Failed, Cancelled };
 
 struct DownloaderOptions {
-    std::vector<std::string> servers;  // base URLs, tried in turn; at least one
-    std::string targetDir;             // the device's content folder
+    std::vector<std::string> servers; // base URLs, tried in turn; at least one
+    std::string targetDir;            // the device's content folder
     int attemptsPerFile = 3;
-    float stallTimeoutSeconds = 30.f;  // no byte for this long: the attempt fails
+    float stallTimeoutSeconds = 30.f; // no byte for this long: the attempt fails
     DownloadLimits limits;
     // Runs on the main loop in BeginDownload, before any file is touched (the
     // resource manager saves the new manifest there). False fails the download
@@ -46,11 +46,12 @@ struct DownloaderOptions {
 class Downloader {
 public:
     using ErrorCallback = std::function<void(const std::string& fileName, const std::string& error)>;
-    using ProgressCallback = std::function<void(int totalCount, int currentCount, uint64_t totalBytes, uint64_t currentBytes)>;
+    using ProgressCallback =
+        std::function<void(int totalCount, int currentCount, uint64_t totalBytes, uint64_t currentBytes)>;
     using OverCallback = std::function<void(bool succeeded)>;
 
     Downloader(std::vector<AssetInfo> files, DownloaderOptions options);
-    ~Downloader();  // cancels and joins
+    ~Downloader(); // cancels and joins
     Downloader(const Downloader&) = delete;
     Downloader& operator=(const Downloader&) = delete;
 
@@ -58,9 +59,12 @@ public:
     uint64_t TotalDownloadBytes() const { return m_totalBytes; }
     int CurrentDownloadCount() const { return m_doneCount.load(); }
     uint64_t CurrentDownloadBytes() const { return m_doneBytes.load() + m_fileBytes.load(); }
-    float Progress() const;  // 0..1 by bytes (1 when there is nothing to fetch)
+    float Progress() const; // 0..1 by bytes (1 when there is nothing to fetch)
     DownloaderStatus Status() const { return m_status; }
-    bool IsDone() const { return m_status == DownloaderStatus::Succeeded || m_status == DownloaderStatus::Failed || m_status == DownloaderStatus::Cancelled; }
+    bool IsDone() const {
+        return m_status == DownloaderStatus::Succeeded || m_status == DownloaderStatus::Failed ||
+               m_status == DownloaderStatus::Cancelled;
+    }
     const std::vector<AssetInfo>& Files() const { return m_files; }
     // True while the file of this asset is still to come (queued or in flight).
     bool IsWaitingFor(const std::string& assetName) const;
@@ -103,14 +107,14 @@ private:
 
     std::thread m_thread;
     std::atomic<bool> m_cancel{false};
-    std::atomic<bool> m_abortAttempt{false};  // the transport's cancel flag: m_cancel or a broken limit
+    std::atomic<bool> m_abortAttempt{false}; // the transport's cancel flag: m_cancel or a broken limit
     DownloadGuard m_guard;
-    std::atomic<int> m_current{-1};           // index of the file in flight
+    std::atomic<int> m_current{-1}; // index of the file in flight
     std::atomic<bool> m_finished{false};
     std::atomic<int> m_doneCount{0};
-    std::atomic<uint64_t> m_doneBytes{0};  // of finished files
-    std::atomic<uint64_t> m_fileBytes{0};  // of the file in flight
-    std::mutex m_mutex;                    // guards the two below
+    std::atomic<uint64_t> m_doneBytes{0}; // of finished files
+    std::atomic<uint64_t> m_fileBytes{0}; // of the file in flight
+    std::mutex m_mutex;                   // guards the two below
     bool m_failed = false;
     std::string m_failedFile, m_failedError;
 

@@ -25,7 +25,7 @@ size_t WriteText(char* data, size_t size, size_t count, void* user) {
     const size_t n = size * count;
     if (sink->body->size() + n > sink->maxBytes) {
         sink->tooLarge = true;
-        return 0;  // aborts the transfer
+        return 0; // aborts the transfer
     }
     sink->body->append(data, n);
     return n;
@@ -33,9 +33,9 @@ size_t WriteText(char* data, size_t size, size_t count, void* user) {
 
 struct FileSink {
     FILE* file = nullptr;
-    uint64_t bytes = 0;          // file size so far
+    uint64_t bytes = 0; // file size so far
     const std::function<void(uint64_t)>* progress = nullptr;
-    bool restarted = false;      // the server ignored the range
+    bool restarted = false; // the server ignored the range
     bool writeFailed = false;
     int writeErrno = 0;
     bool tooLarge = false;
@@ -53,18 +53,21 @@ size_t WriteFile(char* data, size_t size, size_t count, void* user) {
         curl_easy_getinfo(sink->curl, CURLINFO_RESPONSE_CODE, &status);
         if (status == 200 && sink->bytes > 0) {
             // A full answer to a range request: start the file over.
-            if (std::fflush(sink->file) != 0 || std::fseek(sink->file, 0, SEEK_SET) != 0) { sink->writeFailed = true; return 0; }
+            if (std::fflush(sink->file) != 0 || std::fseek(sink->file, 0, SEEK_SET) != 0) {
+                sink->writeFailed = true;
+                return 0;
+            }
             sink->restarted = true;
             sink->bytes = 0;
         }
-        if (status < 200 || status >= 300) return n;  // error bodies are not content
+        if (status < 200 || status >= 300) return n; // error bodies are not content
     }
     long status = 0;
     curl_easy_getinfo(sink->curl, CURLINFO_RESPONSE_CODE, &status);
     if (status < 200 || status >= 300) return n;
     if (sink->bytes + n > sink->maxBytes) {
         sink->tooLarge = true;
-        return 0;  // aborts before a byte past the limit is written
+        return 0; // aborts before a byte past the limit is written
     }
     // Flushed at once, so a full disk shows on this write and not only at the close.
     if (std::fwrite(data, 1, n, sink->file) != n || std::fflush(sink->file) != 0) {
@@ -79,7 +82,7 @@ size_t WriteFile(char* data, size_t size, size_t count, void* user) {
 
 int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     const auto* cancel = static_cast<const std::atomic<bool>*>(user);
-    return cancel && cancel->load() ? 1 : 0;  // non-zero aborts
+    return cancel && cancel->load() ? 1 : 0; // non-zero aborts
 }
 
 void CommonOptions(CURL* c, const std::string& url, const HttpOptions& o) {
@@ -115,7 +118,10 @@ HttpResult HttpClient::GetText(const std::string& url, const HttpOptions& option
     GlobalInit();
     HttpResult r;
     CURL* c = curl_easy_init();
-    if (!c) { r.error = "GET " + url + ": cannot start a transfer"; return r; }
+    if (!c) {
+        r.error = "GET " + url + ": cannot start a transfer";
+        return r;
+    }
     TextSink sink{&r.body, options.maxBytes};
     char detail[CURL_ERROR_SIZE] = {0};
     CommonOptions(c, url, options);
@@ -128,7 +134,8 @@ HttpResult HttpClient::GetText(const std::string& url, const HttpOptions& option
     curl_easy_cleanup(c);
     r.ok = code == CURLE_OK && r.status >= 200 && r.status < 300;
     r.tooLarge = sink.tooLarge;
-    if (sink.tooLarge) r.error = "GET " + url + ": the answer is larger than " + std::to_string(options.maxBytes) + " bytes";
+    if (sink.tooLarge)
+        r.error = "GET " + url + ": the answer is larger than " + std::to_string(options.maxBytes) + " bytes";
     else if (!r.ok) r.error = Describe(url, code, r.status, detail);
     if (!r.ok) r.body.clear();
     return r;
@@ -143,7 +150,10 @@ HttpResult HttpClient::DownloadToFile(const std::string& url, const std::string&
         std::fclose(f);
         f = nullptr;
     }
-    if (!f) { r.error = "cannot write " + path; return r; }
+    if (!f) {
+        r.error = "cannot write " + path;
+        return r;
+    }
     CURL* c = curl_easy_init();
     if (!c) {
         std::fclose(f);
@@ -173,7 +183,8 @@ HttpResult HttpClient::DownloadToFile(const std::string& url, const std::string&
     r.ok = code == CURLE_OK && r.status >= 200 && r.status < 300 && closed && !sink.writeFailed && !sink.tooLarge;
     r.tooLarge = sink.tooLarge;
     r.writeFailed = sink.writeFailed || !closed;
-    if (sink.tooLarge) r.error = "GET " + url + ": the answer is larger than " + std::to_string(options.maxBytes) + " bytes";
+    if (sink.tooLarge)
+        r.error = "GET " + url + ": the answer is larger than " + std::to_string(options.maxBytes) + " bytes";
     else if (r.writeFailed)
         r.error = "cannot write " + path + (sink.writeErrno ? std::string(": ") + std::strerror(sink.writeErrno) : "");
     else if (!r.ok) r.error = Describe(url, code, r.status, detail);

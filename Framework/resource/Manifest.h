@@ -10,19 +10,19 @@
 namespace Framework {
 
 struct AssetInfo {
-    std::string name;                // unique across the package; the file stem
-    std::string path;                // relative to the package folder, '/' separated
-    uint64_t size = 0;               // bytes
-    std::string sha256;              // lower-case hex, 64 characters
-    std::string kind;                // "sprite", "table", "layout", "prefab", ...
-    std::vector<std::string> tags;   // sorted, e.g. "PRELOAD"
+    std::string name;              // unique across the package; the file stem
+    std::string path;              // relative to the package folder, '/' separated
+    uint64_t size = 0;             // bytes
+    std::string sha256;            // lower-case hex, 64 characters
+    std::string kind;              // "sprite", "table", "layout", "prefab", ...
+    std::vector<std::string> tags; // sorted, e.g. "PRELOAD"
 
     bool HasTag(const std::string& tag) const;
 };
 
 class Manifest {
 public:
-    static constexpr int kFormat = 1;  // bump when the file layout changes
+    static constexpr int kFormat = 1; // bump when the file layout changes
 
     // Parses manifest.json text. On failure returns false with a one-line reason
     // (what is wrong and where); out is left unchanged.

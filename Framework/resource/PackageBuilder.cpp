@@ -26,12 +26,12 @@ namespace fs = std::filesystem;
 
 struct PackageBuilder::Source {
     std::string name;
-    std::string file;          // absolute or as given
-    std::string top;           // "art", "ui", ... or "extra"
-    std::string extension;     // lower case, with dot
+    std::string file;      // absolute or as given
+    std::string top;       // "art", "ui", ... or "extra"
+    std::string extension; // lower case, with dot
     std::vector<std::string> tags;
-    int width = 0, height = 0; // SVG raster size override
-    const GeneratedAsset* generated = nullptr;  // bytes made by the caller, instead of file
+    int width = 0, height = 0;                 // SVG raster size override
+    const GeneratedAsset* generated = nullptr; // bytes made by the caller, instead of file
 };
 
 namespace {
@@ -58,7 +58,8 @@ std::vector<fs::path> FilesUnder(const fs::path& dir) {
     std::vector<fs::path> files;
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) return files;
-    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
         if (it->is_regular_file(ec) && !Skipped(it->path())) files.push_back(it->path());
     }
     std::sort(files.begin(), files.end());
@@ -73,11 +74,20 @@ bool ReadSidecar(const fs::path& file, std::vector<std::string>& tags, int& w, i
     std::stringstream ss;
     ss << in.rdbuf();
     auto j = nlohmann::json::parse(ss.str(), nullptr, false);
-    if (j.is_discarded() || !j.is_object()) { error = meta.string() + ": not a JSON object"; return false; }
+    if (j.is_discarded() || !j.is_object()) {
+        error = meta.string() + ": not a JSON object";
+        return false;
+    }
     if (j.contains("tags")) {
-        if (!j["tags"].is_array()) { error = meta.string() + ": \"tags\" is not a list"; return false; }
+        if (!j["tags"].is_array()) {
+            error = meta.string() + ": \"tags\" is not a list";
+            return false;
+        }
         for (auto& t : j["tags"]) {
-            if (!t.is_string()) { error = meta.string() + ": a tag is not text"; return false; }
+            if (!t.is_string()) {
+                error = meta.string() + ": a tag is not text";
+                return false;
+            }
             tags.push_back(t.get<std::string>());
         }
     }
@@ -139,14 +149,20 @@ bool PackageBuilder::Collect(std::vector<Source>& out, std::string& error) const
         s.top = top;
         s.extension = Lower(file.extension().string());
         s.tags = std::move(tags);
-        if (!Manifest::IsValidName(s.name)) { error = file.string() + ": \"" + s.name + "\" is not a valid asset name"; return false; }
+        if (!Manifest::IsValidName(s.name)) {
+            error = file.string() + ": \"" + s.name + "\" is not a valid asset name";
+            return false;
+        }
         if (!ReadSidecar(file, s.tags, s.width, s.height, error)) return false;
         out.push_back(std::move(s));
         return true;
     };
     if (!m_opt.sourceDir.empty()) {
         std::error_code ec;
-        if (!fs::is_directory(m_opt.sourceDir, ec)) { error = "source folder " + m_opt.sourceDir + " does not exist"; return false; }
+        if (!fs::is_directory(m_opt.sourceDir, ec)) {
+            error = "source folder " + m_opt.sourceDir + " does not exist";
+            return false;
+        }
         for (const char* top : kSourceFolders)
             for (const fs::path& f : FilesUnder(fs::path(m_opt.sourceDir) / top)) {
                 // Sound recipes are inputs of the sound generator, whose WAVs come in as extras.
@@ -157,9 +173,13 @@ bool PackageBuilder::Collect(std::vector<Source>& out, std::string& error) const
     auto extras = [&](const std::vector<std::string>& dirs, bool preload) {
         for (const std::string& d : dirs) {
             std::error_code ec;
-            if (!fs::is_directory(d, ec)) { error = "extra folder " + d + " does not exist"; return false; }
+            if (!fs::is_directory(d, ec)) {
+                error = "extra folder " + d + " does not exist";
+                return false;
+            }
             for (const fs::path& f : FilesUnder(d))
-                if (!add(f, "extra", preload ? std::vector<std::string>{"PRELOAD"} : std::vector<std::string>{})) return false;
+                if (!add(f, "extra", preload ? std::vector<std::string>{"PRELOAD"} : std::vector<std::string>{}))
+                    return false;
         }
         return true;
     };
@@ -172,7 +192,10 @@ bool PackageBuilder::Collect(std::vector<Source>& out, std::string& error) const
         s.extension = Lower(g.extension);
         s.tags = g.tags;
         s.generated = &g;
-        if (!Manifest::IsValidName(s.name)) { error = s.file + ": \"" + s.name + "\" is not a valid asset name"; return false; }
+        if (!Manifest::IsValidName(s.name)) {
+            error = s.file + ": \"" + s.name + "\" is not a valid asset name";
+            return false;
+        }
         out.push_back(std::move(s));
     }
     if (!m_opt.fontPath.empty()) {
@@ -203,9 +226,15 @@ bool PackageBuilder::Collect(std::vector<Source>& out, std::string& error) const
 std::string PackageBuilder::RelativePath(const Source& src) {
     const std::string kind = KindOf(src.top, src.extension);
     const std::string outExt = src.extension == ".svg" ? ".png" : src.extension;
-    std::string folder = kind == "sprite" ? "sprites" : kind == "table" ? "tables" : kind == "font" ? "fonts"
-                       : kind == "layout" ? "layouts" : kind == "prefab" ? "prefabs" : kind == "scene" ? "scenes"
-                       : kind == "anim" ? "anim" : kind == "sound" ? "audio" : "data";
+    std::string folder = kind == "sprite"   ? "sprites"
+                         : kind == "table"  ? "tables"
+                         : kind == "font"   ? "fonts"
+                         : kind == "layout" ? "layouts"
+                         : kind == "prefab" ? "prefabs"
+                         : kind == "scene"  ? "scenes"
+                         : kind == "anim"   ? "anim"
+                         : kind == "sound"  ? "audio"
+                                            : "data";
     return folder + "/" + src.name + outExt;
 }
 
@@ -247,35 +276,55 @@ bool PackageBuilder::Emit(const Source& src, std::string& error) {
     const fs::path tmp = dst.string() + ".tmp";
     std::error_code ec;
     fs::create_directories(dst.parent_path(), ec);
-    if (ec) { error = "cannot create " + dst.parent_path().string() + ": " + ec.message(); return false; }
+    if (ec) {
+        error = "cannot create " + dst.parent_path().string() + ": " + ec.message();
+        return false;
+    }
 
     if (src.extension == ".svg") {
         std::vector<std::string> args = {m_opt.rsvgConvert, "-f", "png"};
-        if (src.width > 0) { args.push_back("-w"); args.push_back(std::to_string(src.width)); }
-        if (src.height > 0) { args.push_back("-h"); args.push_back(std::to_string(src.height)); }
+        if (src.width > 0) {
+            args.push_back("-w");
+            args.push_back(std::to_string(src.width));
+        }
+        if (src.height > 0) {
+            args.push_back("-h");
+            args.push_back(std::to_string(src.height));
+        }
         args.push_back("-o");
         args.push_back(tmp.string());
         args.push_back(src.file);
         int rc = Run(args);
         if (rc != 0) {
             fs::remove(tmp, ec);
-            error = src.file + ": rsvg-convert " + (rc < 0 ? "could not be started (install librsvg2-bin)" : "failed with status " + std::to_string(rc));
+            error = src.file + ": rsvg-convert " +
+                    (rc < 0 ? "could not be started (install librsvg2-bin)" : "failed with status " + std::to_string(rc));
             return false;
         }
     } else if (src.generated) {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
         out.write(src.generated->bytes.data(), static_cast<std::streamsize>(src.generated->bytes.size()));
         out.close();
-        if (!out) { fs::remove(tmp, ec); error = "cannot write " + tmp.string(); return false; }
+        if (!out) {
+            fs::remove(tmp, ec);
+            error = "cannot write " + tmp.string();
+            return false;
+        }
     } else {
         fs::copy_file(src.file, tmp, fs::copy_options::overwrite_existing, ec);
-        if (ec) { error = "cannot copy " + src.file + ": " + ec.message(); return false; }
+        if (ec) {
+            error = "cannot copy " + src.file + ": " + ec.message();
+            return false;
+        }
     }
     // Leave an unchanged file alone so its time stamp (and anything keyed on it) stays.
     if (SameContent(tmp, dst)) fs::remove(tmp, ec);
     else {
         fs::rename(tmp, dst, ec);
-        if (ec) { error = "cannot write " + dst.string() + ": " + ec.message(); return false; }
+        if (ec) {
+            error = "cannot write " + dst.string() + ": " + ec.message();
+            return false;
+        }
     }
 
     AssetInfo info;
@@ -293,15 +342,24 @@ bool PackageBuilder::Emit(const Source& src, std::string& error) {
 }
 
 bool PackageBuilder::Build(std::string& error) {
-    if (m_opt.outDir.empty()) { error = "no output folder given"; return false; }
-    if (m_opt.version.empty()) { error = "no package version given"; return false; }
+    if (m_opt.outDir.empty()) {
+        error = "no output folder given";
+        return false;
+    }
+    if (m_opt.version.empty()) {
+        error = "no package version given";
+        return false;
+    }
     // The launcher refuses what breaks the grammar, so it is never published.
     if (!ContentVersion::Validate(m_opt.version, &error)) return false;
     std::vector<Source> sources;
     if (!Collect(sources, error) || !CheckPlan(sources, error)) return false;
     std::error_code ec;
     fs::create_directories(m_opt.outDir, ec);
-    if (ec) { error = "cannot create " + m_opt.outDir + ": " + ec.message(); return false; }
+    if (ec) {
+        error = "cannot create " + m_opt.outDir + ": " + ec.message();
+        return false;
+    }
 
     m_manifest = Manifest();
     m_manifest.SetVersion(m_opt.version);
@@ -330,8 +388,8 @@ bool PackageBuilder::Finish(const std::string& outDir, const Manifest& manifest,
     return DurableFile::WriteAtomic((fs::path(outDir) / "package.version").string(), manifest.Version() + "\n", error);
 }
 
-bool PackageBuilder::Serve(const std::string& root, const std::string& versionDir, Manifest& result,
-                           std::string& error, bool requireComplete) {
+bool PackageBuilder::Serve(const std::string& root, const std::string& versionDir, Manifest& result, std::string& error,
+                           bool requireComplete) {
     const std::string dir = (fs::path(root) / versionDir).string();
     Manifest m;
     std::vector<ContentProblem> problems = PackageCheck::CheckFolder(dir, &m);
@@ -373,7 +431,10 @@ bool PackageBuilder::Serve(const std::string& root, const std::string& versionDi
 
 bool PackageBuilder::Republish(const std::string& fromDir, const std::string& outDir, const std::string& version,
                                Manifest& result, std::string& error) {
-    if (outDir.empty()) { error = "no output folder given"; return false; }
+    if (outDir.empty()) {
+        error = "no output folder given";
+        return false;
+    }
     if (!ContentVersion::Validate(version, &error)) return false;
     Manifest from;
     const std::vector<ContentProblem> problems = PackageCheck::CheckFolder(fromDir, &from);

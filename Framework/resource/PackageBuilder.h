@@ -23,19 +23,19 @@ namespace Framework {
 // An asset made by the caller, written as <name><extension>.
 struct GeneratedAsset {
     std::string name;
-    std::string extension;          // with the dot: ".bytes", ".wav"
+    std::string extension; // with the dot: ".bytes", ".wav"
     std::string bytes;
     std::vector<std::string> tags;
-    std::string origin;             // what made it, for messages ("table source common_tblevel.json")
+    std::string origin; // what made it, for messages ("table source common_tblevel.json")
 };
 
 struct PackOptions {
     std::string outDir;
     std::string version;
-    std::string sourceDir;                     // the content/ folder; empty: none
+    std::string sourceDir; // the content/ folder; empty: none
     std::vector<std::string> extraDirs;
-    std::vector<std::string> preloadDirs;      // extra folders whose assets are tagged PRELOAD
-    std::string fontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";  // empty: no font
+    std::vector<std::string> preloadDirs; // extra folders whose assets are tagged PRELOAD
+    std::string fontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"; // empty: no font
     std::string rsvgConvert = "rsvg-convert";
     std::vector<GeneratedAsset> generated;
     // Refuse a package that lacks an asset the game needs (off only for tests

@@ -32,7 +32,7 @@ bool EndsWith(const std::string& s, const std::string& tail) {
 
 std::vector<ContentProblem> PackageCheck::DuplicatePaths(const Manifest& manifest) {
     std::vector<ContentProblem> problems;
-    std::map<std::string, const AssetInfo*> byPath;  // folded path -> first asset on it
+    std::map<std::string, const AssetInfo*> byPath; // folded path -> first asset on it
     for (const AssetInfo& a : manifest.Assets()) {
         const std::string key = Folded(a.path);
         auto [it, fresh] = byPath.emplace(key, &a);
@@ -51,22 +51,25 @@ std::vector<ContentProblem> PackageCheck::DuplicatePaths(const Manifest& manifes
         for (size_t slash = key.find('/'); slash != std::string::npos; slash = key.find('/', slash + 1)) {
             auto it = byPath.find(key.substr(0, slash));
             if (it != byPath.end())
-                problems.push_back({a->name, a->path, "path needs " + it->second->path + " to be a folder, but it is asset " +
-                                                          it->second->name + "'s file"});
+                problems.push_back({a->name, a->path,
+                                    "path needs " + it->second->path + " to be a folder, but it is asset " +
+                                        it->second->name + "'s file"});
         }
         for (const char* suffix : {".part", ".tmp"}) {
             if (!EndsWith(key, suffix)) continue;
             auto it = byPath.find(key.substr(0, key.size() - std::string(suffix).size()));
             if (it != byPath.end())
-                problems.push_back({a->name, a->path, "path is where asset " + it->second->name + "'s file is written before it is verified"});
+                problems.push_back(
+                    {a->name, a->path,
+                     "path is where asset " + it->second->name + "'s file is written before it is verified"});
         }
     }
     return problems;
 }
 
 bool PackageCheck::IsKnownKind(const std::string& kind) {
-    static const char* const kKinds[] = {"sprite", "table", "layout", "prefab", "scene", "anim",
-                                         "sound",  "font",  "text",   "data"};
+    static const char* const kKinds[] = {"sprite", "table", "layout", "prefab", "scene",
+                                         "anim",   "sound", "font",   "text",   "data"};
     for (const char* k : kKinds)
         if (kind == k) return true;
     return false;
@@ -79,14 +82,16 @@ std::vector<ContentProblem> PackageCheck::Unfit(const Manifest& manifest) {
         if (!IsKnownKind(a.kind))
             problems.push_back({a.name, a.path, "kind \"" + a.kind + "\" is not one the game reads"});
         if (a.size > kMaxAssetBytes)
-            problems.push_back({a.name, a.path, "size " + std::to_string(a.size) + " bytes is past the limit of " +
-                                                    std::to_string(kMaxAssetBytes) + " for one file"});
+            problems.push_back({a.name, a.path,
+                                "size " + std::to_string(a.size) + " bytes is past the limit of " +
+                                    std::to_string(kMaxAssetBytes) + " for one file"});
         // Each size is at most kMaxAssetBytes here or already refused, so the sum cannot wrap.
         total += a.size > kMaxAssetBytes ? kMaxAssetBytes : a.size;
     }
     if (total > kMaxPackageBytes)
-        problems.push_back({"", "manifest.json", "the files add up to more than the limit of " +
-                                                     std::to_string(kMaxPackageBytes) + " bytes for one package"});
+        problems.push_back({"", "manifest.json",
+                            "the files add up to more than the limit of " + std::to_string(kMaxPackageBytes) +
+                                " bytes for one package"});
     return problems;
 }
 
@@ -116,22 +121,36 @@ std::vector<ContentProblem> PackageCheck::CheckFolder(const std::string& dir, Ma
     for (const AssetInfo& a : m.Assets()) {
         const fs::path file = root / a.path;
         const fs::file_status st = fs::symlink_status(file, ec);
-        if (!fs::exists(st)) { problems.push_back({a.name, a.path, "file is missing"}); continue; }
+        if (!fs::exists(st)) {
+            problems.push_back({a.name, a.path, "file is missing"});
+            continue;
+        }
         // What a static server hands out must be the file itself, inside the folder.
         const fs::path real = fs::canonical(file, ec);
         if (ec || std::mismatch(base.begin(), base.end(), real.begin(), real.end()).first != base.end()) {
             problems.push_back({a.name, a.path, "file lies outside the package folder (a link out of it)"});
             continue;
         }
-        if (!fs::is_regular_file(real, ec)) { problems.push_back({a.name, a.path, "not a regular file"}); continue; }
+        if (!fs::is_regular_file(real, ec)) {
+            problems.push_back({a.name, a.path, "not a regular file"});
+            continue;
+        }
         const uintmax_t size = fs::file_size(real, ec);
-        if (ec) { problems.push_back({a.name, a.path, "cannot be read: " + ec.message()}); continue; }
+        if (ec) {
+            problems.push_back({a.name, a.path, "cannot be read: " + ec.message()});
+            continue;
+        }
         if (size != a.size) {
-            problems.push_back({a.name, a.path, "size is " + std::to_string(size) + " bytes, the manifest says " + std::to_string(a.size)});
+            problems.push_back(
+                {a.name, a.path,
+                 "size is " + std::to_string(size) + " bytes, the manifest says " + std::to_string(a.size)});
             continue;
         }
         std::string hex;
-        if (!Sha256::FileHex(real.string(), hex, error)) { problems.push_back({a.name, a.path, "cannot be read: " + error}); continue; }
+        if (!Sha256::FileHex(real.string(), hex, error)) {
+            problems.push_back({a.name, a.path, "cannot be read: " + error});
+            continue;
+        }
         if (hex != a.sha256) {
             problems.push_back({a.name, a.path, "SHA-256 is " + hex + ", the manifest says " + a.sha256});
             continue;
@@ -149,8 +168,9 @@ std::vector<ContentProblem> PackageCheck::CheckFolder(const std::string& dir, Ma
         if (!text.empty() && text.back() == '\n') text.pop_back();
         if (!text.empty() && text.back() == '\r') text.pop_back();
         if (text != m.Version())
-            problems.push_back({"", "package.version", "holds " + ContentVersion::Quote(text) + ", the manifest's version is " +
-                                                           ContentVersion::Quote(m.Version())});
+            problems.push_back({"", "package.version",
+                                "holds " + ContentVersion::Quote(text) + ", the manifest's version is " +
+                                    ContentVersion::Quote(m.Version())});
     }
     if (out) *out = std::move(m);
     return problems;

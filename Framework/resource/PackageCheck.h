@@ -30,8 +30,8 @@ public:
     static bool IsKnownKind(const std::string& kind);
     // Far above any asset or update this game has, far below what wraps a sum:
     // a manifest past them comes from a broken or hostile server.
-    static constexpr uint64_t kMaxAssetBytes = 1ull << 30;     // 1 GiB
-    static constexpr uint64_t kMaxPackageBytes = 8ull << 30;   // 8 GiB
+    static constexpr uint64_t kMaxAssetBytes = 1ull << 30;   // 1 GiB
+    static constexpr uint64_t kMaxPackageBytes = 8ull << 30; // 8 GiB
     // Assets of a kind the game does not know, a file over kMaxAssetBytes, all of
     // them over kMaxPackageBytes; each named.
     static std::vector<ContentProblem> Unfit(const Manifest& manifest);

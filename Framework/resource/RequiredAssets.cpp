@@ -17,10 +17,10 @@ std::vector<RequiredAsset> Build() {
     // (The launcher's progress window and message box are built into the
     // executable, so they work without any package: not package assets.)
     // Every window class the game registers, and the pages and widgets they load by name.
-    add("layout", {"BattleOptionPopup", "BattleOverPopup", "BattleWindow", "GMWindow", "GameSettingPopup",
-                   "GuideWindow", "HandBookWindow", "LoadingWindow", "LocalAdWindow", "LocalLoginWindow", "QuitPopup",
-                   "ScienceWindow", "StartMenuWindow", "StoreLoginWindow", "SystemTipsPopup", "TVADWindow",
-                   "UITipsWindow", "OperateChildPage", "ShowChildPage", "UITipsWidget"});
+    add("layout", {"BattleOptionPopup", "BattleOverPopup", "BattleWindow",     "GMWindow",         "GameSettingPopup",
+                   "GuideWindow",       "HandBookWindow",  "LoadingWindow",    "LocalAdWindow",    "LocalLoginWindow",
+                   "QuitPopup",         "ScienceWindow",   "StartMenuWindow",  "StoreLoginWindow", "SystemTipsPopup",
+                   "TVADWindow",        "UITipsWindow",    "OperateChildPage", "ShowChildPage",    "UITipsWidget"});
     add("font", {"font_default"});
     add("scene", {"GamePlay", "StartMenu"});
     std::sort(list.begin(), list.end(), [](const RequiredAsset& a, const RequiredAsset& b) { return a.name < b.name; });

@@ -19,7 +19,7 @@ namespace Framework {
 
 struct RequiredAsset {
     std::string name;
-    std::string kind;  // the manifest kind it must have ("table", "layout", "font", "scene")
+    std::string kind; // the manifest kind it must have ("table", "layout", "font", "scene")
 };
 
 class RequiredAssets {

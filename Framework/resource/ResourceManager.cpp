@@ -15,7 +15,9 @@
 namespace Framework {
 
 namespace {
-struct FileClose { void operator()(FILE* f) const { std::fclose(f); } };
+struct FileClose {
+    void operator()(FILE* f) const { std::fclose(f); }
+};
 constexpr const char* kModeNames[] = {"editor", "offline", "host", "web"};
 } // namespace
 
@@ -23,7 +25,10 @@ const char* PlayModeName(PlayMode mode) { return kModeNames[static_cast<int>(mod
 
 bool ParsePlayMode(const std::string& text, PlayMode& out) {
     for (int i = 0; i < 4; ++i) {
-        if (text == kModeNames[i]) { out = static_cast<PlayMode>(i); return true; }
+        if (text == kModeNames[i]) {
+            out = static_cast<PlayMode>(i);
+            return true;
+        }
     }
     return false;
 }
@@ -111,18 +116,25 @@ bool ResourceManager::ReadFromDisk(const AssetInfo& info, std::vector<uint8_t>& 
 bool ResourceManager::ReadFile(const std::string& path, const AssetInfo& info, bool verify, std::vector<uint8_t>& out,
                                std::string& error) const {
     std::unique_ptr<FILE, FileClose> f(std::fopen(path.c_str(), "rb"));
-    if (!f) { error = "asset \"" + info.name + "\": cannot open " + path; return false; }
+    if (!f) {
+        error = "asset \"" + info.name + "\": cannot open " + path;
+        return false;
+    }
     // Compare sizes before allocating: the manifest may come from a server, and a
     // wrong size must be a load error, not a huge allocation.
     std::error_code ec;
     const auto actual = std::filesystem::file_size(path, ec);
     if (ec || actual != info.size) {
-        error = "asset \"" + info.name + "\": " + path + " does not have the size the manifest lists (" + std::to_string(info.size) + " bytes)";
+        error = "asset \"" + info.name + "\": " + path + " does not have the size the manifest lists (" +
+                std::to_string(info.size) + " bytes)";
         return false;
     }
     std::vector<uint8_t> data(size_t(info.size));
     const size_t got = data.empty() ? 0 : std::fread(data.data(), 1, data.size(), f.get());
-    if (got != data.size()) { error = "asset \"" + info.name + "\": read error in " + path; return false; }
+    if (got != data.size()) {
+        error = "asset \"" + info.name + "\": read error in " + path;
+        return false;
+    }
     if (verify && Sha256::Hex(data.data(), data.size()) != info.sha256) {
         error = "asset \"" + info.name + "\": " + path + " does not match its SHA-256 in the manifest";
         return false;
@@ -133,9 +145,15 @@ bool ResourceManager::ReadFile(const std::string& path, const AssetInfo& info, b
 
 const std::vector<uint8_t>* ResourceManager::LoadInternal(const std::string& name, std::string& error) {
     if (auto it = m_cache.find(name); it != m_cache.end()) return it->second.get();
-    if (!m_initialised) { error = "asset \"" + name + "\": no content package is initialised"; return nullptr; }
+    if (!m_initialised) {
+        error = "asset \"" + name + "\": no content package is initialised";
+        return nullptr;
+    }
     const AssetInfo* info = m_manifest.Find(name);
-    if (!info) { error = "asset \"" + name + "\" is not in the content package"; return nullptr; }
+    if (!info) {
+        error = "asset \"" + name + "\" is not in the content package";
+        return nullptr;
+    }
     auto data = std::make_unique<std::vector<uint8_t>>();
     if (!ReadFromDisk(*info, *data, error)) {
         // A downloaded file that no longer reads as verified: the next start checks
@@ -192,7 +210,11 @@ uint64_t ResourceManager::LoadAsync(const std::string& name, LoadCallback callba
 void ResourceManager::CancelLoad(uint64_t requestId) {
     auto cancel = [requestId](std::vector<std::unique_ptr<Pending>>& list) {
         for (auto& p : list)
-            if (p && p->id == requestId) { p->cancelled = true; p->callback = nullptr; p->initDone = nullptr; }
+            if (p && p->id == requestId) {
+                p->cancelled = true;
+                p->callback = nullptr;
+                p->initDone = nullptr;
+            }
     };
     cancel(m_pending);
     if (m_serving) cancel(*m_serving);
@@ -200,7 +222,7 @@ void ResourceManager::CancelLoad(uint64_t requestId) {
 
 void ResourceManager::Update(float unscaledDeltaTime) {
     m_clock += unscaledDeltaTime > 0.f ? unscaledDeltaTime : 0.f;
-    m_retiredDownloaders.clear();  // replaced inside a callback last frame
+    m_retiredDownloaders.clear(); // replaced inside a callback last frame
     if (m_downloader) m_downloader->Update();
     if (m_pending.empty()) return;
     // Serve what was queued before this frame. Callbacks may queue more (served
@@ -218,7 +240,7 @@ void ResourceManager::Update(float unscaledDeltaTime) {
             continue;
         }
         if (IsArriving(p->name)) {
-            m_pending.push_back(std::move(batch[i]));  // asked again next frame
+            m_pending.push_back(std::move(batch[i])); // asked again next frame
             continue;
         }
         LoadResult r;
@@ -261,7 +283,10 @@ bool ResourceManager::ReadBytes(const std::string& assetName, std::vector<uint8_
         out.assign(builtin.bytes, builtin.bytes + builtin.size);
         return true;
     }
-    if (auto it = m_cache.find(assetName); it != m_cache.end()) { out = *it->second; return true; }
+    if (auto it = m_cache.find(assetName); it != m_cache.end()) {
+        out = *it->second;
+        return true;
+    }
     std::string err;
     const AssetInfo* info = m_initialised ? m_manifest.Find(assetName) : nullptr;
     if (!m_initialised) err = "asset \"" + assetName + "\": no content package is initialised";
@@ -281,7 +306,11 @@ void ResourceManager::Reset() {
     m_pending.clear();
     if (m_serving)
         for (auto& p : *m_serving)
-            if (p) { p->cancelled = true; p->callback = nullptr; p->initDone = nullptr; }
+            if (p) {
+                p->cancelled = true;
+                p->callback = nullptr;
+                p->initDone = nullptr;
+            }
     UnloadAll();
     m_manifest = Manifest();
     m_dir.clear();

@@ -26,17 +26,17 @@ class Downloader;
 
 enum class PlayMode { Editor, Offline, Host, Web };
 
-const char* PlayModeName(PlayMode mode);                  // "editor", ...
+const char* PlayModeName(PlayMode mode); // "editor", ...
 bool ParsePlayMode(const std::string& text, PlayMode& out);
 
 // What an asynchronous load reports back (on the main loop).
 struct LoadResult {
     std::string name;
     bool ok = false;
-    std::string error;                // one line naming the asset when !ok
-    const std::vector<uint8_t>* bytes = nullptr;  // cached bytes, valid until Unload
-    float seconds = 0.f;              // from request to completion (game loop time)
-    std::string Text() const;         // bytes as text ("" when !ok)
+    std::string error;                           // one line naming the asset when !ok
+    const std::vector<uint8_t>* bytes = nullptr; // cached bytes, valid until Unload
+    float seconds = 0.f;                         // from request to completion (game loop time)
+    std::string Text() const;                    // bytes as text ("" when !ok)
 };
 using LoadCallback = std::function<void(const LoadResult&)>;
 
@@ -45,7 +45,7 @@ struct RemoteResult {
     bool ok = false;
     std::string value;
     std::string error;
-    bool refused = false;  // the server answered, but with content the game must not take
+    bool refused = false; // the server answered, but with content the game must not take
 };
 
 // What the game asks of a package before it plays it, beyond a well-formed
@@ -135,8 +135,7 @@ public:
 
     // Engine::IAssetSource. ReadBytes serves from the cache when loaded, else
     // reads without caching (the engine keeps its own decoded copy).
-    bool ReadBytes(const std::string& assetName, std::vector<uint8_t>& out,
-                   std::string* error = nullptr) override;
+    bool ReadBytes(const std::string& assetName, std::vector<uint8_t>& out, std::string* error = nullptr) override;
     bool Exists(const std::string& assetName) const override;
 
     // ---- Remote content (host and web modes) ----
@@ -243,8 +242,7 @@ private:
     std::string LocalCopy(const AssetInfo& info) const;
     // A slot's content: manifest valid (of version when given), accepted by the
     // rules, every file there by size (and SHA-256 when hashes). why names what is not.
-    bool LoadSlot(const std::string& slot, const std::string& version, bool hashes, Content& out,
-                  std::string& why) const;
+    bool LoadSlot(const std::string& slot, const std::string& version, bool hashes, Content& out, std::string& why) const;
     // A whole copy of the asset from the content in use before the pending update.
     bool ReadPrevious(const std::string& name, std::vector<uint8_t>& out) const;
     // Every file of the content is there with its size and SHA-256 (sizes only when
@@ -265,30 +263,30 @@ private:
     std::unordered_map<std::string, std::unique_ptr<std::vector<uint8_t>>> m_cache;
     size_t m_cachedBytes = 0;
     std::vector<std::unique_ptr<Pending>> m_pending;
-    std::vector<std::unique_ptr<Pending>>* m_serving = nullptr;  // batch inside Update()
+    std::vector<std::unique_ptr<Pending>>* m_serving = nullptr; // batch inside Update()
     uint64_t m_nextRequest = 1;
     double m_clock = 0.0;
     int m_hookId = -1;
     std::string m_cacheDir, m_builtinDir;
     Manifest m_builtinManifest;
     bool m_manifestPending = false;    // updated manifest whose files are not all verified yet
-    uint64_t m_manifestGeneration = 0;  // one more per manifest update
+    uint64_t m_manifestGeneration = 0; // one more per manifest update
     struct Content {
         Manifest manifest;
         std::string dir;
-        std::string slot;  // "" for the shipped package
+        std::string slot; // "" for the shipped package
     };
-    Content m_previous;                 // whole content in use before the pending update
+    Content m_previous; // whole content in use before the pending update
     bool m_hasPrevious = false;
-    bool m_pendingSaved = false;        // the pending manifest is on disk (files may follow)
-    std::string m_slot;                 // slot of the content in use ("" for the shipped package)
-    std::string m_targetSlot;           // slot the pending update fills
+    bool m_pendingSaved = false; // the pending manifest is on disk (files may follow)
+    std::string m_slot;          // slot of the content in use ("" for the shipped package)
+    std::string m_targetSlot;    // slot the pending update fills
     std::string m_startProblem, m_startDamage;
     ContentRules m_rules;
     std::function<uint64_t(const std::string&)> m_freeSpace;
     DownloadLimits m_limits;
     std::unique_ptr<Downloader> m_downloader;
-    std::vector<std::unique_ptr<Downloader>> m_retiredDownloaders;  // freed on the next Update
+    std::vector<std::unique_ptr<Downloader>> m_retiredDownloaders; // freed on the next Update
 };
 
 } // namespace Framework

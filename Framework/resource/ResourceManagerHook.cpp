@@ -8,9 +8,8 @@ namespace Framework {
 void ResourceManager::InstallFrameHook() {
     InstallAsAssetSource();
     if (m_hookId >= 0) return;
-    m_hookId = Engine::Application::Instance().AddCallback(Engine::Phase::Tasks, [this] {
-        Update(Engine::Application::Instance().Time().unscaledDeltaTime);
-    });
+    m_hookId = Engine::Application::Instance().AddCallback(
+        Engine::Phase::Tasks, [this] { Update(Engine::Application::Instance().Time().unscaledDeltaTime); });
 }
 
 void ResourceManager::RemoveFrameHook() {

@@ -152,7 +152,8 @@ bool ResourceManager::InitRemotePackage(const std::string& builtinDir, std::stri
     }
     if (!damage.empty()) {
         m_startDamage = damage;
-        m_startProblem = "the downloaded content " + pointer.version + " is damaged (" + damage + "); playing " + m_version;
+        m_startProblem = "the downloaded content " + pointer.version + " is damaged (" + damage + "); playing " +
+                         m_version;
         Engine::Logger::Write(Engine::LogLevel::Error, "Content on the device: " + m_startProblem);
     }
     std::string err;
@@ -263,7 +264,7 @@ Task<RemoteResult> ResourceManager::UpdatePackageManifestAsync(std::string versi
             // pointer names either, so that one stays as a fallback.
             ContentSlots::Pointer pointer;
             const ContentSlots slots(m_cacheDir);
-            const std::string inUse = !m_previous.slot.empty() ? m_previous.slot
+            const std::string inUse = !m_previous.slot.empty()     ? m_previous.slot
                                       : slots.ReadPointer(pointer) ? pointer.slot
                                                                    : std::string();
             target = ContentSlots::OtherSlot(inUse);
@@ -318,10 +319,10 @@ std::vector<AssetInfo> ResourceManager::MissingFiles() const {
         const std::string path = ResolvePath(a, fromDevice);
         if (!fromDevice) {
             std::error_code ec;
-            if (fs::file_size(path, ec) == a.size && !ec) continue;  // shipped and unchanged
+            if (fs::file_size(path, ec) == a.size && !ec) continue; // shipped and unchanged
         }
         if (fromDevice && Downloader::IsFileValid(path, a)) continue;
-        if (fromDevice && !LocalCopy(a).empty()) continue;  // linked from the slot in use
+        if (fromDevice && !LocalCopy(a).empty()) continue; // linked from the slot in use
         missing.push_back(a);
     }
     return missing;
@@ -348,8 +349,8 @@ Downloader* ResourceManager::CreateResourceDownloader(int attemptsPerFile, float
     if (missing.empty() && m_manifestPending) {
         std::string file, error;
         if (!RecordCompleteUpdate(m_manifestGeneration, file, error)) {
-            Engine::Logger::Write(Engine::LogLevel::Error, "Content " + m_manifest.Version() + " is refused: " + file +
-                                                               ": " + error);
+            Engine::Logger::Write(Engine::LogLevel::Error,
+                                  "Content " + m_manifest.Version() + " is refused: " + file + ": " + error);
             RevertToWholeContent();
         }
     }
@@ -522,7 +523,8 @@ bool ResourceManager::RecordCompleteUpdate(uint64_t generation, std::string& fil
     if (!slots.WritePointer({m_targetSlot, m_manifest.Version()}, error)) {
         Engine::Logger::Write(Engine::LogLevel::Error, "Content " + m_manifest.Version() +
                                                            " is downloaded but not switched to; the next start plays "
-                                                           "the content before it: " + error);
+                                                           "the content before it: " +
+                                                           error);
         return false;
     }
     std::string floorError;

@@ -10,7 +10,9 @@ namespace {
 struct RequestGuard {
     ResourceManager& rm;
     uint64_t id = 0;
-    ~RequestGuard() { if (id) rm.CancelLoad(id); }
+    ~RequestGuard() {
+        if (id) rm.CancelLoad(id);
+    }
 };
 } // namespace
 
@@ -19,7 +21,10 @@ Task<LoadResult> ResourceTasks::LoadAsset(std::string name, ResourceManager* man
     bool done = false;
     LoadResult result;
     RequestGuard guard{rm};
-    guard.id = rm.LoadAsync(name, [&](const LoadResult& r) { result = r; done = true; });
+    guard.id = rm.LoadAsync(name, [&](const LoadResult& r) {
+        result = r;
+        done = true;
+    });
     co_await Async::WaitUntil([&done] { return done; });
     guard.id = 0;
     co_return result;

@@ -16,7 +16,10 @@ public:
     // Completes on a later frame; never throws for a missing asset (see LoadResult).
     static Task<LoadResult> LoadAsset(std::string name, ResourceManager* manager = nullptr);
     // The package initialisation, awaited: true on success, error filled otherwise.
-    struct InitResult { bool ok = false; std::string error; };
+    struct InitResult {
+        bool ok = false;
+        std::string error;
+    };
     static Task<InitResult> InitPackage(std::string dir, ResourceManager* manager = nullptr);
 };
 

@@ -12,7 +12,7 @@ public:
     static std::string Hex(const void* data, size_t size);
     // False (with a reason naming the file) when it cannot be read.
     static bool FileHex(const std::string& path, std::string& hexOut, std::string& error);
-    static bool IsHexDigest(const std::string& text);  // 64 lower-case hex digits
+    static bool IsHexDigest(const std::string& text); // 64 lower-case hex digits
 };
 
 } // namespace Framework

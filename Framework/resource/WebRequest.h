@@ -38,7 +38,7 @@ private:
     std::atomic<bool> m_cancel{false};
     std::atomic<bool> m_done{false};
     std::thread m_thread;
-    WebFetch* m_fetch = nullptr;  // the browser's transfer (owned); null on the desktop
+    WebFetch* m_fetch = nullptr; // the browser's transfer (owned); null on the desktop
 };
 
 } // namespace Framework

@@ -33,9 +33,9 @@ struct SettingsStore::Impl {
     bool lastSaveFailed = false;
     std::string lastError;
     SaveListener saveListener;
-    std::string keptAside;      // where the last Load moved an unreadable file
+    std::string keptAside; // where the last Load moved an unreadable file
     bool restoredPrevious = false;
-    bool fileIsGood = false;    // settings.json is a save of ours (read or written): worth keeping as .prev
+    bool fileIsGood = false; // settings.json is a save of ours (read or written): worth keeping as .prev
     bool readOnly = false;
 };
 
@@ -87,7 +87,7 @@ bool ReadWhole(const std::string& path, uint64_t maxBytes, std::string& out, std
         } else if (n == 0) {
             break;
         } else if (out.size() + static_cast<size_t>(n) > maxBytes) {
-            error = "larger than " + std::to_string(maxBytes) + " bytes";  // grew while read
+            error = "larger than " + std::to_string(maxBytes) + " bytes"; // grew while read
             ok = false;
         } else {
             out.append(buf, static_cast<size_t>(n));
@@ -109,7 +109,6 @@ std::string MoveAside(const std::string& path) {
     fs::copy_file(path, target, ec);
     return ec ? std::string() : target;
 }
-
 
 // Keeps the newest `keep` files named prefix* in dir (the names end in a sortable
 // time), so copies of unreadable files cannot pile up without end.
@@ -147,9 +146,7 @@ bool ParseSettings(const std::string& text, nlohmann::json& out, std::string& er
         } else {
             error = "the file does not hold a JSON object";
         }
-    } catch (const nlohmann::json::exception& e) {
-        error = e.what();
-    }
+    } catch (const nlohmann::json::exception& e) { error = e.what(); }
     return false;
 }
 
@@ -185,7 +182,7 @@ bool SettingsStore::Load(const std::string& dir) {
     RemoveStaleTemporaries(path);
     RemoveStaleTemporaries(path + PreviousSuffix);
     std::error_code ec;
-    if (!fs::exists(path, ec)) return true;  // first run
+    if (!fs::exists(path, ec)) return true; // first run
 
     std::string text, error;
     if (ReadWhole(path, MaxFileBytes, text, error) && ParseSettings(text, s.data, error)) {
@@ -196,9 +193,10 @@ bool SettingsStore::Load(const std::string& dir) {
     const std::string aside = MoveAside(path);
     if (aside.empty()) {
         s.saveBlocked = true;
-        Log::Error("Settings file {0} cannot be read ({1}) nor moved aside; starting from defaults and not saving "
-                   "over it",
-                   path, error);
+        Log::Error(
+            "Settings file {0} cannot be read ({1}) nor moved aside; starting from defaults and not saving "
+            "over it",
+            path, error);
         return false;
     }
     s.keptAside = aside;
@@ -208,7 +206,8 @@ bool SettingsStore::Load(const std::string& dir) {
     if (ReadWhole(path + PreviousSuffix, MaxFileBytes, previous, why) && ParseSettings(previous, s.data, why)) {
         s.restoredPrevious = true;
         s.dirty = true;
-        Log::Error("Settings file {0} cannot be read ({1}); kept as {2}, the previous save is restored", path, error, aside);
+        Log::Error("Settings file {0} cannot be read ({1}); kept as {2}, the previous save is restored", path, error,
+                   aside);
         // Written back at once: without a file in its place the next start would begin from nothing.
         std::string writeError;
         if (!WriteFile(writeError)) Log::Error("Settings: the restored save is not written yet: {0}", writeError);
@@ -290,7 +289,9 @@ void SettingsStore::SetFloat(const std::string& key, float value) {
     }
     SettingsJson::Set(*this, key, value);
 }
-void SettingsStore::SetString(const std::string& key, const std::string& value) { SettingsJson::Set(*this, key, value); }
+void SettingsStore::SetString(const std::string& key, const std::string& value) {
+    SettingsJson::Set(*this, key, value);
+}
 
 std::string SettingsStore::GetJson(const std::string& key) const {
     auto it = m_impl->data.find(key);

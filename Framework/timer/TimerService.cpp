@@ -142,8 +142,11 @@ int TimerService::RemoveAllTimers(const void* owner) {
     int n = 0;
     for (uint32_t s = m_head; s != kNone;) {
         Timer& t = At(s);
-        const uint32_t next = t.next;  // read first: Kill may release s
-        if (!t.removed && t.owner == owner) { Kill(t, s); ++n; }
+        const uint32_t next = t.next; // read first: Kill may release s
+        if (!t.removed && t.owner == owner) {
+            Kill(t, s);
+            ++n;
+        }
         s = next;
     }
     return n;
@@ -200,7 +203,7 @@ void TimerService::Update(float deltaTime, float unscaledDeltaTime) {
             // left + time == left. The rest of the backlog is dropped.
             const float mostBehind = -t->time * float(kMaxFiresPerUpdate - 1);
             if (t->loop && t->time > 0.f && !(t->left >= mostBehind)) t->left = mostBehind;
-            int fired = 0;  // and a period below the due slack never catches up at all
+            int fired = 0; // and a period below the due slack never catches up at all
             while (!t->removed && t->running && t->left <= kDueSlack && fired++ < kMaxFiresPerUpdate) {
                 if (!t->loop) {
                     // One-shot: gone before its callback runs, so the callback may reuse
@@ -210,12 +213,12 @@ void TimerService::Update(float deltaTime, float unscaledDeltaTime) {
                     break;
                 }
                 if (t->time <= 0.f) {
-                    t->left = 0.f;  // no period: once per update
+                    t->left = 0.f; // no period: once per update
                     t->callback();
                     break;
                 }
                 t->left += t->time;
-                t->callback();  // may stop or remove t; the loop condition checks
+                t->callback(); // may stop or remove t; the loop condition checks
             }
         }
         if (s == last) break;

@@ -28,19 +28,19 @@ public:
     int AddTimer(TimerHandler callback, float time, bool isLoop = false, bool isUnscaled = false,
                  const void* owner = nullptr);
 
-    void StopTimer(int id);       // keeps its remaining time
+    void StopTimer(int id); // keeps its remaining time
     void ResumeTimer(int id);
-    void RemoveTimer(int id);     // unknown ids and 0 are ignored
+    void RemoveTimer(int id); // unknown ids and 0 are ignored
     void Stop(int id) { StopTimer(id); }
     void Resume(int id) { ResumeTimer(id); }
     void Remove(int id) { RemoveTimer(id); }
 
-    int RemoveAllTimers(const void* owner);  // returns how many
+    int RemoveAllTimers(const void* owner); // returns how many
     void RemoveAllTimer();
 
     bool HasTimer(int id) const;
     bool IsRunning(int id) const;
-    float GetLeftTime(int id) const;   // 0 for unknown ids
+    float GetLeftTime(int id) const; // 0 for unknown ids
     void ResetTimer(int id, float time, bool isLoop = false, bool isUnscaled = false);
     size_t Count() const { return m_live; }
 
@@ -54,7 +54,7 @@ private:
     static constexpr uint32_t kNone = UINT32_MAX;
     struct Timer {
         int id = 0;
-        float time = 0.f;       // the period
+        float time = 0.f; // the period
         float left = 0.f;
         bool loop = false;
         bool unscaled = false;
@@ -62,11 +62,11 @@ private:
         bool removed = false;
         const void* owner = nullptr;
         TimerHandler callback;
-        uint32_t prev = kNone;  // creation order; also the free list (next)
+        uint32_t prev = kNone; // creation order; also the free list (next)
         uint32_t next = kNone;
     };
     struct IndexSlot {
-        int id = 0;             // 0: empty
+        int id = 0; // 0: empty
         uint32_t slot = 0;
     };
     Timer& At(uint32_t slot) const { return m_chunks[slot / kChunk][slot % kChunk]; }
@@ -77,7 +77,7 @@ private:
     void Compact();
     void IndexInsert(int id, uint32_t slot);
     void IndexErase(int id);
-    size_t IndexFind(int id) const;  // position in m_index, or m_index.size()
+    size_t IndexFind(int id) const; // position in m_index, or m_index.size()
 
     // Timers live in fixed chunks so a callback's own timer never moves while new
     // timers are added; freed slots are reused, so a running battle allocates nothing.
@@ -86,8 +86,8 @@ private:
     uint32_t m_slotCount = 0;
     uint32_t m_free = kNone;
     uint32_t m_head = kNone, m_tail = kNone;
-    std::vector<IndexSlot> m_index;   // open addressing, id -> slot of live timers
-    std::vector<uint32_t> m_dead;     // killed during an update, released after it
+    std::vector<IndexSlot> m_index; // open addressing, id -> slot of live timers
+    std::vector<uint32_t> m_dead;   // killed during an update, released after it
     size_t m_live = 0;
     int m_nextId = 0;
     int m_updating = 0;

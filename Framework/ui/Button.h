@@ -16,8 +16,8 @@ public:
     std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<Button>(*this); }
 
     UIEvent<> onClick;
-    UIEvent<> onDown;  // pointer pressed on the button
-    UIEvent<> onUp;    // that press released (wherever the pointer is)
+    UIEvent<> onDown; // pointer pressed on the button
+    UIEvent<> onUp;   // that press released (wherever the pointer is)
 
     // Does what a click does, for code and tests.
     void Press();
@@ -40,11 +40,10 @@ private:
     bool OwnsPressAnimation() const;
     void ApplyPressScale();
     bool m_downSent = false;
-    float m_pressAmount = 0.f;     // how far the press has sunk
-    float m_releaseTime = -1.f;    // seconds since release while springing back, else < 0
+    float m_pressAmount = 0.f;  // how far the press has sunk
+    float m_releaseTime = -1.f; // seconds since release while springing back, else < 0
     Engine::Vector3 m_restScale{1.f, 1.f, 1.f};
-    int m_ownAnimation = -1;       // -1 not checked yet
-
+    int m_ownAnimation = -1; // -1 not checked yet
 };
 
 } // namespace Framework

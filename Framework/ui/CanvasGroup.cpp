@@ -25,19 +25,28 @@ static void WalkGroups(const Engine::GameObject* go, Fn&& fn) {
 
 float CanvasGroup::EffectiveAlpha(const Engine::GameObject* go) {
     float a = 1.f;
-    WalkGroups(go, [&](const CanvasGroup& g) { a *= g.alpha; return true; });
+    WalkGroups(go, [&](const CanvasGroup& g) {
+        a *= g.alpha;
+        return true;
+    });
     return a;
 }
 
 bool CanvasGroup::EffectiveInteractable(const Engine::GameObject* go) {
     bool ok = true;
-    WalkGroups(go, [&](const CanvasGroup& g) { ok = ok && g.interactable; return ok; });
+    WalkGroups(go, [&](const CanvasGroup& g) {
+        ok = ok && g.interactable;
+        return ok;
+    });
     return ok;
 }
 
 bool CanvasGroup::EffectiveBlocksRaycasts(const Engine::GameObject* go) {
     bool ok = true;
-    WalkGroups(go, [&](const CanvasGroup& g) { ok = ok && g.blocksRaycasts; return ok; });
+    WalkGroups(go, [&](const CanvasGroup& g) {
+        ok = ok && g.blocksRaycasts;
+        return ok;
+    });
     return ok;
 }
 

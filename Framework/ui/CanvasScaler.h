@@ -28,8 +28,8 @@ public:
     // Screen pixels per canvas unit for a screen of w x h pixels at pixelRatio pixels
     // per point.
     float ScaleFor(float screenW, float screenH, float pixelRatio = 1.f) const;
-    float ScaleFactor() const;              // for the current Engine::Screen
-    Engine::Vector2 CanvasSize() const;     // canvas units covering the screen
+    float ScaleFactor() const;          // for the current Engine::Screen
+    Engine::Vector2 CanvasSize() const; // canvas units covering the screen
     Engine::Vector2 CanvasToScreen(Engine::Vector2 canvas) const;
     Engine::Vector2 ScreenToCanvas(Engine::Vector2 screen) const;
 

@@ -28,12 +28,15 @@ public:
     std::any& ShareData3() { return Slot(2); }
 
 protected:
-    ChildPageSharData* m_shareObjData = nullptr;  // owned by the page manager
+    ChildPageSharData* m_shareObjData = nullptr; // owned by the page manager
 
 private:
     std::any& Slot(int i) {
         static std::any none;
-        if (!m_shareObjData) { none.reset(); return none; }
+        if (!m_shareObjData) {
+            none.reset();
+            return none;
+        }
         return m_shareObjData->m_arrParams[static_cast<size_t>(i)];
     }
 };

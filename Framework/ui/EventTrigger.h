@@ -11,12 +11,24 @@
 namespace Framework {
 
 enum class EventTriggerType {
-    PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick,
-    InitializePotentialDrag, BeginDrag, Drag, EndDrag, Scroll
+    PointerEnter,
+    PointerExit,
+    PointerDown,
+    PointerUp,
+    PointerClick,
+    InitializePotentialDrag,
+    BeginDrag,
+    Drag,
+    EndDrag,
+    Scroll
 };
 
-class EventTrigger : public Engine::Component, public IPointerEnterHandler, public IPointerExitHandler,
-                     public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class EventTrigger : public Engine::Component,
+                     public IPointerEnterHandler,
+                     public IPointerExitHandler,
+                     public IPointerDownHandler,
+                     public IPointerUpHandler,
+                     public IPointerClickHandler {
 public:
     std::string TypeName() const override { return "EventTrigger"; }
     std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<EventTrigger>(*this); }

@@ -16,7 +16,7 @@ public:
     void Deserialize(const Engine::Properties& fields) override;
 
     Engine::Color color = Engine::Color::White();
-    bool raycastTarget = true;  // pointer hits stop here
+    bool raycastTarget = true; // pointer hits stop here
 
     Engine::Color GetColor() const { return color; }
     void SetColor(Engine::Color c) { color = c; }

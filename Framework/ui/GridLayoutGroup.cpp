@@ -70,8 +70,8 @@ void GridLayoutGroup::SetLayout() {
             r = i % rows;
             c = i / rows;
         }
-        PlaceChild(children[static_cast<size_t>(i)], ox + c * (cellSize.x + spacing.x), oy + r * (cellSize.y + spacing.y),
-                   cellSize.x, cellSize.y);
+        PlaceChild(children[static_cast<size_t>(i)], ox + c * (cellSize.x + spacing.x),
+                   oy + r * (cellSize.y + spacing.y), cellSize.x, cellSize.y);
     }
 }
 

@@ -76,10 +76,8 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
         float childAcross = m_vertical ? s.x : s.y;
         float alongPos = pos + (slot - childAlong) * 0.5f * (expandAlong && !controlAlong ? 1.f : 0.f);
         float acrossPos = AlignOffset(m_vertical ? 0 : 1, innerAcross, childAcross);
-        if (m_vertical)
-            PlaceChild(children[i], padding.left + acrossPos, padding.top + alongPos, s.x, s.y);
-        else
-            PlaceChild(children[i], padding.left + alongPos, padding.top + acrossPos, s.x, s.y);
+        if (m_vertical) PlaceChild(children[i], padding.left + acrossPos, padding.top + alongPos, s.x, s.y);
+        else PlaceChild(children[i], padding.left + alongPos, padding.top + acrossPos, s.x, s.y);
         pos += slot + spacing;
     }
 }

@@ -69,9 +69,7 @@ void Image::SetNativeSize() {
         if (RectTransform* r = Rect()) r->SetSize({s->region.width, s->region.height});
 }
 
-float Image::PreferredWidth() const {
-    return const_cast<Image*>(this)->ResolveSprite() ? m_sprite.region.width : -1.f;
-}
+float Image::PreferredWidth() const { return const_cast<Image*>(this)->ResolveSprite() ? m_sprite.region.width : -1.f; }
 
 float Image::PreferredHeight() const {
     return const_cast<Image*>(this)->ResolveSprite() ? m_sprite.region.height : -1.f;
@@ -131,7 +129,7 @@ void Image::Draw(UIDrawContext& ctx, float groupAlpha) {
 
     const Engine::Sprite* s = ResolveSprite();
     if (!s) {
-        if (m_spriteName.empty()) r.FillRect(dst, c);  // a plain panel; a missing sprite draws nothing
+        if (m_spriteName.empty()) r.FillRect(dst, c); // a plain panel; a missing sprite draws nothing
         return;
     }
     Engine::Rect src = s->region;
@@ -143,7 +141,10 @@ void Image::Draw(UIDrawContext& ctx, float groupAlpha) {
         float l = borderLeft * k, rr = borderRight * k, t = borderTop * k, b = borderBottom * k;
         float fx = (l + rr) > dst.width ? dst.width / (l + rr) : 1.f;
         float fy = (t + b) > dst.height ? dst.height / (t + b) : 1.f;
-        l *= fx; rr *= fx; t *= fy; b *= fy;
+        l *= fx;
+        rr *= fx;
+        t *= fy;
+        b *= fy;
         float sxs[4] = {src.x, src.x + borderLeft, src.XMax() - borderRight, src.XMax()};
         float sys[4] = {src.y, src.y + borderTop, src.YMax() - borderBottom, src.YMax()};
         // Borders that meet in the sprite leave no middle to stretch: stretch the
@@ -188,20 +189,21 @@ void Image::Draw(UIDrawContext& ctx, float groupAlpha) {
             sr.height = src.height * f;
             dr.height = dst.height * f;
             bool fromTop = fillMethod == FillMethod::Vertical ? fillOrigin == 1 : false;
-            if (!fromTop) {  // from the bottom (screen y grows down)
+            if (!fromTop) { // from the bottom (screen y grows down)
                 sr.y = src.YMax() - sr.height;
                 dr.y = dst.YMax() - dr.height;
             }
         }
-        r.DrawTexture(s->texture, &sr, dr, p.axisAligned ? 0.f : p.angle,
-                      {p.centre.x - dr.x, p.centre.y - dr.y}, p.flipX, p.flipY, c);
+        r.DrawTexture(s->texture, &sr, dr, p.axisAligned ? 0.f : p.angle, {p.centre.x - dr.x, p.centre.y - dr.y},
+                      p.flipX, p.flipY, c);
         return;
     }
 
     if (preserveAspect && src.width > 0.f && src.height > 0.f) {
         float aspect = src.width / src.height;
         float w = dst.width, h = dst.height;
-        if (w / h > aspect) w = h * aspect; else h = w / aspect;
+        if (w / h > aspect) w = h * aspect;
+        else h = w / aspect;
         dst = {p.centre.x - w * 0.5f, p.centre.y - h * 0.5f, w, h};
     }
     r.DrawTexture(s->texture, &src, dst, p.angle, {dst.width * 0.5f, dst.height * 0.5f}, p.flipX, p.flipY, c);

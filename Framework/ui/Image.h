@@ -37,10 +37,10 @@ public:
     bool fillCenter = true;
 
     FillMethod fillMethod = FillMethod::Horizontal;
-    int fillOrigin = 0;        // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 top
+    int fillOrigin = 0; // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 top
     bool fillClockwise = true;
     float FillAmount() const { return m_fillAmount; }
-    void SetFillAmount(float amount);  // clamped to 0..1
+    void SetFillAmount(float amount); // clamped to 0..1
     float fillAmount() const { return m_fillAmount; }
 
     void Draw(UIDrawContext& ctx, float groupAlpha) override;

@@ -44,7 +44,10 @@ void InputField::Awake() {
 }
 
 Text* InputField::TextComponent() const { return m_textComponent.Get(); }
-void InputField::SetTextComponent(Text* t) { m_textComponent = t; Refresh(); }
+void InputField::SetTextComponent(Text* t) {
+    m_textComponent = t;
+    Refresh();
+}
 
 std::string InputField::Filter(const std::string& in) const {
     std::string out;
@@ -117,8 +120,8 @@ void InputField::OnDisable() {
 void InputField::OpenSystemEntry() {
     auto* rect = GetGameObject() ? GetGameObject()->GetComponent<RectTransform>() : nullptr;
     if (!rect) return;
-    const Engine::TextInput::Kind kind =
-        contentType == ContentType::Standard ? Engine::TextInput::Kind::Text : Engine::TextInput::Kind::Number;
+    const Engine::TextInput::Kind kind = contentType == ContentType::Standard ? Engine::TextInput::Kind::Text
+                                                                              : Engine::TextInput::Kind::Number;
     Engine::TextInput::Begin(rect->ScreenRect(), m_text, kind, characterLimit);
 }
 

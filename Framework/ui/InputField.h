@@ -25,10 +25,10 @@ public:
     void Update() override;
 
     ContentType contentType = ContentType::Standard;
-    int characterLimit = 0;  // 0: none; counts characters, not bytes
+    int characterLimit = 0; // 0: none; counts characters, not bytes
 
     const std::string& GetText() const { return m_text; }
-    void SetText(const std::string& text);             // filtered; notifies on change
+    void SetText(const std::string& text); // filtered; notifies on change
     void SetTextWithoutNotify(const std::string& text);
     const std::string& text() const { return m_text; }
 
@@ -40,7 +40,7 @@ public:
     // Real time of the last focus (the cursor's blink starts lit there).
     double FocusTime() const { return m_focusTime; }
     void ActivateInputField();
-    void DeactivateInputField();  // ends the edit: onEndEdit
+    void DeactivateInputField(); // ends the edit: onEndEdit
 
     UIEvent<const std::string&> onValueChanged;
     UIEvent<const std::string&> onEndEdit;
@@ -56,7 +56,7 @@ protected:
 private:
     // The system's own text entry over the field (a phone's keyboard in the browser).
     void OpenSystemEntry();
-    void TypeKeys();  // the key presses of this frame
+    void TypeKeys(); // the key presses of this frame
     std::string Filter(const std::string& in) const;
     void Refresh();
     std::string m_text;

@@ -32,10 +32,10 @@ bool InputFieldCaret::ScreenBar(Engine::Rect& out) const {
     if (!rt || rt->Size().x <= 0.f) return false;
     const Engine::Rect local = rt->LocalRect();
     const Engine::Rect screen = rt->ScreenRect();
-    const float k = screen.width / local.width;  // screen pixels per local unit
+    const float k = screen.width / local.width; // screen pixels per local unit
     const float lineH = static_cast<float>(text->EffectiveFontSize()) * 1.2f;
-    float x = 0.f;  // local, from the rectangle's left
-    float top = (local.height - lineH) * 0.5f;  // local, from the rectangle's top
+    float x = 0.f;                             // local, from the rectangle's left
+    float top = (local.height - lineH) * 0.5f; // local, from the rectangle's top
     if (!field->GetText().empty()) {
         const Engine::Rect drawn = text->DrawnLocalRect();
         x = drawn.XMax() - local.x;

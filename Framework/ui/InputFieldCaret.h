@@ -12,8 +12,8 @@ class InputField;
 
 class InputFieldCaret : public Graphic {
 public:
-    static constexpr float BlinkPeriod = 1.06f;  // seconds for one on and one off
-    static constexpr float Width = 3.f;          // canvas units
+    static constexpr float BlinkPeriod = 1.06f; // seconds for one on and one off
+    static constexpr float Width = 3.f;         // canvas units
 
     InputFieldCaret() { raycastTarget = false; }
     std::string TypeName() const override { return "InputFieldCaret"; }

@@ -8,9 +8,9 @@
 namespace Framework {
 
 static TextAnchor ParseAlignment(const std::string& s, TextAnchor def) {
-    static const char* names[] = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-                                  "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
-    static const char* alt[] = {"TopLeft", "TopCenter", "TopRight", "MiddleLeft", "Center",
+    static const char* names[] = {"UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
+                                  "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
+    static const char* alt[] = {"TopLeft",     "TopCenter",  "TopRight",     "MiddleLeft", "Center",
                                 "MiddleRight", "BottomLeft", "BottomCenter", "BottomRight"};
     for (int i = 0; i < 9; ++i)
         if (s == names[i] || s == alt[i]) return static_cast<TextAnchor>(i);
@@ -19,7 +19,7 @@ static TextAnchor ParseAlignment(const std::string& s, TextAnchor def) {
 
 void LayoutGroup::Deserialize(const Engine::Properties& f) {
     const auto& p = f["padding"];
-    if (p.IsArray()) {  // [left, right, top, bottom]
+    if (p.IsArray()) { // [left, right, top, bottom]
         padding = {p.At(0).AsFloat(), p.At(1).AsFloat(), p.At(2).AsFloat(), p.At(3).AsFloat()};
     } else if (p.IsNumber()) {
         float v = p.AsFloat();
@@ -51,7 +51,7 @@ void LayoutGroup::PlaceChild(RectTransform* child, float x, float y, float w, fl
 
 float LayoutGroup::AlignOffset(int axis, float available, float used) const {
     int col = static_cast<int>(childAlignment) % 3, row = static_cast<int>(childAlignment) / 3;
-    int k = axis == 0 ? col : row;  // 0 start, 1 middle, 2 end
+    int k = axis == 0 ? col : row; // 0 start, 1 middle, 2 end
     float free = available - used;
     return k == 0 ? 0.f : k == 1 ? free * 0.5f : free;
 }

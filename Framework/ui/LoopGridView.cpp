@@ -76,7 +76,8 @@ void LoopGridView::SetScrollOffset(float o) {
     RectTransform* c = ContentRect();
     if (!c) return;
     Engine::Vector2 a = c->AnchoredPosition();
-    if (Vertical()) a.y = o; else a.x = -o;
+    if (Vertical()) a.y = o;
+    else a.x = -o;
     c->SetAnchoredPosition(a);
 }
 

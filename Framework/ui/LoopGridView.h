@@ -24,16 +24,16 @@ public:
     std::unique_ptr<Engine::Component> Clone() const override;
 
     GridFixedType fixedType = GridFixedType::ColumnCountFixed;
-    int fixedCount = 3;                 // columns (or rows)
-    Engine::Vector2 cellPadding;        // between cells
-    Engine::Vector2 itemSize{-1.f, -1.f};  // cell size; negative: the template's
+    int fixedCount = 3;                   // columns (or rows)
+    Engine::Vector2 cellPadding;          // between cells
+    Engine::Vector2 itemSize{-1.f, -1.f}; // cell size; negative: the template's
 
     void InitGridView(int itemTotalCount, ItemProvider provider);
-    std::vector<LoopGridViewItem*> ShownItems() const;  // by index
+    std::vector<LoopGridViewItem*> ShownItems() const; // by index
     void MovePanelToItemIndex(int index);
 
     Engine::Vector2 CellSize() const;
-    int RowCount() const;  // lines along the scroll axis
+    int RowCount() const; // lines along the scroll axis
 
 private:
     bool Vertical() const { return fixedType == GridFixedType::ColumnCountFixed; }

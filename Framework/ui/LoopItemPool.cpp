@@ -53,7 +53,7 @@ LoopListViewItem* LoopItemPool::Unpark(const std::string& prefabName) {
     while (!parked.empty()) {
         Engine::GameObject* go = parked.back().Get();
         parked.pop_back();
-        if (!go) continue;  // destroyed while parked
+        if (!go) continue; // destroyed while parked
         go->SetActive(true);
         auto* item = go->GetComponent<LoopListViewItem>();
         m_fresh.push_back(item);

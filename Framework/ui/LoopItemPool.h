@@ -46,14 +46,14 @@ public:
     bool IsShown(int itemIndex) const { return m_shown.count(itemIndex) != 0; }
     void Show(int itemIndex, LoopListViewItem* item);
     void ParkAllShown();
-    bool ParkShown(int itemIndex);  // false when that index is not shown
+    bool ParkShown(int itemIndex); // false when that index is not shown
     void ParkShownOutside(int first, int last);
 
 private:
-    std::map<int, LoopListViewItem*> m_shown;  // item index -> slot
+    std::map<int, LoopListViewItem*> m_shown; // item index -> slot
     std::unordered_map<std::string, std::vector<Engine::Handle<Engine::GameObject>>> m_parked;
     std::unordered_map<std::string, Engine::Handle<Engine::GameObject>> m_templates;
-    std::vector<LoopListViewItem*> m_fresh;  // handed out during one provider call
+    std::vector<LoopListViewItem*> m_fresh; // handed out during one provider call
     int m_nextItemId = 1;
 };
 

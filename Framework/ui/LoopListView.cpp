@@ -43,10 +43,26 @@ void LoopListView::InitListView(int itemTotalCount, ItemProvider provider) {
 void LoopListView::ArrangeContent(ScrollRect& s, RectTransform& c) {
     // The content grows from the side the first item is on.
     switch (arrangeType) {
-    case ListItemArrangeType::TopToBottom: c.anchorMin = {0.f, 1.f}; c.anchorMax = {1.f, 1.f}; c.pivot = {0.5f, 1.f}; break;
-    case ListItemArrangeType::BottomToTop: c.anchorMin = {0.f, 0.f}; c.anchorMax = {1.f, 0.f}; c.pivot = {0.5f, 0.f}; break;
-    case ListItemArrangeType::LeftToRight: c.anchorMin = {0.f, 0.f}; c.anchorMax = {0.f, 1.f}; c.pivot = {0.f, 0.5f}; break;
-    case ListItemArrangeType::RightToLeft: c.anchorMin = {1.f, 0.f}; c.anchorMax = {1.f, 1.f}; c.pivot = {1.f, 0.5f}; break;
+    case ListItemArrangeType::TopToBottom:
+        c.anchorMin = {0.f, 1.f};
+        c.anchorMax = {1.f, 1.f};
+        c.pivot = {0.5f, 1.f};
+        break;
+    case ListItemArrangeType::BottomToTop:
+        c.anchorMin = {0.f, 0.f};
+        c.anchorMax = {1.f, 0.f};
+        c.pivot = {0.5f, 0.f};
+        break;
+    case ListItemArrangeType::LeftToRight:
+        c.anchorMin = {0.f, 0.f};
+        c.anchorMax = {0.f, 1.f};
+        c.pivot = {0.f, 0.5f};
+        break;
+    case ListItemArrangeType::RightToLeft:
+        c.anchorMin = {1.f, 0.f};
+        c.anchorMax = {1.f, 1.f};
+        c.pivot = {1.f, 0.5f};
+        break;
     }
     if (Vertical()) {
         s.horizontal = false;
@@ -120,13 +136,25 @@ void LoopListView::PlaceItem(LoopListViewItem* item, int index) {
     float pos = startPadding + index * (ItemSize() + itemPadding);
     switch (arrangeType) {
     case ListItemArrangeType::TopToBottom:
-        r->anchorMin = r->anchorMax = {0.5f, 1.f}; r->pivot = {0.5f, 1.f}; r->SetAnchoredPosition({0.f, -pos}); break;
+        r->anchorMin = r->anchorMax = {0.5f, 1.f};
+        r->pivot = {0.5f, 1.f};
+        r->SetAnchoredPosition({0.f, -pos});
+        break;
     case ListItemArrangeType::BottomToTop:
-        r->anchorMin = r->anchorMax = {0.5f, 0.f}; r->pivot = {0.5f, 0.f}; r->SetAnchoredPosition({0.f, pos}); break;
+        r->anchorMin = r->anchorMax = {0.5f, 0.f};
+        r->pivot = {0.5f, 0.f};
+        r->SetAnchoredPosition({0.f, pos});
+        break;
     case ListItemArrangeType::LeftToRight:
-        r->anchorMin = r->anchorMax = {0.f, 0.5f}; r->pivot = {0.f, 0.5f}; r->SetAnchoredPosition({pos, 0.f}); break;
+        r->anchorMin = r->anchorMax = {0.f, 0.5f};
+        r->pivot = {0.f, 0.5f};
+        r->SetAnchoredPosition({pos, 0.f});
+        break;
     case ListItemArrangeType::RightToLeft:
-        r->anchorMin = r->anchorMax = {1.f, 0.5f}; r->pivot = {1.f, 0.5f}; r->SetAnchoredPosition({-pos, 0.f}); break;
+        r->anchorMin = r->anchorMax = {1.f, 0.5f};
+        r->pivot = {1.f, 0.5f};
+        r->SetAnchoredPosition({-pos, 0.f});
+        break;
     }
 }
 

@@ -26,13 +26,13 @@ public:
     void LateUpdate() override;
 
     ListItemArrangeType arrangeType = ListItemArrangeType::TopToBottom;
-    float itemPadding = 0.f;   // between rows
-    float startPadding = 0.f;  // before the first row
+    float itemPadding = 0.f;  // between rows
+    float startPadding = 0.f; // before the first row
     bool itemSnapEnable = false;
 
     void InitListView(int itemTotalCount, ItemProvider provider);
-    LoopListViewItem* GetShownItemByIndex(int i) const;  // i-th shown slot
-    int FirstShownItemIndex() const;  // -1 when nothing is shown
+    LoopListViewItem* GetShownItemByIndex(int i) const; // i-th shown slot
+    int FirstShownItemIndex() const;                    // -1 when nothing is shown
     // Scrolls so that item index sits offset units from the viewport's start.
     void MovePanelToItemIndex(int index, float offset = 0.f);
 
@@ -40,12 +40,12 @@ public:
     int SnapTargetItemIndex() const { return m_snapTarget; }
     int CurSnapNearestItemIndex() const;
 
-    float ItemSize() const;  // along the scroll axis, padding excluded
+    float ItemSize() const; // along the scroll axis, padding excluded
 
 private:
     bool Vertical() const;
     float ViewportLength() const;
-    float ScrollOffset() const;  // distance scrolled from the start
+    float ScrollOffset() const; // distance scrolled from the start
     void ArrangeContent(ScrollRect& scroll, RectTransform& content) override;
     void ShownRange(int& first, int& last) const override;
     LoopListViewItem* ProvideItem(int index) override;

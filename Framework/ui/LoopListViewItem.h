@@ -17,7 +17,7 @@ public:
     std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<LoopListViewItem>(*this); }
 
     int ItemIndex() const { return m_itemIndex; }
-    int ItemId() const { return m_itemId; }  // unique per slot object of its view
+    int ItemId() const { return m_itemId; } // unique per slot object of its view
     const std::string& ItemPrefabName() const { return m_prefabName; }
     LoopListView* ParentListView() const { return m_list; }
     LoopGridView* ParentGridView() const { return m_grid; }
@@ -32,7 +32,7 @@ private:
     int m_itemId = 0;
     int m_row = -1, m_column = -1;
     std::string m_prefabName;
-    LoopListView* m_list = nullptr;  // the view owns the slot, so it outlives it
+    LoopListView* m_list = nullptr; // the view owns the slot, so it outlives it
     LoopGridView* m_grid = nullptr;
 };
 

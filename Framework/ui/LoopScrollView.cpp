@@ -87,7 +87,7 @@ void LoopScrollView::UpdateShownItems() {
         if (m_pool.IsShown(i)) continue;
         m_pool.BeginProvide();
         LoopListViewItem* item = ProvideItem(i);
-        m_pool.EndProvide(item);  // slots taken but not returned go back
+        m_pool.EndProvide(item); // slots taken but not returned go back
         if (!item) continue;
         m_pool.Show(i, item);
         PlaceItem(item, i);

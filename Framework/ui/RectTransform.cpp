@@ -78,10 +78,8 @@ void RectTransform::SetSize(Vector2 size) {
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     Vector2 s = Size();
-    if (axis == 0)
-        s.x = size;
-    else
-        s.y = size;
+    if (axis == 0) s.x = size;
+    else s.y = size;
     SetSize(s);
 }
 
@@ -204,7 +202,7 @@ Vector2 RectTransform::ScreenToLocalPoint(Vector2 screen) const {
 bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
     Engine::Affine2D m = LocalToCanvas();
     float det = m.a * m.d - m.b * m.c;
-    if (std::fabs(det) < 1e-12f) return false;  // scaled to nothing
+    if (std::fabs(det) < 1e-12f) return false; // scaled to nothing
     Vector2 p = ScreenToLocalPoint(screen);
     Engine::Rect r = LocalRect();
     return p.x >= r.x && p.x <= r.XMax() && p.y >= r.y && p.y <= r.YMax();

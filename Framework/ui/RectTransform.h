@@ -29,7 +29,7 @@ public:
     Engine::Vector2 anchorMin{0.5f, 0.5f};
     Engine::Vector2 anchorMax{0.5f, 0.5f};
     Engine::Vector2 pivot{0.5f, 0.5f};
-    Engine::Vector2 sizeDelta{100.f, 100.f};  // size minus the anchors' span
+    Engine::Vector2 sizeDelta{100.f, 100.f}; // size minus the anchors' span
 
     Engine::Vector2 AnchoredPosition() const;
     void SetAnchoredPosition(Engine::Vector2 p);
@@ -38,7 +38,7 @@ public:
     Engine::Vector2 Size() const;
     // Sets the size keeping the anchors (changes sizeDelta).
     void SetSize(Engine::Vector2 size);
-    void SetSizeWithCurrentAnchors(int axis, float size);  // axis 0 = x, 1 = y
+    void SetSizeWithCurrentAnchors(int axis, float size); // axis 0 = x, 1 = y
     // Edge offsets from the anchors (left-bottom and right-top corners).
     Engine::Vector2 OffsetMin() const;
     Engine::Vector2 OffsetMax() const;
@@ -66,7 +66,7 @@ public:
     bool ContainsScreenPoint(Engine::Vector2 screen) const;
     Engine::Vector2 ScreenToLocalPoint(Engine::Vector2 screen) const;
 
-    RectTransform* ParentRect() const;  // the parent's RectTransform, or null
+    RectTransform* ParentRect() const; // the parent's RectTransform, or null
 
 private:
     // Anchor reference point of this rect in the parent's local space.

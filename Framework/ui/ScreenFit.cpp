@@ -29,7 +29,7 @@ std::string PathOf(const Engine::GameObject* go) {
 
 std::vector<const Graphic*> ScreenFit::Inside(const UICanvas& canvas, Engine::Rect screen, float* smallestPx,
                                               std::string* smallestPath) {
-    constexpr float kSlack = 2.f;  // pixels: rounding at the edges
+    constexpr float kSlack = 2.f; // pixels: rounding at the edges
     std::vector<const Graphic*> inside;
     float smallest = 0.f;
     const float scale = UIDrawContext().CanvasScale();
@@ -48,17 +48,18 @@ std::vector<const Graphic*> ScreenFit::Inside(const UICanvas& canvas, Engine::Re
             const Engine::Vector2 b = sc.CanvasToScreen(rt->LocalToCanvasPoint({d.x + d.width, d.y + d.height}));
             r = Engine::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
         } else if (!item.hittable || r.width >= screen.width || r.height >= screen.height) {
-            continue;  // decoration, or a backdrop the size of the screen
+            continue; // decoration, or a backdrop the size of the screen
         }
         if (item.clipped) {
             const float x0 = std::max(r.x, item.clip.x), y0 = std::max(r.y, item.clip.y);
             const float x1 = std::min(r.x + r.width, item.clip.x + item.clip.width);
             const float y1 = std::min(r.y + r.height, item.clip.y + item.clip.height);
-            if (x1 <= x0 || y1 <= y0) continue;  // scrolled out of its view
+            if (x1 <= x0 || y1 <= y0) continue; // scrolled out of its view
             r = Engine::Rect{x0, y0, x1 - x0, y1 - y0};
         }
         const bool in = r.x >= screen.x - kSlack && r.y >= screen.y - kSlack &&
-                        r.x + r.width <= screen.x + screen.width + kSlack && r.y + r.height <= screen.y + screen.height + kSlack;
+                        r.x + r.width <= screen.x + screen.width + kSlack &&
+                        r.y + r.height <= screen.y + screen.height + kSlack;
         if (!in) continue;
         inside.push_back(g);
         if (text) {
@@ -116,14 +117,15 @@ void ScreenFit::Check(UICanvas& canvas, CanvasScaler& scaler, const std::vector<
         Inside(canvas, screen, &smallest, &m_smallestPath);
     }
     m_smallestPoints = smallest / ratio;
-    Engine::Logger::Write(Engine::LogLevel::Debug, "Layout " + std::to_string(w) + "x" + std::to_string(h) + ": smallest label " +
-                                                       std::to_string(m_smallestPoints) + " points (" + m_smallestPath + ")");
+    Engine::Logger::Write(Engine::LogLevel::Debug, "Layout " + std::to_string(w) + "x" + std::to_string(h) +
+                                                       ": smallest label " + std::to_string(m_smallestPoints) +
+                                                       " points (" + m_smallestPath + ")");
     if (fits != m_fits) {
         m_fits = fits;
-        Engine::Logger::Write(Engine::LogLevel::Info,
-                              fits ? std::string("Layout fits the screen again")
-                                   : "Layout does not fit a " + std::to_string(w) + "x" + std::to_string(h) +
-                                         " screen at a readable size (" + m_offender + " runs off it)");
+        Engine::Logger::Write(Engine::LogLevel::Info, fits ? std::string("Layout fits the screen again")
+                                                           : "Layout does not fit a " + std::to_string(w) + "x" +
+                                                                 std::to_string(h) + " screen at a readable size (" +
+                                                                 m_offender + " runs off it)");
         Engine::Platform::AskUpright(!fits);
     }
 }

@@ -41,7 +41,7 @@ private:
     std::vector<const Engine::GameObject*> m_drawn;
     int m_width = -1, m_height = -1;
     bool m_fits = true;
-    float m_floor = 0.f;  // the scaler's floor while it is switched off
+    float m_floor = 0.f; // the scaler's floor while it is switched off
     float m_smallestPoints = 0.f;
     std::string m_offender;
     std::string m_smallestPath;

@@ -67,10 +67,8 @@ void ScrollRect::Awake() {
     }
     if (!m_content) {
         Engine::Transform* c = nullptr;
-        if (!m_contentPath.empty())
-            c = t->Find(m_contentPath);
-        else if (RectTransform* vp = m_viewport.Get())
-            c = vp->GetTransform()->Find("Content");
+        if (!m_contentPath.empty()) c = t->Find(m_contentPath);
+        else if (RectTransform* vp = m_viewport.Get()) c = vp->GetTransform()->Find("Content");
         if (!c) c = t->Find("Content");
         if (c) m_content = RectTransform::Of(c);
     }
@@ -154,7 +152,8 @@ Vector2 ScrollRect::NormalizedPosition() const {
         if (csize <= vsize + 0.001f) return vmin > cmin ? 1.f : 0.f;
         return (vmin - cmin) / (csize - vsize);
     };
-    return {axis(view.min.x, cb.min.x, view.Size().x, cb.Size().x), axis(view.min.y, cb.min.y, view.Size().y, cb.Size().y)};
+    return {axis(view.min.x, cb.min.x, view.Size().x, cb.Size().x),
+            axis(view.min.y, cb.min.y, view.Size().y, cb.Size().y)};
 }
 
 void ScrollRect::SetNormalizedPosition(Vector2 p) {
@@ -174,7 +173,8 @@ static void SetNormalizedAxis(ScrollRect& s, int axis, float value) {
     float target = vmin - value * hidden;
     float d = target - cmin;
     Vector2 a = c->AnchoredPosition();
-    if (axis == 0) a.x += d; else a.y += d;
+    if (axis == 0) a.x += d;
+    else a.y += d;
     c->SetAnchoredPosition(a);
 }
 

@@ -16,8 +16,12 @@ namespace Framework {
 
 class RectTransform;
 
-class ScrollRect : public Engine::Behaviour, public IInitializePotentialDragHandler, public IBeginDragHandler,
-                   public IDragHandler, public IEndDragHandler, public IScrollHandler {
+class ScrollRect : public Engine::Behaviour,
+                   public IInitializePotentialDragHandler,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
@@ -39,7 +43,7 @@ public:
     bool routeNestedDrags = true;
 
     RectTransform* Content() const;
-    RectTransform* Viewport() const;  // the view's own rect when not set
+    RectTransform* Viewport() const; // the view's own rect when not set
     void SetContent(RectTransform* content);
     void SetViewport(RectTransform* viewport);
 
@@ -56,7 +60,7 @@ public:
     void StopMovement() { m_velocity = {}; }
     bool IsDragging() const { return m_dragging; }
 
-    UIEvent<Engine::Vector2> onValueChanged;  // normalised position
+    UIEvent<Engine::Vector2> onValueChanged; // normalised position
 
     // Whether a drag starting with this screen delta belongs to this view.
     bool AcceptsDrag(Engine::Vector2 screenDelta) const;
@@ -72,7 +76,7 @@ public:
 
 private:
     void SetContentAnchored(Engine::Vector2 p);
-    Engine::Vector2 PointerLocal(const PointerEventData& e) const;  // in viewport space
+    Engine::Vector2 PointerLocal(const PointerEventData& e) const; // in viewport space
     ScrollRect* ParentScroll() const;
 
     std::string m_contentPath, m_viewportPath;

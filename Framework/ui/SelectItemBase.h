@@ -34,7 +34,7 @@ private:
 // An item of a recycling list: its slot in the view and the index it shows.
 class UILoopItemWidget : public SelectItemBase {
 public:
-    LoopListViewItem* LoopItem = nullptr;  // owned by the view
+    LoopListViewItem* LoopItem = nullptr; // owned by the view
     int32_t Index = 0;
     virtual void UpdateItem(int index) { Index = index; }
 };

@@ -52,7 +52,7 @@ void Selectable::Update() {
     if (!g) return;
     bool enabled = IsInteractable();
     if (transition == Transition::ColorTint) {
-        Engine::Color target = !enabled ? colors.disabledColor
+        Engine::Color target = !enabled    ? colors.disabledColor
                                : m_pressed ? colors.pressedColor
                                : m_hovered ? colors.highlightedColor
                                            : colors.normalColor;
@@ -63,9 +63,9 @@ void Selectable::Update() {
     } else if (transition == Transition::SpriteSwap) {
         auto* img = dynamic_cast<Image*>(g);
         if (!img) return;
-        const std::string& want = !enabled && !disabledSprite.empty() ? disabledSprite
+        const std::string& want = !enabled && !disabledSprite.empty()   ? disabledSprite
                                   : m_pressed && !pressedSprite.empty() ? pressedSprite
-                                                                       : std::string();
+                                                                        : std::string();
         if (!want.empty()) {
             if (!m_swapped) m_normalSprite = img->SpriteName();
             m_swapped = true;

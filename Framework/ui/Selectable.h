@@ -13,8 +13,11 @@
 
 namespace Framework {
 
-class Selectable : public Engine::Behaviour, public IPointerDownHandler, public IPointerUpHandler,
-                   public IPointerEnterHandler, public IPointerExitHandler {
+class Selectable : public Engine::Behaviour,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
+                   public IPointerEnterHandler,
+                   public IPointerExitHandler {
 public:
     enum class Transition { None, ColorTint, SpriteSwap };
     struct ColorBlock {
@@ -27,13 +30,13 @@ public:
 
     void Deserialize(const Engine::Properties& fields) override;
 
-    bool IsInteractable() const;  // own flag and the CanvasGroups above
+    bool IsInteractable() const; // own flag and the CanvasGroups above
     bool interactable() const { return m_interactable; }
     void SetInteractable(bool v) { m_interactable = v; }
 
     Transition transition = Transition::ColorTint;
     ColorBlock colors;
-    std::string pressedSprite;  // SpriteSwap: the target image's sprite while pressed
+    std::string pressedSprite; // SpriteSwap: the target image's sprite while pressed
     std::string disabledSprite;
 
     // The graphic the transition acts on: set explicitly, else the object's own Graphic.
@@ -47,7 +50,7 @@ public:
     void OnPointerEnter(PointerEventData& e) override;
     void OnPointerExit(PointerEventData& e) override;
 
-    void Update() override;  // runs the transition
+    void Update() override; // runs the transition
 
 protected:
     void OnDisable() override;

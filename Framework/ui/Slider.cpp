@@ -35,8 +35,14 @@ void Slider::Awake() {
     Set(m_value, false);
 }
 
-void Slider::SetFillRect(RectTransform* r) { m_fillRect = r; UpdateVisuals(); }
-void Slider::SetHandleRect(RectTransform* r) { m_handleRect = r; UpdateVisuals(); }
+void Slider::SetFillRect(RectTransform* r) {
+    m_fillRect = r;
+    UpdateVisuals();
+}
+void Slider::SetHandleRect(RectTransform* r) {
+    m_handleRect = r;
+    UpdateVisuals();
+}
 RectTransform* Slider::FillRect() const { return m_fillRect.Get(); }
 RectTransform* Slider::HandleRect() const { return m_handleRect.Get(); }
 

@@ -25,7 +25,7 @@ public:
     Direction direction = Direction::LeftToRight;
 
     float Value() const { return m_value; }
-    void SetValue(float v);                 // clamped (and rounded); notifies on change
+    void SetValue(float v); // clamped (and rounded); notifies on change
     void SetValueWithoutNotify(float v);
     float NormalizedValue() const;
     void SetNormalizedValue(float t);

@@ -24,7 +24,7 @@ public:
     SwitchPageMgr(const SwitchPageMgr&) = delete;
     SwitchPageMgr& operator=(const SwitchPageMgr&) = delete;
 
-    Notification<int, int> SwitchTabAction;  // (old id, new id)
+    Notification<int, int> SwitchTabAction; // (old id, new id)
 
     template <class TPage>
     void BindChildPage(int childID, const std::string& tabName = {}, std::vector<std::any> userDatas = {}) {
@@ -70,10 +70,8 @@ public:
         AddChildId(initChildID);
         if (!tabName.empty()) _tabName[initChildID] = tabName;
         for (int id : ChildIDList) {
-            if (tabTemp)
-                CreatTabByTemplate<TTab>(id, std::string(), tabTemp);
-            else
-                CreatTabByType<TTab>(id);
+            if (tabTemp) CreatTabByTemplate<TTab>(id, std::string(), tabTemp);
+            else CreatTabByType<TTab>(id);
         }
         SwitchPage(initChildID);
     }
@@ -115,8 +113,8 @@ public:
 
 private:
     struct PageSlot {
-        ChildPageBase* page = nullptr;             // the page, wherever it is owned
-        std::unique_ptr<ChildPageBase> unbound;    // owned here until its view loads
+        ChildPageBase* page = nullptr;          // the page, wherever it is owned
+        std::unique_ptr<ChildPageBase> unbound; // owned here until its view loads
         bool loading = false;
     };
     void BindPage(int childID, const std::string& tabName, std::unique_ptr<ChildPageBase> page,
@@ -132,8 +130,8 @@ private:
     std::map<int, std::string> m_ChildPageNameDic;
     std::map<int, PageSlot> m_ChildPageDic;
     std::map<int, std::string> _tabName;
-    std::map<int, SwitchTabItem*> _tabDic;  // widgets of the owner
-    UIBase* _owner;                         // the owning window: outlives this manager's use
+    std::map<int, SwitchTabItem*> _tabDic; // widgets of the owner
+    UIBase* _owner;                        // the owning window: outlives this manager's use
     bool _needSetActive;
     ChildPageSharData _shareData;
     LifetimeToken m_lifetime;

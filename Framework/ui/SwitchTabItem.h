@@ -60,7 +60,7 @@ protected:
     Engine::GameObject* m_noSelectIcon = nullptr;
     Engine::GameObject* m_goRedNote = nullptr;
     bool m_isSelect = false;
-    IRedNoteWidget* m_redNote = nullptr;  // a widget of this tab's tree
+    IRedNoteWidget* m_redNote = nullptr; // a widget of this tab's tree
 
 private:
     Engine::GameObject* Optional(Engine::Transform* from, const char* path) const;

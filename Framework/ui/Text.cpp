@@ -21,13 +21,13 @@ using Engine::Vector2;
 namespace {
 
 TextAnchor ParseAnchor(const std::string& s, TextAnchor def) {
-    static const char* names[] = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-                                  "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+    static const char* names[] = {"UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
+                                  "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
     for (int i = 0; i < 9; ++i)
         if (s == names[i]) return static_cast<TextAnchor>(i);
     // Other spellings: "Top*"/"Bottom*" rows, and "Left", "Center", "Right" for the middle row.
-    static const char* alt[] = {"TopLeft", "TopCenter", "TopRight", "Left", "Center",
-                                "Right", "BottomLeft", "BottomCenter", "BottomRight"};
+    static const char* alt[] = {"TopLeft", "TopCenter",  "TopRight",     "Left",       "Center",
+                                "Right",   "BottomLeft", "BottomCenter", "BottomRight"};
     for (int i = 0; i < 9; ++i)
         if (s == alt[i]) return static_cast<TextAnchor>(i);
     if (s == "Left") return TextAnchor::MiddleLeft;
@@ -36,7 +36,7 @@ TextAnchor ParseAnchor(const std::string& s, TextAnchor def) {
     return def;
 }
 
-struct Piece {  // one run's part on one line
+struct Piece { // one run's part on one line
     std::string text;
     Engine::Color color;
     float width = 0.f;
@@ -59,8 +59,8 @@ float LineHeight(int px) {
 // Closing punctuation never starts a line (CJK line breaking): "。" alone on the
 // next line reads as a cut.
 bool IsClosingMark(const std::string& tok) {
-    static const char* const kMarks[] = {"。", "，", "、", "！", "？", "；", "：", "」", "』", "）", "】", "》",
-                                         "〉", "”", "’", "…", "．", "～"};
+    static const char* const kMarks[] = {"。", "，", "、", "！", "？", "；", "：", "」", "』",
+                                         "）", "】", "》", "〉", "”",  "’",  "…",  "．", "～"};
     for (const char* m : kMarks)
         if (tok == m) return true;
     return false;
@@ -75,7 +75,7 @@ bool TakeLast(Line& line, int px, Piece& out) {
     std::string& s = p.text;
     size_t cut = s.size();
     if (static_cast<unsigned char>(s.back()) < 0x80) {
-        if (s.back() == ' ') return false;  // a break after a space is a fine break
+        if (s.back() == ' ') return false; // a break after a space is a fine break
         while (cut > 0 && static_cast<unsigned char>(s[cut - 1]) < 0x80 && s[cut - 1] != ' ') --cut;
     } else {
         while (cut > 0 && (static_cast<unsigned char>(s[cut - 1]) & 0xC0) == 0x80) --cut;
@@ -282,7 +282,7 @@ Extent Measured(const std::vector<Text::Run>& runs, int px, float maxW, float li
     e.height = LineHeight(px) * lineSpacing * static_cast<float>(lines.size());
     return e;
 }
-constexpr float kSlack = 1.f;  // canvas units of rounding a fit may be off by
+constexpr float kSlack = 1.f; // canvas units of rounding a fit may be off by
 } // namespace
 
 int Text::EffectiveFontSize() const {
@@ -334,7 +334,8 @@ Engine::Rect Text::DrawnLocalRect() const {
     RectTransform* rt = Rect();
     if (!rt || m_text.empty()) return {};
     const Engine::Rect r = rt->LocalRect();
-    const Extent e = Measured(ParseRich(ShownText(), richText), EffectiveFontSize(), wordWrapping ? r.width : 0.f, lineSpacing);
+    const Extent e = Measured(ParseRich(ShownText(), richText), EffectiveFontSize(), wordWrapping ? r.width : 0.f,
+                              lineSpacing);
     const int col = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
     const float x = col == 0 ? r.x : col == 1 ? r.x + (r.width - e.width) * 0.5f : r.XMax() - e.width;
     // Rows count from the top; local y grows upward.

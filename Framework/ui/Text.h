@@ -15,9 +15,15 @@
 namespace Framework {
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 
 class Text : public Graphic {
@@ -50,14 +56,14 @@ public:
     // The source text with its placeholders filled, tags kept.
     std::string SourceFilled() const;
 
-    int fontSize = 36;         // canvas units
+    int fontSize = 36; // canvas units
     TextAnchor alignment = TextAnchor::MiddleCenter;
-    bool wordWrapping = true;  // wrap at the rectangle's width
+    bool wordWrapping = true; // wrap at the rectangle's width
     bool richText = true;
-    float lineSpacing = 1.f;   // multiple of the font's line height
-    bool translate = true;     // false: shown as written (a language's own name)
-    bool bestFit = false;      // shrink to fit the rectangle
-    int minFontSize = 18;      // best fit's smallest size
+    float lineSpacing = 1.f; // multiple of the font's line height
+    bool translate = true;   // false: shown as written (a language's own name)
+    bool bestFit = false;    // shrink to fit the rectangle
+    int minFontSize = 18;    // best fit's smallest size
 
     void SetFontSize(int size) { fontSize = size; }
 
@@ -100,7 +106,7 @@ private:
     };
     std::string m_text;
     std::vector<std::string> m_args;
-    mutable Fit m_fit;  // best fit of the last shown text and rectangle
+    mutable Fit m_fit; // best fit of the last shown text and rectangle
 };
 
 } // namespace Framework

@@ -12,8 +12,8 @@
 namespace Framework {
 
 namespace {
-constexpr float kSlack = 1.f;        // canvas units of rounding
-constexpr float kMaxRimShare = 0.25f;  // a border wider than this share of a side is artwork, not rim
+constexpr float kSlack = 1.f;         // canvas units of rounding
+constexpr float kMaxRimShare = 0.25f; // a border wider than this share of a side is artwork, not rim
 
 struct Box {
     float x0, y0, x1, y1;
@@ -61,7 +61,7 @@ bool TextFit::LeavesBacking(const Text& text, std::string* why) {
             if (why) *why = Log::Format("drawn {0:.0f} past the inner box of {1}", out, go->Name());
             return true;
         }
-        return false;  // the nearest backing decides; what is behind it is its own matter
+        return false; // the nearest backing decides; what is behind it is its own matter
     }
     return false;
 }

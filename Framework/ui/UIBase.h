@@ -132,7 +132,7 @@ public:
 
     // User data given to ShowUI (windows) or set by the creator.
     const std::vector<std::any>& UserDatas() const { return m_userDatas; }
-    const std::any& UserData() const;  // the first, or an empty any
+    const std::any& UserData() const; // the first, or an empty any
     void SetUserDatas(std::vector<std::any> datas) { m_userDatas = std::move(datas); }
     template <class T>
     T UserDataAs(size_t index, T def = T{}) const {
@@ -166,8 +166,8 @@ protected:
 
     // Runs the creation steps once the object is bound.
     void RunCreate();
-    void RunUpdate();   // this, then its visible widgets
-    void RunDestroy();  // widgets first, then this; subscriptions removed
+    void RunUpdate();  // this, then its visible widgets
+    void RunDestroy(); // widgets first, then this; subscriptions removed
     void Bind(Engine::GameObject* go, std::string name, UIBase* parent);
 
     void LogMissingComponent(std::string_view path, const std::string& type) const;
@@ -192,7 +192,7 @@ private:
 
     Engine::Handle<Engine::GameObject> m_gameObject;
     std::string m_name;
-    UIBase* m_parent = nullptr;  // the owner of this object: outlives it
+    UIBase* m_parent = nullptr; // the owner of this object: outlives it
     std::vector<std::unique_ptr<UIWidget>> m_widgets;
     std::vector<int> m_eventHandles;
     std::vector<std::any> m_userDatas;

@@ -21,10 +21,10 @@ class UICanvas {
 public:
     struct Item {
         Graphic* graphic = nullptr;
-        Engine::Rect clip;       // screen pixels
+        Engine::Rect clip; // screen pixels
         bool clipped = false;
-        float alpha = 1.f;       // CanvasGroup product
-        bool hittable = false;   // raycastTarget and every group above blocks raycasts
+        float alpha = 1.f;     // CanvasGroup product
+        bool hittable = false; // raycastTarget and every group above blocks raycasts
     };
 
     // Layout then list, from the UI root. Skips covered or hidden windows.
@@ -60,7 +60,7 @@ private:
 class UIDrawContext {
 public:
     bool Ready() const;
-    float CanvasScale() const;  // screen pixels per canvas unit
+    float CanvasScale() const; // screen pixels per canvas unit
 };
 
 } // namespace Framework

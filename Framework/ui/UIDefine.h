@@ -8,14 +8,14 @@ namespace Framework {
 // Draw and hit order, bottom to top. A window lives on exactly one layer.
 enum class UILayer { UI = 0, Top = 1, Tips = 2, System = 3, Count = 4 };
 
-const char* UILayerName(UILayer layer);  // "UI", "Top", "Tips", "System"
+const char* UILayerName(UILayer layer); // "UI", "Top", "Tips", "System"
 
 // Settings a window class is registered with.
 struct WindowAttribute {
     UILayer layer = UILayer::UI;
-    bool fullScreen = false;        // covers (stops drawing, hit testing and updating) what lies below
-    float hideTimeToClose = 10.f;   // seconds a hidden window lives on; <= 0: destroyed at once
-    std::string location;           // layout asset name; empty: the window's class name
+    bool fullScreen = false;      // covers (stops drawing, hit testing and updating) what lies below
+    float hideTimeToClose = 10.f; // seconds a hidden window lives on; <= 0: destroyed at once
+    std::string location;         // layout asset name; empty: the window's class name
 };
 
 // The reference resolution layouts are made for (portrait).

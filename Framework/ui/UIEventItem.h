@@ -80,7 +80,11 @@ public:
             if (!lp) lp = go->AddComponent<LongPressButton>();
             lp->longThreshold = durationThreshold;
             if (!m_longPressHooked) {
-                lp->onLongPress.AddListener([this] { if (m_pressAction) m_pressAction(Self(), true); }, this);
+                lp->onLongPress.AddListener(
+                    [this] {
+                        if (m_pressAction) m_pressAction(Self(), true);
+                    },
+                    this);
                 m_longPress = lp;
                 m_longPressHooked = true;
             }
@@ -115,7 +119,11 @@ private:
         auto* b = go->GetComponent<Button>();
         if (!b) b = go->AddComponent<Button>();
         if (!m_clickHooked) {
-            b->onClick.AddListener([this] { if (m_clickAction) m_clickAction(Self()); }, this);
+            b->onClick.AddListener(
+                [this] {
+                    if (m_clickAction) m_clickAction(Self());
+                },
+                this);
             m_button = b;
             m_clickHooked = true;
         }

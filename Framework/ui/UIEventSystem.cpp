@@ -263,10 +263,8 @@ void UIEventSystem::Process() {
 
 void UIEventSystem::ProcessFingers() {
     for (auto it = m_fingers.begin(); it != m_fingers.end();) {
-        if (it->second.ended)
-            it = m_fingers.erase(it);
-        else
-            ++it;
+        if (it->second.ended) it = m_fingers.erase(it);
+        else ++it;
     }
     for (const Engine::Touch& t : Engine::Input::Touches()) {
         if (t.fingerId < 1) continue;

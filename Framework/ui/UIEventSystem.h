@@ -23,7 +23,7 @@ class UIEventSystem {
 public:
     explicit UIEventSystem(UICanvas& canvas) : m_canvas(canvas) {}
 
-    float dragThreshold = 10.f;  // screen pixels before a press becomes a drag
+    float dragThreshold = 10.f; // screen pixels before a press becomes a drag
 
     // Reads Engine::Input for this frame and sends the events.
     void Process();
@@ -34,14 +34,14 @@ public:
     bool IsPointerOverUI(int pointerId) const;
     // Pointers that are down now and whose press began on the UI.
     bool IsPointerCaptured(int pointerId) const;
-    void Reset();  // forget every pointer (focus loss, tests)
+    void Reset(); // forget every pointer (focus loss, tests)
 
 private:
     struct PointerState {
         PointerEventData data;
         bool down = false;
         bool overUI = false;
-        bool captured = false;      // the current (or just released) press began on UI
+        bool captured = false; // the current (or just released) press began on UI
         bool releasedThisFrame = false;
         Engine::Handle<Engine::GameObject> enter, press, rawPress, drag;
         bool seen = false;
@@ -60,7 +60,7 @@ private:
 
     UICanvas& m_canvas;
     PointerState m_primary;
-    std::map<int, FingerState> m_fingers;  // fingers >= 1, for IsPointerOverUI only
+    std::map<int, FingerState> m_fingers; // fingers >= 1, for IsPointerOverUI only
 };
 
 } // namespace Framework

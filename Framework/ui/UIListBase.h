@@ -17,7 +17,7 @@ class UIListBase : public UIWidget, public IUISelectList {
 public:
     using FuncItem = std::function<void(TItem*, int)>;
 
-    Engine::GameObject* itemBase = nullptr;  // template of the items (part of this widget's tree)
+    Engine::GameObject* itemBase = nullptr; // template of the items (part of this widget's tree)
     int32_t dataStartOffset = 0;
     std::function<void(int)> funcOnItemClick;
     std::function<void()> funcOnSelectChange;
@@ -34,10 +34,8 @@ public:
 
     virtual void AdjustItemNum(int n, const std::vector<TData>* datas, FuncItem /*funcItem*/) {
         m_num = n;
-        if (datas)
-            m_datas = *datas;
-        else
-            m_datas.reset();
+        if (datas) m_datas = *datas;
+        else m_datas.reset();
         if (itemBase) itemBase->SetActive(false);
     }
     virtual void UpdateListItem(TItem* item, int i, const FuncItem& func) {

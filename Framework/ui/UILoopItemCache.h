@@ -65,7 +65,7 @@ public:
     void Clear() { m_entries.clear(); }
 
 private:
-    std::vector<std::pair<int, TItem*>> m_entries;  // items are owned by the widget tree
+    std::vector<std::pair<int, TItem*>> m_entries; // items are owned by the widget tree
 };
 
 } // namespace Framework

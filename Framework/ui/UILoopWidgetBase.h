@@ -19,7 +19,7 @@ class UILoopWidgetBase : public UIListBase<TItem, TData> {
 public:
     using typename Base::FuncItem;
 
-    TView* LoopRectView = nullptr;  // on this widget's object
+    TView* LoopRectView = nullptr; // on this widget's object
 
     TItem* GetItem(int index) override { return m_itemCache.FindShown(index); }
     std::vector<TItem*> GetItemList() const { return m_itemCache.Items(); }
@@ -43,8 +43,7 @@ protected:
         Engine::GameObject* go = this->gameObject();
         LoopRectView = go ? go->template GetComponent<TView>() : nullptr;
         if (!LoopRectView) {
-            Log::Error("UI {0}: no {1} on {2}", this->Name(), TView::kTypeName,
-                       go ? go->GetTransform()->GetPath() : "?");
+            Log::Error("UI {0}: no {1} on {2}", this->Name(), TView::kTypeName, go ? go->GetTransform()->GetPath() : "?");
             return;
         }
         InitView(*LoopRectView);

@@ -44,7 +44,8 @@ bool UIModule::Initialize(bool installFrameHooks) {
         scaler->minPointsPerUnit = UIReference::MinPointsPerUnit;
         m_root = root;
         for (int i = 0; i < static_cast<int>(UILayer::Count); ++i) {
-            Engine::GameObject* layer = Engine::GameObject::Create(UILayerName(static_cast<UILayer>(i)), root->GetTransform());
+            Engine::GameObject* layer = Engine::GameObject::Create(UILayerName(static_cast<UILayer>(i)),
+                                                                   root->GetTransform());
             RectTransform::Of(layer)->Stretch();
             m_layers[i] = layer;
         }
@@ -54,9 +55,8 @@ bool UIModule::Initialize(bool installFrameHooks) {
         auto& app = Engine::Application::Instance();
         using Engine::Phase;
         m_hooks.push_back(app.AddCallback(Phase::EarlyUpdate, [this] { ProcessInput(); }));
-        m_hooks.push_back(app.AddCallback(Phase::Frame, [this] {
-            Update(Engine::Application::Instance().Time().unscaledDeltaTime);
-        }));
+        m_hooks.push_back(app.AddCallback(
+            Phase::Frame, [this] { Update(Engine::Application::Instance().Time().unscaledDeltaTime); }));
         m_hooks.push_back(app.AddCallback(Phase::RenderUI, [this] { Render(); }));
     }
     return true;
@@ -77,7 +77,7 @@ void UIModule::Shutdown() {
     if (Engine::GameObject* root = m_root.Get()) Engine::GameObject::Destroy(root);
     m_root.Reset();
     for (auto& l : m_layers) l.Reset();
-    m_safeApplied = {-1.f, -1.f, -1.f, -1.f};  // a new root's layer gets it anew
+    m_safeApplied = {-1.f, -1.f, -1.f, -1.f}; // a new root's layer gets it anew
     m_eventSystem->Reset();
     RemoveHooks();
 }
@@ -214,10 +214,8 @@ void UIModule::StartLoad(UIWindow* w) {
 Task<> UIModule::LoadWindow(UIWindow* w, std::string location) {
     // Ends at the next resumption if the window is closed meanwhile.
     Engine::GameObject* go = co_await w->InstantiateLayoutAsync(location, LayerRoot(w->Layer()));
-    if (go)
-        FinishLoad(w, go);
-    else
-        FailLoad(w, location);
+    if (go) FinishLoad(w, go);
+    else FailLoad(w, location);
 }
 
 void UIModule::FinishLoad(UIWindow* w, Engine::GameObject* go) {
@@ -227,10 +225,8 @@ void UIModule::FinishLoad(UIWindow* w, Engine::GameObject* go) {
     w->Bind(go, {}, nullptr);
     w->m_loaded = true;
     SortLayer(w->Layer());
-    if (w->m_hidden)
-        go->SetActive(false);
-    else
-        StartOpenTransition(w);
+    if (w->m_hidden) go->SetActive(false);
+    else StartOpenTransition(w);
     UpdateCovering();
     ++m_busy;
     w->RunCreate();
@@ -258,17 +254,15 @@ void UIModule::SortLayer(UILayer layer) {
 void UIModule::UpdateCovering() {
     std::vector<UIWindow*> ws = Windows();
     bool covered = false;
-    bool drawnOver = false;  // a full-screen window still fading in lets what is below show
+    bool drawnOver = false; // a full-screen window still fading in lets what is below show
     std::vector<const Engine::GameObject*> skipped;
     m_seenThrough.clear();
     for (auto it = ws.rbegin(); it != ws.rend(); ++it) {
         UIWindow* w = *it;
         w->m_covered = covered;
         if (covered && w->gameObject()) {
-            if (drawnOver)
-                skipped.push_back(w->gameObject());
-            else
-                m_seenThrough.push_back(w->gameObject());  // drawn, but no longer hit
+            if (drawnOver) skipped.push_back(w->gameObject());
+            else m_seenThrough.push_back(w->gameObject()); // drawn, but no longer hit
         }
         if (w->m_loaded && !w->m_hidden && w->FullScreen()) {
             covered = true;
@@ -371,7 +365,7 @@ void UIModule::Update(float dt) {
         const bool wasOpening = m_transitions.HasOpening();
         m_transitions.Update(dt);
         PushFades();
-        if (wasOpening) UpdateCovering();  // a full-screen window done fading hides what is below
+        if (wasOpening) UpdateCovering(); // a full-screen window done fading hides what is below
     }
     for (UIWindow* w : Windows()) {
         if (w->m_closing) continue;
@@ -424,7 +418,7 @@ void UIModule::ProcessInput() {
 
 void UIModule::Render() {
     if (!m_root.Get()) return;
-    CheckFit();  // a window shown after the frame's update
+    CheckFit(); // a window shown after the frame's update
     m_canvas->Rebuild();
     m_canvas->Draw();
 }

@@ -53,7 +53,8 @@ public:
     template <class T>
     void RegisterWindow(const std::string& name, WindowAttribute attribute) {
         m_typeNames[std::type_index(typeid(T))] = name;
-        RegisterWindow(name, [] { return std::unique_ptr<UIWindow>(new T()); }, std::move(attribute));
+        RegisterWindow(
+            name, [] { return std::unique_ptr<UIWindow>(new T()); }, std::move(attribute));
     }
     bool IsRegistered(const std::string& name) const { return m_classes.count(name) != 0; }
     const WindowAttribute* GetAttribute(const std::string& name) const;
@@ -85,18 +86,24 @@ public:
     void CloseUI(const std::string& name);
     void CloseUI(UIWindow* window);
     template <class T>
-    void CloseUI() { CloseUI(NameOf<T>()); }
+    void CloseUI() {
+        CloseUI(NameOf<T>());
+    }
     // Hides it; destroyed once hidden for its hideTimeToClose (real seconds).
     void HideUI(const std::string& name);
     void HideUI(UIWindow* window);
     template <class T>
-    void HideUI() { HideUI(NameOf<T>()); }
+    void HideUI() {
+        HideUI(NameOf<T>());
+    }
     void CloseAll();
 
     // The window of class name that is open (loaded and not hidden), else null.
     UIWindow* GetWindow(const std::string& name) const;
     template <class T>
-    T* GetWindow() const { return static_cast<T*>(GetWindow(NameOf<T>())); }
+    T* GetWindow() const {
+        return static_cast<T*>(GetWindow(NameOf<T>()));
+    }
     bool HasWindow(const std::string& name) const { return GetWindow(name) != nullptr; }
     // The window object whatever its state (loading, hidden), else null.
     UIWindow* FindWindowAnyState(const std::string& name) const;
@@ -165,22 +172,22 @@ private:
     std::unordered_map<std::string, WindowClass> m_classes;
     std::unordered_map<std::type_index, std::string> m_typeNames;
     std::string m_unknownName = "<unregistered window>";
-    std::vector<std::unique_ptr<UIWindow>> m_windows;  // any order; draw order by layer + m_order
-    std::vector<std::unique_ptr<UIWindow>> m_dead;     // closed this frame, freed after callbacks
+    std::vector<std::unique_ptr<UIWindow>> m_windows; // any order; draw order by layer + m_order
+    std::vector<std::unique_ptr<UIWindow>> m_dead;    // closed this frame, freed after callbacks
     Engine::Handle<Engine::GameObject> m_root;
     Engine::Handle<Engine::GameObject> m_layers[static_cast<int>(UILayer::Count)];
     std::unique_ptr<UIEventSystem> m_eventSystem;
     std::unique_ptr<UICanvas> m_canvas;
     ScreenFit m_fit;
-    Engine::Rect m_safeApplied{-1.f, -1.f, -1.f, -1.f};  // the safe area last applied, and its screen
+    Engine::Rect m_safeApplied{-1.f, -1.f, -1.f, -1.f}; // the safe area last applied, and its screen
     Engine::Vector2 m_safeScreen{-1.f, -1.f};
     void ApplySafeArea();
     std::vector<int> m_hooks;
     int m_nextOrder = 1;
     uint64_t m_nextSerial = 1;
-    int m_busy = 0;  // inside window callbacks: defer freeing
+    int m_busy = 0; // inside window callbacks: defer freeing
     UIWindowTransition m_transitions;
-    std::vector<const Engine::GameObject*> m_seenThrough;  // covered, still drawn under a fade-in
+    std::vector<const Engine::GameObject*> m_seenThrough; // covered, still drawn under a fade-in
     bool m_transitionsOn = true;
 };
 

@@ -89,8 +89,8 @@ void CollectLabels(const std::string& window, Engine::Transform* t, const std::s
                    std::vector<UIQuery::Label>& out) {
     Engine::GameObject* go = t->GetGameObject();
     if (!go || go->IsDestroyed() || !go->ActiveInHierarchy()) return;
-    if (auto* text = go->GetComponent<Text>(); text && text->IsEnabled() && !text->GetText().empty() &&
-                                               UIQuery::IsVisible(go))
+    if (auto* text = go->GetComponent<Text>();
+        text && text->IsEnabled() && !text->GetText().empty() && UIQuery::IsVisible(go))
         out.push_back({window, path, text});
     for (int i = 0; i < t->ChildCount(); ++i) {
         Engine::Transform* c = t->GetChild(i);

@@ -17,15 +17,15 @@ namespace Framework {
 class UIWindow;
 
 struct UIElementInfo {
-    bool windowOpen = false;   // a window of the class is loaded and not hidden
-    bool found = false;        // the path exists inside it
-    bool visible = false;      // active, window showing, not faded out, not clipped away
-    Engine::Vector2 screenCenter;  // screen pixels
-    Engine::Rect screenRect;       // screen pixels, y down
-    bool hasText = false;      // a Text or an InputField's text
-    std::string text;          // the plain text as shown (rich-text tags removed)
-    std::string sourceText;    // the same before translation
-    std::string error;         // why not found, one line
+    bool windowOpen = false;      // a window of the class is loaded and not hidden
+    bool found = false;           // the path exists inside it
+    bool visible = false;         // active, window showing, not faded out, not clipped away
+    Engine::Vector2 screenCenter; // screen pixels
+    Engine::Rect screenRect;      // screen pixels, y down
+    bool hasText = false;         // a Text or an InputField's text
+    std::string text;             // the plain text as shown (rich-text tags removed)
+    std::string sourceText;       // the same before translation
+    std::string error;            // why not found, one line
 };
 
 class UIQuery {

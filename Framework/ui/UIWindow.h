@@ -41,9 +41,9 @@ private:
     bool m_hidden = false;
     bool m_covered = false;
     bool m_closing = false;
-    float m_hideTimer = 0.f;     // real seconds since hidden
+    float m_hideTimer = 0.f; // real seconds since hidden
     uint64_t m_loadRequest = 0;
-    int m_order = 0;             // show order inside its layer
+    int m_order = 0; // show order inside its layer
 };
 
 } // namespace Framework

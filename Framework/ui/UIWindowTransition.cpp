@@ -80,14 +80,16 @@ void UIWindowTransition::Update(float dt) {
 
 void UIWindowTransition::Clear() {
     for (auto& e : m_entries)
-        if (Engine::GameObject* go = e.root.Get(); go && e.closing && !go->IsDestroyed()) Engine::GameObject::Destroy(go);
+        if (Engine::GameObject* go = e.root.Get(); go && e.closing && !go->IsDestroyed())
+            Engine::GameObject::Destroy(go);
     m_entries.clear();
     m_fades.clear();
 }
 
 void UIWindowTransition::FinishClosing() {
     for (auto& e : m_entries)
-        if (Engine::GameObject* go = e.root.Get(); go && e.closing && !go->IsDestroyed()) Engine::GameObject::Destroy(go);
+        if (Engine::GameObject* go = e.root.Get(); go && e.closing && !go->IsDestroyed())
+            Engine::GameObject::Destroy(go);
     m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return e.closing; }),
                     m_entries.end());
     RebuildFades();
@@ -103,7 +105,8 @@ bool UIWindowTransition::HasOpening() const {
 }
 
 size_t UIWindowTransition::ClosingCount() const {
-    return static_cast<size_t>(std::count_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return e.closing; }));
+    return static_cast<size_t>(
+        std::count_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return e.closing; }));
 }
 
 void UIWindowTransition::Apply(Entry& e) {
@@ -136,10 +139,8 @@ void UIWindowTransition::RebuildFades() {
         const Engine::GameObject* go = e.root.Get();
         if (!go) continue;
         float a;
-        if (e.closing)
-            a = 1.f - Engine::EaseValue(Engine::Ease::OutQuad, std::min(1.f, e.time / CloseSeconds));
-        else
-            a = Engine::EaseValue(Engine::Ease::OutQuad, std::min(1.f, e.time / OpenSeconds));
+        if (e.closing) a = 1.f - Engine::EaseValue(Engine::Ease::OutQuad, std::min(1.f, e.time / CloseSeconds));
+        else a = Engine::EaseValue(Engine::Ease::OutQuad, std::min(1.f, e.time / OpenSeconds));
         m_fades.push_back({go, a, !e.closing});
     }
 }

@@ -19,8 +19,8 @@ class UIWindowTransition {
 public:
     static constexpr float OpenSeconds = 0.2f;
     static constexpr float CloseSeconds = 0.14f;
-    static constexpr float OpenFromScale = 0.92f;  // FadeScale openings grow from this
-    static constexpr float CloseToScale = 0.94f;   // and closings shrink to this
+    static constexpr float OpenFromScale = 0.92f; // FadeScale openings grow from this
+    static constexpr float CloseToScale = 0.94f;  // and closings shrink to this
 
     enum class Style { Fade, FadeScale };
 

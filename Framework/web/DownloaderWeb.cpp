@@ -24,20 +24,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr size_t kParallel = 6;  // what browsers allow per origin over HTTP/1.1
+constexpr size_t kParallel = 6; // what browsers allow per origin over HTTP/1.1
 
 struct Transfer {
     size_t file = 0;
     int attempt = 0;
     std::unique_ptr<WebFetch> fetch;
     uint64_t lastBytes = 0;
-    double lastMoved = 0.0;  // ms, emscripten_get_now
+    double lastMoved = 0.0; // ms, emscripten_get_now
 };
 
 struct State {
-    size_t next = 0;  // first file not started
+    size_t next = 0; // first file not started
     std::vector<Transfer> inFlight;
-    std::vector<bool> done;  // per file: verified and in place
+    std::vector<bool> done; // per file: verified and in place
 };
 
 // Per downloader; the class's layout is shared with the desktop build.
@@ -75,14 +75,15 @@ bool WriteVerified(const std::string& finalPath, const std::string& bytes, std::
 
 Downloader::Downloader(std::vector<AssetInfo> files, DownloaderOptions options)
     : m_files(std::move(files)), m_options(std::move(options)) {
-    for (const AssetInfo& a : m_files) m_totalBytes = a.size > UINT64_MAX - m_totalBytes ? UINT64_MAX : m_totalBytes + a.size;
+    for (const AssetInfo& a : m_files)
+        m_totalBytes = a.size > UINT64_MAX - m_totalBytes ? UINT64_MAX : m_totalBytes + a.size;
     if (m_options.attemptsPerFile < 1) m_options.attemptsPerFile = 1;
 }
 
-Downloader::~Downloader() { States().erase(this); }  // aborts what is in flight
+Downloader::~Downloader() { States().erase(this); } // aborts what is in flight
 
 uint64_t Downloader::AvailableBytes(const std::string&) {
-    return UINT64_MAX;  // the browser's storage quota is not known up front
+    return UINT64_MAX; // the browser's storage quota is not known up front
 }
 
 bool Downloader::IsWaitingFor(const std::string& assetName) const {
@@ -112,7 +113,8 @@ void Downloader::BeginDownload() {
 void Downloader::CancelDownload() {
     m_cancel.store(true);
     States().erase(this);
-    if (m_status == DownloaderStatus::Downloading || m_status == DownloaderStatus::None) m_status = DownloaderStatus::Cancelled;
+    if (m_status == DownloaderStatus::Downloading || m_status == DownloaderStatus::None)
+        m_status = DownloaderStatus::Cancelled;
 }
 
 // Moves the transfers on: starts files up to the parallel limit, checks the answers
@@ -133,7 +135,7 @@ void Downloader::Run() {
         m_failed = true;
         m_failedFile = info.name;
         m_failedError = error;
-        st.inFlight.clear();  // aborts the others
+        st.inFlight.clear(); // aborts the others
         m_finished.store(true);
     };
     if (m_options.servers.empty() && !m_files.empty()) {
@@ -180,7 +182,7 @@ void Downloader::Run() {
                 error = "\"" + info.name + "\" does not match its size and SHA-256 in the manifest";
                 attemptFailed = true;
             } else if (!WriteVerified(SafeJoin(m_options.targetDir, info.path), r.body, error)) {
-                fail(info, error);  // a local problem: another attempt would not help
+                fail(info, error); // a local problem: another attempt would not help
                 return;
             }
         }

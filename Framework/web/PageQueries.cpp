@@ -31,7 +31,11 @@ nlohmann::json Element(const std::string& window, const std::string& path) {
     ScriptElement e;
     std::string error;
     if (!ui->FindElement(window, path, e, error)) return Fail(error);
-    return {{"ok", true}, {"visible", e.visible}, {"x", e.screenCentre.x}, {"y", e.screenCentre.y}, {"text", e.text},
+    return {{"ok", true},
+            {"visible", e.visible},
+            {"x", e.screenCentre.x},
+            {"y", e.screenCentre.y},
+            {"text", e.text},
             {"rect", {e.screenRect.x, e.screenRect.y, e.screenRect.width, e.screenRect.height}}};
 }
 
@@ -80,16 +84,28 @@ const char* PageQueries::Answer(const char* what, const char* a, const char* b) 
     else if (w == "aim") j = Aim();
     else if (w == "screen") {
         const ScreenFit& fit = UIModule::Instance().Fit();
-        j = {{"ok", true}, {"width", Engine::Screen::Width()}, {"height", Engine::Screen::Height()},
-             {"safe", {Engine::Screen::SafeArea().x, Engine::Screen::SafeArea().y, Engine::Screen::SafeArea().width,
-                       Engine::Screen::SafeArea().height}},
-             {"frame", Engine::Application::Instance().Time().frameCount}, {"fits", fit.Fits()}, {"smallestText", fit.SmallestTextPoints()}, {"smallestTextPath", fit.SmallestTextPath()}, {"offender", fit.Offender()}};
+        j = {{"ok", true},
+             {"width", Engine::Screen::Width()},
+             {"height", Engine::Screen::Height()},
+             {"safe",
+              {Engine::Screen::SafeArea().x, Engine::Screen::SafeArea().y, Engine::Screen::SafeArea().width,
+               Engine::Screen::SafeArea().height}},
+             {"frame", Engine::Application::Instance().Time().frameCount},
+             {"fits", fit.Fits()},
+             {"smallestText", fit.SmallestTextPoints()},
+             {"smallestTextPath", fit.SmallestTextPath()},
+             {"offender", fit.Offender()}};
     } else if (w == "render") {
         // The world's drawn size beside the output's: the world may be scaled, the UI never.
         Engine::Renderer& r = Engine::Renderer::Instance();
-        j = {{"ok", true}, {"scale", r.WorldScale()}, {"worldWidth", r.WorldWidth()}, {"worldHeight", r.WorldHeight()},
-             {"width", Engine::Screen::Width()}, {"height", Engine::Screen::Height()},
-             {"sprites", r.Stats().spritesDrawn}, {"texts", r.Stats().textsDrawn},
+        j = {{"ok", true},
+             {"scale", r.WorldScale()},
+             {"worldWidth", r.WorldWidth()},
+             {"worldHeight", r.WorldHeight()},
+             {"width", Engine::Screen::Width()},
+             {"height", Engine::Screen::Height()},
+             {"sprites", r.Stats().spritesDrawn},
+             {"texts", r.Stats().textsDrawn},
              {"primitives", r.Stats().primitivesDrawn}};
     } else if (w == "log") {
         // A line in the game's log: how a test tells a waiting script what it did.

@@ -72,10 +72,23 @@ private:
         for (int i = 0; i < 64; ++i) {
             const uint32_t t1 = h + (Rotr(e, 6) ^ Rotr(e, 11) ^ Rotr(e, 25)) + ((e & f) ^ (~e & g)) + kK[i] + w[i];
             const uint32_t t2 = (Rotr(a, 2) ^ Rotr(a, 13) ^ Rotr(a, 22)) + ((a & b) ^ (a & c) ^ (b & c));
-            h = g; g = f; f = e; e = d + t1; d = c; c = b; b = a; a = t1 + t2;
+            h = g;
+            g = f;
+            f = e;
+            e = d + t1;
+            d = c;
+            c = b;
+            b = a;
+            a = t1 + t2;
         }
-        m_h[0] += a; m_h[1] += b; m_h[2] += c; m_h[3] += d;
-        m_h[4] += e; m_h[5] += f; m_h[6] += g; m_h[7] += h;
+        m_h[0] += a;
+        m_h[1] += b;
+        m_h[2] += c;
+        m_h[3] += d;
+        m_h[4] += e;
+        m_h[5] += f;
+        m_h[6] += g;
+        m_h[7] += h;
     }
 
     uint32_t m_h[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
@@ -84,7 +97,9 @@ private:
     uint64_t m_length = 0;
 };
 
-struct FileClose { void operator()(FILE* f) const { std::fclose(f); } };
+struct FileClose {
+    void operator()(FILE* f) const { std::fclose(f); }
+};
 
 } // namespace
 
@@ -96,12 +111,18 @@ std::string Sha256::Hex(const void* data, size_t size) {
 
 bool Sha256::FileHex(const std::string& path, std::string& hexOut, std::string& error) {
     std::unique_ptr<FILE, FileClose> f(std::fopen(path.c_str(), "rb"));
-    if (!f) { error = "cannot open " + path; return false; }
+    if (!f) {
+        error = "cannot open " + path;
+        return false;
+    }
     Digest d;
     uint8_t buf[64 * 1024];
     size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) d.Update(buf, n);
-    if (std::ferror(f.get())) { error = "read error in " + path; return false; }
+    if (std::ferror(f.get())) {
+        error = "read error in " + path;
+        return false;
+    }
     hexOut = d.FinishHex();
     return true;
 }

@@ -43,7 +43,7 @@ WebFetch::WebFetch(const std::string& url, float timeoutSeconds, uint64_t maxByt
 WebFetch::~WebFetch() {
     if (!m_fetch) return;
     Live().erase(m_fetch);
-    emscripten_fetch_close(m_fetch);  // aborts a transfer still running
+    emscripten_fetch_close(m_fetch); // aborts a transfer still running
 }
 
 void WebFetch::OnSuccess(emscripten_fetch_t* f) {

@@ -8,7 +8,7 @@ namespace Framework {
 
 namespace {
 uint64_t g_started = 0;
-constexpr uint64_t kMaxTextBytes = 64ull << 20;  // as on the desktop
+constexpr uint64_t kMaxTextBytes = 64ull << 20; // as on the desktop
 } // namespace
 
 WebRequest::WebRequest(std::string url, float timeoutSeconds) : m_url(std::move(url)) {
@@ -16,7 +16,7 @@ WebRequest::WebRequest(std::string url, float timeoutSeconds) : m_url(std::move(
     m_fetch = new WebFetch(m_url, timeoutSeconds, kMaxTextBytes);
 }
 
-WebRequest::~WebRequest() { delete m_fetch; }  // aborts a running transfer
+WebRequest::~WebRequest() { delete m_fetch; } // aborts a running transfer
 
 bool WebRequest::IsDone() const {
     if (!m_done.load() && m_fetch->Done()) {

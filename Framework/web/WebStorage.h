@@ -8,7 +8,7 @@ namespace Framework {
 
 class WebStorage {
 public:
-    static const char* MountPoint();  // "/persist"
+    static const char* MountPoint(); // "/persist"
     // Starts (or queues) the copy of the persistent folder to IndexedDB.
     static void Flush();
 };

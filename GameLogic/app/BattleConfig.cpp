@@ -58,11 +58,21 @@ const Map* MapRow(int32_t id) {
     if (g_ExtraMap && g_ExtraMap->ID == id) return g_ExtraMap.get();
     return Row<TbMap>([]() -> const TbMap& { return T().TbMap(); }, id);
 }
-const Planet* PlanetRow(int32_t id) { return Row<TbPlanet>([]() -> const TbPlanet& { return T().TbPlanet(); }, id); }
-const Race* RaceRow(int32_t id) { return Row<TbRace>([]() -> const TbRace& { return T().TbRace(); }, id); }
-const Being* BeingRow(int32_t id) { return Row<TbBeing>([]() -> const TbBeing& { return T().TbBeing(); }, id); }
-const Ship* ShipRow(int32_t id) { return Row<TbShip>([]() -> const TbShip& { return T().TbShip(); }, id); }
-const Skin* SkinRow(int32_t id) { return Row<TbSkin>([]() -> const TbSkin& { return T().TbSkin(); }, id); }
+const Planet* PlanetRow(int32_t id) {
+    return Row<TbPlanet>([]() -> const TbPlanet& { return T().TbPlanet(); }, id);
+}
+const Race* RaceRow(int32_t id) {
+    return Row<TbRace>([]() -> const TbRace& { return T().TbRace(); }, id);
+}
+const Being* BeingRow(int32_t id) {
+    return Row<TbBeing>([]() -> const TbBeing& { return T().TbBeing(); }, id);
+}
+const Ship* ShipRow(int32_t id) {
+    return Row<TbShip>([]() -> const TbShip& { return T().TbShip(); }, id);
+}
+const Skin* SkinRow(int32_t id) {
+    return Row<TbSkin>([]() -> const TbSkin& { return T().TbSkin(); }, id);
+}
 
 const std::vector<const Race*>& Races() {
     return List<TbRace>([]() -> const TbRace& { return T().TbRace(); });

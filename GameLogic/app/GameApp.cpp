@@ -86,8 +86,7 @@ void GameApp::LateUpdate() {
 }
 
 void GameApp::OnDestroy() {
-    for (size_t i = 0, n = _listLogicMgr.size(); i < n && i < _listLogicMgr.size(); ++i)
-        _listLogicMgr[i]->OnDestroy();
+    for (size_t i = 0, n = _listLogicMgr.size(); i < n && i < _listLogicMgr.size(); ++i) _listLogicMgr[i]->OnDestroy();
 }
 
 void GameApp::OnApplicationPause(bool isPause) {
@@ -101,9 +100,15 @@ void GameApp::RegisterEngineHooks() {
     // The handlers reach GameApp through Instance() at call time, so a released
     // GameApp is never called through a stale pointer.
     m_HookIds = {
-        hooks.AddUpdateListener([] { if (IsValid()) Instance().Update(); }),
-        hooks.AddFixedUpdateListener([] { if (IsValid()) Instance().FixedUpdate(); }),
-        hooks.AddLateUpdateListener([] { if (IsValid()) Instance().LateUpdate(); }),
+        hooks.AddUpdateListener([] {
+            if (IsValid()) Instance().Update();
+        }),
+        hooks.AddFixedUpdateListener([] {
+            if (IsValid()) Instance().FixedUpdate();
+        }),
+        hooks.AddLateUpdateListener([] {
+            if (IsValid()) Instance().LateUpdate();
+        }),
         // The host goes away however the run ends (window closed, signal, frame or
         // script limit): the running level is destroyed first, while the views and
         // services it reaches still exist.
@@ -112,8 +117,12 @@ void GameApp::RegisterEngineHooks() {
             Instance().FinishGameLogic();
             Instance().OnDestroy();
         }),
-        hooks.AddDrawGizmosListener([] { if (IsValid()) Instance().OnDrawGizmos(); }),
-        hooks.AddApplicationPauseListener([](bool pause) { if (IsValid()) Instance().OnApplicationPause(pause); }),
+        hooks.AddDrawGizmosListener([] {
+            if (IsValid()) Instance().OnDrawGizmos();
+        }),
+        hooks.AddApplicationPauseListener([](bool pause) {
+            if (IsValid()) Instance().OnApplicationPause(pause);
+        }),
     };
     if (Hooks().InstallHiddenPause) Hooks().InstallHiddenPause();
 }

@@ -60,10 +60,10 @@ void GamePlayManager::GameLaunch() {
         const auto& store = Framework::SettingsStore::Instance();
         if (!store.KeptAsidePath().empty()) {
             const std::string kept = std::filesystem::path(store.KeptAsidePath()).filename().string();
-            Tip(Framework::Log::Format(Framework::Tr(store.RestoredPrevious()
-                                                         ? N_("存档无法读取，已恢复上一次的存档；原文件已另存为{0}")
-                                                         : N_("存档无法读取，已从新存档开始；原文件已另存为{0}")),
-                                       kept));
+            Tip(Framework::Log::Format(
+                Framework::Tr(store.RestoredPrevious() ? N_("存档无法读取，已恢复上一次的存档；原文件已另存为{0}")
+                                                       : N_("存档无法读取，已从新存档开始；原文件已另存为{0}")),
+                kept));
         }
         if (store.IsReadOnly()) Tip(N_("数据文件夹无法写入，本次进度不会保存"));
         if (m_Player->SavesBlocked()) Tip(N_("存档无法读取，本次进度不会保存"));
@@ -141,7 +141,7 @@ void GamePlayManager::GameExit() {
 }
 
 void GamePlayManager::AllocateReward(int32_t num, int32_t itemID) {
-    (void)itemID;  // rewards are always money
+    (void)itemID; // rewards are always money
     if (num != 0 && m_Player) m_Player->GainMoney(num);
 }
 

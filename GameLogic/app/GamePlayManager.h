@@ -19,7 +19,7 @@ public:
     struct SessionHooks {
         // Loads "StartMenu" as the single scene; calls `done` when it is loaded.
         std::function<void(const char* scene, std::function<void()> done)> LoadScene;
-        std::function<void(const char* music)> PlayMusic;  // music channel, looping
+        std::function<void(const char* music)> PlayMusic; // music channel, looping
         std::function<void()> OpenStartMenu;
         // InitGameSystem, in this order.
         std::function<void()> HandBookInit, ScienceTreeInit, TipsInit, GuideInit, LevelManagerInit, RedNoteLoad;

@@ -17,14 +17,10 @@ IBattleUI* BattleContext::BattleUIEvents() const { return GameLogic::BattleUIEve
 ICommonLogic* BattleContext::CommonEvents() const { return GameLogic::CommonEvents(Events); }
 
 BattleContext BattleContext::Process() {
-    return BattleContext{GamePlayManager::Instance(),
-                         Framework::SettingsStore::Instance(),
-                         PoolManager::Instance(),
-                         BattleTimers(Framework::TimerService::Instance()),
-                         Framework::EventBus::Instance(),
-                         Framework::FsmService::Instance(),
-                         GameBase::CodeTypes::Instance(),
-                         Engine::Application::Instance()};
+    return BattleContext{GamePlayManager::Instance(),     Framework::SettingsStore::Instance(),
+                         PoolManager::Instance(),         BattleTimers(Framework::TimerService::Instance()),
+                         Framework::EventBus::Instance(), Framework::FsmService::Instance(),
+                         GameBase::CodeTypes::Instance(), Engine::Application::Instance()};
 }
 
 } // namespace GameLogic

@@ -40,7 +40,10 @@ public:
         std::memcpy(key, &method, sizeof(method));
         NotificationListener* t = target;
         for (Entry& e : m_Entries)
-            if (e.target == t && std::memcmp(e.method, key, kMethodBytes) == 0) { Kill(e); return; }
+            if (e.target == t && std::memcmp(e.method, key, kMethodBytes) == 0) {
+                Kill(e);
+                return;
+            }
     }
     // Plain callbacks (views, tests); the returned id removes them.
     int AddCallback(std::function<void(Args...)> fn) {
@@ -52,7 +55,10 @@ public:
     }
     void RemoveCallback(int id) {
         for (Entry& e : m_Entries)
-            if (e.id == id) { Kill(e); return; }
+            if (e.id == id) {
+                Kill(e);
+                return;
+            }
     }
 
     void Invoke(Args... args) {
@@ -62,7 +68,7 @@ public:
             Entry& e = m_Entries[i];
             if (e.target) e.thunk(e.target, e.method, args...);
             else if (e.id != 0) {
-                auto fn = e.fn;  // the entry may move while it runs
+                auto fn = e.fn; // the entry may move while it runs
                 fn(args...);
             }
         }
@@ -70,16 +76,19 @@ public:
     }
 
     size_t Count() const {
-        return static_cast<size_t>(std::count_if(m_Entries.begin(), m_Entries.end(),
-                                                 [](const Entry& e) { return e.target || e.id; }));
+        return static_cast<size_t>(
+            std::count_if(m_Entries.begin(), m_Entries.end(), [](const Entry& e) { return e.target || e.id; }));
     }
     void Clear() {
-        if (m_Depth > 0) { for (Entry& e : m_Entries) Kill(e); return; }
+        if (m_Depth > 0) {
+            for (Entry& e : m_Entries) Kill(e);
+            return;
+        }
         m_Entries.clear();
     }
 
 private:
-    static constexpr size_t kMethodBytes = 2 * sizeof(void (NotificationListener::*)());
+    static constexpr size_t kMethodBytes = 2 * sizeof(void(NotificationListener::*)());
     using ThunkFn = void (*)(NotificationListener*, const unsigned char*, Args...);
     // Calls the stored member pointer on the subscriber's own type.
     template <class C>
@@ -102,9 +111,9 @@ private:
         else m_Dead = true;
     }
     void Compact() {
-        m_Entries.erase(std::remove_if(m_Entries.begin(), m_Entries.end(),
-                                       [](const Entry& e) { return !e.target && e.id == 0; }),
-                        m_Entries.end());
+        m_Entries.erase(
+            std::remove_if(m_Entries.begin(), m_Entries.end(), [](const Entry& e) { return !e.target && e.id == 0; }),
+            m_Entries.end());
         m_Dead = false;
     }
 

@@ -17,9 +17,9 @@ class Race;
 class BattleServices {
 public:
     static IBattleEntities* Entities() { return s_Entities; }
-    static void SetEntities(IBattleEntities* entities) { s_Entities = entities; }  // not owned
+    static void SetEntities(IBattleEntities* entities) { s_Entities = entities; } // not owned
     static IBattleInput* Input() { return s_Input; }
-    static void SetInput(IBattleInput* input) { s_Input = input; }  // not owned
+    static void SetInput(IBattleInput* input) { s_Input = input; } // not owned
 
     // Next UID: starts at 0, +1 per object, never reset (the entity manager's GenerateUID
     // forwards here).
@@ -27,9 +27,9 @@ public:
     static int32_t PeekUID() { return s_UID; }
 
     // Optional hooks; empty ones are skipped.
-    static inline std::function<void(Race&)> ActiveAllScience;       // player race built
-    static inline std::function<void(Level&)> BuildLevelBackground;  // star field sized to the level
-    static inline std::function<void()> LaunchCamera;                // battle camera starts
+    static inline std::function<void(Race&)> ActiveAllScience;      // player race built
+    static inline std::function<void(Level&)> BuildLevelBackground; // star field sized to the level
+    static inline std::function<void()> LaunchCamera;               // battle camera starts
     // A short note shown at a planet for a moment (why a launch was refused); the
     // text is a source text, translated where it is shown.
     static inline std::function<void(int32_t planetUID, const char* text)> ShowPlanetNote;

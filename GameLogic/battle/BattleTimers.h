@@ -19,9 +19,15 @@ public:
     int32_t Add(float seconds, bool repeat, std::function<void()> fn) const {
         return m_Service ? m_Service->AddTimer(std::move(fn), seconds, repeat, false) : 0;
     }
-    void Stop(int32_t id) const { if (id && m_Service) m_Service->StopTimer(id); }
-    void Resume(int32_t id) const { if (id && m_Service) m_Service->ResumeTimer(id); }
-    void Remove(int32_t id) const { if (id && m_Service) m_Service->RemoveTimer(id); }
+    void Stop(int32_t id) const {
+        if (id && m_Service) m_Service->StopTimer(id);
+    }
+    void Resume(int32_t id) const {
+        if (id && m_Service) m_Service->ResumeTimer(id);
+    }
+    void Remove(int32_t id) const {
+        if (id && m_Service) m_Service->RemoveTimer(id);
+    }
 
 private:
     Framework::TimerService* m_Service = nullptr;

@@ -21,7 +21,7 @@ struct Vec3 {
 inline float Distance(const Vec3& a, const Vec3& b) { return (a - b).Magnitude(); }
 
 struct Quat {
-    float x = 0.f, y = 0.f, z = 0.f, w = 1.f;  // identity
+    float x = 0.f, y = 0.f, z = 0.f, w = 1.f; // identity
     static Quat FromZDegrees(float degrees) {
         const float half = degrees * 3.14159265358979f / 360.f;
         return {0.f, 0.f, std::sin(half), std::cos(half)};

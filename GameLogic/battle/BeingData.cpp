@@ -21,7 +21,7 @@ void BeingData::Reset(int32_t uid, int32_t configID, const Race& race) {
     CurHP = row ? row->HP : 0;
     Speed = row ? row->Speed : 0.f;
     GrowSpeed = row ? row->GrowSpeed : 0.f;
-    if (row) SpriteName.assign(row->Sprite);  // keeps the string's capacity
+    if (row) SpriteName.assign(row->Sprite); // keeps the string's capacity
     else SpriteName.clear();
 }
 

@@ -10,10 +10,10 @@ namespace GameLogic {
 
 class CrewDrag {
 public:
-    static constexpr float kReferenceShortSide = 540.f;  // the screen the pixels below are for
-    static constexpr float kDeadPixels = 36.f;    // from the centre: no crew
-    static constexpr float kRangePixels = 160.f;  // one being at its start, all but one at its end
-    static constexpr float kAllGapPixels = 28.f;  // past the range by this much: the "all" mark
+    static constexpr float kReferenceShortSide = 540.f; // the screen the pixels below are for
+    static constexpr float kDeadPixels = 36.f;          // from the centre: no crew
+    static constexpr float kRangePixels = 160.f;        // one being at its start, all but one at its end
+    static constexpr float kAllGapPixels = 28.f;        // past the range by this much: the "all" mark
 
     // Pixels of this screen per reference pixel (its shorter side over 540, at least 0.5).
     static float Density(float screenWidth, float screenHeight);

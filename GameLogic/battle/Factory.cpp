@@ -44,7 +44,7 @@ void Factory::PauseFactory() {
 }
 
 void Factory::ResumeFactory() {
-    if (!m_TimerID) return;  // never launched (still building): nothing to resume
+    if (!m_TimerID) return; // never launched (still building): nothing to resume
     m_Timers.Resume(m_TimerID);
     m_Running = true;
 }

@@ -40,7 +40,7 @@ private:
 
     Planet* m_Planet;
     Race* m_Race;
-    BattleTimers m_Timers;  // kept past DestroyFactory, which forgets the race
+    BattleTimers m_Timers; // kept past DestroyFactory, which forgets the race
     float m_Angle;
     int32_t m_TimerID = 0;
     bool m_Running = false;

@@ -43,19 +43,22 @@ public:
 class IBattleInput {
 public:
     virtual ~IBattleInput() = default;
-    virtual bool GetPointerDown() = 0;  // pressed this frame
-    virtual bool GetPointerUp() = 0;    // released this frame
+    virtual bool GetPointerDown() = 0; // pressed this frame
+    virtual bool GetPointerUp() = 0;   // released this frame
     // The press accepted for 2D objects this frame (not over UI, input not locked) that
     // hit a planet view: its planet UID. False otherwise.
     virtual bool GetMouseClickDown2DPlanet(int& planetUID) = 0;
-    virtual Vec3 GetPointerWorldPosition() = 0;  // z = 0
+    virtual Vec3 GetPointerWorldPosition() = 0; // z = 0
     // The back action this frame: Esc, the right mouse button or the system back.
     virtual bool GetBackDown() { return false; }
     // The primary pointer is over the user interface (a tap there is not the battle's).
     virtual bool IsPointerOverUI() { return false; }
     // The planet whose view is under the primary pointer this frame (pressed or not):
     // a release there aims the launch at it. False when none (or not told).
-    virtual bool GetPlanetUnderPointer(int& planetUID) { (void)planetUID; return false; }
+    virtual bool GetPlanetUnderPointer(int& planetUID) {
+        (void)planetUID;
+        return false;
+    }
 };
 
 } // namespace GameLogic

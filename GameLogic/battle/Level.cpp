@@ -52,9 +52,9 @@ bool Level::IsLive(uint64_t serial) {
 
 const std::vector<std::string>& Level::StateNames() {
     static const std::vector<std::string> names = {
-        "GameLogic.LevelStart",        "GameLogic.LevelFinish",       "GameLogic.GamePlay_Pause",
-        "GameLogic.SelectPlanetState", "GameLogic.LaunchShipState",   "GameLogic.Guide_Introduce1",
-        "GameLogic.Guide_LoadCrew",    "GameLogic.Guide_LaunchShip",  "GameLogic.Guide_OccupyPlanet",
+        "GameLogic.LevelStart",         "GameLogic.LevelFinish",      "GameLogic.GamePlay_Pause",
+        "GameLogic.SelectPlanetState",  "GameLogic.LaunchShipState",  "GameLogic.Guide_Introduce1",
+        "GameLogic.Guide_LoadCrew",     "GameLogic.Guide_LaunchShip", "GameLogic.Guide_OccupyPlanet",
         "GameLogic.Guide_WinCondition", "GameLogic.Guide_Introduce2", "GameLogic.Guide_Introduce3"};
     return names;
 }
@@ -147,8 +147,8 @@ void Level::BuildRandomPlanetMap(int remaining, std::function<void()> next) {
     const float size = (*pick)->Size > 0.f ? (*pick)->Size : 2.f;
     const Vec3 drawn = GetRandomPos();
     bool clear = true;
-    const Vec2 at = RandomPlacement::Place({drawn.x, drawn.y}, RandomPlacement::Reach(size, (*pick)->Radius), LevelRange(),
-                                           placed, &clear);
+    const Vec2 at = RandomPlacement::Place({drawn.x, drawn.y}, RandomPlacement::Reach(size, (*pick)->Radius),
+                                           LevelRange(), placed, &clear);
     if (!clear) Framework::Log::Warning("关卡 {0} 的随机星球找不到空位，放在最宽敞处", ConfigID);
     Planet* planet = CreatePlanet((*pick)->ID, {at.x, at.y, 0.f});
     const uint64_t serial = m_Serial;
@@ -168,8 +168,7 @@ void Level::FinishBuild() {
     }
     // Home planets: the k-th race gets the k-th planet.
     const auto& planets = m_PlanetSet.Entries();
-    if (planets.size() < m_RaceSet.size())
-        Framework::Log::Error("关卡{0}的星球数少于种族数", ConfigID);
+    if (planets.size() < m_RaceSet.size()) Framework::Log::Error("关卡{0}的星球数少于种族数", ConfigID);
     // Snapshot: a race may not yet own anything, but nothing removes races here.
     std::vector<Race*> races;
     for (auto& [id, race] : m_RaceSet) races.push_back(race.get());
@@ -188,7 +187,9 @@ void Level::SetAI() {
     for (auto& [id, race] : m_RaceSet) {
         if (Player::IsPlayerRace(race->ConfigID)) continue;
         switch (m_Difficulty) {
-        case OpponentDifficulty::Easy: m_AIList.push_back(std::make_unique<SimpleAI>(race.get(), Difficulty::kEasyPace)); break;
+        case OpponentDifficulty::Easy:
+            m_AIList.push_back(std::make_unique<SimpleAI>(race.get(), Difficulty::kEasyPace));
+            break;
         case OpponentDifficulty::Hard: m_AIList.push_back(std::make_unique<PlanningAI>(race.get())); break;
         case OpponentDifficulty::Normal: m_AIList.push_back(std::make_unique<SimpleAI>(race.get())); break;
         }
@@ -346,10 +347,10 @@ void Level::OnShipIsLand(int32_t shipUID, int32_t planetUID) {
 }
 
 void Level::OnBeingIsCollide(int32_t beingUID, int32_t otherBeingUID) {
-    if (beingUID >= otherBeingUID) return;  // the mirrored report
+    if (beingUID >= otherBeingUID) return; // the mirrored report
     Being* a = FindBeing(beingUID);
     Being* b = FindBeing(otherBeingUID);
-    if (!a || !b) return;  // one of them has already left: a stale contact
+    if (!a || !b) return; // one of them has already left: a stale contact
     // Each raise may end either being; the other is looked up again before it is told.
     if (a->GetRace() == b->GetRace()) {
         a->OnBeingCollide.Invoke(b);
@@ -566,7 +567,7 @@ void Level::UpdateLevel(float deltaTime) {
         deltaTime = app.IsRunning() ? app.Time().deltaTime : 1.f / 60.f;
     }
     m_FrameDelta = deltaTime;
-    if (IsPaused()) return;  // whoever ticks, a held battle does not advance
+    if (IsPaused()) return; // whoever ticks, a held battle does not advance
     // Beings and ships removed during the last frame go back to the pool now.
     PoolManager& pool = m_Context.Pool;
     for (auto& being : m_ParkedBeings) pool.PushObject(std::move(being));
@@ -634,9 +635,7 @@ bool Level::CheckIskWin() const {
     return true;
 }
 
-bool Level::IsOnlyPlayer() const {
-    return m_RaceSet.size() == 1 && Player::IsPlayerRace(m_RaceSet.front().first);
-}
+bool Level::IsOnlyPlayer() const { return m_RaceSet.size() == 1 && Player::IsPlayerRace(m_RaceSet.front().first); }
 
 Planet* Level::GetPlayerInitPlanet() const {
     Race* player = FindRace(Player::GetPlayerRaceCfgID());
@@ -646,7 +645,8 @@ Planet* Level::GetPlayerInitPlanet() const {
 bool Level::IsLastLevel() const {
     // A level outside the table (a quick battle) leads to no next level either.
     const auto& levels = BattleConfig::Levels();
-    if (std::none_of(levels.begin(), levels.end(), [this](const auto* row) { return row->ID == ConfigID; })) return true;
+    if (std::none_of(levels.begin(), levels.end(), [this](const auto* row) { return row->ID == ConfigID; }))
+        return true;
     return levels.back()->ID == ConfigID;
 }
 
@@ -671,8 +671,11 @@ Planet* Level::NearestWhere(Vec3 position, Pred pred) const {
     for (const auto& [uid, planet] : m_PlanetSet.Entries()) {
         Planet* p = planet.get();
         if (!pred(p)) continue;
-        const float d = DistanceTo(p, position);  // the first of equals wins, as a stable sort would give
-        if (!best || d < bestDist) { best = p; bestDist = d; }
+        const float d = DistanceTo(p, position); // the first of equals wins, as a stable sort would give
+        if (!best || d < bestDist) {
+            best = p;
+            bestDist = d;
+        }
     }
     return best;
 }
@@ -699,7 +702,10 @@ Vec3 Level::GetFarthestPlanetPos(Vec3 position) const {
     float bestDist = 0.f;
     for (const auto& [uid, planet] : m_PlanetSet.Entries()) {
         const float d = DistanceTo(planet.get(), position);
-        if (!best || d > bestDist) { best = planet.get(); bestDist = d; }
+        if (!best || d > bestDist) {
+            best = planet.get();
+            bestDist = d;
+        }
     }
     return best ? best->Data.Position : Vec3{};
 }

@@ -19,7 +19,8 @@
 #include <vector>
 
 namespace Framework {
-template <class TOwner> class Fsm;
+template <class TOwner>
+class Fsm;
 }
 
 namespace GameLogic {
@@ -61,7 +62,7 @@ public:
     Planet* CreatePlanet(int32_t configID, Vec3 pos);
     // stratNum: spelled as in the design documents.
     Race* CreateRace(int index, int32_t cfgID, int32_t stratNum);
-    Race* AddRace(std::unique_ptr<Race> race);  // registers under its ConfigID
+    Race* AddRace(std::unique_ptr<Race> race); // registers under its ConfigID
     Being* CreateBeing(Race* race);
     HeroBeing* CreateHeroBeing(Race* race);
     Ship* CreateShip(Race* race, Planet* planet);
@@ -187,9 +188,10 @@ private:
     void FinishBuild();
     void SubscribeEvents();
     void UnsubscribeEvents();
-    template <class Pred> Planet* NearestWhere(Vec3 position, Pred pred) const;
-    bool TakeBack();  // the back action this frame, marked as used
-    void AimAtPointer(Planet& from);  // toward the finger, or at the planet under it
+    template <class Pred>
+    Planet* NearestWhere(Vec3 position, Pred pred) const;
+    bool TakeBack();                 // the back action this frame, marked as used
+    void AimAtPointer(Planet& from); // toward the finger, or at the planet under it
     Planet* TapTarget(const Planet& from) const;
     void ResetTapAim();
     void LaunchSelected(Planet& from);
@@ -204,33 +206,33 @@ public:
 private:
     // First: everything below (races, beings, ships, states) may use it while it goes.
     const BattleContext m_Context;
-    Framework::Fsm<Level>* m_FSM = nullptr;  // owned by the state-machine service
+    Framework::Fsm<Level>* m_FSM = nullptr; // owned by the state-machine service
     std::vector<std::unique_ptr<IOpponent>> m_AIList;
     OpponentDifficulty m_Difficulty = OpponentDifficulty::Normal;
     UidMap<Planet> m_PlanetSet;
     uint64_t m_BackUsedFrame = 0;
-    std::vector<std::pair<int32_t, std::unique_ptr<Race>>> m_RaceSet;  // insertion order
+    std::vector<std::pair<int32_t, std::unique_ptr<Race>>> m_RaceSet; // insertion order
     UidMap<Being> m_BeingSet;
     UidMap<Ship> m_ShipSet;
 
     std::vector<std::unique_ptr<Race>> m_RetiredRaces;
     std::vector<std::unique_ptr<ShipData>> m_RetiredShipData;
-    std::vector<Race*> m_UpdateOrder;  // reused every frame
+    std::vector<Race*> m_UpdateOrder; // reused every frame
     std::vector<std::unique_ptr<Being>> m_ParkedBeings;
     std::vector<std::unique_ptr<Ship>> m_ParkedShips;
     std::vector<int> m_EventIds;
-    uint64_t m_Serial;  // identifies this level to callbacks that may outlive it
+    uint64_t m_Serial; // identifies this level to callbacks that may outlive it
     float m_FrameDelta = 1.f / 60.f;
     PauseReasons m_Pauses;
-    bool m_Built = false;  // reasons added before the build freeze it when it ends
+    bool m_Built = false; // reasons added before the build freeze it when it ends
     double m_OpponentSeconds = 0.0;
     bool m_Destroyed = false;
     // The search for the planet under the finger, kept while it stays there.
     int32_t m_TapTargetUID = -1;
     bool m_TapReachable = false;
     Vec2 m_TapDirection;
-    float m_TapLaunchIn = -1.f;  // >= 0: a tapped launch waits this long, showing its path
-    bool m_CrewAll = false;      // the loaded crew was the whole planet
+    float m_TapLaunchIn = -1.f; // >= 0: a tapped launch waits this long, showing its path
+    bool m_CrewAll = false;     // the loaded crew was the whole planet
     Note m_LastNote;
 };
 

@@ -7,11 +7,11 @@
 namespace GameLogic {
 
 enum class PauseReason : uint8_t {
-    OptionsPopup,    // the in-battle options popup is open
-    TutorialLesson,  // a tutorial step holds the battle for its lesson
-    TopBarButton,    // the player pressed the top bar's pause
-    Advertisement,   // an advertisement plays over the battle
-    HiddenTab,       // the browser tab (or the app) is not visible
+    OptionsPopup,   // the in-battle options popup is open
+    TutorialLesson, // a tutorial step holds the battle for its lesson
+    TopBarButton,   // the player pressed the top bar's pause
+    Advertisement,  // an advertisement plays over the battle
+    HiddenTab,      // the browser tab (or the app) is not visible
 };
 
 constexpr int PauseReasonCount = 5;

@@ -107,7 +107,7 @@ void Planet::AddLandBeing(Being* being) {
         }
         ListFor(race).push_back(being);
     } else {
-        ListFor(race).push_back(being);  // a foreign race is never refused
+        ListFor(race).push_back(being); // a foreign race is never refused
     }
     being->OnBeingLand.Invoke(this);
     RunUpdates();
@@ -210,9 +210,7 @@ int Planet::GetOwnerBeingNum() const {
     return list ? static_cast<int>(list->size()) : 0;
 }
 
-bool Planet::IsPlayerPlanet() const {
-    return m_Owner && Player::IsPlayerRace(m_Owner->ConfigID);
-}
+bool Planet::IsPlayerPlanet() const { return m_Owner && Player::IsPlayerRace(m_Owner->ConfigID); }
 
 bool Planet::IsResourceEnough() const {
     if (Data.Resource < 0) return true;
@@ -237,7 +235,7 @@ void Planet::OnPlanetSelectComplete() { Data.State = PlanetState::Normal; }
 
 void Planet::SpawnShip() {
     if (!m_Owner) return;
-    CancelCurrentShip();  // one aimed ship per planet: an earlier one would be orphaned
+    CancelCurrentShip(); // one aimed ship per planet: an earlier one would be orphaned
     m_CurrentShip = m_Owner->CreateShip(this);
     if (m_CurrentShip) m_CurrentShip->RotateShipWithMouse();
 }
@@ -264,7 +262,7 @@ void Planet::LaunchShip() {
     if (!ship || !ship->IsAlive() || !m_Owner || ship->GetRace() != m_Owner) return;
     Race* owner = m_Owner;
     owner->LaunchShip(ship);
-    if (ship->Data().State != ShipState::Fly) return;  // the race refused it (logged)
+    if (ship->Data().State != ShipState::Fly) return; // the race refused it (logged)
     const int count = ship->Data().RegisterCrewCount;
     for (int i = 0; i < count; ++i) {
         // Out of crew: the ship leaves with the crew loaded so far.

@@ -90,7 +90,7 @@ public:
 
 private:
     BeingList* FindList(const Race* race);
-    BeingList& ListFor(Race* race);  // appends the race to RaceList on first use
+    BeingList& ListFor(Race* race); // appends the race to RaceList on first use
     void DiscardLandBeing(Being* being);
     void RunUpdates();
 

@@ -19,7 +19,7 @@ struct PlanetData {
     float Radius = 0.f;
     float SpeedModify = 0.f;
     float BreedCDModify = 0.f;
-    int32_t Resource = 0;  // negative: unlimited
+    int32_t Resource = 0; // negative: unlimited
     float Regeneration = 0.f;
     float GravityRange = 0.f;
     int32_t Population = 0;

@@ -87,7 +87,7 @@ public:
     float BreedCooldown = 0.f;
 
 private:
-    const BattleContext* m_Context;  // the level's; first, so the script can use it while it goes
+    const BattleContext* m_Context; // the level's; first, so the script can use it while it goes
     std::unique_ptr<IRaceAbility> m_RaceAbility;
     std::vector<Ship*> m_ShipList;
     struct PendingReborn {

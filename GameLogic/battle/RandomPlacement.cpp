@@ -9,7 +9,7 @@
 namespace GameLogic {
 
 float RandomPlacement::Gap(Vec2 at, float reach, float levelRange, const std::vector<Disc>& placed) {
-    float gap = levelRange - (std::hypot(at.x, at.y) + reach);  // the ring inside the range
+    float gap = levelRange - (std::hypot(at.x, at.y) + reach); // the ring inside the range
     for (const Disc& d : placed)
         gap = std::min(gap, std::hypot(at.x - d.Centre.x, at.y - d.Centre.y) - reach - d.Reach - kClearance);
     return gap;

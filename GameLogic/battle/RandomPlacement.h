@@ -13,14 +13,14 @@ namespace GameLogic {
 
 class RandomPlacement {
 public:
-    static constexpr float kClearance = 10.f;  // between two orbit rings
-    static constexpr float kOrbitPad = 1.2f;   // the largest being stands this far out of the disc
-    static constexpr float kMinCentre = 10.f;  // the level's draw keeps this far from the middle
+    static constexpr float kClearance = 10.f; // between two orbit rings
+    static constexpr float kOrbitPad = 1.2f;  // the largest being stands this far out of the disc
+    static constexpr float kMinCentre = 10.f; // the level's draw keeps this far from the middle
     static constexpr int kTries = 400;
 
     struct Disc {
         Vec2 Centre;
-        float Reach = 0.f;  // the orbit ring's radius
+        float Reach = 0.f; // the orbit ring's radius
     };
     // The orbit ring of a planet of this size and radius.
     static float Reach(float size, float radius) { return size * radius + kOrbitPad; }

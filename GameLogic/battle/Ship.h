@@ -48,7 +48,7 @@ private:
     std::unique_ptr<ShipData> m_Data = std::make_unique<ShipData>();
     const BattleContext* m_Context = nullptr;
     Race* m_Race = nullptr;
-    bool m_ViewShown = false;  // this life's record was handed to a view
+    bool m_ViewShown = false; // this life's record was handed to a view
 };
 
 } // namespace GameLogic

@@ -13,11 +13,11 @@ namespace GameLogic {
 
 struct ShipData {
     ShipData() = default;
-    ShipData(int32_t uid, int32_t configID);  // reads the TbShip row
+    ShipData(int32_t uid, int32_t configID); // reads the TbShip row
 
     // In place, keeping the sprite name's buffer: a reused record allocates nothing.
-    void Reset(int32_t uid, int32_t configID);  // as the constructor
-    void Clear();                               // as a default record
+    void Reset(int32_t uid, int32_t configID); // as the constructor
+    void Clear();                              // as a default record
 
     int32_t UID = 0;
     int32_t ConfigID = 0;

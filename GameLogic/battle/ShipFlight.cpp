@@ -42,7 +42,10 @@ int32_t ShipFlight::Touching(const FlightWorld& world, Vec2 at, int32_t except) 
     for (const FlightPlanet& p : world.Planets) {
         if (p.UID == except) continue;
         const float depth = Depth(p, at);
-        if (depth >= 0.f && (!touched || depth > deepest)) { touched = &p; deepest = depth; }
+        if (depth >= 0.f && (!touched || depth > deepest)) {
+            touched = &p;
+            deepest = depth;
+        }
     }
     return touched ? touched->UID : kNoPlanet;
 }
@@ -50,7 +53,7 @@ int32_t ShipFlight::Touching(const FlightWorld& world, Vec2 at, int32_t except) 
 float ShipFlight::HeadingOf(Vec2 direction) { return std::atan2(-direction.y, -direction.x) / kDegToRad + 90.f; }
 
 FlightState ShipFlight::LaunchState(Vec2 position, float rotationDegrees, float speed) {
-    const float angle = rotationDegrees * kDegToRad + kPi / 2.f;  // along the nose
+    const float angle = rotationDegrees * kDegToRad + kPi / 2.f; // along the nose
     const float v = speed * kLaunchPush;
     return {position, {std::cos(angle) * v, std::sin(angle) * v}, rotationDegrees};
 }
@@ -103,7 +106,10 @@ int32_t ShipFlight::Step(FlightState& s, const FlightWorld& world, float speed, 
     for (const FlightPlanet& p : world.Planets) {
         const float dx = p.Position.x - s.Position.x, dy = p.Position.y - s.Position.y;
         const float d2 = dx * dx + dy * dy;
-        if (!nearest || d2 < best) { nearest = &p; best = d2; }
+        if (!nearest || d2 < best) {
+            nearest = &p;
+            best = d2;
+        }
     }
     Gravity g;
     if (nearest) {

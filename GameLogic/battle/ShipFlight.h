@@ -18,12 +18,12 @@ struct ShipData;
 struct FlightPlanet {
     int32_t UID = 0;
     Vec2 Position;
-    float ContactRadius = 0.f;  // planet Size x Radius: the ship lands when its circle touches this one
-    float GravityRange = 0.f;   // compared with the squared distance
+    float ContactRadius = 0.f; // planet Size x Radius: the ship lands when its circle touches this one
+    float GravityRange = 0.f;  // compared with the squared distance
 };
 
 struct FlightWorld {
-    std::vector<FlightPlanet> Planets;  // in the level's planet order (the first of equals is nearest)
+    std::vector<FlightPlanet> Planets; // in the level's planet order (the first of equals is nearest)
     float LevelRange = 0.f;
 
     // Refills this world from the level's planets (keeps the vector's storage).
@@ -34,7 +34,7 @@ struct FlightWorld {
 struct FlightState {
     Vec2 Position;
     Vec2 Velocity;
-    float Rotation = 0.f;  // degrees about z; the nose is the local up axis
+    float Rotation = 0.f; // degrees about z; the nose is the local up axis
     // A planet the ship stood in at launch: not landed on until the ship has left it
     // (-2: not looked at yet, the first step does; -1: none).
     int32_t StartedIn = -2;
@@ -51,12 +51,12 @@ struct FlightPrediction {
 
 class ShipFlight {
 public:
-    static constexpr float kStep = 1.f / 60.f;        // the flight's fixed step (the physics step)
-    static constexpr float kLaunchPush = 0.5f;        // launch speed = Speed x this: Speed x 30 pushed for one step on mass 1
+    static constexpr float kStep = 1.f / 60.f; // the flight's fixed step (the physics step)
+    static constexpr float kLaunchPush = 0.5f; // launch speed = Speed x this: Speed x 30 pushed for one step on mass 1
     static constexpr float kShipContactRadius = 0.6f; // the ship view's collider radius
     static constexpr float kMaxPredictSeconds = 20.f;
-    static constexpr int kPointEvery = 3;             // steps between two path points
-    static constexpr int32_t kNoPlanet = -1;          // UIDs start at 0
+    static constexpr int kPointEvery = 3;    // steps between two path points
+    static constexpr int32_t kNoPlanet = -1; // UIDs start at 0
 
     // The state at launch of a ship that stands at position with the given heading.
     static FlightState LaunchState(Vec2 position, float rotationDegrees, float speed);
@@ -67,8 +67,7 @@ public:
 
     // One fixed step of dt: steering by the nearest planet, then the move, then the
     // contact test. Returns the UID of the planet the ship touched, or kNoPlanet.
-    static int32_t Step(FlightState& state, const FlightWorld& world, float speed, float gravityModify,
-                        float dt = kStep);
+    static int32_t Step(FlightState& state, const FlightWorld& world, float speed, float gravityModify, float dt = kStep);
 
     // Flies from start until a landing or maxSeconds, in the steps of Step.
     static FlightPrediction Predict(const FlightWorld& world, FlightState start, float speed, float gravityModify,
@@ -81,9 +80,9 @@ public:
 
     // The steering of one step, alone (true when a planet steered the ship).
     struct Gravity {
-        bool hasPlanet = false;  // the nearest planet exists
+        bool hasPlanet = false; // the nearest planet exists
         Vec2 planetPosition;
-        float gravityRange = 0.f;  // compared with the squared distance
+        float gravityRange = 0.f; // compared with the squared distance
         float levelRange = 0.f;
     };
     static bool Steer(FlightState& state, const Gravity& gravity, float speed, float gravityModify, float dt);

@@ -43,7 +43,7 @@ TapAimResult TapAim::Find(const Level& level, const ShipData& ship, const Planet
     while (hi - hit < kMaxBandDegrees && lands(hi + kFineStepDegrees)) hi += kFineStepDegrees;
     while (hit - lo < kMaxBandDegrees && lands(lo - kFineStepDegrees)) lo -= kFineStepDegrees;
     float best = 0.5f * (lo + hi);
-    if (!lands(best)) best = hit;  // a band with a gap in it: the hit itself is sure
+    if (!lands(best)) best = hit; // a band with a gap in it: the hit itself is sure
     out.Reachable = true;
     out.Direction = Along(best);
     out.Prediction = ShipFlight::Predict(level, ship, out.Direction);

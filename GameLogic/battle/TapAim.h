@@ -15,15 +15,15 @@ struct ShipData;
 
 struct TapAimResult {
     bool Reachable = false;
-    Vec2 Direction;               // unit vector; meaningful when Reachable
-    FlightPrediction Prediction;  // the flight along Direction
+    Vec2 Direction;              // unit vector; meaningful when Reachable
+    FlightPrediction Prediction; // the flight along Direction
 };
 
 class TapAim {
 public:
-    static constexpr float kCoarseStepDegrees = 2.f;  // the search around the straight line
-    static constexpr float kFineStepDegrees = 0.25f;  // the band's edges
-    static constexpr float kMaxBandDegrees = 20.f;    // a band is not followed past this
+    static constexpr float kCoarseStepDegrees = 2.f; // the search around the straight line
+    static constexpr float kFineStepDegrees = 0.25f; // the band's edges
+    static constexpr float kMaxBandDegrees = 20.f;   // a band is not followed past this
 
     static TapAimResult Find(const Level& level, const ShipData& ship, const Planet& target);
 };

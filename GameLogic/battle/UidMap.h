@@ -153,8 +153,8 @@ private:
     }
 
     // A walk closes the holes first, even through a const registry: mutable.
-    mutable std::vector<Entry> m_Entries;  // by UID; removed entries are null until compacted
-    mutable std::vector<Cell> m_Table;     // open addressing, a power of two, at most half full
+    mutable std::vector<Entry> m_Entries; // by UID; removed entries are null until compacted
+    mutable std::vector<Cell> m_Table;    // open addressing, a power of two, at most half full
     size_t m_Used = 0;
     mutable size_t m_Holes = 0;
     int m_Shift = 32;

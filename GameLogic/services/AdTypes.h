@@ -28,9 +28,9 @@ struct AdRequest {
     bool Horizontal = false;
     std::string SpaceId;
     std::string UserId;
-    std::string ExtraData;    // empty for banners
-    std::string RewardName;   // rewarded video only
-    int RewardAmount = 0;     // rewarded video only
+    std::string ExtraData;  // empty for banners
+    std::string RewardName; // rewarded video only
+    int RewardAmount = 0;   // rewarded video only
 };
 
 } // namespace GameLogic

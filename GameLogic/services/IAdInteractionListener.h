@@ -19,7 +19,7 @@ public:
     virtual void OnRewardVerified(IAdvertisement& /*ad*/, bool /*verified*/, int /*amount*/,
                                   const std::string& /*rewardName*/, int /*code*/, const std::string& /*message*/) {}
     virtual void OnAdSkip(IAdvertisement& /*ad*/) {}
-    virtual void OnAdTimeOver(IAdvertisement& /*ad*/) {}  // splash: its time ran out
+    virtual void OnAdTimeOver(IAdvertisement& /*ad*/) {} // splash: its time ran out
 };
 
 } // namespace GameLogic

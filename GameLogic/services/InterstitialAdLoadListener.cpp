@@ -10,6 +10,8 @@ void InterstitialAdLoadListener::OnError(int code, const std::string& message) {
                           message.empty() ? "NULL" : message);
 }
 
-void InterstitialAdLoadListener::OnAdLoaded(IAdvertisement& ad) { Framework::Log::Info("{0}广告 Load 完毕!", AdKindName(ad.Kind())); }
+void InterstitialAdLoadListener::OnAdLoaded(IAdvertisement& ad) {
+    Framework::Log::Info("{0}广告 Load 完毕!", AdKindName(ad.Kind()));
+}
 
 } // namespace GameLogic

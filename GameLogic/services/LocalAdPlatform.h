@@ -29,14 +29,14 @@ public:
     struct Timing {
         int InitFrames = 3;
         float LoadSeconds = 0.5f;
-        float VideoSeconds = 5.f;     // length of a video (reward, interstitial, splash)
-        float CloseAfter = 2.f;       // the close (skip) button appears
-        float FailAt = 1.f;           // a failing video stops here
-        float AutoCloseDelay = 0.5f;  // a decided outcome closes itself after its end
+        float VideoSeconds = 5.f;    // length of a video (reward, interstitial, splash)
+        float CloseAfter = 2.f;      // the close (skip) button appears
+        float FailAt = 1.f;          // a failing video stops here
+        float AutoCloseDelay = 0.5f; // a decided outcome closes itself after its end
     };
     static constexpr int LoadErrorCode = 40020;
 
-    LocalAdPlatform();  // outcome from the launch options (--ad-result)
+    LocalAdPlatform(); // outcome from the launch options (--ad-result)
     explicit LocalAdPlatform(Outcome outcome);
     ~LocalAdPlatform() override;
 

@@ -55,7 +55,7 @@ void LocalAdvertisement::Show() {
         return;
     }
     ++m_ShowCount;
-    if (m_ShowCount > 1) m_Replaced.clear();  // no callback of the last show is running now
+    if (m_ShowCount > 1) m_Replaced.clear(); // no callback of the last show is running now
     LocalAdSession s;
     s.Alive = m_Lifetime.Watch();
     s.Ad = this;
@@ -78,20 +78,34 @@ void LocalAdvertisement::Report(F&& call) {
     call(*m_Interaction);
 }
 
-void LocalAdvertisement::ReportShow() { Report([this](IAdInteractionListener& l) { l.OnAdShow(*this); }); }
-void LocalAdvertisement::ReportValidShow() { Report([this](IAdInteractionListener& l) { l.OnAdValidShow(*this); }); }
-void LocalAdvertisement::ReportClick() { Report([this](IAdInteractionListener& l) { l.OnAdClick(*this); }); }
+void LocalAdvertisement::ReportShow() {
+    Report([this](IAdInteractionListener& l) { l.OnAdShow(*this); });
+}
+void LocalAdvertisement::ReportValidShow() {
+    Report([this](IAdInteractionListener& l) { l.OnAdValidShow(*this); });
+}
+void LocalAdvertisement::ReportClick() {
+    Report([this](IAdInteractionListener& l) { l.OnAdClick(*this); });
+}
 void LocalAdvertisement::ReportVideoComplete() {
     Report([this](IAdInteractionListener& l) { l.OnVideoComplete(*this); });
 }
-void LocalAdvertisement::ReportVideoError() { Report([this](IAdInteractionListener& l) { l.OnVideoError(*this); }); }
+void LocalAdvertisement::ReportVideoError() {
+    Report([this](IAdInteractionListener& l) { l.OnVideoError(*this); });
+}
 void LocalAdvertisement::ReportRewardVerified() {
     Report([this](IAdInteractionListener& l) {
         l.OnRewardVerified(*this, true, m_Request.RewardAmount, m_Request.RewardName, 0, "");
     });
 }
-void LocalAdvertisement::ReportSkip() { Report([this](IAdInteractionListener& l) { l.OnAdSkip(*this); }); }
-void LocalAdvertisement::ReportTimeOver() { Report([this](IAdInteractionListener& l) { l.OnAdTimeOver(*this); }); }
-void LocalAdvertisement::ReportClose() { Report([this](IAdInteractionListener& l) { l.OnAdClose(*this); }); }
+void LocalAdvertisement::ReportSkip() {
+    Report([this](IAdInteractionListener& l) { l.OnAdSkip(*this); });
+}
+void LocalAdvertisement::ReportTimeOver() {
+    Report([this](IAdInteractionListener& l) { l.OnAdTimeOver(*this); });
+}
+void LocalAdvertisement::ReportClose() {
+    Report([this](IAdInteractionListener& l) { l.OnAdClose(*this); });
+}
 
 } // namespace GameLogic

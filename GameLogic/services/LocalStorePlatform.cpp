@@ -145,14 +145,15 @@ std::string LocalStorePlatform::SuggestedName() const {
 
 Framework::Task<StoreAccountResult> LocalStorePlatform::GetCurrentAccount() {
     co_await Framework::Async::BindLifetime(m_Lifetime);
-    co_await Framework::Async::NextFrame();  // as the store answers: later
+    co_await Framework::Async::NextFrame(); // as the store answers: later
     co_return ReadCurrent();
 }
 
 Framework::Task<StoreAccountResult> LocalStorePlatform::Login(std::vector<std::string> scopes) {
     co_await Framework::Async::BindLifetime(m_Lifetime);
     for (const std::string& s : scopes)
-        if (s != "basic_info") co_return StoreAccountResult{StoreCallStatus::Failed, std::nullopt, "不支持的授权范围 " + s};
+        if (s != "basic_info")
+            co_return StoreAccountResult{StoreCallStatus::Failed, std::nullopt, "不支持的授权范围 " + s};
     if (m_LoginPending) co_return StoreAccountResult{StoreCallStatus::Failed, std::nullopt, "登录已在进行中"};
 
     auto& ui = Framework::UIModule::Instance();
@@ -188,7 +189,7 @@ bool LocalStorePlatform::AnswerLogin(const std::optional<std::string>& name, std
 
 void LocalStorePlatform::Logout() {
     Record r;
-    if (!ReadRecord(r)) return;  // nothing readable to sign out of; keep it as it is
+    if (!ReadRecord(r)) return; // nothing readable to sign out of; keep it as it is
     if (r.Current.empty()) return;
     r.Current.clear();
     WriteRecord(r);
@@ -210,7 +211,7 @@ Framework::Task<> LocalStorePlatform::ReportCompliance(std::string userIdentifie
         Log::Warning("本地商店平台: 未注册防沉迷回调，结果 {0} 被丢弃", code);
         co_return;
     }
-    ComplianceHandler handler = m_Compliance;  // the handler may replace itself
+    ComplianceHandler handler = m_Compliance; // the handler may replace itself
     handler(code, ComplianceMessage(code));
 }
 

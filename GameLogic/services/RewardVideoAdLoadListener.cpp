@@ -12,11 +12,13 @@ void RewardVideoAdLoadListener::OnError(int code, const std::string& message) {
 
 void RewardVideoAdLoadListener::OnAdCached(IAdvertisement& ad) {
     // Callbacks arrive on the main thread, with the advertisement.
-    Framework::Log::Info("{0}素材 Cached 完毕! ad != null: {1} Thread On MainThread: {2}", AdKindName(ad.Kind()), true, true);
+    Framework::Log::Info("{0}素材 Cached 完毕! ad != null: {1} Thread On MainThread: {2}", AdKindName(ad.Kind()), true,
+                         true);
 }
 
 void RewardVideoAdLoadListener::OnAdLoaded(IAdvertisement& ad) {
-    Framework::Log::Info("{0}素材 Load 完毕! ad != null: {1} Thread On MainThread: {2}", AdKindName(ad.Kind()), true, true);
+    Framework::Log::Info("{0}素材 Load 完毕! ad != null: {1} Thread On MainThread: {2}", AdKindName(ad.Kind()), true,
+                         true);
     if (m_Manager) m_Manager->PlayRewardVideoAd();
 }
 

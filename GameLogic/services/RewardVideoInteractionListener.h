@@ -20,8 +20,7 @@ public:
     ~RewardVideoInteractionListener() override;
 
     // The reward's floating tip (UITipsHelper.ShowRewardTips), wired by GameLogicModule.
-    static inline std::function<void(const std::string& icon, int num, const std::string& color, int fontSize)>
-        ShowRewardTips;
+    static inline std::function<void(const std::string& icon, int num, const std::string& color, int fontSize)> ShowRewardTips;
 
 private:
     bool m_Holding = false;

@@ -100,7 +100,7 @@ void StoreSDKManager::StartCheckCompliance(const std::string& userIdentifier) {
 }
 
 void StoreSDKManager::OnCompliance(int code, const std::string& errorMessage) {
-    (void)errorMessage;  // the store's own text; the game shows its fixed messages
+    (void)errorMessage; // the store's own text; the game shows its fixed messages
     auto& ui = Framework::UIModule::Instance();
     switch (code) {
     case ComplianceCode::LoginSuccess:
@@ -113,8 +113,7 @@ void StoreSDKManager::OnCompliance(int code, const std::string& errorMessage) {
         Platform().Logout();
         // A player who was signed in at launch has no login window to go back to;
         // give them one so that they can sign in again.
-        if (!m_GameStarted && !ui.FindWindowAnyState(LoginWindow))
-            ui.ShowUI(LoginWindow);
+        if (!m_GameStarted && !ui.FindWindowAnyState(LoginWindow)) ui.ShowUI(LoginWindow);
         break;
     case ComplianceCode::AgeLimit:
         ui.ShowUI("SystemTipsPopup", {std::any(std::string(N_("当前用户因触发应用设置的年龄限制无法进入游戏")))});
@@ -122,9 +121,7 @@ void StoreSDKManager::OnCompliance(int code, const std::string& errorMessage) {
     case ComplianceCode::InvalidClientOrNetworkError:
         ui.ShowUI("SystemTipsPopup", {std::any(std::string(N_("数据请求失败，应用信息错误或网络连接异常")))});
         break;
-    default:
-        Log::Info("其他可选回调");
-        break;
+    default: Log::Info("其他可选回调"); break;
     }
 }
 

@@ -10,7 +10,7 @@ namespace {
 Framework::SettingsStore& Store() { return Framework::SettingsStore::Instance(); }
 std::string Text(const char* key, const char* def) {
     std::string v = Store().GetString(key, def);
-    return v.empty() ? def : v;  // an empty override would only break the service
+    return v.empty() ? def : v; // an empty override would only break the service
 }
 } // namespace
 
@@ -35,8 +35,7 @@ int64_t StoreSettings::MediaId() {
         size_t used = 0;
         long long v = std::stoll(text, &used);
         if (used == text.size() && v > 0) return v;
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     return DefaultMediaId;
 }
 

@@ -8,16 +8,16 @@
 namespace GameLogic {
 
 struct StoreAccount {
-    std::string UnionId;  // identifies the user towards compliance
-    std::string Name;     // display name
+    std::string UnionId; // identifies the user towards compliance
+    std::string Name;    // display name
 };
 
 enum class StoreCallStatus { Ok, Cancelled, Failed };
 
 struct StoreAccountResult {
     StoreCallStatus Status = StoreCallStatus::Ok;
-    std::optional<StoreAccount> Account;  // Ok without an account: nobody is signed in
-    std::string Error;                    // Failed: what went wrong
+    std::optional<StoreAccount> Account; // Ok without an account: nobody is signed in
+    std::string Error;                   // Failed: what went wrong
 };
 
 } // namespace GameLogic

@@ -44,8 +44,8 @@ std::string ResultChart(const SweepData& d, const std::string& player) {
         if (!cell || cell->Runs == 0) continue;
         const double x = static_cast<double>(i), runs = cell->Runs;
         double y = 0;
-        const std::pair<int, const char*> parts[] = {{cell->Won, "#2ca02c"}, {cell->Lost, "#d62728"},
-                                                     {cell->Timeout, "#b0b0b0"}, {cell->Errors, "#000"}};
+        const std::pair<int, const char*> parts[] = {
+            {cell->Won, "#2ca02c"}, {cell->Lost, "#d62728"}, {cell->Timeout, "#b0b0b0"}, {cell->Errors, "#000"}};
         const char* names[] = {"won", "lost", "timeout", "error"};
         for (int k = 0; k < 4; ++k) {
             const double h = 100.0 * parts[k].first / runs;
@@ -118,11 +118,13 @@ std::string TimelineCharts(const SimResult& r, const BalanceReport::Names& names
         SvgChart c(300, 170, caption + (which == 0 ? ": beings" : ": planets"));
         const double end = std::max(10.0, r.Timeline.back().Seconds);
         std::vector<std::pair<double, std::string>> ticks;
-        for (double t = 0; t <= end; t += end > 300 ? 120 : 60) ticks.emplace_back(t, std::to_string(static_cast<int>(t)));
+        for (double t = 0; t <= end; t += end > 300 ? 120 : 60)
+            ticks.emplace_back(t, std::to_string(static_cast<int>(t)));
         c.SetX(0, end, ticks, "game seconds");
         double top = 1;
         for (const auto& s : r.Timeline)
-            for (auto& bp : s.BeingsPlanets) top = std::max(top, static_cast<double>(which == 0 ? bp.first : bp.second));
+            for (auto& bp : s.BeingsPlanets)
+                top = std::max(top, static_cast<double>(which == 0 ? bp.first : bp.second));
         c.SetY(0, top * 1.05);
         const size_t races = r.Timeline.front().BeingsPlanets.size();
         for (size_t k = 0; k < races; ++k) {
@@ -153,8 +155,9 @@ std::string DifficultyTable(const SweepData& d, const BalanceReport::Names& name
             const SweepCell* g = d.Cell(level, "greedy", o);
             const SweepCell* i = d.Cell(level, "idle", o);
             const SweepCell* p = d.Cell(level, "opponent", o);
-            h += "<td>" + (g ? Pct(g->Won, g->Runs) : std::string()) + "</td><td>" + (i ? Pct(i->Lost, i->Runs) : std::string()) +
-                 "</td><td>" + (i ? Pct(i->LostWithin240, i->Runs) : std::string()) + "</td><td>" +
+            h += "<td>" + (g ? Pct(g->Won, g->Runs) : std::string()) + "</td><td>" +
+                 (i ? Pct(i->Lost, i->Runs) : std::string()) + "</td><td>" +
+                 (i ? Pct(i->LostWithin240, i->Runs) : std::string()) + "</td><td>" +
                  (p ? Pct(p->Won + p->Lost, p->Runs) : std::string()) + "</td>";
         }
         h += "</tr>\n";
@@ -176,9 +179,9 @@ std::string QuickTable(const SweepData& d) {
         const SweepCell* g = d.Cell(q.Key, "greedy");
         const SweepCell* i = d.Cell(q.Key, "idle");
         h += "<tr><td class=\"l\">" + Esc(q.Size) + "</td><td>" + std::to_string(q.Maps) + "</td><td>" +
-             (g ? Pct(g->Won, g->Runs) : std::string()) + "</td><td>" + (g ? Num(g->MedianWin) : std::string()) + "</td><td>" +
-             (i ? Pct(i->Lost, i->Runs) : std::string()) + "</td><td>" + Num(q.MeanFairness, "%.3f") + "</td><td>" +
-             Num(q.MaxFairness, "%.3f") + "</td></tr>\n";
+             (g ? Pct(g->Won, g->Runs) : std::string()) + "</td><td>" + (g ? Num(g->MedianWin) : std::string()) +
+             "</td><td>" + (i ? Pct(i->Lost, i->Runs) : std::string()) + "</td><td>" + Num(q.MeanFairness, "%.3f") +
+             "</td><td>" + Num(q.MaxFairness, "%.3f") + "</td></tr>\n";
     }
     return h + "</table>\n";
 }

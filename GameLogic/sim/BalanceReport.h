@@ -13,8 +13,8 @@ namespace GameLogic {
 class BalanceReport {
 public:
     struct Names {
-        std::function<std::string(int raceID)> Race;    // a race's display name
-        std::function<std::string(int levelID)> Level;  // a level's title
+        std::function<std::string(int raceID)> Race;   // a race's display name
+        std::function<std::string(int levelID)> Level; // a level's title
     };
     static std::string Html(const SweepData& data, const Names& names, const std::string& command);
 };

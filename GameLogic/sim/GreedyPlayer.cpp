@@ -18,8 +18,8 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 constexpr float kAimStepDegrees = 3.f;
-constexpr int kAimSteps = 15;       // up to 45 degrees off the direct line
-constexpr float kAimReach = 15.f;   // the finger's distance from the planet while aiming
+constexpr int kAimSteps = 15;     // up to 45 degrees off the direct line
+constexpr float kAimReach = 15.f; // the finger's distance from the planet while aiming
 
 float Distance(const Planet& a, const Planet& b) {
     const float dx = a.Data.Position.x - b.Data.Position.x, dy = a.Data.Position.y - b.Data.Position.y;
@@ -52,7 +52,8 @@ int GreedyPlayer::ClassicCount(float sqrDistance, float size, int population) {
     const float x = std::clamp((sqrDistance + 100.f) - 100.f, 0.f, 100.f);
     const float q = size != 0.f ? x / (size * 10.f) : 0.f;
     if (q <= 0.5f) return -1;
-    return static_cast<int>(std::floor(std::min((q - 0.5f) * static_cast<float>(population), static_cast<float>(population))));
+    return static_cast<int>(
+        std::floor(std::min((q - 0.5f) * static_cast<float>(population), static_cast<float>(population))));
 }
 
 float GreedyPlayer::DragFor(int crew, float size, int population, int& count) {
@@ -131,7 +132,8 @@ bool GreedyPlayer::MakePlan(const Level& level, Plan& plan) const {
     if (!m_Race || m_Race->IsRemoved()) return false;
     std::vector<Planet*> sources;
     for (Planet* p : m_Race->PlanetList)
-        if (p->Owner() == m_Race && !p->IsUnderAttack() && p->Data.Population - Keep(level, *p) >= 1) sources.push_back(p);
+        if (p->Owner() == m_Race && !p->IsUnderAttack() && p->Data.Population - Keep(level, *p) >= 1)
+            sources.push_back(p);
     std::stable_sort(sources.begin(), sources.end(),
                      [](const Planet* a, const Planet* b) { return a->Data.Population > b->Data.Population; });
 
@@ -264,8 +266,9 @@ void GreedyPlayer::Update(Level& level) {
     m_Pointer.Clear();
     const float dt = level.FrameDeltaTime();
     m_Time += dt;
-    m_InFlight.erase(std::remove_if(m_InFlight.begin(), m_InFlight.end(), [this](const InFlight& f) { return f.Until <= m_Time; }),
-                     m_InFlight.end());
+    m_InFlight.erase(
+        std::remove_if(m_InFlight.begin(), m_InFlight.end(), [this](const InFlight& f) { return f.Until <= m_Time; }),
+        m_InFlight.end());
     switch (m_Step) {
     case Step::Decide: {
         m_Wait -= dt;
@@ -327,7 +330,8 @@ void GreedyPlayer::Update(Level& level) {
             ++m_Launches;
             // Counted as on its way until a little after it should have landed.
             const float speed = std::max(1.f, ShipFor(*m_Plan.Source).Speed);
-            m_InFlight.push_back({m_Plan.Target, m_Plan.Crew, m_Time + Distance(*m_Plan.Source, *m_Plan.Target) / speed + kLandingSlack});
+            m_InFlight.push_back({m_Plan.Target, m_Plan.Crew,
+                                  m_Time + Distance(*m_Plan.Source, *m_Plan.Target) / speed + kLandingSlack});
             if (m_Plan.Joint) m_JointSent.push_back(m_Plan.Source);
         }
         Reset(m_Plan.Joint ? kJointInterval : kDecisionInterval);

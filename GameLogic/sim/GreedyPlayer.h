@@ -33,15 +33,15 @@ public:
         Planet* Target = nullptr;
         int Crew = 0;
         Vec2 Direction;
-        bool Joint = false;  // one of several ships sent together at a planet too strong for one
+        bool Joint = false; // one of several ships sent together at a planet too strong for one
     };
     // The launch it would make now, if any (tests read it).
     bool MakePlan(const Level& level, Plan& plan) const;
 
-    static constexpr float kDecisionInterval = 1.f;  // game seconds between launches
-    static constexpr float kJointInterval = 0.25f;   // between the ships of a joint attack
-    static constexpr int kJointMargin = 4;           // beings beyond the defenders' hit points
-    static constexpr float kLandingSlack = 0.5f;     // seconds a launched crew still counts after its expected landing
+    static constexpr float kDecisionInterval = 1.f; // game seconds between launches
+    static constexpr float kJointInterval = 0.25f;  // between the ships of a joint attack
+    static constexpr int kJointMargin = 4;          // beings beyond the defenders' hit points
+    static constexpr float kLandingSlack = 0.5f;    // seconds a launched crew still counts after its expected landing
     // Beings left on the launch planet: two while it can breed, else one.
     static int KeepOn(const Planet& planet);
     // Beings left on a launch planet: KeepOn, or more when a foreign planet within
@@ -64,8 +64,8 @@ private:
     enum class Step { Decide, Release, Aim, Launch };
     bool FindAim(const Level& level, const Planet& from, const Planet& to, Vec2& direction) const;
     FlightShip ShipFor(const Planet& from) const;
-    int Committed(const Planet& target) const;  // crew of own ships on their way to it
-    float FrontDistance(const Level& level, const Planet& planet) const;  // to the nearest planet not ours
+    int Committed(const Planet& target) const;                           // crew of own ships on their way to it
+    float FrontDistance(const Level& level, const Planet& planet) const; // to the nearest planet not ours
     // A move of spare beings to an own planet nearer the front, from a planet that has
     // nothing to take and cannot grow.
     bool StagePlan(const Level& level, Planet& source, int available, Plan& plan) const;
@@ -77,15 +77,15 @@ private:
     Race* m_Race = nullptr;
     Step m_Step = Step::Decide;
     Plan m_Plan;
-    Planet* m_Focus = nullptr;  // the planet a joint attack is on
-    std::vector<Planet*> m_JointSent;  // planets whose ship has joined that attack
+    Planet* m_Focus = nullptr;        // the planet a joint attack is on
+    std::vector<Planet*> m_JointSent; // planets whose ship has joined that attack
     struct InFlight {
         Planet* Target;
         int Crew;
         float Until;
     };
     std::vector<InFlight> m_InFlight;
-    float m_Time = 0.f;  // game seconds since the start
+    float m_Time = 0.f; // game seconds since the start
     float m_Wait = 0.f;
     int m_Launches = 0;
 };

@@ -10,9 +10,9 @@ class Level;
 class Planet;
 
 struct FlightShip {
-    float Speed = 10.f;         // MoveSpeed of the ship (science included)
-    float GravityModify = 1.f;  // weight of the planets' steering
-    float LaunchRadius = 3.f;   // distance from the planet's centre at which it starts
+    float Speed = 10.f;        // MoveSpeed of the ship (science included)
+    float GravityModify = 1.f; // weight of the planets' steering
+    float LaunchRadius = 3.f;  // distance from the planet's centre at which it starts
 };
 
 class IFlightAim {

@@ -16,7 +16,8 @@ const Planet* ShipFlightAim::PredictLanding(const Level& level, const Planet& fr
     // Where the ship stands on its aiming circle, nose along the direction.
     const Vec2 at{from.Data.Position.x + d.x * ship.LaunchRadius, from.Data.Position.y + d.y * ship.LaunchRadius};
     // The heading goes through the ship's stored rotation, as a real launch reads it.
-    const FlightState start = ShipFlight::LaunchState(at, Quat::FromZDegrees(ShipFlight::HeadingOf(d)).ZDegrees(), ship.Speed);
+    const FlightState start = ShipFlight::LaunchState(at, Quat::FromZDegrees(ShipFlight::HeadingOf(d)).ZDegrees(),
+                                                      ship.Speed);
     const FlightPrediction p = ShipFlight::Predict(m_World, start, ship.Speed, ship.GravityModify);
     return p.Lands() ? level.PlanetSet().Find(p.LandPlanetUID) : nullptr;
 }

@@ -183,8 +183,8 @@ int SimCommand::Run(const SimOptions& options, std::ostream& out, std::ostream& 
     }
     if (options.Json && code == 0) {
         out << "{\"summary\":{\"level\":" << levelID << ",\"runs\":" << options.Runs << ",\"won\":" << tally["won"]
-            << ",\"lost\":" << tally["lost"] << ",\"timeout\":" << tally["timeout"] << ",\"mean_seconds\":"
-            << (options.Runs > 0 ? totalSeconds / options.Runs : 0.0) << "}}\n";
+            << ",\"lost\":" << tally["lost"] << ",\"timeout\":" << tally["timeout"]
+            << ",\"mean_seconds\":" << (options.Runs > 0 ? totalSeconds / options.Runs : 0.0) << "}}\n";
     }
     StopEngine(options.ProcessEnds);
     return code;
@@ -247,7 +247,8 @@ int SimCommand::RunSweep(const SimOptions& options, std::ostream& out, std::ostr
         for (size_t i = 0; i < so.Opponents.size(); ++i) command << (i ? "," : "") << so.Opponents[i];
     }
     std::ofstream report(options.ReportPath, std::ios::binary | std::ios::trunc);
-    report << BalanceReport::Html(data, names, options.RegenerateCommand.empty() ? command.str() : options.RegenerateCommand);
+    report << BalanceReport::Html(data, names,
+                                  options.RegenerateCommand.empty() ? command.str() : options.RegenerateCommand);
     report.close();
     if (!report) {
         err << "quarvel: sim: cannot write the report " << options.ReportPath << "\n";
@@ -256,12 +257,13 @@ int SimCommand::RunSweep(const SimOptions& options, std::ostream& out, std::ostr
     if (options.Json) out << SimSweep::ToJson(data) << "\n";
     else {
         for (const SweepCell& c : data.Cells)
-            out << "level=" << c.Level << " player=" << c.Player << (c.Opponent == "normal" ? "" : " opponent=" + c.Opponent) << " won=" << c.Won << " lost=" << c.Lost
+            out << "level=" << c.Level << " player=" << c.Player
+                << (c.Opponent == "normal" ? "" : " opponent=" + c.Opponent) << " won=" << c.Won << " lost=" << c.Lost
                 << " timeout=" << c.Timeout << " errors=" << c.Errors << " median_win=" << c.MedianWin
                 << " median_loss=" << c.MedianLoss << "\n";
         for (const SweepMiss& m : data.Misses)
-            out << "miss level=" << m.Level << " player=" << m.Player << (m.Opponent == "normal" ? "" : " opponent=" + m.Opponent)
-                << " " << m.What << "\n";
+            out << "miss level=" << m.Level << " player=" << m.Player
+                << (m.Opponent == "normal" ? "" : " opponent=" + m.Opponent) << " " << m.What << "\n";
     }
     err << "sweep: " << data.Runs.size() << " runs in " << static_cast<int>(data.WallSeconds) << " s; report "
         << options.ReportPath << "; " << data.Misses.size() << " target misses\n";

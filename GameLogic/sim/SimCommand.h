@@ -17,22 +17,22 @@ std::string SimShotPath(const std::string& prefix, uint64_t seed, int runs, doub
 struct SimOptions {
     int Level = 0;
     int Runs = 1;
-    bool ProcessEnds = false;  // after the command (see SimCommand::Main)
-    std::optional<uint64_t> Seed;  // none: 1 (a sim is reproducible by default)
+    bool ProcessEnds = false;     // after the command (see SimCommand::Main)
+    std::optional<uint64_t> Seed; // none: 1 (a sim is reproducible by default)
     double MaxSeconds = 900.0;
     bool Json = false;
-    std::string ContentDir;  // content package folder (must hold a manifest.json)
+    std::string ContentDir; // content package folder (must hold a manifest.json)
     // Screenshots: at these game seconds of every run, into SimShotPath's file.
     std::vector<double> ShotTimes;
     std::string ShotPrefix;
-    std::string Player = "opponent";  // who plays the player's side (ISimPlayer names)
-    std::string Opponent = "normal";  // the computer races' difficulty (easy, normal, hard)
+    std::string Player = "opponent"; // who plays the player's side (ISimPlayer names)
+    std::string Opponent = "normal"; // the computer races' difficulty (easy, normal, hard)
     // --quick SEED: a generated map of this size and enemy count instead of a level.
     std::optional<uint64_t> QuickSeed;
     std::string QuickSize = "medium";
     int QuickEnemies = 2;
-    int QuickMaps = 0;  // --sweep --quick N: N generated maps per size added to the sweep
-    double TimelineStep = 0.0;        // > 0: JSON lines carry beings and planets every S seconds
+    int QuickMaps = 0;         // --sweep --quick N: N generated maps per size added to the sweep
+    double TimelineStep = 0.0; // > 0: JSON lines carry beings and planets every S seconds
 
     // --sweep: every ordinary level (or Levels) over Seeds seeds from Seed for each
     // strategy (or Players), each run its own process, at most Jobs at once (0: cores);
@@ -42,12 +42,12 @@ struct SimOptions {
     size_t Jobs = 0;
     std::vector<int> Levels;
     std::vector<std::string> Players;
-    std::vector<std::string> Opponents;  // empty: normal only
+    std::vector<std::string> Opponents; // empty: normal only
     std::string ReportPath = "balance.html";
     uint64_t PlotSeed = 0;
     // The program (and leading words) that plays one sim; empty: this program as is.
     std::vector<std::string> SelfCommand;
-    std::string RegenerateCommand;  // shown in the report; empty: the sweep's own options
+    std::string RegenerateCommand; // shown in the report; empty: the sweep's own options
 };
 
 class SimCommand {

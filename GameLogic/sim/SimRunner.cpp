@@ -32,7 +32,7 @@ namespace GameLogic {
 
 namespace {
 
-constexpr int kBuildFrameLimit = 600;  // a level whose planets never finish loading
+constexpr int kBuildFrameLimit = 600; // a level whose planets never finish loading
 
 // Points the cameras at the planets for a screenshot: their bounding box, with a
 // margin, on the portrait screen.
@@ -96,8 +96,9 @@ SimResult SimRunner::Run(int levelID, uint64_t seed, double maxSeconds, const st
     // ids included: the beings' contacts are dispatched in id order, so a later run
     // must get the ids the first run of a process gets.
     if (!Engine::Object::RestartIds())
-        Engine::Logger::Write(Engine::LogLevel::Warning, "sim: objects are alive before the run, so it may not "
-                                                         "match the same seed played alone");
+        Engine::Logger::Write(Engine::LogLevel::Warning,
+                              "sim: objects are alive before the run, so it may not "
+                              "match the same seed played alone");
     Engine::Random::Seed(seed);
     Framework::Random::Seed(seed);
     Framework::TimerService::Instance().RemoveAllTimer();
@@ -143,7 +144,8 @@ SimResult SimRunner::Run(int levelID, uint64_t seed, double maxSeconds, const st
     double seconds = 0.0;
     size_t nextShot = 0;
     std::vector<Shot> pendingShots = shots;
-    std::sort(pendingShots.begin(), pendingShots.end(), [](const Shot& a, const Shot& b) { return a.atSeconds < b.atSeconds; });
+    std::sort(pendingShots.begin(), pendingShots.end(),
+              [](const Shot& a, const Shot& b) { return a.atSeconds < b.atSeconds; });
 
     // The level's tick runs where the gameplay states run it: once per frame, before
     // the views' updates.
@@ -211,7 +213,7 @@ SimResult SimRunner::Run(int levelID, uint64_t seed, double maxSeconds, const st
     PoolManager::Instance().ClearAllObject();
     PoolManager::Instance().ClearAllSceneObjectPools();
     Framework::TimerService::Instance().RemoveAllTimer();
-    app.Step();  // deferred destruction of the hidden views
+    app.Step(); // deferred destruction of the hidden views
     // Nothing of the battle outlives the run (scene, cameras, parked pool objects).
     Engine::SceneManager::Instance().UnloadAll();
     return result;
@@ -220,9 +222,9 @@ SimResult SimRunner::Run(int levelID, uint64_t seed, double maxSeconds, const st
 std::string FormatSimLine(const SimResult& r) {
     if (r.Result == "error") return "seed=" + std::to_string(r.Seed) + " result=error error=\"" + r.Error + "\"";
     return "seed=" + std::to_string(r.Seed) + (r.Player == "opponent" ? "" : " player=" + r.Player) +
-           (r.Opponent == "normal" ? "" : " opponent=" + r.Opponent) + " result=" + r.Result + " seconds=" + Seconds(r.GameSeconds) +
-           " launches=" + Pairs(r.LaunchesPerRace, false) + " peak_beings=" + std::to_string(r.PeakBeings) +
-           " planets=" + Pairs(r.PlanetsPerRace, false);
+           (r.Opponent == "normal" ? "" : " opponent=" + r.Opponent) + " result=" + r.Result +
+           " seconds=" + Seconds(r.GameSeconds) + " launches=" + Pairs(r.LaunchesPerRace, false) +
+           " peak_beings=" + std::to_string(r.PeakBeings) + " planets=" + Pairs(r.PlanetsPerRace, false);
 }
 
 std::string FormatSimJson(const SimResult& r) {

@@ -20,15 +20,15 @@ namespace GameLogic {
 
 struct SimResult {
     uint64_t Seed = 0;
-    std::string Result;  // "won", "lost", "timeout", "error"
+    std::string Result; // "won", "lost", "timeout", "error"
     double GameSeconds = 0.0;
-    std::vector<std::pair<int, int>> LaunchesPerRace;  // (race id, launches), level order
+    std::vector<std::pair<int, int>> LaunchesPerRace; // (race id, launches), level order
     int PeakBeings = 0;
-    std::vector<std::pair<int, int>> PlanetsPerRace;   // (race id, planets at the end); 0 = none
+    std::vector<std::pair<int, int>> PlanetsPerRace; // (race id, planets at the end); 0 = none
     int64_t Frames = 0;
     std::string Error;
-    std::string Player;  // the strategy that played the player's side
-    std::string Opponent = "normal";  // the computer races' difficulty
+    std::string Player;              // the strategy that played the player's side
+    std::string Opponent = "normal"; // the computer races' difficulty
     // Every TimelineStep game seconds from the start (and at the end): per race in
     // level order, (beings, planets).
     struct Sample {
@@ -60,6 +60,6 @@ private:
 };
 
 std::string FormatSimLine(const SimResult& r);
-std::string FormatSimJson(const SimResult& r);  // with "timeline" when it has samples
+std::string FormatSimJson(const SimResult& r); // with "timeline" when it has samples
 
 } // namespace GameLogic

@@ -102,7 +102,8 @@ bool SimSweep::ParseRunLine(const std::string& line, SimResult& out) {
             if (!row.is_array() || row.size() != 1 + 2 * races) continue;
             SimResult::Sample s;
             s.Seconds = row[0].get<double>();
-            for (size_t r = 0; r < races; ++r) s.BeingsPlanets.emplace_back(row[1 + r].get<int>(), row[1 + races + r].get<int>());
+            for (size_t r = 0; r < races; ++r)
+                s.BeingsPlanets.emplace_back(row[1 + r].get<int>(), row[1 + races + r].get<int>());
             out.Timeline.push_back(std::move(s));
         }
     }
@@ -151,48 +152,51 @@ bool SimSweep::Run(const SweepOptions& options, SweepData& data, std::ostream& e
     std::vector<Framework::ProcessPool::Job> jobs;
     for (int level : data.Levels)
         for (const std::string& opponent : data.Opponents)
-        for (const std::string& player : data.Players) {
-            const SweepQuick* quick = data.QuickOf(level);
-            if (quick && (opponent != "normal" || player == "opponent")) continue;
-            const int seeds = quick ? options.QuickMaps : options.Seeds;
-            for (int k = 0; k < seeds; ++k) {
-                const uint64_t seed = options.FirstSeed + static_cast<uint64_t>(k);
-                Framework::ProcessPool::Job job;
-                job.Args = options.SelfCommand;
-                job.DiscardStderr = true;  // a failed run shows in its result line
-                std::vector<std::string> args{"--level",  std::to_string(level), "--seed",        std::to_string(seed),
-                                              "--player", player,                "--max-seconds", seconds,
-                                              "--json"};
-                if (quick) {
-                    args[0] = "--quick";
-                    args[1] = std::to_string(seed);
-                    args.insert(args.end(), {"--size", quick->Size, "--enemies", std::to_string(QuickEnemies(seed))});
+            for (const std::string& player : data.Players) {
+                const SweepQuick* quick = data.QuickOf(level);
+                if (quick && (opponent != "normal" || player == "opponent")) continue;
+                const int seeds = quick ? options.QuickMaps : options.Seeds;
+                for (int k = 0; k < seeds; ++k) {
+                    const uint64_t seed = options.FirstSeed + static_cast<uint64_t>(k);
+                    Framework::ProcessPool::Job job;
+                    job.Args = options.SelfCommand;
+                    job.DiscardStderr = true; // a failed run shows in its result line
+                    std::vector<std::string> args{"--level",       std::to_string(level),
+                                                  "--seed",        std::to_string(seed),
+                                                  "--player",      player,
+                                                  "--max-seconds", seconds,
+                                                  "--json"};
+                    if (quick) {
+                        args[0] = "--quick";
+                        args[1] = std::to_string(seed);
+                        args.insert(args.end(), {"--size", quick->Size, "--enemies", std::to_string(QuickEnemies(seed))});
+                    }
+                    job.Args.insert(job.Args.end(), args.begin(), args.end());
+                    if (opponent != "normal") {
+                        job.Args.push_back("--opponent");
+                        job.Args.push_back(opponent);
+                    }
+                    if (!options.ContentDir.empty()) {
+                        job.Args.push_back("--content");
+                        job.Args.push_back(options.ContentDir);
+                    }
+                    if (seed == plotSeed) {
+                        char step[32];
+                        std::snprintf(step, sizeof step, "%g", options.TimelineStep);
+                        job.Args.push_back("--timeline");
+                        job.Args.push_back(step);
+                    }
+                    jobs.push_back(std::move(job));
+                    data.RunLevels.push_back(level);
                 }
-                job.Args.insert(job.Args.end(), args.begin(), args.end());
-                if (opponent != "normal") {
-                    job.Args.push_back("--opponent");
-                    job.Args.push_back(opponent);
-                }
-                if (!options.ContentDir.empty()) {
-                    job.Args.push_back("--content");
-                    job.Args.push_back(options.ContentDir);
-                }
-                if (seed == plotSeed) {
-                    char step[32];
-                    std::snprintf(step, sizeof step, "%g", options.TimelineStep);
-                    job.Args.push_back("--timeline");
-                    job.Args.push_back(step);
-                }
-                jobs.push_back(std::move(job));
-                data.RunLevels.push_back(level);
             }
-        }
     const size_t parallel = options.Jobs ? options.Jobs : Framework::ProcessPool::CoreCount();
     const auto start = std::chrono::steady_clock::now();
     size_t done = 0;
     auto outcomes = Framework::ProcessPool::Run(jobs, parallel, [&](size_t, const Framework::ProcessPool::Outcome&) {
         ++done;
-        if (done % 25 == 0 || done == jobs.size()) err << "sweep: " << done << "/" << jobs.size() << " runs\n" << std::flush;
+        if (done % 25 == 0 || done == jobs.size())
+            err << "sweep: " << done << "/" << jobs.size() << " runs\n" << std::flush;
     });
     data.WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     for (size_t i = 0; i < jobs.size(); ++i) {
@@ -229,39 +233,40 @@ void SimSweep::Summarise(SweepData& data) {
     if (data.Opponents.empty()) data.Opponents = {"normal"};
     for (int level : data.Levels)
         for (const std::string& opponent : data.Opponents)
-        for (const std::string& player : data.Players) {
-            SweepCell c;
-            c.Level = level;
-            c.Player = player;
-            c.Opponent = opponent;
-            std::vector<double> wins, losses, ends;
-            std::vector<std::pair<int, double>> lpm;
-            for (size_t i = 0; i < data.Runs.size(); ++i) {
-                const SimResult& r = data.Runs[i];
-                if (data.RunLevels[i] != level || r.Player != player || r.Opponent != opponent) continue;
-                ++c.Runs;
-                if (r.Result == "won") ++c.Won, wins.push_back(r.GameSeconds), ends.push_back(r.GameSeconds);
-                else if (r.Result == "lost") ++c.Lost, losses.push_back(r.GameSeconds), ends.push_back(r.GameSeconds);
-                else if (r.Result == "timeout") ++c.Timeout;
-                else ++c.Errors;
-                if (r.Result == "lost" && r.GameSeconds <= 360.0) ++c.LostWithin360;
-                if (r.Result == "lost" && r.GameSeconds <= 240.0) ++c.LostWithin240;
-                if (r.Result == "error" || r.GameSeconds <= 0.0) continue;
-                for (size_t k = 0; k < r.LaunchesPerRace.size(); ++k) {
-                    if (lpm.size() <= k) lpm.emplace_back(r.LaunchesPerRace[k].first, 0.0);
-                    lpm[k].second += r.LaunchesPerRace[k].second / (r.GameSeconds / 60.0);
+            for (const std::string& player : data.Players) {
+                SweepCell c;
+                c.Level = level;
+                c.Player = player;
+                c.Opponent = opponent;
+                std::vector<double> wins, losses, ends;
+                std::vector<std::pair<int, double>> lpm;
+                for (size_t i = 0; i < data.Runs.size(); ++i) {
+                    const SimResult& r = data.Runs[i];
+                    if (data.RunLevels[i] != level || r.Player != player || r.Opponent != opponent) continue;
+                    ++c.Runs;
+                    if (r.Result == "won") ++c.Won, wins.push_back(r.GameSeconds), ends.push_back(r.GameSeconds);
+                    else if (r.Result == "lost")
+                        ++c.Lost, losses.push_back(r.GameSeconds), ends.push_back(r.GameSeconds);
+                    else if (r.Result == "timeout") ++c.Timeout;
+                    else ++c.Errors;
+                    if (r.Result == "lost" && r.GameSeconds <= 360.0) ++c.LostWithin360;
+                    if (r.Result == "lost" && r.GameSeconds <= 240.0) ++c.LostWithin240;
+                    if (r.Result == "error" || r.GameSeconds <= 0.0) continue;
+                    for (size_t k = 0; k < r.LaunchesPerRace.size(); ++k) {
+                        if (lpm.size() <= k) lpm.emplace_back(r.LaunchesPerRace[k].first, 0.0);
+                        lpm[k].second += r.LaunchesPerRace[k].second / (r.GameSeconds / 60.0);
+                    }
                 }
+                const int counted = c.Runs - c.Errors;
+                for (auto& [id, v] : lpm) v = counted > 0 ? v / counted : 0.0;
+                c.LaunchesPerMinute = lpm;
+                c.MedianWin = Median(wins);
+                c.MedianLoss = Median(losses);
+                c.MedianEnd = Median(ends);
+                c.Q1End = Quantile(ends, 0.25);
+                c.Q3End = Quantile(ends, 0.75);
+                data.Cells.push_back(std::move(c));
             }
-            const int counted = c.Runs - c.Errors;
-            for (auto& [id, v] : lpm) v = counted > 0 ? v / counted : 0.0;
-            c.LaunchesPerMinute = lpm;
-            c.MedianWin = Median(wins);
-            c.MedianLoss = Median(losses);
-            c.MedianEnd = Median(ends);
-            c.Q1End = Quantile(ends, 0.25);
-            c.Q3End = Quantile(ends, 0.75);
-            data.Cells.push_back(std::move(c));
-        }
 
     // The targets, in the order of the ordinary levels.
     auto indexOf = [&](int level) {
@@ -274,30 +279,38 @@ void SimSweep::Summarise(SweepData& data) {
         if (data.QuickOf(level)) {
             // Generated maps: greedy beats Normal in 70-100% within the time, idle loses.
             if (const SweepCell* c = data.Cell(level, "greedy")) {
-                if (c->Errors) data.Misses.push_back({level, "greedy", "normal", std::to_string(c->Errors) + " runs failed"});
+                if (c->Errors)
+                    data.Misses.push_back({level, "greedy", "normal", std::to_string(c->Errors) + " runs failed"});
                 if (c->Won * 10 < c->Runs * 7)
-                    data.Misses.push_back({level, "greedy", "normal", "wins " + Percent(c->Won, c->Runs) + " (target 70-100%)"});
+                    data.Misses.push_back(
+                        {level, "greedy", "normal", "wins " + Percent(c->Won, c->Runs) + " (target 70-100%)"});
             }
             if (const SweepCell* c = data.Cell(level, "idle")) {
-                if (c->Errors) data.Misses.push_back({level, "idle", "normal", std::to_string(c->Errors) + " runs failed"});
+                if (c->Errors)
+                    data.Misses.push_back({level, "idle", "normal", std::to_string(c->Errors) + " runs failed"});
                 if (c->Lost * 10 < c->Runs * 9)
-                    data.Misses.push_back({level, "idle", "normal", "loses " + Percent(c->Lost, c->Runs) + " (target 90%)"});
+                    data.Misses.push_back(
+                        {level, "idle", "normal", "loses " + Percent(c->Lost, c->Runs) + " (target 90%)"});
             }
             continue;
         }
         const int idx = indexOf(level);
-        auto miss = [&](const std::string& player, const std::string& what) { data.Misses.push_back({level, player, "normal", what}); };
+        auto miss = [&](const std::string& player, const std::string& what) {
+            data.Misses.push_back({level, player, "normal", what});
+        };
         if (const SweepCell* c = data.Cell(level, "greedy")) {
             if (c->Errors) miss("greedy", std::to_string(c->Errors) + " runs failed");
             if (c->Won * 10 < c->Runs * 9) miss("greedy", "wins " + Percent(c->Won, c->Runs) + " (target 90%)");
-            if (previousGreedy && c->MedianWin >= 0 && previousGreedy->MedianWin >= 0 && c->MedianWin < previousGreedy->MedianWin)
+            if (previousGreedy && c->MedianWin >= 0 && previousGreedy->MedianWin >= 0 &&
+                c->MedianWin < previousGreedy->MedianWin)
                 miss("greedy", "median win " + Secs(c->MedianWin) + " is below the previous level's " +
                                    Secs(previousGreedy->MedianWin));
             previousGreedy = c;
         }
         if (const SweepCell* c = data.Cell(level, "idle")) {
             if (c->Errors) miss("idle", std::to_string(c->Errors) + " runs failed");
-            if (idx >= 2 && c->Lost * 10 < c->Runs * 9) miss("idle", "loses " + Percent(c->Lost, c->Runs) + " (target 90%)");
+            if (idx >= 2 && c->Lost * 10 < c->Runs * 9)
+                miss("idle", "loses " + Percent(c->Lost, c->Runs) + " (target 90%)");
             if (idx >= n - 5 && idx >= 0 && c->LostWithin360 * 10 < c->Runs * 9)
                 miss("idle", "loses within 6 minutes in " + Percent(c->LostWithin360, c->Runs) + " (target 90%)");
         }
@@ -312,7 +325,8 @@ void SimSweep::Summarise(SweepData& data) {
         };
         if (const SweepCell* c = data.Cell(level, "greedy", "easy")) {
             if (c->Errors) missAt("greedy", "easy", std::to_string(c->Errors) + " runs failed");
-            if (c->Won * 100 < c->Runs * 95) missAt("greedy", "easy", "wins " + Percent(c->Won, c->Runs) + " (target 95%)");
+            if (c->Won * 100 < c->Runs * 95)
+                missAt("greedy", "easy", "wins " + Percent(c->Won, c->Runs) + " (target 95%)");
         }
         if (const SweepCell* c = data.Cell(level, "greedy", "hard")) {
             if (c->Errors) missAt("greedy", "hard", std::to_string(c->Errors) + " runs failed");
@@ -322,7 +336,8 @@ void SimSweep::Summarise(SweepData& data) {
         if (const SweepCell* c = data.Cell(level, "idle", "hard")) {
             if (c->Errors) missAt("idle", "hard", std::to_string(c->Errors) + " runs failed");
             if (idx >= 2 && c->LostWithin240 * 10 < c->Runs * 9)
-                missAt("idle", "hard", "loses within 4 minutes in " + Percent(c->LostWithin240, c->Runs) + " (target 90%)");
+                missAt("idle", "hard",
+                       "loses within 4 minutes in " + Percent(c->LostWithin240, c->Runs) + " (target 90%)");
         }
         if (const SweepCell* c = data.Cell(level, "opponent", "hard")) {
             if (c->Errors) missAt("opponent", "hard", std::to_string(c->Errors) + " runs failed");
@@ -347,19 +362,19 @@ std::string SimSweep::ToJson(const SweepData& data) {
         nlohmann::json lpm = nlohmann::json::object();
         for (auto& [id, v] : c.LaunchesPerMinute) lpm[std::to_string(id)] = std::round(v * 100.0) / 100.0;
         nlohmann::json cell = {{"level", c.Level},
-                         {"player", c.Player},
-                         {"runs", c.Runs},
-                         {"won", c.Won},
-                         {"lost", c.Lost},
-                         {"timeout", c.Timeout},
-                         {"errors", c.Errors},
-                         {"median_win_seconds", num(c.MedianWin)},
-                         {"median_loss_seconds", num(c.MedianLoss)},
-                         {"median_end_seconds", num(c.MedianEnd)},
-                         {"q1_end_seconds", num(c.Q1End)},
-                         {"q3_end_seconds", num(c.Q3End)},
-                         {"lost_within_360", c.LostWithin360},
-                         {"launches_per_minute", lpm}};
+                               {"player", c.Player},
+                               {"runs", c.Runs},
+                               {"won", c.Won},
+                               {"lost", c.Lost},
+                               {"timeout", c.Timeout},
+                               {"errors", c.Errors},
+                               {"median_win_seconds", num(c.MedianWin)},
+                               {"median_loss_seconds", num(c.MedianLoss)},
+                               {"median_end_seconds", num(c.MedianEnd)},
+                               {"q1_end_seconds", num(c.Q1End)},
+                               {"q3_end_seconds", num(c.Q3End)},
+                               {"lost_within_360", c.LostWithin360},
+                               {"launches_per_minute", lpm}};
         // Normal cells read as they did before there were difficulties.
         if (c.Opponent != "normal") {
             cell["opponent"] = c.Opponent;
@@ -371,7 +386,9 @@ std::string SimSweep::ToJson(const SweepData& data) {
     if (!data.Quick.empty()) {
         nlohmann::json quick = nlohmann::json::array();
         for (const SweepQuick& q : data.Quick)
-            quick.push_back({{"key", q.Key}, {"size", q.Size}, {"maps", q.Maps},
+            quick.push_back({{"key", q.Key},
+                             {"size", q.Size},
+                             {"maps", q.Maps},
                              {"mean_fairness", std::round(q.MeanFairness * 1000.0) / 1000.0},
                              {"max_fairness", std::round(q.MaxFairness * 1000.0) / 1000.0}});
         j["quick"] = quick;

@@ -9,7 +9,7 @@
 namespace GameLogic {
 
 namespace {
-constexpr float kShipRadius = 0.6f;  // the ship view's collider
+constexpr float kShipRadius = 0.6f; // the ship view's collider
 }
 
 const Planet* StraightFlightAim::PredictLanding(const Level& level, const Planet& from, Vec2 direction,

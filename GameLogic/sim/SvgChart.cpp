@@ -33,7 +33,8 @@ double NiceStep(double span, int count) {
 
 } // namespace
 
-SvgChart::SvgChart(int width, int height, std::string title) : m_Width(width), m_Height(height), m_Title(std::move(title)) {}
+SvgChart::SvgChart(int width, int height, std::string title)
+    : m_Width(width), m_Height(height), m_Title(std::move(title)) {}
 
 std::string SvgChart::Escape(const std::string& text) {
     std::string out;
@@ -63,9 +64,12 @@ void SvgChart::SetY(double min, double max, std::string label) {
 }
 
 double SvgChart::X(double v) const { return kLeft + (v - m_X0) / (m_X1 - m_X0) * (m_Width - kLeft - kRight); }
-double SvgChart::Y(double v) const { return m_Height - kBottom - (v - m_Y0) / (m_Y1 - m_Y0) * (m_Height - kTop - kBottom); }
+double SvgChart::Y(double v) const {
+    return m_Height - kBottom - (v - m_Y0) / (m_Y1 - m_Y0) * (m_Height - kTop - kBottom);
+}
 
-void SvgChart::Line(const std::vector<std::pair<double, double>>& points, const std::string& color, bool dashed, bool dots) {
+void SvgChart::Line(const std::vector<std::pair<double, double>>& points, const std::string& color, bool dashed,
+                    bool dots) {
     if (points.empty()) return;
     std::string d;
     for (const auto& [x, y] : points) d += (d.empty() ? "" : " ") + F(X(x)) + "," + F(Y(y));
@@ -117,21 +121,22 @@ std::string SvgChart::Render() const {
              Label(v) + "</text>\n";
     }
     for (const auto& [v, label] : m_XTicks)
-        s += "<text x=\"" + F(X(v)) + "\" y=\"" + F(m_Height - kBottom + 13) + "\" text-anchor=\"middle\" font-size=\"10\">" +
-             Escape(label) + "</text>\n";
+        s += "<text x=\"" + F(X(v)) + "\" y=\"" + F(m_Height - kBottom + 13) +
+             "\" text-anchor=\"middle\" font-size=\"10\">" + Escape(label) + "</text>\n";
     if (!m_XLabel.empty())
         s += "<text x=\"" + F((kLeft + m_Width - kRight) / 2) + "\" y=\"" + F(m_Height - 4.0) +
              "\" text-anchor=\"middle\" font-size=\"10\" fill=\"#555\">" + Escape(m_XLabel) + "</text>\n";
     if (!m_YLabel.empty())
         s += "<text transform=\"translate(11," + F((kTop + m_Height - kBottom) / 2) +
              ") rotate(-90)\" text-anchor=\"middle\" font-size=\"10\" fill=\"#555\">" + Escape(m_YLabel) + "</text>\n";
-    s += "<line x1=\"" + F(kLeft) + "\" x2=\"" + F(m_Width - kRight) + "\" y1=\"" + F(Y(m_Y0)) + "\" y2=\"" + F(Y(m_Y0)) +
-         "\" stroke=\"#888\"/>\n";
+    s += "<line x1=\"" + F(kLeft) + "\" x2=\"" + F(m_Width - kRight) + "\" y1=\"" + F(Y(m_Y0)) + "\" y2=\"" +
+         F(Y(m_Y0)) + "\" stroke=\"#888\"/>\n";
     s += m_Marks;
     // Legend, right-aligned on the line under the title.
     double x = m_Width - kRight;
     for (auto it = m_Legend.rbegin(); it != m_Legend.rend(); ++it) {
-        const double w = 18 + 6.5 * static_cast<double>(it->first.size() > 12 ? it->first.size() * 0.7 : it->first.size());
+        const double w = 18 +
+                         6.5 * static_cast<double>(it->first.size() > 12 ? it->first.size() * 0.7 : it->first.size());
         x -= w;
         s += "<line x1=\"" + F(x) + "\" x2=\"" + F(x + 12) + "\" y1=\"25\" y2=\"25\" stroke=\"" + it->second.first +
              "\" stroke-width=\"3\"" + (it->second.second ? " stroke-dasharray=\"4,2\"" : "") + "/>\n";

@@ -26,7 +26,6 @@ void RegisterCommonUITypes() {
     GMWindow::InstallHotKey();
     RegisterUIBehaviourTypes();
 
-
     static BattleScriptQueries planets;
     Framework::ScriptRunner::SetGameQueries(&planets);
 }

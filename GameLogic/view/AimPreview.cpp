@@ -17,7 +17,7 @@
 namespace GameLogic {
 
 namespace {
-constexpr int kBattleLayer = 8;  // drawn by the entity camera with the planets and ships
+constexpr int kBattleLayer = 8; // drawn by the entity camera with the planets and ships
 const Ship* PlayerAimedShip(const Level& level) {
     const Planet* from = level.CurSelectedPlanet;
     const Ship* ship = from ? from->CurrentShip() : nullptr;
@@ -104,7 +104,8 @@ void AimPreview::Draw() {
     Vec2 exitAt;
     for (size_t i = 1; i < pts.size(); ++i) {
         const float len = std::hypot(pts[i].x - pts[i - 1].x, pts[i].y - pts[i - 1].y);
-        if (exitAlong < 0.f && range > 0.f && std::hypot(pts[i].x, pts[i].y) > range) exitAlong = total + len, exitAt = pts[i];
+        if (exitAlong < 0.f && range > 0.f && std::hypot(pts[i].x, pts[i].y) > range)
+            exitAlong = total + len, exitAt = pts[i];
         total += len;
     }
     m_PathLength = total;

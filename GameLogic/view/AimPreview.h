@@ -24,12 +24,12 @@ namespace GameLogic {
 class AimPreview : public GameBase::BehaviourSingleton<AimPreview>, public GameBase::LateUpdateAttribute {
 public:
     static constexpr int kMaxDots = 160;
-    static constexpr float kPreviewSeconds = 90.f;  // how far ahead the flight is followed
-    static constexpr float kDotSpacing = 1.6f;   // world units along the path
+    static constexpr float kPreviewSeconds = 90.f; // how far ahead the flight is followed
+    static constexpr float kDotSpacing = 1.6f;     // world units along the path
     static constexpr float kDotSize = 0.9f;
-    static constexpr float kFarAlpha = 0.12f;   // the last dot; the first is kNearAlpha
+    static constexpr float kFarAlpha = 0.12f; // the last dot; the first is kNearAlpha
     static constexpr float kNearAlpha = 0.95f;
-    static constexpr float kRingReach = 1.45f;  // ring radius per planet Size x Radius
+    static constexpr float kRingReach = 1.45f; // ring radius per planet Size x Radius
 
     void OnLateUpdate() override;
 

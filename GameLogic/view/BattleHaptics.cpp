@@ -24,7 +24,8 @@ void BattleHaptics::Install() {
     m_Installed = true;
     auto& bus = Framework::EventBus::Instance().Dispatcher();
     bus.AddEventListener(IActorLogic_Event::ShipLaunch, this, &BattleHaptics::OnShipLaunch);
-    bus.AddEventListener<int>(IActorLogic_Event::PlanetOwnerChanged, [this](int uid) { OnPlanetOwnerChanged(uid); }, this);
+    bus.AddEventListener<int>(
+        IActorLogic_Event::PlanetOwnerChanged, [this](int uid) { OnPlanetOwnerChanged(uid); }, this);
 }
 
 void BattleHaptics::Uninstall() {

@@ -12,12 +12,12 @@ class Level;
 
 class BattleHaptics {
 public:
-    static constexpr const char* VibrationKey = "Setting.Vibration";  // on unless set false
+    static constexpr const char* VibrationKey = "Setting.Vibration"; // on unless set false
     static constexpr int LaunchMs = 25;
     static constexpr int PlanetLostMs = 120;
 
     static BattleHaptics& Instance();
-    void Install();  // subscribes once; safe to call again
+    void Install(); // subscribes once; safe to call again
     void Uninstall();
     static bool Enabled();
 

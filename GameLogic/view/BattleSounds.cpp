@@ -8,7 +8,7 @@
 namespace GameLogic {
 
 namespace {
-constexpr double kFightSoundGap = 0.35;  // game seconds between two fight sounds
+constexpr double kFightSoundGap = 0.35; // game seconds between two fight sounds
 }
 
 BattleSounds& BattleSounds::Instance() {

@@ -8,7 +8,7 @@ namespace GameLogic {
 class BattleSounds {
 public:
     static BattleSounds& Instance();
-    void Install();    // subscribes once; safe to call again
+    void Install(); // subscribes once; safe to call again
     void Uninstall();
 
 private:
@@ -18,7 +18,7 @@ private:
     void OnBeingIsFight(int planetUID);
 
     bool m_Installed = false;
-    double m_LastFightTime = -1e9;  // game seconds
+    double m_LastFightTime = -1e9; // game seconds
 };
 
 } // namespace GameLogic

@@ -45,7 +45,10 @@ std::vector<Engine::Rect> CameraFraming::ClearRects(float w, float h, const std:
                     const Engine::Rect c{x0, y0, x1 - x0, y1 - y0};
                     bool free = true;
                     for (const Engine::Rect& r : cover)
-                        if (r.width > 0.f && r.height > 0.f && c.Overlaps(r)) { free = false; break; }
+                        if (r.width > 0.f && r.height > 0.f && c.Overlaps(r)) {
+                            free = false;
+                            break;
+                        }
                     if (free) empty.push_back(c);
                 }
         }
@@ -94,7 +97,7 @@ CameraFraming::Pose CameraFraming::FrameIn(const std::vector<Engine::Rect>& clea
         if (range > 0.f && len > range) pos = {pos.x * range / len, pos.y * range / len};
         const Pose pose{pos, zoom, AllClear(circles, pos, zoom, w, h, cover)};
         // A pose that fits beats one that does not; then the closer view; then the roomier box.
-        const bool better = !any || (pose.fits != best.fits ? pose.fits
+        const bool better = !any || (pose.fits != best.fits   ? pose.fits
                                      : pose.zoom != best.zoom ? pose.zoom < best.zoom
                                                               : need < bestNeed);
         if (!better) continue;
@@ -105,9 +108,9 @@ CameraFraming::Pose CameraFraming::FrameIn(const std::vector<Engine::Rect>& clea
     return best;
 }
 
-bool CameraFraming::AllClear(const std::vector<Circle>& circles, Engine::Vector2 position, float zoom, float w,
-                             float h, const std::vector<Engine::Rect>& cover, std::string* why) {
-    const float m = kMarginPx * 0.5f;  // framing keeps a full margin; the check allows half of it
+bool CameraFraming::AllClear(const std::vector<Circle>& circles, Engine::Vector2 position, float zoom, float w, float h,
+                             const std::vector<Engine::Rect>& cover, std::string* why) {
+    const float m = kMarginPx * 0.5f; // framing keeps a full margin; the check allows half of it
     const Engine::Rect screen{m, m, w - 2.f * m, h - 2.f * m};
     for (size_t i = 0; i < circles.size(); ++i) {
         const Engine::Rect box = ScreenBox(circles[i], position, zoom, w, h);
@@ -149,7 +152,7 @@ CameraFraming::Bounds CameraFraming::MapBounds(const std::vector<Circle>& circle
         const Pose one = FrameIn(clear, {c}, w, h, cover, minZoom, minZoom, b.maxZoom, 0.f);
         if (one.fits) b.range = std::max(b.range, std::hypot(one.position.x, one.position.y));
     }
-    if (b.range > range) b.range += 0.01f;  // rounding must not leave the pose just outside
+    if (b.range > range) b.range += 0.01f; // rounding must not leave the pose just outside
     return b;
 }
 

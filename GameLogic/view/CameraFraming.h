@@ -19,9 +19,9 @@ public:
         float radius = 0.f;
     };
     struct Pose {
-        Engine::Vector2 position;  // camera centre in world units
-        float zoom = 0.f;          // orthographic size (half the view height)
-        bool fits = false;         // every circle is inside the clear area at this pose
+        Engine::Vector2 position; // camera centre in world units
+        float zoom = 0.f;         // orthographic size (half the view height)
+        bool fits = false;        // every circle is inside the clear area at this pose
     };
 
     // Keeps this far (pixels) from the screen edges and from the HUD.

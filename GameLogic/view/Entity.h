@@ -23,7 +23,10 @@ public:
     Entity(const Entity& other) : Engine::Behaviour(other) {}
 
     // userDatas[0] is what the concrete view documents (a record or a sprite name).
-    virtual void OnShow(const std::vector<std::any>& userDatas) { (void)userDatas; m_IsInit = true; }
+    virtual void OnShow(const std::vector<std::any>& userDatas) {
+        (void)userDatas;
+        m_IsInit = true;
+    }
     virtual void OnUpdate() {}
     virtual void OnHide() {}
     virtual void Pause() { IsPause = true; }

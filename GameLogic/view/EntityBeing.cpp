@@ -59,14 +59,14 @@ void EntityBeing::OnShow(const std::vector<std::any>& userDatas) {
 // them while the behaviours before this one run.
 void EntityBeing::PrepareUpdate() const {
     if (Data) {
-        __builtin_prefetch(Data);                // UID, speed, angle
-        __builtin_prefetch(&Data->MoveRadius);   // the orbit, past the sprite name
+        __builtin_prefetch(Data);              // UID, speed, angle
+        __builtin_prefetch(&Data->MoveRadius); // the orbit, past the sprite name
     }
     if (Engine::Transform* t = GetTransform()) __builtin_prefetch(t);
 }
 
 void EntityBeing::OnUpdate() {
-    if (!Data || Data->UID != UID) return;  // a record reused by a later being: not ours any more
+    if (!Data || Data->UID != UID) return; // a record reused by a later being: not ours any more
     // The sprite lives elsewhere in memory; touch it only when the direction turns.
     if (SpriteView && Data->Clockwise != m_shownClockwise) {
         SpriteView->SetFlipX(Data->Clockwise);

@@ -24,7 +24,7 @@ public:
     // Child paths of the asset: spriteView, root, container (the collider sits on the root).
     void Deserialize(const Engine::Properties& fields) override;
 
-    void OnShow(const std::vector<std::any>& userDatas) override;  // [0]: BeingData*
+    void OnShow(const std::vector<std::any>& userDatas) override; // [0]: BeingData*
     void OnUpdate() override;
     void PrepareUpdate() const override;
     void OnHide() override;
@@ -49,7 +49,7 @@ protected:
 private:
     void Bind();
     void Move();
-    bool m_shownClockwise = false;  // what the sprite shows: set only on a change
+    bool m_shownClockwise = false; // what the sprite shows: set only on a change
     struct Paths {
         std::string spriteView = "Sprite", root = "Root", container = "Root/Container";
     } m_Paths;

@@ -16,9 +16,9 @@ public:
     EntityFactory(const EntityFactory& o);
     std::string TypeName() const override { return "GameLogic.EntityFactory"; }
     std::unique_ptr<Engine::Component> Clone() const override;
-    void Deserialize(const Engine::Properties& fields) override;  // spriteView: child path
+    void Deserialize(const Engine::Properties& fields) override; // spriteView: child path
 
-    void OnShow(const std::vector<std::any>& userDatas) override;  // [0]: sprite name (std::string)
+    void OnShow(const std::vector<std::any>& userDatas) override; // [0]: sprite name (std::string)
     void OnHide() override;
     void Pause() override;
     void Resume() override;

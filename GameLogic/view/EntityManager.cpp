@@ -120,7 +120,7 @@ void EntityManager::HideEntity(int uid) {
     if (it == m_DicAllEntity.end()) return;
     Entity* entity = it->second.Get();
     if (!entity) {
-        m_DicAllEntity.erase(it);  // its scene went first
+        m_DicAllEntity.erase(it); // its scene went first
         return;
     }
     HideShown(uid, entity);
@@ -154,12 +154,13 @@ void EntityManager::ResumeAllEntity() {
 
 void EntityManager::ShowPlanet(PlanetData& data, const std::string& assetName, std::function<void(bool)> done) {
     ShowEntity(data.UID, EntityType::Of<EntityPlanet>("EntityPlanet"), assetName, data.Position, Quat{},
-               {std::any(&data)}, [done = std::move(done)](Entity* e) { if (done) done(e != nullptr); });
+               {std::any(&data)}, [done = std::move(done)](Entity* e) {
+                   if (done) done(e != nullptr);
+               });
 }
 
 void EntityManager::ShowBeing(BeingData& data, const std::string& assetName) {
-    ShowEntity(data.UID, EntityType::Of<EntityBeing>("EntityBeing"), assetName, data.Position, Quat{},
-               {std::any(&data)});
+    ShowEntity(data.UID, EntityType::Of<EntityBeing>("EntityBeing"), assetName, data.Position, Quat{}, {std::any(&data)});
 }
 
 void EntityManager::ShowShip(ShipData& data, const std::string& assetName) {
@@ -167,8 +168,7 @@ void EntityManager::ShowShip(ShipData& data, const std::string& assetName) {
                {std::any(&data)});
 }
 
-void EntityManager::ShowFactory(int uid, const std::string& assetName, Vec3 pos, Quat rot,
-                                const std::string& spriteName) {
+void EntityManager::ShowFactory(int uid, const std::string& assetName, Vec3 pos, Quat rot, const std::string& spriteName) {
     ShowEntity(uid, EntityType::Of<EntityFactory>("EntityFactory"), assetName, pos, rot, {std::any(spriteName)});
 }
 

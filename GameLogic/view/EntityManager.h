@@ -51,7 +51,9 @@ public:
     void ShowEntity(int32_t uid, const std::string& assetName, Vec3 pos, Quat rot, std::vector<std::any> userDatas,
                     std::function<void(T*)> done = {}) {
         ShowEntity(uid, EntityType::Of<T>(""), assetName, pos, rot, std::move(userDatas),
-                   [done = std::move(done)](Entity* e) { if (done) done(static_cast<T*>(e)); });
+                   [done = std::move(done)](Entity* e) {
+                       if (done) done(static_cast<T*>(e));
+                   });
     }
 
     void HideEntity(int uid) override;
@@ -74,7 +76,7 @@ public:
     void SetEntityRoot(Engine::GameObject* root) override;
     Engine::GameObject* EntityRoot() const;
 
-    Entity* GetEntity(int32_t uid) const;  // null when not shown
+    Entity* GetEntity(int32_t uid) const; // null when not shown
     size_t Count() const { return m_DicAllEntity.size(); }
     size_t PendingCount() const { return m_Pending.size(); }
     const std::map<int32_t, Engine::Handle<Entity>>& AllEntities() const { return m_DicAllEntity; }
@@ -99,9 +101,9 @@ private:
 
     std::map<int32_t, Engine::Handle<Entity>> m_DicAllEntity;
     std::vector<std::unique_ptr<Pending>> m_Pending;
-    std::vector<std::unique_ptr<Pending>>* m_Serving = nullptr;  // the batch Update() completes
+    std::vector<std::unique_ptr<Pending>>* m_Serving = nullptr; // the batch Update() completes
     Engine::Handle<Engine::GameObject> m_Root;
-    uint64_t m_Frame = 0;  // Update() calls so far
+    uint64_t m_Frame = 0; // Update() calls so far
     int m_CallbackId = 0;
     bool m_Installed = false;
 };

@@ -30,7 +30,9 @@ namespace {
 Engine::Color ToColor(const RGBA& c) { return {c.r, c.g, c.b, c.a}; }
 bool IsTransparentBlack(const RGBA& c) { return c.r * c.r + c.g * c.g + c.b * c.b + c.a * c.a < 1e-10f; }
 template <class T>
-T* ComponentAt(Engine::GameObject* go) { return go ? go->GetComponent<T>() : nullptr; }
+T* ComponentAt(Engine::GameObject* go) {
+    return go ? go->GetComponent<T>() : nullptr;
+}
 } // namespace
 
 EntityPlanet::EntityPlanet(const EntityPlanet& o) : Entity(o), m_Paths(o.m_Paths) {}
@@ -127,7 +129,8 @@ void EntityPlanet::UpdateCrewCount() {
     const Engine::Vector3 c = GetTransform()->Position();
     const float ppu = PixelsPerUnit();
     const float pixels = std::hypot(p.x - c.x, p.y - c.y) * ppu;
-    const float density = CrewDrag::Density(static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height()));
+    const float density = CrewDrag::Density(static_cast<float>(Engine::Screen::Width()),
+                                            static_cast<float>(Engine::Screen::Height()));
     float share = 0.f;
     level->CacheLoadCrewNum = CrewDrag::CountFromScreen(pixels, density, Data->Population, &share);
     // The outer ring is the "all" mark; the inner one grows with the share toward it.
@@ -155,11 +158,16 @@ void EntityPlanet::Listen(bool on) {
     for (int h : m_Listeners) bus.RemoveEventListener(h);
     m_Listeners.clear();
     if (!on) return;
-    m_Listeners.push_back(bus.AddEventListener<int>(IActorLogic_Event::PlanetSelected, [this](int uid) { OnPlanetSelected(uid); }, this));
-    m_Listeners.push_back(bus.AddEventListener<int>(IActorLogic_Event::PlanetUnSelected, [this](int uid) { OnPlanetUnSelected(uid); }, this));
-    m_Listeners.push_back(bus.AddEventListener<>(IActorLogic_Event::LoadCrewCompelet, [this]() { OnLoadCrewCompelet(); }, this));
-    m_Listeners.push_back(bus.AddEventListener<int>(IActorLogic_Event::PlanetOwnerChanged, [this](int uid) { OnPlanetOwnerChanged(uid); }, this));
-    m_Listeners.push_back(bus.AddEventListener<int>(IActorLogic_Event::PlanetBattleStateChanged, [this](int uid) { OnPlanetBattleStateChanged(uid); }, this));
+    m_Listeners.push_back(bus.AddEventListener<int>(
+        IActorLogic_Event::PlanetSelected, [this](int uid) { OnPlanetSelected(uid); }, this));
+    m_Listeners.push_back(bus.AddEventListener<int>(
+        IActorLogic_Event::PlanetUnSelected, [this](int uid) { OnPlanetUnSelected(uid); }, this));
+    m_Listeners.push_back(bus.AddEventListener<>(
+        IActorLogic_Event::LoadCrewCompelet, [this]() { OnLoadCrewCompelet(); }, this));
+    m_Listeners.push_back(bus.AddEventListener<int>(
+        IActorLogic_Event::PlanetOwnerChanged, [this](int uid) { OnPlanetOwnerChanged(uid); }, this));
+    m_Listeners.push_back(bus.AddEventListener<int>(
+        IActorLogic_Event::PlanetBattleStateChanged, [this](int uid) { OnPlanetBattleStateChanged(uid); }, this));
 }
 
 void EntityPlanet::SetRingsShown(bool shown) {

@@ -28,7 +28,7 @@ public:
     // (the collider sits on the root).
     void Deserialize(const Engine::Properties& fields) override;
 
-    void OnShow(const std::vector<std::any>& userDatas) override;  // [0]: PlanetData*
+    void OnShow(const std::vector<std::any>& userDatas) override; // [0]: PlanetData*
     void OnUpdate() override;
     void LateUpdate() override;
     void OnHide() override;
@@ -70,14 +70,13 @@ private:
 
     struct Paths {
         std::string frame = "Frame", planet = "Frame/Planet", spriteView = "Frame/Planet", flag = "Frame/Flag",
-                    flagSprite = "Frame/Flag", resourceLabel = "Frame/ResourceNum",
-                    populationLabel = "Frame/Population", selection = "Frame/Selection",
-                    innerSelection = "Frame/InnerSelection";
+                    flagSprite = "Frame/Flag", resourceLabel = "Frame/ResourceNum", populationLabel = "Frame/Population",
+                    selection = "Frame/Selection", innerSelection = "Frame/InnerSelection";
     } m_Paths;
     Engine::GameObject* m_Frame = nullptr;
     Engine::Animator* m_FlagAnimator = nullptr;
     std::vector<int> m_Listeners;
-    int m_LastResource = -1, m_LastPopulation = -1;  // labels rewritten only on change
+    int m_LastResource = -1, m_LastPopulation = -1; // labels rewritten only on change
 };
 
 } // namespace GameLogic

@@ -57,7 +57,9 @@ void EntityShip::Listen(bool on) {
     auto& bus = Framework::EventBus::Instance();
     if (m_Listener) bus.RemoveEventListener(m_Listener);
     m_Listener = 0;
-    if (on) m_Listener = bus.AddEventListener<int>(IActorLogic_Event::ShipLaunch, [this](int uid) { OnShipLaunch(uid); }, this);
+    if (on)
+        m_Listener = bus.AddEventListener<int>(
+            IActorLogic_Event::ShipLaunch, [this](int uid) { OnShipLaunch(uid); }, this);
 }
 
 void EntityShip::OnShipLaunch(int uid) {

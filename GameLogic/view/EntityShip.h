@@ -27,7 +27,7 @@ public:
     // Child paths of the asset: spriteView, jet (body and collider sit on the root).
     void Deserialize(const Engine::Properties& fields) override;
 
-    void OnShow(const std::vector<std::any>& userDatas) override;  // [0]: ShipData*
+    void OnShow(const std::vector<std::any>& userDatas) override; // [0]: ShipData*
     void OnUpdate() override;
     void OnHide() override;
 
@@ -60,8 +60,8 @@ private:
     } m_Paths;
     int m_Listener = 0;
     FlightState m_Flight;
-    FlightWorld m_World;     // refilled each frame, storage kept
-    float m_FlightClock = 0.f;  // game time not yet flown, under one step
+    FlightWorld m_World;       // refilled each frame, storage kept
+    float m_FlightClock = 0.f; // game time not yet flown, under one step
     bool m_Flying = false;
 };
 

@@ -69,7 +69,8 @@ void InputHelper::Refresh() {
     ++s_Refreshes;
     const Engine::Application& app = Engine::Application::Instance();
     m_LastFrame.Frame = app.IsRunning() ? static_cast<int64_t>(app.Time().frameCount) : -1;
-    if (Engine::Input::TouchCount() > 0) m_LastFrame.OverUI = IsPointerOverUIObject(Engine::Input::GetTouch(0).position);
+    if (Engine::Input::TouchCount() > 0)
+        m_LastFrame.OverUI = IsPointerOverUIObject(Engine::Input::GetTouch(0).position);
     m_LastFrame.Over2DObject.Reset();
     m_LastFrame.Over3DObject.Reset();
     Engine::Camera* cam = Engine::Camera::Main();
@@ -88,7 +89,8 @@ void InputHelper::Refresh() {
         const float denom = plane.normal.z;
         if (std::fabs(denom) > 1e-6f) {
             const float t = -(plane.normal.x * origin.x + plane.normal.y * origin.y + plane.normal.z * origin.z +
-                              plane.distance) / denom;
+                              plane.distance) /
+                            denom;
             if (t >= 0.f) m_LastFrame.CameraGroundPosition = {origin.x, origin.y, origin.z + t};
         }
     }

@@ -20,14 +20,14 @@ enum class GameAxis { XZ = 0, XY = 1, ZY = 2 };
 // A plane through a point with a normal, for the ground queries.
 struct GroundPlane {
     Engine::Vector3 normal{0.f, 0.f, -1.f};
-    float distance = 0.f;  // plane: dot(normal, p) + distance = 0
+    float distance = 0.f; // plane: dot(normal, p) + distance = 0
 };
 
 struct FrameInfo {
     int64_t Frame = -1;
     bool OverUI = false;
     Engine::Handle<Engine::GameObject> Over2DObject;
-    Engine::Handle<Engine::GameObject> Over3DObject;  // no 3D physics here: always none
+    Engine::Handle<Engine::GameObject> Over3DObject; // no 3D physics here: always none
     Engine::Vector3 CameraGroundPosition;
 };
 
@@ -48,7 +48,7 @@ public:
     static GroundPlane PlaneOf(GameAxis axis);
     // Whether a screen point hits user interface (through the installed test).
     static bool IsPointerOverUIObject(Engine::Vector2 screen);
-    static bool IsPointerOverUIObject();  // the first touch when it has just begun
+    static bool IsPointerOverUIObject(); // the first touch when it has just begun
 
     // The primary pointer's world point through the main camera: z = 0, or with
     // keepCameraDepth the point on the camera's own plane (the camera's z).
@@ -59,7 +59,7 @@ public:
 
     // The record of the current frame (refreshed on first use in a frame).
     static const FrameInfo& Frame();
-    static int RefreshCount() { return s_Refreshes; }  // how many times the record was rebuilt
+    static int RefreshCount() { return s_Refreshes; } // how many times the record was rebuilt
 
     // The back action this frame: Esc, the system back (Android) or the right button.
     static bool BackDown();

@@ -18,7 +18,9 @@ namespace GameLogic {
 
 namespace {
 Engine::Camera* MainCamera() { return Engine::Camera::Main(); }
-Engine::Vector3 ToWorld(Engine::Camera* cam, Engine::Vector2 screen) { return cam->ScreenToWorldPoint({screen.x, screen.y, 0.f}); }
+Engine::Vector3 ToWorld(Engine::Camera* cam, Engine::Vector2 screen) {
+    return cam->ScreenToWorldPoint({screen.x, screen.y, 0.f});
+}
 } // namespace
 
 void LevelCameraManager::OnCreate() {
@@ -82,8 +84,8 @@ const CameraFraming::Bounds& LevelCameraManager::Bounds() const {
     m_Bounds = CameraFraming::MapBounds(CameraFraming::PlanetCircles(*level), w, h, hud, MinZoom, MaxZoom,
                                         level->CameraRange());
     if (m_Bounds.range > level->CameraRange() + 0.02f || m_Bounds.maxZoom > MaxZoom)
-        Framework::Log::Info("关卡 {0} 镜头范围放宽到 {1}，最远缩放 {2}（屏幕 {3}x{4}）", level->ConfigID, m_Bounds.range,
-                             m_Bounds.maxZoom, w, h);
+        Framework::Log::Info("关卡 {0} 镜头范围放宽到 {1}，最远缩放 {2}（屏幕 {3}x{4}）", level->ConfigID,
+                             m_Bounds.range, m_Bounds.maxZoom, w, h);
     return m_Bounds;
 }
 
@@ -162,8 +164,8 @@ void LevelCameraManager::CameraMoveWithTouch() {
         // circle the finger slides over the map and holds the point it is over
         // now, so dragging back moves the camera back at once.
         bool clamped = false;
-        const Engine::Vector2 pos =
-            PlaceUnder({initialTouchPosition.x, initialTouchPosition.y}, touch.position, m_CurrentZoom, &clamped);
+        const Engine::Vector2 pos = PlaceUnder({initialTouchPosition.x, initialTouchPosition.y}, touch.position,
+                                               m_CurrentZoom, &clamped);
         m_MoveTargetPos = {pos.x, pos.y, -10.f};
         if (clamped) {
             const Engine::Vector2 w = WorldAt(touch.position, pos, m_CurrentZoom);
@@ -231,7 +233,9 @@ void LevelCameraManager::MoveCameraToTarget(Engine::Vector3 pos, std::function<v
     }
     Engine::Tweens::Move(main->GetTransform(), m_MoveTargetPos, 1.f)
         .SetEase(Engine::Ease::OutExpo)
-        .OnComplete([cb = std::move(callback)] { if (cb) cb(); });
+        .OnComplete([cb = std::move(callback)] {
+            if (cb) cb();
+        });
 }
 
 LevelCameraManager::Pose LevelCameraManager::OpeningPose() const {
@@ -260,7 +264,9 @@ void LevelCameraManager::StartOpeningSweep() {
     m_OpeningPending = false;
     const Pose pose = OpeningPose();
     Framework::Log::Info("开场镜头 ({0}, {1}) 大小 {2}", pose.position.x, pose.position.y, pose.zoom);
-    if (!pose.fits) Framework::Log::Warning("开场镜头放不下家园星球和最近的两颗星球 (关卡 {0})", Level::Current() ? Level::Current()->ConfigID : 0);
+    if (!pose.fits)
+        Framework::Log::Warning("开场镜头放不下家园星球和最近的两颗星球 (关卡 {0})",
+                                Level::Current() ? Level::Current()->ConfigID : 0);
     m_MoveTargetPos = pose.position;
     m_CurrentZoom = m_TargetZoom = m_RestZoom = pose.zoom;
     std::function<void()> done = std::move(m_OpeningDone);

@@ -116,13 +116,13 @@ private:
     Engine::Handle<Engine::Camera> EntityCamera;
     Engine::Vector3 initialMousePosition;
     Engine::Vector3 initialTouchPosition;
-    bool m_WheelActive = false;  // a wheel zoom is easing toward m_TargetZoom
-    Engine::Vector2 m_WheelWorld, m_WheelScreen;  // the point kept under the pointer while it eases
-    bool m_Pinching = false;     // two fingers were down last frame
+    bool m_WheelActive = false;                  // a wheel zoom is easing toward m_TargetZoom
+    Engine::Vector2 m_WheelWorld, m_WheelScreen; // the point kept under the pointer while it eases
+    bool m_Pinching = false;                     // two fingers were down last frame
     bool m_OpeningPending = false;
     std::function<void()> m_OpeningDone;
     mutable CameraFraming::Bounds m_Bounds;
-    mutable std::vector<float> m_BoundsKey;  // level serial, screen size and HUD rectangles
+    mutable std::vector<float> m_BoundsKey; // level serial, screen size and HUD rectangles
 };
 
 } // namespace GameLogic

@@ -42,7 +42,8 @@ void LevelMapBGRandom::ClearExistingBackground() {
     Engine::Transform* t = GetTransform();
     if (!t) return;
     t->SetLocalScale(1.f);
-    for (int i = t->ChildCount() - 1; i >= 0; --i) Engine::GameObject::DestroyImmediate(t->GetChild(i)->GetGameObject());
+    for (int i = t->ChildCount() - 1; i >= 0; --i)
+        Engine::GameObject::DestroyImmediate(t->GetChild(i)->GetGameObject());
 }
 
 void LevelMapBGRandom::GenerateRandomStarBackground(int levelID, float spriteSize) {
@@ -76,8 +77,8 @@ void LevelMapBGRandom::GenerateTiles(int width, int height, float spriteSize) {
             auto* sr = tile->AddComponent<Engine::SpriteRenderer>();
             sr->SetSprite(*sprite);
             sr->SetSortingLayer(Engine::RenderComponent::SortingLayerValue("Background"));
-            tile->GetTransform()->SetPosition({(spriteSize / 2.f - width / 2.f + x) / 100.f,
-                                               (spriteSize / 2.f - height / 2.f + y) / 100.f, 0.f});
+            tile->GetTransform()->SetPosition(
+                {(spriteSize / 2.f - width / 2.f + x) / 100.f, (spriteSize / 2.f - height / 2.f + y) / 100.f, 0.f});
             tile->GetTransform()->SetRotation(m_PossibleRotations[Engine::Random::Range(0, 4)]);
         }
     }

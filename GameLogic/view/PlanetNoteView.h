@@ -17,10 +17,10 @@ namespace GameLogic {
 
 class PlanetNoteView : public GameBase::BehaviourSingleton<PlanetNoteView>, public GameBase::LateUpdateAttribute {
 public:
-    static constexpr float kShowSeconds = 1.8f;  // fully shown, then a fade of kFadeSeconds
+    static constexpr float kShowSeconds = 1.8f; // fully shown, then a fade of kFadeSeconds
     static constexpr float kFadeSeconds = 0.5f;
-    static constexpr int kFontSize = 100;        // at 100 pixels a unit: one unit high at the start zoom
-    static constexpr float kMinScreenShare = 0.034f;  // never lower than this share of the screen's short side
+    static constexpr int kFontSize = 100;            // at 100 pixels a unit: one unit high at the start zoom
+    static constexpr float kMinScreenShare = 0.034f; // never lower than this share of the screen's short side
 
     // text: a source text (translated here).
     void Show(int32_t planetUID, const std::string& text);

@@ -40,7 +40,7 @@ void InstallViews(Engine::Application& app) {
         bg->GenerateRandomStarBackground(level.ConfigID, 256.f);
     };
     BattleServices::LaunchCamera = [] { LevelCameraManager::Instance().Launch(); };
-    AimPreview::Instance();  // ticked from now on: draws while the player's ship is aimed
+    AimPreview::Instance(); // ticked from now on: draws while the player's ship is aimed
     BattleServices::ShowPlanetNote = [](int32_t uid, const char* text) { PlanetNoteView::Instance().Show(uid, text); };
 }
 

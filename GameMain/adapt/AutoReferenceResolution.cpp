@@ -40,9 +40,9 @@ void AutoReferenceResolution::SetAutoReferenceResolution(float w, float h, const
     FindScaler();
     if (!m_CanvasScaler) return;
     m_CanvasScaler->referenceResolution = ReferenceFor(m_CacheReferenceResolution, w, h, safe);
-    Framework::Log::Info("重新计算缩放，referenceResolution={0}",
-                         fmt::format("({:.1f}, {:.1f})", m_CanvasScaler->referenceResolution.x,
-                                     m_CanvasScaler->referenceResolution.y));
+    Framework::Log::Info(
+        "重新计算缩放，referenceResolution={0}",
+        fmt::format("({:.1f}, {:.1f})", m_CanvasScaler->referenceResolution.x, m_CanvasScaler->referenceResolution.y));
 }
 
 } // namespace GameMain

@@ -15,7 +15,9 @@ namespace GameMain {
 class AutoReferenceResolution : public Engine::Behaviour {
 public:
     std::string TypeName() const override { return "AutoReferenceResolution"; }
-    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<AutoReferenceResolution>(*this); }
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::make_unique<AutoReferenceResolution>(*this);
+    }
     void Awake() override;
     void Start() override;
 
@@ -25,7 +27,8 @@ public:
     void SetAutoReferenceResolution(float screenWidth, float screenHeight, const Engine::Rect& safe);
 
     // The reference for a remembered one, a screen and a bottom-origin safe area.
-    static Engine::Vector2 ReferenceFor(Engine::Vector2 cached, float screenWidth, float screenHeight, const Engine::Rect& safe);
+    static Engine::Vector2 ReferenceFor(Engine::Vector2 cached, float screenWidth, float screenHeight,
+                                        const Engine::Rect& safe);
 
 private:
     void FindScaler();

@@ -22,7 +22,8 @@ void SafeArea::Start() {
         Log::Info("当前引用分辨率={0}", fmt::format("({:.1f}, {:.1f})", m_CanvasScaler->referenceResolution.x,
                                                     m_CanvasScaler->referenceResolution.y));
     const float w = float(Engine::Screen::Width()), h = float(Engine::Screen::Height());
-    if (m_SafeAreaRoot && w > 0.f && h > 0.f) Apply(*m_SafeAreaRoot, w, h, SafeAreaInsets::FromScreen(Engine::Screen::SafeArea(), h));
+    if (m_SafeAreaRoot && w > 0.f && h > 0.f)
+        Apply(*m_SafeAreaRoot, w, h, SafeAreaInsets::FromScreen(Engine::Screen::SafeArea(), h));
 }
 
 void SafeArea::Apply(Framework::RectTransform& rect, float w, float h, const Engine::Rect& safe) {

@@ -7,8 +7,8 @@
 namespace GameMain {
 
 struct SafeAreaInsets {
-    float py = 0.f;  // top
-    float by = 0.f;  // bottom
+    float py = 0.f; // top
+    float by = 0.f; // bottom
 
     static SafeAreaInsets Compute(float screenWidth, float screenHeight, const Engine::Rect& safeFromBottom);
     // The engine's safe area (top-left origin) turned to a bottom-origin rectangle.

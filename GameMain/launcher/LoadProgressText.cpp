@@ -23,7 +23,8 @@ std::string LoadProgressText::LengthText(int64_t bytes) {
 
 std::string LoadProgressText::RemainingTime(uint64_t totalBytes, uint64_t currentBytes, double bytesPerSecond) {
     int64_t seconds = 0;
-    if (bytesPerSecond > 0.0 && totalBytes > currentBytes) seconds = int64_t(double(totalBytes - currentBytes) / bytesPerSecond);
+    if (bytesPerSecond > 0.0 && totalBytes > currentBytes)
+        seconds = int64_t(double(totalBytes - currentBytes) / bytesPerSecond);
     // Minutes and seconds of the time span; hours are not shown.
     return fmt::format("{:02d}:{:02d}", int((seconds / 60) % 60), int(seconds % 60));
 }

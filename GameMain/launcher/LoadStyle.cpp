@@ -20,7 +20,8 @@ LoadStyle::Captions LoadStyle::CaptionsFor(StyleEnum) {
     if (!reported) {
         reported = true;
         // The usual case, not a fault: the captions come from the load texts.
-        Engine::Logger::Write(Engine::LogLevel::Debug, "LoadStyle: no style table is configured; buttons follow the button count");
+        Engine::Logger::Write(Engine::LogLevel::Debug,
+                              "LoadStyle: no style table is configured; buttons follow the button count");
     }
     const LoadText& t = LoadText::Instance();
     return {t.Label_Btn_Ignore, t.Label_Btn_Update, t.Label_Btn_Package};

@@ -19,7 +19,8 @@ public:
 
     static constexpr const char* EmptyActionText = N_("<color=#BA3026>该按钮不应该存在</color>");
 
-    void Show(const std::string& desc, MessageShowType showType, LoadStyle::StyleEnum style, Action onOk, Action onCancel);
+    void Show(const std::string& desc, MessageShowType showType, LoadStyle::StyleEnum style, Action onOk,
+              Action onCancel);
     // A third button with its own action and caption (ThreeButton layout); without
     // one the package button runs the confirm action.
     void SetPackageButton(Action onPackage, std::string caption);

@@ -10,11 +10,12 @@ struct TextMode {
     std::string Label_Load_Checking = N_("检测更新设置{0}...");
     std::string Label_Load_Checked = N_("最新版本检测完成");
     std::string Label_Load_Package = N_("当前使用的版本过低，请下载安装最新版本");
-    std::string Label_Load_Notice = N_("检测到可选资源更新,更新包大小<color=#BA3026>{0}</color>，\n推荐完成更新提升游戏体验");
-    std::string Label_Load_Force_WIFI =
-        N_("检测到有新的游戏内容需要更新，\n更新包大小<color=#BA3026>{0}</color>, \n取消更新将导致无法进入游戏，您当前已为<color=#BA3026>wifi网络</color>，请开始更新");
-    std::string Label_Load_Force_NO_WIFI =
-        N_("检测到有新的游戏内容需要更新，\n更新包大小<color=#BA3026>{0}</color>, \n取消更新将导致无法进入游戏，请开始更新");
+    std::string Label_Load_Notice = N_(
+        "检测到可选资源更新,更新包大小<color=#BA3026>{0}</color>，\n推荐完成更新提升游戏体验");
+    std::string Label_Load_Force_WIFI = N_(
+        "检测到有新的游戏内容需要更新，\n更新包大小<color=#BA3026>{0}</color>, \n取消更新将导致无法进入游戏，您当前已为<color=#BA3026>wifi网络</color>，请开始更新");
+    std::string Label_Load_Force_NO_WIFI = N_(
+        "检测到有新的游戏内容需要更新，\n更新包大小<color=#BA3026>{0}</color>, \n取消更新将导致无法进入游戏，请开始更新");
     std::string Label_Load_Load_Progress = N_("正在载入...{0}%");
     std::string Label_Net_UnReachable = N_("当前网络不可用，请检查本地网络设置后点击确认进行重试");
     std::string Label_Net_Error = N_("网络异常，请重试");
@@ -31,7 +32,8 @@ struct TextMode {
     // The launcher's own additions: playing the content already on the device.
     std::string Label_Btn_PlayLocal = N_("进入游戏");
     std::string Label_Content_Refused = N_("服务器上的新版本内容有误，已保留本机内容。点击确认继续游戏");
-    std::string Label_Content_Damaged = N_("本机已下载的游戏内容已损坏，本次使用版本{0}。联网后会重新下载。点击确认继续游戏");
+    std::string Label_Content_Damaged = N_(
+        "本机已下载的游戏内容已损坏，本次使用版本{0}。联网后会重新下载。点击确认继续游戏");
     std::string Label_No_Space = N_("设备存储空间不足：更新需要{0}MB，当前可用{1}MB。\n请清理空间后点击确认重试");
 };
 

@@ -42,7 +42,7 @@ void UILoadTip::Press(LoadTipLogic::Button button) {
         return;
     }
     if (auto* w = static_cast<UILoadTip*>(Framework::UIModule::Instance().FindWindowAnyState(UIDefine::UILoadTip)))
-        w->Present();  // the warning text, or the dialog the action opened
+        w->Present(); // the warning text, or the dialog the action opened
 }
 
 void UILoadTip::ScriptGenerator() {

@@ -24,7 +24,8 @@ void UILoadUpdate::ClearDownloadedContent() {
 
 void UILoadUpdate::ScriptGenerator() {
     m_scrollBarProgress = FindChildComponent<Framework::Image>("Root/m_scrollBarProgress");
-    if (Engine::Transform* fill = FindChild("Root/m_scrollBarProgress/Fill")) m_fill = Framework::RectTransform::Of(fill);
+    if (Engine::Transform* fill = FindChild("Root/m_scrollBarProgress/Fill"))
+        m_fill = Framework::RectTransform::Of(fill);
     m_textDesc = FindChildComponent<Framework::Text>("Root/m_scrollBarProgress/m_textDesc");
     m_btnClear = FindChildComponent<Framework::Button>("Root/TopNode/m_btnClear");
     m_textAppid = FindChildComponent<Framework::Text>("Root/TopNode/m_textAppid");
@@ -60,7 +61,9 @@ void UILoadUpdate::OnRefresh() {
     else if (m_textDesc && m_textDesc->GetText().empty()) m_textDesc->SetText(Framework::Tr(UILoadMgr::Status()));
 }
 
-void UILoadUpdate::OnDestroy() { LoadUpdateLogic::Instance().DownProgressAction.Remove(this, &UILoadUpdate::OnProgress); }
+void UILoadUpdate::OnDestroy() {
+    LoadUpdateLogic::Instance().DownProgressAction.Remove(this, &UILoadUpdate::OnProgress);
+}
 
 void UILoadUpdate::OnProgress(float progress) {
     if (m_scrollBarProgress) m_scrollBarProgress->GetGameObject()->SetActive(true);
@@ -73,8 +76,7 @@ void UILoadUpdate::OnProgress(float progress) {
 void UILoadUpdate::RefreshVersion() {
     const LoadText& t = LoadText::Instance();
     if (m_textAppid) m_textAppid->SetText(t.Label_App_id, {LauncherSettings::Current().AppVersion});
-    if (m_textResid)
-        m_textResid->SetText(t.Label_Res_id, {Framework::ResourceManager::Instance().PackageVersion()});
+    if (m_textResid) m_textResid->SetText(t.Label_Res_id, {Framework::ResourceManager::Instance().PackageVersion()});
 }
 
 } // namespace GameMain

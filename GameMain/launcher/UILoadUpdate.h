@@ -31,7 +31,7 @@ private:
     void RefreshVersion();
 
     Framework::Image* m_scrollBarProgress = nullptr;
-    Framework::RectTransform* m_fill = nullptr;  // the bar's filled part
+    Framework::RectTransform* m_fill = nullptr; // the bar's filled part
     Framework::Text* m_textDesc = nullptr;
     Framework::Button* m_btnClear = nullptr;
     Framework::Text* m_textAppid = nullptr;

@@ -50,7 +50,8 @@ bool UpdateData::Parse(const std::string& text, UpdateData& out, std::string& er
     if (!ReadText(j, "CurrentVersion", d.CurrentVersion, error) ||
         !ReadEnum(j, "UpdateType", 2, d.Type, d.Unknown, error) ||
         !ReadEnum(j, "UpdateStyle", 2, d.Style, d.Unknown, error) ||
-        !ReadEnum(j, "UpdateNotice", 2, d.Notice, d.Unknown, error) || !ReadText(j, "HostServerURL", d.HostServerURL, error) ||
+        !ReadEnum(j, "UpdateNotice", 2, d.Notice, d.Unknown, error) ||
+        !ReadText(j, "HostServerURL", d.HostServerURL, error) ||
         !ReadText(j, "FallbackHostServerURL", d.FallbackHostServerURL, error))
         return false;
     out = std::move(d);

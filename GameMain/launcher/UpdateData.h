@@ -10,9 +10,9 @@ namespace GameMain {
 
 struct UpdateData {
     std::string CurrentVersion;
-    UpdateType Type = UpdateType::None;  // key "UpdateType"
-    UpdateStyle Style = UpdateStyle::None;  // key "UpdateStyle"
-    UpdateNotice Notice = UpdateNotice::None;  // key "UpdateNotice"
+    UpdateType Type = UpdateType::None;       // key "UpdateType"
+    UpdateStyle Style = UpdateStyle::None;    // key "UpdateStyle"
+    UpdateNotice Notice = UpdateNotice::None; // key "UpdateNotice"
     std::string HostServerURL;
     std::string FallbackHostServerURL;
     // An enumeration held a value this app does not know (it reads as None).

@@ -39,7 +39,7 @@ std::string ProcedureBase::ShortReasons(const std::string& reasons, size_t shown
         std::string part = parts[i];
         if (part.size() > kMaxReasonBytes) {
             size_t cut = kMaxReasonBytes;
-            while (cut > 0 && (static_cast<unsigned char>(part[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8 characters
+            while (cut > 0 && (static_cast<unsigned char>(part[cut]) & 0xC0) == 0x80) --cut; // whole UTF-8 characters
             part = part.substr(0, cut) + "...";
         }
         out += (i ? "\n" : "") + part;
@@ -55,7 +55,8 @@ void ProcedureBase::PlayDeviceContent() {
     resources.SetPackageVersion(resources.GetManifest().Version());
     Framework::Log::Info("Playing the content on the device: {0}", resources.PackageVersion());
     Framework::EventBus::Instance().Send(Framework::EventBus::Intern(UILoadUpdate::RefreshVersionEvent));
-    if (resources.GetPlayMode() == Framework::PlayMode::Web || resources.UpdatableWhilePlaying()) Change<ProcedurePreload>();
+    if (resources.GetPlayMode() == Framework::PlayMode::Web || resources.UpdatableWhilePlaying())
+        Change<ProcedurePreload>();
     else Change<ProcedureLoadAssembly>();
 }
 

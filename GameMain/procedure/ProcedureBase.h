@@ -24,11 +24,13 @@ protected:
     void OnEnter(ProcedureOwner& owner) override { m_owner = &owner; }
     void OnLeave(ProcedureOwner& owner, bool isShutdown) override {
         (void)owner, (void)isShutdown;
-        m_lifetime.Reset();  // a task still waiting must not change state after we left
+        m_lifetime.Reset(); // a task still waiting must not change state after we left
     }
 
     template <class TProcedure>
-    bool Change() { return m_owner && m_owner->template ChangeState<TProcedure>(); }
+    bool Change() {
+        return m_owner && m_owner->template ChangeState<TProcedure>();
+    }
 
     // The player chose to leave from a launcher dialog: the launch did not complete.
     static void QuitApp();

@@ -48,7 +48,8 @@ Framework::Task<> ProcedureCreateDownloader::CreateDownloader() {
     }
     UILoadTip::ShowMessageBox(
         Log::Format(Framework::Tr(N_("发现更新：共{1}MB，文件数{0}。点击确认开始下载")), totalDownloadCount, totalSizeMb),
-        MessageShowType::TwoButton, Style::Style_StartUpdate_Notice, [this] { StartDownload(); }, &ProcedureBase::QuitApp);
+        MessageShowType::TwoButton, Style::Style_StartUpdate_Notice, [this] { StartDownload(); },
+        &ProcedureBase::QuitApp);
 }
 
 Framework::Task<> ProcedureCreateDownloader::RequestUpdateData() {
@@ -56,12 +57,13 @@ Framework::Task<> ProcedureCreateDownloader::RequestUpdateData() {
     Log::Warning("On RequestVersion");
     ++curTryCount;
     if (curTryCount >= 4) {
-        UILoadTip::ShowMessageBox(t.Label_Net_Error, MessageShowType::TwoButton, Style::Style_Retry,
-                                  [this] {
-                                      curTryCount = 0;
-                                      RequestUpdateData().Forget(m_lifetime);
-                                  },
-                                  &ProcedureBase::QuitApp);
+        UILoadTip::ShowMessageBox(
+            t.Label_Net_Error, MessageShowType::TwoButton, Style::Style_Retry,
+            [this] {
+                curTryCount = 0;
+                RequestUpdateData().Forget(m_lifetime);
+            },
+            &ProcedureBase::QuitApp);
         co_return;
     }
     UILoadMgr::Show(UIDefine::UILoadUpdate, Log::Format(Framework::Tr(t.Label_Load_Checking), curTryCount));
@@ -79,8 +81,9 @@ Framework::Task<> ProcedureCreateDownloader::RequestUpdateData() {
     if (!r.ok) {
         // Offer a retry rather than leaving the launcher on its status line.
         Log::Error("LoadMgr.RequestVersion failed: {0}", error);
-        UILoadTip::ShowMessageBox(t.Label_Net_Error, MessageShowType::TwoButton, Style::Style_Retry,
-                                  [this] { RequestUpdateData().Forget(m_lifetime); }, &ProcedureBase::QuitApp);
+        UILoadTip::ShowMessageBox(
+            t.Label_Net_Error, MessageShowType::TwoButton, Style::Style_Retry,
+            [this] { RequestUpdateData().Forget(m_lifetime); }, &ProcedureBase::QuitApp);
         co_return;
     }
     UILoadMgr::Show(UIDefine::UILoadUpdate, t.Label_Load_Checked);
@@ -109,13 +112,15 @@ void ProcedureCreateDownloader::CheckUpdate(const UpdateData& data) {
             return;
         }
         if (data.Style == UpdateStyle::Optional) {
-            UILoadTip::ShowMessageBox(Log::Format(Framework::Tr(t.Label_Load_Notice), size), MessageShowType::TwoButton,
-                                      Style::Style_StartUpdate_Notice, [this] { StartDownload(); },
-                                      [this] { PlayDeviceContent(); });
+            UILoadTip::ShowMessageBox(
+                Log::Format(Framework::Tr(t.Label_Load_Notice), size), MessageShowType::TwoButton,
+                Style::Style_StartUpdate_Notice, [this] { StartDownload(); }, [this] { PlayDeviceContent(); });
         } else {
-            const std::string& text = LauncherSettings::Current().MobileData() ? t.Label_Load_Force_NO_WIFI : t.Label_Load_Force_WIFI;
-            UILoadTip::ShowMessageBox(Log::Format(Framework::Tr(text), size), MessageShowType::TwoButton, Style::Style_StartUpdate_Notice,
-                                      [this] { StartDownload(); }, &ProcedureBase::QuitApp);
+            const std::string& text = LauncherSettings::Current().MobileData() ? t.Label_Load_Force_NO_WIFI
+                                                                               : t.Label_Load_Force_WIFI;
+            UILoadTip::ShowMessageBox(
+                Log::Format(Framework::Tr(text), size), MessageShowType::TwoButton, Style::Style_StartUpdate_Notice,
+                [this] { StartDownload(); }, &ProcedureBase::QuitApp);
         }
         return;
     case UpdateType::PackageUpdate:
@@ -130,7 +135,7 @@ void ProcedureCreateDownloader::CheckUpdate(const UpdateData& data) {
         PlayDeviceContent();
         return;
     }
-    PlayDeviceContent();  // not reached: the data holds known values only
+    PlayDeviceContent(); // not reached: the data holds known values only
 }
 
 void ProcedureCreateDownloader::StartDownload() { Change<ProcedureDownloadFile>(); }
@@ -145,8 +150,9 @@ bool ProcedureCreateDownloader::CheckFreeSpace() {
     const uint64_t free = Framework::ResourceManager::Instance().AvailableSpace();
     if (free >= needed) return true;
     Log::Warning("Not enough room for the update: {0} bytes needed, {1} free", needed, free);
-    ShowRetryBox(Log::Format(LoadText::Instance().Label_No_Space, LoadProgressText::SizeMb(needed), LoadProgressText::Mb(free)),
-                 Style::Style_Retry, [this] { Change<ProcedureCreateDownloader>(); });
+    ShowRetryBox(
+        Log::Format(LoadText::Instance().Label_No_Space, LoadProgressText::SizeMb(needed), LoadProgressText::Mb(free)),
+        Style::Style_Retry, [this] { Change<ProcedureCreateDownloader>(); });
     return false;
 }
 

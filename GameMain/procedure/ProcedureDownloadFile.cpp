@@ -28,18 +28,19 @@ void ProcedureDownloadFile::OnEnter(ProcedureOwner& owner) {
     lastUpdateDownloadedSize = 0.f;
     Framework::Downloader* d = Framework::ResourceManager::Instance().CurrentDownloader();
     if (!d) {
-        UILoadTip::ShowMessageBox(Framework::Tr(N_("更新文件下载失败！点击确认重试")), MessageShowType::TwoButton,
-                                  LoadStyle::StyleEnum::Style_Default, [this] { Change<ProcedureCreateDownloader>(); },
-                                  &ProcedureBase::QuitApp);
+        UILoadTip::ShowMessageBox(
+            Framework::Tr(N_("更新文件下载失败！点击确认重试")), MessageShowType::TwoButton,
+            LoadStyle::StyleEnum::Style_Default, [this] { Change<ProcedureCreateDownloader>(); },
+            &ProcedureBase::QuitApp);
         return;
     }
     d->OnDownloadErrorCallback = [this](const std::string& fileName, const std::string& error) {
         Log::Error("Download of {0} failed: {1}", fileName, error);
         ShowRetryBox(ReasonText(Log::Format(Framework::Tr(N_("文件 {0} 下载失败！点击确认重试")), fileName), error),
-                     LoadStyle::StyleEnum::Style_Default,
-                     [this] { Change<ProcedureCreateDownloader>(); });
+                     LoadStyle::StyleEnum::Style_Default, [this] { Change<ProcedureCreateDownloader>(); });
     };
-    d->OnDownloadProgressCallback = [this, d](int totalCount, int currentCount, uint64_t totalBytes, uint64_t currentBytes) {
+    d->OnDownloadProgressCallback = [this, d](int totalCount, int currentCount, uint64_t totalBytes,
+                                              uint64_t currentBytes) {
         const float frame = Engine::Application::Instance().Time().unscaledDeltaTime;
         UILoadMgr::Show(UIDefine::UILoadUpdate, ProgressText(totalCount, currentCount, totalBytes, currentBytes,
                                                              d->CurrentDownloadBytes(), d->Progress(), frame));
@@ -71,9 +72,12 @@ std::string ProcedureDownloadFile::ProgressText(int totalCount, int currentCount
     ++speedSampleCount;
     const float speed = totalSpeed / float(speedSampleCount);
 
-    const std::string line1 = Log::Format(Framework::Tr(N_("正在更新，已更新 {0}/{1} ({2:.2f}%)")), currentCount, totalCount, progress * 100.f);
-    const std::string line2 = Log::Format(Framework::Tr(N_("已更新大小 {0}MB/{1}MB")), LoadProgressText::Mb(currentBytes), LoadProgressText::Mb(totalBytes));
-    const std::string line3 = Log::Format(Framework::Tr(N_("当前网速 {0}/s，剩余时间 {1}")), LoadProgressText::LengthText(int64_t(speed)),
+    const std::string line1 = Log::Format(Framework::Tr(N_("正在更新，已更新 {0}/{1} ({2:.2f}%)")), currentCount,
+                                          totalCount, progress * 100.f);
+    const std::string line2 = Log::Format(Framework::Tr(N_("已更新大小 {0}MB/{1}MB")),
+                                          LoadProgressText::Mb(currentBytes), LoadProgressText::Mb(totalBytes));
+    const std::string line3 = Log::Format(Framework::Tr(N_("当前网速 {0}/s，剩余时间 {1}")),
+                                          LoadProgressText::LengthText(int64_t(speed)),
                                           LoadProgressText::RemainingTime(totalBytes, currentBytes, speed));
     // The status follows every report; the log at most once a second (and the last one).
     const auto now = std::chrono::steady_clock::now();

@@ -82,7 +82,7 @@ Framework::Task<> ProcedureInitPackage::InitPackage() {
     bool ok = false;
     std::string error;
     if (remote) {
-        co_await Framework::Async::NextFrame();  // reported on a later frame, like the local init
+        co_await Framework::Async::NextFrame(); // reported on a later frame, like the local init
         ok = resources.InitRemotePackage(settings.BuiltinContentDir, &error);
     } else {
         auto r = co_await Framework::ResourceTasks::InitPackage(settings.BuiltinContentDir);
@@ -92,13 +92,14 @@ Framework::Task<> ProcedureInitPackage::InitPackage() {
     if (!ok) {
         Log::Error("Package initialisation failed: {0}", error);
         UILoadMgr::Show(UIDefine::UILoadUpdate, N_("资源初始化失败！"));
-        UILoadTip::ShowMessageBox(ReasonText(N_("资源初始化失败！点击确认重试"), error), MessageShowType::TwoButton,
-                                  LoadStyle::StyleEnum::Style_Retry,
-                                  [this] {
-                                      UILoadMgr::Show(UIDefine::UILoadUpdate, N_("重新初始化资源中..."));
-                                      Retry();
-                                  },
-                                  &ProcedureBase::QuitApp);
+        UILoadTip::ShowMessageBox(
+            ReasonText(N_("资源初始化失败！点击确认重试"), error), MessageShowType::TwoButton,
+            LoadStyle::StyleEnum::Style_Retry,
+            [this] {
+                UILoadMgr::Show(UIDefine::UILoadUpdate, N_("重新初始化资源中..."));
+                Retry();
+            },
+            &ProcedureBase::QuitApp);
         co_return;
     }
     resources.InstallAsAssetSource();
@@ -133,9 +134,7 @@ void ProcedureInitPackage::Branch(PlayMode mode) {
         Log::Info("Package resource mode detected.");
         Change<ProcedureInitResources>();
         break;
-    default:
-        Log::Error("UnKnow resource mode detected Please check???");
-        break;
+    default: Log::Error("UnKnow resource mode detected Please check???"); break;
     }
 }
 

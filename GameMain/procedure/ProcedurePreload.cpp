@@ -54,7 +54,8 @@ void ProcedurePreload::OnUpdate(ProcedureOwner&, float, float) {
     const LoadText& t = LoadText::Instance();
     if (loadedFlag.empty()) {
         LoadUpdateLogic::Instance().Report(0.f);
-        UILoadMgr::Show(UIDefine::UILoadUpdate, Log::Format(Framework::Tr(t.Label_Load_Load_Progress), Log::Format("{0:.1f}", 0.f)));
+        UILoadMgr::Show(UIDefine::UILoadUpdate,
+                        Log::Format(Framework::Tr(t.Label_Load_Load_Progress), Log::Format("{0:.1f}", 0.f)));
     } else {
         const float progress = float(loaded) / float(total);
         LoadUpdateLogic::Instance().Report(progress);

@@ -34,9 +34,10 @@ Framework::Task<> ProcedureUpdateManifest::UpdateManifest() {
         // Bad content from the server: a retry would fetch the same. Keep what plays.
         Log::Error("The new content is refused: {0}", r.error);
         resources.SetPackageVersion(resources.GetManifest().Version());
-        UILoadTip::ShowMessageBox(ReasonText(GameMain::LoadText::Instance().Label_Content_Refused, ShortReasons(r.error)),
-                                  MessageShowType::TwoButton, LoadStyle::StyleEnum::Style_Default,
-                                  [this] { PlayDeviceContent(); }, &ProcedureBase::QuitApp);
+        UILoadTip::ShowMessageBox(
+            ReasonText(GameMain::LoadText::Instance().Label_Content_Refused, ShortReasons(r.error)),
+            MessageShowType::TwoButton, LoadStyle::StyleEnum::Style_Default, [this] { PlayDeviceContent(); },
+            &ProcedureBase::QuitApp);
         co_return;
     }
     if (!r.ok) {
@@ -66,10 +67,10 @@ void ProcedureUpdateManifest::OnBackgroundDownloadFailed(const std::string& file
     // since what the preload had was of the update).
     Framework::ResourceManager::Instance().RevertToWholeContent();
     Framework::EventBus::Instance().Send(Framework::EventBus::Intern(UILoadUpdate::RefreshVersionEvent));
-    UILoadTip::ShowMessageBox(ReasonText(Log::Format(Framework::Tr(N_("文件 {0} 下载失败！点击确认重试")), file), error),
-                              MessageShowType::TwoButton,
-                              LoadStyle::StyleEnum::Style_Default, [this] { Change<ProcedureUpdateManifest>(); },
-                              [this] { PlayDeviceContent(); });
+    UILoadTip::ShowMessageBox(
+        ReasonText(Log::Format(Framework::Tr(N_("文件 {0} 下载失败！点击确认重试")), file), error),
+        MessageShowType::TwoButton, LoadStyle::StyleEnum::Style_Default, [this] { Change<ProcedureUpdateManifest>(); },
+        [this] { PlayDeviceContent(); });
 }
 
 } // namespace GameMain

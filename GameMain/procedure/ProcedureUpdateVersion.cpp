@@ -26,9 +26,9 @@ void ProcedureUpdateVersion::OnEnter(ProcedureOwner& owner) {
         UILoadMgr::Show(UIDefine::UILoadUpdate, t.Label_Net_UnReachable);
         // No request while the box is open: confirm checks again, cancel plays the
         // shipped content.
-        UILoadTip::ShowMessageBox(t.Label_Net_UnReachable, MessageShowType::TwoButton, LoadStyle::StyleEnum::Style_Retry,
-                                  [this] { Change<ProcedureUpdateVersion>(); },
-                                  [this] { Change<ProcedureInitResources>(); });
+        UILoadTip::ShowMessageBox(
+            t.Label_Net_UnReachable, MessageShowType::TwoButton, LoadStyle::StyleEnum::Style_Retry,
+            [this] { Change<ProcedureUpdateVersion>(); }, [this] { Change<ProcedureInitResources>(); });
         return;
     }
     UILoadMgr::Show(UIDefine::UILoadUpdate, t.Label_RequestVersionIng);
@@ -41,9 +41,10 @@ Framework::Task<> ProcedureUpdateVersion::RequestVersion() {
     Framework::RemoteResult r = co_await resources.RequestPackageVersionAsync(60.f);
     if (r.ok && resources.IsOlderThanInstalled(r.value)) {
         // A server moved back (or an attack): never replace content by an older version.
-        Log::Warning("The content server offers version {0}, older than the installed {1}: the update is refused, "
-                     "{1} is played",
-                     r.value, resources.InstalledVersion());
+        Log::Warning(
+            "The content server offers version {0}, older than the installed {1}: the update is refused, "
+            "{1} is played",
+            r.value, resources.InstalledVersion());
         PlayDeviceContent();
         co_return;
     }

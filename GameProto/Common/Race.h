@@ -15,18 +15,18 @@ class Tables;
 namespace GameConfig::Common {
 
 // Fields in file order: the members, VisitFields, the reader and the schema.
-#define CONFIG_FIELDS_Race(X)  \
-    X(int32_t, ID)             \
-    X(std::string, Name)       \
-    X(std::string, Des)        \
-    X(int32_t, StartBeingNum)  \
-    X(float, BreedCooldown)    \
-    X(int32_t, BreedCost)      \
-    X(std::string, Color)      \
-    X(int32_t, BeingID)        \
-    X(int32_t, HeroBeingID)    \
-    X(int32_t, ShipID)         \
-    X(std::string, Portrait)   \
+#define CONFIG_FIELDS_Race(X) \
+    X(int32_t, ID)            \
+    X(std::string, Name)      \
+    X(std::string, Des)       \
+    X(int32_t, StartBeingNum) \
+    X(float, BreedCooldown)   \
+    X(int32_t, BreedCost)     \
+    X(std::string, Color)     \
+    X(int32_t, BeingID)       \
+    X(int32_t, HeroBeingID)   \
+    X(int32_t, ShipID)        \
+    X(std::string, Portrait)  \
     X(std::string, RaceScript)
 
 class Race : public ConfigRecord {
@@ -38,13 +38,17 @@ public:
 
     CONFIG_FIELDS_Race(CONFIG_FIELD_MEMBER)
 
-    int32_t GetTypeId() const override { return TypeId; }
+        int32_t GetTypeId() const override {
+        return TypeId;
+    }
     void ResolveRef(Tables& tables) const;
     std::string ToString() const override;
 
     // Calls v(name, value) for every field in file order (text form, JSON dump).
     template <class V>
-    void VisitFields(V&& v) const { CONFIG_FIELDS_Race(CONFIG_FIELD_VISIT) }
+    void VisitFields(V&& v) const {
+        CONFIG_FIELDS_Race(CONFIG_FIELD_VISIT)
+    }
 };
 
 } // namespace GameConfig::Common

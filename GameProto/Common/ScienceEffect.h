@@ -16,8 +16,8 @@ class Tables;
 namespace GameConfig::Common {
 
 // Fields in file order: the members, VisitFields, the reader and the schema.
-#define CONFIG_FIELDS_ScienceEffect(X)  \
-    X(std::string, Name)                \
+#define CONFIG_FIELDS_ScienceEffect(X) \
+    X(std::string, Name)               \
     X(std::vector<float>, EffectParams)
 
 class ScienceEffect : public ConfigRecord {
@@ -29,13 +29,17 @@ public:
 
     CONFIG_FIELDS_ScienceEffect(CONFIG_FIELD_MEMBER)
 
-    int32_t GetTypeId() const override { return TypeId; }
+        int32_t GetTypeId() const override {
+        return TypeId;
+    }
     void ResolveRef(Tables& tables) const;
     std::string ToString() const override;
 
     // Calls v(name, value) for every field in file order (text form, JSON dump).
     template <class V>
-    void VisitFields(V&& v) const { CONFIG_FIELDS_ScienceEffect(CONFIG_FIELD_VISIT) }
+    void VisitFields(V&& v) const {
+        CONFIG_FIELDS_ScienceEffect(CONFIG_FIELD_VISIT)
+    }
 };
 
 } // namespace GameConfig::Common

@@ -38,13 +38,17 @@ public:
 
     CONFIG_FIELDS_SkillTree(CONFIG_FIELD_MEMBER)
 
-    int32_t GetTypeId() const override { return TypeId; }
+        int32_t GetTypeId() const override {
+        return TypeId;
+    }
     void ResolveRef(Tables& tables) const;
     std::string ToString() const override;
 
     // Calls v(name, value) for every field in file order (text form, JSON dump).
     template <class V>
-    void VisitFields(V&& v) const { CONFIG_FIELDS_SkillTree(CONFIG_FIELD_VISIT) }
+    void VisitFields(V&& v) const {
+        CONFIG_FIELDS_SkillTree(CONFIG_FIELD_VISIT)
+    }
 };
 
 } // namespace GameConfig::Common

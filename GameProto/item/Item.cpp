@@ -12,9 +12,7 @@ Item::Item(ConfigBuffer& buf) : ConfigRecord() CONFIG_FIELDS_Item(CONFIG_FIELD_R
 
 Item Item::DeserializeItem(ConfigBuffer& buf) { return Item(buf); }
 
-void Item::ResolveRef(Tables& tables) {
-    UpgradeToItemId_Ref = tables.TbItem().GetOrDefault(UpgradeToItemId);
-}
+void Item::ResolveRef(Tables& tables) { UpgradeToItemId_Ref = tables.TbItem().GetOrDefault(UpgradeToItemId); }
 
 std::string Item::ToString() const { return ConfigText::Record(*this); }
 

@@ -37,8 +37,7 @@ public:
     explicit Item(ConfigBuffer& buf);
     static Item DeserializeItem(ConfigBuffer& buf);
 
-    CONFIG_FIELDS_Item(CONFIG_FIELD_MEMBER)
-    const Item* UpgradeToItemId_Ref = nullptr;  // resolved after loading; null when absent
+    CONFIG_FIELDS_Item(CONFIG_FIELD_MEMBER) const Item* UpgradeToItemId_Ref = nullptr; // resolved after loading; null when absent
 
     int32_t GetTypeId() const override { return TypeId; }
     void ResolveRef(Tables& tables);
@@ -46,7 +45,9 @@ public:
 
     // Calls v(name, value) for every field in file order (text form, JSON dump).
     template <class V>
-    void VisitFields(V&& v) const { CONFIG_FIELDS_Item(CONFIG_FIELD_VISIT) }
+    void VisitFields(V&& v) const {
+        CONFIG_FIELDS_Item(CONFIG_FIELD_VISIT)
+    }
 };
 
 } // namespace GameConfig::item

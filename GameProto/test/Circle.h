@@ -9,8 +9,7 @@
 namespace GameConfig::test {
 
 // Fields in file order: the members, VisitFields, the reader and the schema.
-#define CONFIG_FIELDS_Circle(X) \
-    X(float, Radius)
+#define CONFIG_FIELDS_Circle(X) X(float, Radius)
 
 class Circle : public Shape {
 public:
@@ -20,11 +19,15 @@ public:
 
     CONFIG_FIELDS_Circle(CONFIG_FIELD_MEMBER)
 
-    int32_t GetTypeId() const override { return TypeId; }
+        int32_t GetTypeId() const override {
+        return TypeId;
+    }
     std::string ToString() const override;
 
     template <class V>
-    void VisitFields(V&& v) const { CONFIG_FIELDS_Circle(CONFIG_FIELD_VISIT) }
+    void VisitFields(V&& v) const {
+        CONFIG_FIELDS_Circle(CONFIG_FIELD_VISIT)
+    }
 };
 
 } // namespace GameConfig::test

@@ -21,11 +21,15 @@ public:
 
     CONFIG_FIELDS_Rectangle(CONFIG_FIELD_MEMBER)
 
-    int32_t GetTypeId() const override { return TypeId; }
+        int32_t GetTypeId() const override {
+        return TypeId;
+    }
     std::string ToString() const override;
 
     template <class V>
-    void VisitFields(V&& v) const { CONFIG_FIELDS_Rectangle(CONFIG_FIELD_VISIT) }
+    void VisitFields(V&& v) const {
+        CONFIG_FIELDS_Rectangle(CONFIG_FIELD_VISIT)
+    }
 };
 
 } // namespace GameConfig::test

@@ -9,9 +9,9 @@ namespace GameConfig::test {
 std::unique_ptr<Shape> Shape::DeserializeShape(ConfigBuffer& buf) {
     const int32_t start = buf.ReaderIndex();
     switch (buf.ReadInt()) {
-        case Circle::TypeId: return std::make_unique<Circle>(buf);
-        case Rectangle::TypeId: return std::make_unique<Rectangle>(buf);
-        default: throw ConfigFormatError(start);
+    case Circle::TypeId: return std::make_unique<Circle>(buf);
+    case Rectangle::TypeId: return std::make_unique<Rectangle>(buf);
+    default: throw ConfigFormatError(start);
     }
 }
 

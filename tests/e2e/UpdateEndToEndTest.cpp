@@ -148,9 +148,9 @@ protected:
                  const std::string& mode = "host", const std::string& updateUrl = {},
                  const std::string& language = "ChineseSimplified") {
         WriteFile(data / "run.qs", script);
-        std::vector<std::string> args{GameBinary(), "--headless", "--seed", "3", "--data-dir", data / "", "--mode", mode,
-                                      "--server", server, "--account", "tester", "--language", language,
-                                      "--level", "1004", "--script", data / "run.qs"};
+        std::vector<std::string> args{GameBinary(), "--headless", "--seed",   "3",    "--data-dir", data / "",
+                                      "--mode",     mode,         "--server", server, "--account",  "tester",
+                                      "--language", language,     "--level",  "1004", "--script",   data / "run.qs"};
         if (!updateUrl.empty()) args.insert(args.end(), {"--update-url", updateUrl});
         if (!shippedDir.empty()) args.insert(args.end(), {"--content", shippedDir});
         Child game = Child::Start(args, false);
@@ -161,7 +161,8 @@ protected:
         return r;
     }
     static std::string Battle(const std::string& name) {
-        return "wait-window BattleWindow 20000\nwait 1\nexpect-text BattleWindow Root/Top/m_tmpLevelInfo \"" + name + "\"\n";
+        return "wait-window BattleWindow 20000\nwait 1\nexpect-text BattleWindow Root/Top/m_tmpLevelInfo \"" + name +
+               "\"\n";
     }
     // A box whose text starts with prefix appears; its button is pressed. Headless
     // frames run faster than real time, so a wait on the network is long in game time.
@@ -199,7 +200,8 @@ protected:
     void ShipLauncherOnly() {
         Framework::Manifest full, kept, served;
         std::string error;
-        ASSERT_TRUE(Framework::Manifest::LoadFile(std::string(QUARVEL_TEST_CONTENT) + "/manifest.json", full, error)) << error;
+        ASSERT_TRUE(Framework::Manifest::LoadFile(std::string(QUARVEL_TEST_CONTENT) + "/manifest.json", full, error))
+            << error;
         std::istringstream names(ReadFile(fs::path(QUARVEL_TEST_SOURCE) / "web/builtin-assets.txt"));
         for (std::string name; std::getline(names, name);) {
             const Framework::AssetInfo* a = name.empty() || name[0] == '#' ? nullptr : full.Find(name);
@@ -222,7 +224,7 @@ protected:
     }
 
     TempDir data, launcherOnly, webContent;
-    std::string shippedDir;  // --content when set
+    std::string shippedDir; // --content when set
 };
 
 TEST_F(UpdateEndToEnd, NewVersionShowsInBattleAndPlaysAgainWithTheServerDown) {
@@ -238,8 +240,8 @@ TEST_F(UpdateEndToEnd, NewVersionShowsInBattleAndPlaysAgainWithTheServerDown) {
     EXPECT_EQ(r.code, 0) << r.log;
 
     // In English the battle reads the updated content's own catalogue from the start.
-    r = Game("http://127.0.0.1:1", Press("Could not check for updates", kPlayLocal) + Battle("Emerald Tide, new edition"), 150,
-             "host", {}, "English");
+    r = Game("http://127.0.0.1:1", Press("Could not check for updates", kPlayLocal) + Battle("Emerald Tide, new edition"),
+             150, "host", {}, "English");
     EXPECT_EQ(r.code, 0) << r.log;
 }
 
@@ -250,9 +252,9 @@ TEST_F(UpdateEndToEnd, FaultsAreRefusedWhileThePreviousContentPlays) {
     struct Case {
         const char* what;
         std::function<void(LoopbackServer&)> fault;
-        std::string script;     // until the battle starts
+        std::string script; // until the battle starts
         const char* logged;
-        const char* updateData = nullptr;  // served as /update.json when given
+        const char* updateData = nullptr; // served as /update.json when given
     };
     auto withManifest = [this](std::function<void(Framework::Manifest&)> edit) {
         return [this, edit](LoopbackServer& s) {
@@ -261,13 +263,11 @@ TEST_F(UpdateEndToEnd, FaultsAreRefusedWhileThePreviousContentPlays) {
             Load(s, m);
         };
     };
-    const std::string failedFile = Press("发现更新：", kConfirm) +
-                                   Press("文件 common_tblevel 下载失败", kPlayLocal);
+    const std::string failedFile = Press("发现更新：", kConfirm) + Press("文件 common_tblevel 下载失败", kPlayLocal);
     const Case cases[] = {
         {"rollback to an older version", withManifest([](Framework::Manifest& m) { m.SetVersion("0.0.1"); }), "",
          "older than the installed 0.1.0"},
-        {"manifest without a required table",
-         withManifest([](Framework::Manifest& m) {
+        {"manifest without a required table", withManifest([](Framework::Manifest& m) {
              Framework::Manifest cut;
              cut.SetVersion(m.Version());
              for (const auto& a : m.Assets())
@@ -275,18 +275,25 @@ TEST_F(UpdateEndToEnd, FaultsAreRefusedWhileThePreviousContentPlays) {
              m = cut;
          }),
          Press("服务器上的新版本内容有误", kConfirm), "common_tbmap"},
-        {"two assets on one path",
-         withManifest([](Framework::Manifest& m) {
+        {"two assets on one path", withManifest([](Framework::Manifest& m) {
              Framework::AssetInfo dup = *m.Find("common_tblevel");
              dup.name = "zz_copy";
              dup.sha256 = std::string(64, '0');
              m.Add(dup);
          }),
          Press("服务器上的新版本内容有误", kConfirm), "zz_copy"},
-        {"endless answer", [&](LoopbackServer& s) { Load(s, good); s.Endless(table); }, failedFile,
-         "more than the"},
-        {"lying bytes", [&](LoopbackServer& s) { Load(s, good); s.CorruptNext(table, 100); }, failedFile,
-         "does not match its size and SHA-256"},
+        {"endless answer",
+         [&](LoopbackServer& s) {
+             Load(s, good);
+             s.Endless(table);
+         },
+         failedFile, "more than the"},
+        {"lying bytes",
+         [&](LoopbackServer& s) {
+             Load(s, good);
+             s.CorruptNext(table, 100);
+         },
+         failedFile, "does not match its size and SHA-256"},
         {"the file twice in one answer",
          [&](LoopbackServer& s) {
              Load(s, good);
@@ -295,8 +302,11 @@ TEST_F(UpdateEndToEnd, FaultsAreRefusedWhileThePreviousContentPlays) {
          },
          failedFile, "more than the"},
         {"500 bytes a second under a 1 GB length",
-         [&](LoopbackServer& s) { Load(s, good); s.Trickle(table, 500, size_t(1) << 30); }, failedFile,
-         "slower than 2000 bytes a second"},
+         [&](LoopbackServer& s) {
+             Load(s, good);
+             s.Trickle(table, 500, size_t(1) << 30);
+         },
+         failedFile, "slower than 2000 bytes a second"},
         {"level table cut to 500 bytes behind a valid record",
          [&](LoopbackServer& s) {
              Framework::Manifest m = Published();
@@ -406,8 +416,8 @@ TEST_F(UpdateEndToEnd, WebModeRefusedFileKeepsTheDownloadedContent) {
     const Framework::Manifest good = Published();
     Load(lying, good);
     lying.CorruptNext(TablePath(good), 100);
-    GameRun r = Game(lying.Url(), Press("文件 common_tblevel 下载失败", "BgImage/Group/m_btnIgnore") +
-                                      Battle(kOldName), 150, "web");
+    GameRun r = Game(lying.Url(), Press("文件 common_tblevel 下载失败", "BgImage/Group/m_btnIgnore") + Battle(kOldName),
+                     150, "web");
     EXPECT_EQ(r.code, 0) << r.log;
     EXPECT_NE(r.log.find("Playing the content on the device: 0.1.0"), std::string::npos) << r.log;
     EXPECT_EQ(Recorded(), kShippedVersion + "\n");
@@ -430,16 +440,15 @@ TEST_F(UpdateEndToEnd, KillAtAnyMomentOfAnUpdateLeavesAStartThatPlays) {
     for (int i = 0; i < kills; ++i) {
         WriteFile(data / "run.qs", Press("发现更新：", kConfirm) + Battle(kNewName));
         Child game = Child::Start({GameBinary(), "--headless", "--seed", "3", "--data-dir", data / "", "--mode", "host",
-                                   "--server", slow.Url(), "--account", "tester", "--language", "ChineseSimplified", "--level", "1004",
-                                   "--script",
-                                   data / "run.qs"},
+                                   "--server", slow.Url(), "--account", "tester", "--language", "ChineseSimplified",
+                                   "--level", "1004", "--script", data / "run.qs"},
                                   false);
         std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(200, 6000)(rng)));
         game.Kill();
         // The next start, server down, plays whichever version is whole.
         const bool updated = Recorded() == "0.2.0\n";
-        const GameRun r = Game("http://127.0.0.1:1", Press("用户尝试更新静态版本失败", kPlayLocal) +
-                                                     Battle(updated ? kNewName : kOldName));
+        const GameRun r = Game("http://127.0.0.1:1",
+                               Press("用户尝试更新静态版本失败", kPlayLocal) + Battle(updated ? kNewName : kOldName));
         EXPECT_EQ(r.code, 0) << "after kill " << i << (updated ? " (updated)" : " (not updated)") << "\n" << r.log;
     }
     // With the server back, the update completes (or is there already).

@@ -22,7 +22,7 @@ namespace TestSupport {
 
 inline void StartAppAndFramework() {
     Engine::AppOptions o;
-    o.headless = true;  // 1080 x 1920
+    o.headless = true; // 1080 x 1920
     ASSERT_TRUE(Engine::Application::Instance().Init(o));
     Framework::InstallOptions fo;
     fo.loadSettings = false;

@@ -29,7 +29,7 @@ bool Number(const std::string& s, uint64_t& out) {
 ByteRanges ByteRanges::Parse(const std::string& header, uint64_t size, size_t maxRanges) {
     ByteRanges r;
     const std::string h = Trim(header);
-    if (h.compare(0, 6, "bytes=") != 0) return r;  // another unit, or none: the whole file
+    if (h.compare(0, 6, "bytes=") != 0) return r; // another unit, or none: the whole file
     std::vector<std::string> specs;
     size_t start = 6;
     while (start <= h.size()) {

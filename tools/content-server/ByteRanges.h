@@ -11,15 +11,15 @@
 namespace Quarvel {
 
 struct ByteRange {
-    uint64_t first = 0;  // inclusive
-    uint64_t last = 0;   // inclusive
+    uint64_t first = 0; // inclusive
+    uint64_t last = 0;  // inclusive
     uint64_t Length() const { return last - first + 1; }
 };
 
 struct ByteRanges {
     enum class Kind { Whole, Ranges, Unsatisfiable, TooMany, Overlapping };
     Kind kind = Kind::Whole;
-    std::vector<ByteRange> ranges;  // in the order asked, when kind is Ranges
+    std::vector<ByteRange> ranges; // in the order asked, when kind is Ranges
 
     static ByteRanges Parse(const std::string& header, uint64_t size, size_t maxRanges);
 };

@@ -32,9 +32,9 @@ void NonBlocking(int fd) { ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL, 0) | O_NONB
 
 struct Connection {
     int fd = -1;
-    std::string in;                 // received, not yet answered
+    std::string in; // received, not yet answered
     Clock::time_point lastActivity;
-    Clock::time_point headStart;    // first byte of the request being read
+    Clock::time_point headStart; // first byte of the request being read
     bool readingHead = true;
     int requests = 0;
 
@@ -43,14 +43,14 @@ struct Connection {
     size_t segment = 0;
     size_t textSent = 0;
     uint64_t fileSent = 0;
-    std::string pending;            // file bytes read but not yet sent
+    std::string pending; // file bytes read but not yet sent
     size_t pendingSent = 0;
-    bool closing = false;           // close once the answer is out
-    bool eof = false;               // the client has stopped sending
-    std::string peer;               // client address
-    uint64_t sentTotal = 0;         // bytes sent on this connection
-    Clock::time_point windowStart;  // the send-rate window of the answer in progress
-    uint64_t windowSent = 0;        // sentTotal when that window began
+    bool closing = false;          // close once the answer is out
+    bool eof = false;              // the client has stopped sending
+    std::string peer;              // client address
+    uint64_t sentTotal = 0;        // bytes sent on this connection
+    Clock::time_point windowStart; // the send-rate window of the answer in progress
+    uint64_t windowSent = 0;       // sentTotal when that window began
 };
 
 std::string PeerOf(const sockaddr_storage& ss) {
@@ -148,7 +148,7 @@ bool ContentServer::Impl::Read(Connection& c) {
         c.lastActivity = Clock::now();
         if (c.readingHead && c.in.empty()) c.headStart = c.lastActivity;
         c.in.append(buf, size_t(n));
-        if (c.in.size() > limits.maxHeadBytes + 4) break;  // enough to decide
+        if (c.in.size() > limits.maxHeadBytes + 4) break; // enough to decide
     }
     return true;
 }
@@ -167,7 +167,8 @@ bool ContentServer::Impl::Write(Connection& c) {
             continue;
         }
         if (c.pendingSent < c.pending.size()) {
-            const ssize_t n = ::send(c.fd, c.pending.data() + c.pendingSent, c.pending.size() - c.pendingSent, MSG_NOSIGNAL);
+            const ssize_t n = ::send(c.fd, c.pending.data() + c.pendingSent, c.pending.size() - c.pendingSent,
+                                     MSG_NOSIGNAL);
             if (n < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
             c.pendingSent += size_t(n);
             c.sentTotal += uint64_t(n);
@@ -178,7 +179,7 @@ bool ContentServer::Impl::Write(Connection& c) {
             const size_t want = size_t(std::min<uint64_t>(kChunk, s.length - c.fileSent));
             c.pending.resize(want);
             const ssize_t n = ::pread(*c.answer.file, c.pending.data(), want, off_t(s.offset + c.fileSent));
-            if (n <= 0) return false;  // the file shrank under us: the length promised cannot be kept
+            if (n <= 0) return false; // the file shrank under us: the length promised cannot be kept
             c.pending.resize(size_t(n));
             c.pendingSent = 0;
             c.fileSent += uint64_t(n);
@@ -194,7 +195,7 @@ bool ContentServer::Impl::Write(Connection& c) {
     if (c.closing) return false;
     c.answer = Answer();
     c.readingHead = true;
-    if (!c.in.empty()) c.headStart = Clock::now();  // a pipelined request already waits
+    if (!c.in.empty()) c.headStart = Clock::now(); // a pipelined request already waits
     return true;
 }
 
@@ -221,8 +222,9 @@ void ContentServer::Impl::Accept() {
             }
             if (victim == connections.end()) {
                 // Best effort, never waiting: a full server says so and hangs up.
-                static const char busy[] = "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 5\r\nRetry-After: 1\r\n"
-                                           "Connection: close\r\n\r\nbusy\n";
+                static const char busy[] =
+                    "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 5\r\nRetry-After: 1\r\n"
+                    "Connection: close\r\n\r\nbusy\n";
                 (void)!::send(fd, busy, sizeof busy - 1, MSG_NOSIGNAL);
                 ::close(fd);
                 continue;
@@ -247,8 +249,7 @@ void ContentServer::Impl::Loop(const StaticFiles& files) {
         fds.clear();
         fds.push_back({wake[0], POLLIN, 0});
         fds.push_back({listener, POLLIN, 0});
-        for (const Connection& c : connections)
-            fds.push_back({c.fd, short(c.readingHead ? POLLIN : POLLOUT), 0});
+        for (const Connection& c : connections) fds.push_back({c.fd, short(c.readingHead ? POLLIN : POLLOUT), 0});
         // Wake at least every 100 ms to apply the timeouts.
         if (::poll(fds.data(), fds.size(), 100) < 0 && errno != EINTR) return;
         if (fds[0].revents) return;
@@ -269,9 +270,9 @@ void ContentServer::Impl::Loop(const StaticFiles& files) {
             while (keep) {
                 if (!c.readingHead) {
                     keep = Write(c);
-                    if (!c.readingHead) break;  // the socket is full; go on when it drains
+                    if (!c.readingHead) break; // the socket is full; go on when it drains
                 } else if (c.in.empty() || !NextRequest(c, files)) {
-                    if (c.eof) keep = false;  // nothing more will come
+                    if (c.eof) keep = false; // nothing more will come
                     break;
                 }
             }
@@ -346,9 +347,8 @@ bool ContentServer::Start(const std::string& host, int port, std::string& error)
     NonBlocking(fd);
     m_impl->listener = fd;
     m_host = host;
-    m_impl->thread = std::thread([impl = m_impl.get(), files = StaticFiles(m_root, size_t(m_impl->limits.maxRanges))] {
-        impl->Loop(files);
-    });
+    m_impl->thread = std::thread(
+        [impl = m_impl.get(), files = StaticFiles(m_root, size_t(m_impl->limits.maxRanges))] { impl->Loop(files); });
     return true;
 }
 

@@ -20,17 +20,17 @@
 namespace Quarvel {
 
 struct ServerLimits {
-    double headerTimeoutSeconds = 10.0;  // from a request's first byte to its blank line
-    double idleTimeoutSeconds = 15.0;    // no byte received or sent
+    double headerTimeoutSeconds = 10.0; // from a request's first byte to its blank line
+    double idleTimeoutSeconds = 15.0;   // no byte received or sent
     int maxConnections = 64;
-    int maxPerAddress = 32;              // connections of one client address: half, the rest for others
-    double evictAfterSeconds = 1.0;      // a connection this quiet gives its place to a new one
+    int maxPerAddress = 32;         // connections of one client address: half, the rest for others
+    double evictAfterSeconds = 1.0; // a connection this quiet gives its place to a new one
     // An answer in progress must be read at least this fast over every window: a
     // client that reads a byte now and then holds nothing for long.
     double minSendBytesPerSecond = 1024.0;
     double sendWindowSeconds = 10.0;
-    int maxRanges = 16;                  // byte ranges in one request
-    size_t maxHeadBytes = 16 * 1024;     // request line and headers
+    int maxRanges = 16;              // byte ranges in one request
+    size_t maxHeadBytes = 16 * 1024; // request line and headers
     int maxRequestsPerConnection = 1000;
 };
 
@@ -47,7 +47,7 @@ public:
     int Port() const { return m_port; }
     // Connections open now (as of the serving loop's last pass).
     int OpenConnections() const;
-    std::string Address() const;  // "http://host:port"
+    std::string Address() const; // "http://host:port"
 
     // The file a request path names inside root, or "" when it is not a regular
     // file inside root.

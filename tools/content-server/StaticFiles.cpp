@@ -57,7 +57,10 @@ bool DecodePath(const std::string& target, std::string& path) {
     const std::string raw = target.substr(0, target.find_first_of("?#"));
     path.clear();
     for (size_t i = 0; i < raw.size(); ++i) {
-        if (raw[i] != '%') { path += raw[i]; continue; }
+        if (raw[i] != '%') {
+            path += raw[i];
+            continue;
+        }
         if (i + 2 >= raw.size() || Hex(raw[i + 1]) < 0 || Hex(raw[i + 2]) < 0) return false;
         const char c = char(Hex(raw[i + 1]) * 16 + Hex(raw[i + 2]));
         if (c == '\0') return false;
@@ -68,14 +71,19 @@ bool DecodePath(const std::string& target, std::string& path) {
 }
 
 std::string ContentType(const std::string& file) {
-    static const std::pair<const char*, const char*> kTypes[] = {
-        {".json", "application/json"},         {".png", "image/png"},
-        {".wav", "audio/wav"},                 {".ogg", "audio/ogg"},
-        {".version", "text/plain; charset=utf-8"}, {".txt", "text/plain; charset=utf-8"},
-        {".qs", "text/plain; charset=utf-8"},  {".html", "text/html; charset=utf-8"},
-        {".js", "text/javascript"},            {".wasm", "application/wasm"},
-        {".webmanifest", "application/manifest+json"}, {".svg", "image/svg+xml"},
-        {".css", "text/css"}};
+    static const std::pair<const char*, const char*> kTypes[] = {{".json", "application/json"},
+                                                                 {".png", "image/png"},
+                                                                 {".wav", "audio/wav"},
+                                                                 {".ogg", "audio/ogg"},
+                                                                 {".version", "text/plain; charset=utf-8"},
+                                                                 {".txt", "text/plain; charset=utf-8"},
+                                                                 {".qs", "text/plain; charset=utf-8"},
+                                                                 {".html", "text/html; charset=utf-8"},
+                                                                 {".js", "text/javascript"},
+                                                                 {".wasm", "application/wasm"},
+                                                                 {".webmanifest", "application/manifest+json"},
+                                                                 {".svg", "image/svg+xml"},
+                                                                 {".css", "text/css"}};
     const std::string ext = Lower(fs::path(file).extension().string());
     for (const auto& [e, type] : kTypes)
         if (ext == e) return type;
@@ -132,7 +140,8 @@ bool RequestHead::Parse(const std::string& text, RequestHead& out) {
     r.method = line.substr(0, s1);
     r.target = line.substr(s1 + 1, s2 - s1 - 1);
     r.version = line.substr(s2 + 1);
-    if (r.method.empty() || r.target.empty() || r.version.compare(0, 7, "HTTP/1.") != 0 || r.version.size() != 8) return false;
+    if (r.method.empty() || r.target.empty() || r.version.compare(0, 7, "HTTP/1.") != 0 || r.version.size() != 8)
+        return false;
     while (eol != std::string::npos && eol + 1 < text.size()) {
         const size_t start = eol + 1;
         eol = text.find('\n', start);
@@ -179,7 +188,7 @@ StaticFiles::Lookup StaticFiles::Locate(const std::string& root, const std::stri
     if (!fs::exists(fs::symlink_status(candidate, ec))) return Lookup::NotFound;
     // canonical() follows every link on the way, so a link out of the root is seen.
     const fs::path real = fs::canonical(candidate, ec);
-    if (ec) return Lookup::NotFound;  // a dangling link
+    if (ec) return Lookup::NotFound; // a dangling link
     if (std::mismatch(base.begin(), base.end(), real.begin(), real.end()).first != base.end()) return Lookup::Forbidden;
     if (!fs::is_regular_file(real, ec)) return Lookup::NotFound;
     file = real.string();
@@ -213,7 +222,7 @@ Answer StaticFiles::Respond(const RequestHead& req) const {
     // A whole-file request from a client that takes gzip gets the gzip file made beside
     // it, when there is one (the web site's program, font and text files).
     std::string accepts, gz;
-    std::vector<std::string> extra = {"Cache-Control: no-cache"};  // version and manifest must be current
+    std::vector<std::string> extra = {"Cache-Control: no-cache"}; // version and manifest must be current
     if (rangeCount == 0 && req.Header("accept-encoding", accepts) && accepts.find("gzip") != std::string::npos &&
         Locate(m_root, path + ".gz", gz) == Lookup::Found) {
         extra.push_back("Content-Encoding: gzip");
@@ -229,7 +238,10 @@ Answer StaticFiles::Respond(const RequestHead& req) const {
     }
     Answer a;
     a.close = close;
-    a.file = std::shared_ptr<int>(new int(fd), [](int* p) { ::close(*p); delete p; });
+    a.file = std::shared_ptr<int>(new int(fd), [](int* p) {
+        ::close(*p);
+        delete p;
+    });
     const uint64_t size = uint64_t(st.st_size);
     const std::string type = extra.size() > 1 ? extra.back() : "Content-Type: " + ContentType(file);
     if (extra.size() > 1) extra.pop_back();
@@ -248,7 +260,7 @@ Answer StaticFiles::Respond(const RequestHead& req) const {
     extra.push_back("ETag: " + tag);
 
     ByteRanges ranges;
-    if (rangeCount > 1) ranges.kind = ByteRanges::Kind::Overlapping;  // two Range headers: no single reading
+    if (rangeCount > 1) ranges.kind = ByteRanges::Kind::Overlapping; // two Range headers: no single reading
     else if (rangeCount == 1) ranges = ByteRanges::Parse(rangeHeader, size, m_maxRanges);
 
     switch (ranges.kind) {
@@ -264,7 +276,8 @@ Answer StaticFiles::Respond(const RequestHead& req) const {
     case ByteRanges::Kind::Overlapping: {
         const std::string why = ranges.kind == ByteRanges::Kind::TooMany
                                     ? "more than " + std::to_string(m_maxRanges) + " ranges in one request"
-                                : ranges.kind == ByteRanges::Kind::Overlapping ? "overlapping ranges" : "range not satisfiable";
+                                : ranges.kind == ByteRanges::Kind::Overlapping ? "overlapping ranges"
+                                                                               : "range not satisfiable";
         Answer e = Error(416, why, close);
         e.head.insert(e.head.find("\r\n") + 2, "Content-Range: bytes */" + std::to_string(size) + "\r\n");
         return e;
@@ -283,13 +296,15 @@ Answer StaticFiles::Respond(const RequestHead& req) const {
     const std::string boundary = "quarvel-parts-" + std::to_string(++counter);
     uint64_t length = 0;
     for (const ByteRange& r : ranges.ranges) {
-        Segment s{"\r\n--" + boundary + "\r\n" + type + "\r\nContent-Range: " + RangeText(r, size) + "\r\n\r\n", r.first, r.Length()};
+        Segment s{"\r\n--" + boundary + "\r\n" + type + "\r\nContent-Range: " + RangeText(r, size) + "\r\n\r\n",
+                  r.first, r.Length()};
         length += s.text.size() + s.length;
         a.body.push_back(std::move(s));
     }
     a.body.push_back({"\r\n--" + boundary + "--\r\n", 0, 0});
     length += a.body.back().text.size();
-    a.head = Head(206, {"Content-Type: multipart/byteranges; boundary=" + boundary, "Accept-Ranges: bytes"}, length, close);
+    a.head = Head(206, {"Content-Type: multipart/byteranges; boundary=" + boundary, "Accept-Ranges: bytes"}, length,
+                  close);
     if (head) a.body.clear();
     return a;
 }

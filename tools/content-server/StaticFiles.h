@@ -18,8 +18,8 @@
 namespace Quarvel {
 
 struct RequestHead {
-    std::string method, target, version;  // "GET", "/a/b?x", "HTTP/1.1"
-    std::vector<std::pair<std::string, std::string>> headers;  // names lower-cased
+    std::string method, target, version;                      // "GET", "/a/b?x", "HTTP/1.1"
+    std::vector<std::pair<std::string, std::string>> headers; // names lower-cased
 
     // Parses the text before the blank line. False for a malformed head.
     static bool Parse(const std::string& text, RequestHead& out);
@@ -29,17 +29,17 @@ struct RequestHead {
 };
 
 struct Segment {
-    std::string text;        // sent first
-    uint64_t offset = 0;     // then length bytes of the file from offset
+    std::string text;    // sent first
+    uint64_t offset = 0; // then length bytes of the file from offset
     uint64_t length = 0;
 };
 
 struct Answer {
     int status = 200;
-    std::string head;               // status line and headers, with the blank line
-    std::vector<Segment> body;      // empty for HEAD
-    std::shared_ptr<int> file;      // open file descriptor, closed with the last copy
-    bool close = false;             // close the connection after sending
+    std::string head;          // status line and headers, with the blank line
+    std::vector<Segment> body; // empty for HEAD
+    std::shared_ptr<int> file; // open file descriptor, closed with the last copy
+    bool close = false;        // close the connection after sending
 };
 
 class StaticFiles {

@@ -70,7 +70,9 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
     std::cout << "quarvel-content-server: serving " << root << " on " << server.Address() << std::endl;
     while (!g_stop) {
-        struct timespec ts{0, 100 * 1000 * 1000};
+        struct timespec ts {
+            0, 100 * 1000 * 1000
+        };
         nanosleep(&ts, nullptr);
     }
     server.Stop();

@@ -55,7 +55,8 @@ std::string CatalogueBuilder::CompareMarks(const std::string& source, const std:
 
 std::string CatalogueBuilder::Broken(const std::string& source, const std::string& translation) {
     std::string s = source, t = translation;
-    if (Framework::CatalogueReader::RepairUtf8(s) || Framework::CatalogueReader::RepairUtf8(t)) return "not valid UTF-8";
+    if (Framework::CatalogueReader::RepairUtf8(s) || Framework::CatalogueReader::RepairUtf8(t))
+        return "not valid UTF-8";
     const size_t limit = Framework::CatalogueLimits().maxEntryBytes;
     if (source.size() > limit || translation.size() > limit)
         return std::to_string(std::max(source.size(), translation.size())) + " bytes long, over the limit of " +
@@ -67,7 +68,8 @@ std::string CatalogueBuilder::BrokenPlural(const PoEntry& e, const std::string& 
     Framework::PluralRule rule;
     if (!rule.Parse(pluralForms)) return "plural forms, but no valid Plural-Forms in the header";
     if (int(e.forms.size()) != rule.Forms())
-        return std::to_string(e.forms.size()) + " plural forms, the header's Plural-Forms has " + std::to_string(rule.Forms());
+        return std::to_string(e.forms.size()) + " plural forms, the header's Plural-Forms has " +
+               std::to_string(rule.Forms());
     if (e.countArg < 0 || e.id.find("{" + std::to_string(e.countArg)) == std::string::npos)
         return "plural forms without \"#, count {N}\" naming a placeholder of the source";
     for (const auto& f : e.forms) {
@@ -81,9 +83,11 @@ std::vector<Problem> CatalogueBuilder::StaleCode(const PoFile& fresh, const PoFi
     std::vector<Problem> out;
     const auto had = committed.Index(), has = fresh.Index();
     for (const auto& e : fresh.entries)
-        if (!had.count(e.Key())) out.push_back({"code.pot", e.Key(), "new in code, not collected (run scripts/i18n)", e.references});
+        if (!had.count(e.Key()))
+            out.push_back({"code.pot", e.Key(), "new in code, not collected (run scripts/i18n)", e.references});
     for (const auto& e : committed.entries)
-        if (!has.count(e.Key())) out.push_back({"code.pot", e.Key(), "no longer in code (run scripts/i18n)", e.references});
+        if (!has.count(e.Key()))
+            out.push_back({"code.pot", e.Key(), "no longer in code (run scripts/i18n)", e.references});
     if (out.empty() && fresh.Write() != committed.Write())
         out.push_back({"code.pot", "", "where the texts are used has changed (run scripts/i18n)", {}});
     return out;
@@ -101,7 +105,8 @@ std::vector<Problem> CatalogueBuilder::Check(const std::vector<ShownText>& texts
         }
         const PoEntry& e = english.entries[it->second];
         if (!e.plural.empty()) {
-            if (auto why = BrokenPlural(e, english.PluralForms()); !why.empty()) out.push_back({"en.po", t.Key(), why, t.usedAt});
+            if (auto why = BrokenPlural(e, english.PluralForms()); !why.empty())
+                out.push_back({"en.po", t.Key(), why, t.usedAt});
             continue;
         }
         if (e.str.empty()) out.push_back({"en.po", t.Key(), "entry not translated yet", t.usedAt});
@@ -260,13 +265,15 @@ bool CatalogueBuilder::CompileAll(const std::string& contentDir, const std::stri
             out.broken.push_back(p);
     for (const auto& e : out.simplifiedPo.entries)
         if (!e.str.empty())
-            if (auto why = Broken(e.id, e.str); !why.empty()) out.broken.push_back({"zh_CN.override.po", e.Key(), why, {}});
+            if (auto why = Broken(e.id, e.str); !why.empty())
+                out.broken.push_back({"zh_CN.override.po", e.Key(), why, {}});
     const auto shownAs = out.simplifiedPo.Index();
     std::vector<std::string> ids, converted;
     for (const auto& t : out.texts) {
         auto it = shownAs.find(t.Key());
         ids.push_back(it != shownAs.end() && !out.simplifiedPo.entries[it->second].str.empty()
-                          ? out.simplifiedPo.entries[it->second].str : t.id);
+                          ? out.simplifiedPo.entries[it->second].str
+                          : t.id);
     }
     if (!ToTraditional(ids, workDir, converted, error)) return false;
     std::error_code ec;
@@ -287,7 +294,7 @@ std::string CatalogueBuilder::Compile(const PoFile& po, const std::string& langu
         if (!e.plural.empty()) {
             if (!BrokenPlural(e, po.PluralForms()).empty()) continue;
             plurals[e.Key()] = {{"count", e.countArg}, {"forms", e.forms}};
-            entries[e.Key()] = e.forms.front();  // the text without its count
+            entries[e.Key()] = e.forms.front(); // the text without its count
         } else if (!e.str.empty() && Broken(e.id, e.str).empty()) {
             entries[e.Key()] = e.str;
         }

@@ -14,9 +14,9 @@
 namespace I18n {
 
 struct Problem {
-    std::string catalogue;  // "en.po", "zh_TW.override.po"
-    std::string text;       // the source text
-    std::string what;       // "no entry", "placeholders {0} missing", ...
+    std::string catalogue; // "en.po", "zh_TW.override.po"
+    std::string text;      // the source text
+    std::string what;      // "no entry", "placeholders {0} missing", ...
     std::vector<std::string> usedAt;
 };
 
@@ -53,11 +53,11 @@ public:
     // Everything the game reads, from the content folder alone: its texts (code's
     // from i18n/code.pot), i18n/en.po and the overrides, OpenCC run in workDir.
     struct Compiled {
-        std::string english, traditional, simplified;  // compiled catalogues (JSON)
-        PoFile traditionalPo;              // the generated Traditional catalogue, for reading
+        std::string english, traditional, simplified; // compiled catalogues (JSON)
+        PoFile traditionalPo;                         // the generated Traditional catalogue, for reading
         std::vector<ShownText> texts;
-        PoFile englishPo, overrides, simplifiedPo;  // simplifiedPo: zh_CN.override.po (may be absent)
-        std::vector<Problem> broken;       // entries left out as broken (a publisher must not ship them)
+        PoFile englishPo, overrides, simplifiedPo; // simplifiedPo: zh_CN.override.po (may be absent)
+        std::vector<Problem> broken;               // entries left out as broken (a publisher must not ship them)
     };
     // Simplified Chinese shows the source text unless zh_CN.override.po mends how
     // one shows (the key stays); Traditional is converted from what Simplified shows.

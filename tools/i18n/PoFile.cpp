@@ -59,7 +59,7 @@ bool PoFile::Read(const std::string& path, std::string& error) {
 bool PoFile::Parse(const std::string& text, const std::string& name, std::string& error) {
     entries.clear();
     PoEntry cur;
-    std::string* target = nullptr;  // the string a continuation line extends
+    std::string* target = nullptr; // the string a continuation line extends
     bool hasId = false, hasStr = false;
     auto flush = [&] {
         if (hasId) {
@@ -87,14 +87,15 @@ bool PoFile::Parse(const std::string& text, const std::string& name, std::string
         }
         if (line[0] == '#') {
             if (hasStr) flush();
-            if (line.rfind("#~", 0) == 0) continue;  // obsolete entries are dropped
+            if (line.rfind("#~", 0) == 0) continue; // obsolete entries are dropped
             if (line.rfind("#:", 0) == 0) {
                 std::istringstream refs(line.substr(2));
                 for (std::string r; refs >> r;) cur.references.push_back(r);
             } else if (line.rfind("#,", 0) == 0) {
                 if (line.find("fuzzy") != std::string::npos) cur.fuzzy = true;
                 // "#, count {1}": which placeholder of a plural entry is the count.
-                if (size_t c = line.find("count {"); c != std::string::npos) cur.countArg = std::atoi(line.c_str() + c + 7);
+                if (size_t c = line.find("count {"); c != std::string::npos)
+                    cur.countArg = std::atoi(line.c_str() + c + 7);
             } else if (line.rfind("#|", 0) != 0) {
                 cur.comments.push_back(line);
             }
@@ -204,7 +205,8 @@ std::string PoFile::Write() const {
             continue;
         }
         WriteString(o, "msgid_plural", e.plural);
-        for (size_t i = 0; i < e.forms.size(); ++i) WriteString(o, ("msgstr[" + std::to_string(i) + "]").c_str(), e.forms[i]);
+        for (size_t i = 0; i < e.forms.size(); ++i)
+            WriteString(o, ("msgstr[" + std::to_string(i) + "]").c_str(), e.forms[i]);
     }
     return o.str();
 }

@@ -12,12 +12,12 @@ namespace I18n {
 struct PoEntry {
     std::string context;
     std::string id;
-    std::string str;                  // msgstr, or msgstr[0] of a plural entry
-    std::string plural;               // msgid_plural ("" for a plain entry)
-    std::vector<std::string> forms;   // msgstr[0], msgstr[1], ... of a plural entry
-    int countArg = -1;                // "#, count {N}": the placeholder that counts
-    std::vector<std::string> references;  // "#: file:line" items
-    std::vector<std::string> comments;    // "# " translator comments, "#." extracted
+    std::string str;                     // msgstr, or msgstr[0] of a plural entry
+    std::string plural;                  // msgid_plural ("" for a plain entry)
+    std::vector<std::string> forms;      // msgstr[0], msgstr[1], ... of a plural entry
+    int countArg = -1;                   // "#, count {N}": the placeholder that counts
+    std::vector<std::string> references; // "#: file:line" items
+    std::vector<std::string> comments;   // "# " translator comments, "#." extracted
     bool fuzzy = false;
     std::string Key() const { return context.empty() ? id : context + '\004' + id; }
 };
@@ -30,7 +30,7 @@ public:
     std::string Write() const;
     bool Save(const std::string& path, std::string& error) const;
 
-    std::vector<PoEntry> entries;  // the header (empty msgid) excluded
+    std::vector<PoEntry> entries; // the header (empty msgid) excluded
     std::string header = "Content-Type: text/plain; charset=UTF-8\n";
 
     const PoEntry* Find(const std::string& key) const;

@@ -49,7 +49,8 @@ bool ReadLiteral(const std::string& s, size_t& i, std::string& out) {
             case 't': out += '\t'; break;
             case '"': out += '"'; break;
             case '\\': out += '\\'; break;
-            case '0': case '4': {
+            case '0':
+            case '4': {
                 // "\004" separates a context; the collector reads contexts separately.
                 size_t j = i;
                 while (j < s.size() && j < i + 3 && s[j] >= '0' && s[j] <= '7') ++j;
@@ -61,7 +62,7 @@ bool ReadLiteral(const std::string& s, size_t& i, std::string& out) {
             }
         }
         if (i >= s.size()) return false;
-        ++i;  // closing quote
+        ++i; // closing quote
     }
 }
 
@@ -117,7 +118,7 @@ void TextCollector::CollectCode(const std::string& s, const std::string& where, 
             if (j >= s.size() || s[j] != ',') continue;
             ++j;
         }
-        if (!ReadLiteral(s, j, text) || text.empty()) continue;  // the macro's own definition
+        if (!ReadLiteral(s, j, text) || text.empty()) continue; // the macro's own definition
         Add(context, text, lineNumbers ? where + ":" + std::to_string(line) : where);
         i = j;
     }
@@ -192,7 +193,8 @@ bool TextCollector::Collect(const std::string& contentDir, std::string& error) {
     PoFile code;
     if (!code.Read((content / "i18n" / "code.pot").string(), error)) return false;
     for (const auto& e : code.entries)
-        for (const auto& r : e.references.empty() ? std::vector<std::string>{"code"} : e.references) Add(e.context, e.id, r);
+        for (const auto& r : e.references.empty() ? std::vector<std::string>{"code"} : e.references)
+            Add(e.context, e.id, r);
     return true;
 }
 

@@ -15,7 +15,7 @@ namespace I18n {
 struct ShownText {
     std::string context;
     std::string id;
-    std::vector<std::string> usedAt;  // "ui/StartMenuWindow.json:Root/m_btnStart/Text", "GameLogic/x.cpp:12"
+    std::vector<std::string> usedAt; // "ui/StartMenuWindow.json:Root/m_btnStart/Text", "GameLogic/x.cpp:12"
     std::string Key() const { return context.empty() ? id : context + '\004' + id; }
 };
 

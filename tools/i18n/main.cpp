@@ -90,7 +90,8 @@ PoFile Merge(const std::vector<ShownText>& texts, const PoFile& english) {
         if (!used[i]) {
             PoEntry e = english.entries[i];
             e.references.clear();
-            if (std::find(e.comments.begin(), e.comments.end(), obsolete) == e.comments.end()) e.comments.push_back(obsolete);
+            if (std::find(e.comments.begin(), e.comments.end(), obsolete) == e.comments.end())
+                e.comments.push_back(obsolete);
             merged.entries.push_back(std::move(e));
         }
     return merged;
@@ -119,7 +120,8 @@ int ReviewTraditional(const std::string& content, bool accept) {
     std::vector<std::string> ids, phrase, chars;
     for (const auto& t : collector.Texts()) {
         auto it = shownAs.find(t.Key());
-        ids.push_back(it != shownAs.end() && !mends.entries[it->second].str.empty() ? mends.entries[it->second].str : t.id);
+        ids.push_back(it != shownAs.end() && !mends.entries[it->second].str.empty() ? mends.entries[it->second].str
+                                                                                    : t.id);
     }
     const std::string work = (fs::temp_directory_path() / ("quarvel-i18n-review-" + std::to_string(::getpid()))).string();
     const bool ok = CatalogueBuilder::ToTraditional(ids, work, phrase, error) &&
@@ -145,8 +147,7 @@ int ReviewTraditional(const std::string& content, bool accept) {
         std::cerr << "quarvel-i18n: " << risky.size()
                   << " Traditional lines to review: correct them in zh_TW.override.po, or accept the phrase reading "
                      "(quarvel-i18n traditional --content content --accept)\n";
-    else
-        std::cout << "quarvel-i18n: every Traditional line where phrases decide is corrected or reviewed\n";
+    else std::cout << "quarvel-i18n: every Traditional line where phrases decide is corrected or reviewed\n";
     return risky.empty() ? 0 : 1;
 }
 
@@ -196,7 +197,8 @@ int main(int argc, char** argv) {
         else if (a == "--po") poFile = argv[++i];
         else return Usage();
     }
-    if (cmd == "extend") return catalogue.empty() || poFile.empty() || out.empty() ? Usage() : Extend(catalogue, poFile, out);
+    if (cmd == "extend")
+        return catalogue.empty() || poFile.empty() || out.empty() ? Usage() : Extend(catalogue, poFile, out);
     if (cmd == "traditional") return content.empty() ? Usage() : ReviewTraditional(content, accept);
     if (content.empty() || (cmd == "build" && out.empty()) || (cmd == "update" && root.empty())) return Usage();
     if (cmd != "check" && cmd != "build" && cmd != "update") return Usage();
@@ -218,7 +220,8 @@ int main(int argc, char** argv) {
             }
         } else {
             PoFile committed;
-            if (!committed.Read((dir / "code.pot").string(), error)) stale.push_back({"code.pot", "", error + " (run scripts/i18n)", {}});
+            if (!committed.Read((dir / "code.pot").string(), error))
+                stale.push_back({"code.pot", "", error + " (run scripts/i18n)", {}});
             else stale = CatalogueBuilder::StaleCode(fresh, committed);
         }
     }
@@ -259,7 +262,8 @@ int main(int argc, char** argv) {
             std::cerr << "quarvel-i18n: " << error << "\n";
             return 1;
         }
-        if (cmd == "update") std::cout << "quarvel-i18n: Traditional Chinese generated into " << review.string() << "/zh_TW.po\n";
+        if (cmd == "update")
+            std::cout << "quarvel-i18n: Traditional Chinese generated into " << review.string() << "/zh_TW.po\n";
     }
     auto problems = CatalogueBuilder::Check(texts, english, overrides);
     problems.insert(problems.begin(), stale.begin(), stale.end());
@@ -267,10 +271,12 @@ int main(int argc, char** argv) {
         // The build ships what there is (a missing or broken entry shows its source
         // text); the check in the test suite is what fails.
         if (!problems.empty())
-            std::cerr << "quarvel-i18n: warning: " << problems.size() << " catalogue entries missing or left out (run scripts/i18n)\n";
+            std::cerr << "quarvel-i18n: warning: " << problems.size()
+                      << " catalogue entries missing or left out (run scripts/i18n)\n";
         return 0;
     }
     Print(problems, cmd == "check" ? std::cerr : std::cout);
-    if (problems.empty()) std::cout << "quarvel-i18n: every one of " << texts.size() << " shown texts has its entries\n";
+    if (problems.empty())
+        std::cout << "quarvel-i18n: every one of " << texts.size() << " shown texts has its entries\n";
     return problems.empty() ? 0 : 1;
 }

@@ -65,7 +65,8 @@ bool AddTables(const std::string& dir, Framework::PackOptions& opt) {
         return false;
     }
     for (auto& [name, bytes] : binaries)
-        opt.generated.push_back({name, ".bytes", std::string(bytes.begin(), bytes.end()), {"PRELOAD"}, dir + "/" + name + ".json"});
+        opt.generated.push_back(
+            {name, ".bytes", std::string(bytes.begin(), bytes.end()), {"PRELOAD"}, dir + "/" + name + ".json"});
     return true;
 }
 
@@ -76,10 +77,12 @@ bool AddSounds(const std::string& dir, int jobs, Framework::PackOptions& opt) {
     std::vector<SoundGen::SoundGenerator::Rendered> sounds;
     std::string error;
     if (!SoundGen::SoundGenerator::RenderAll(so, sounds, error)) {
-        std::cerr << "quarvel-packer: sound recipes in " << dir << ":\n" << error << "\nquarvel-packer: nothing written\n";
+        std::cerr << "quarvel-packer: sound recipes in " << dir << ":\n"
+                  << error << "\nquarvel-packer: nothing written\n";
         return false;
     }
-    for (auto& s : sounds) opt.generated.push_back({s.name, ".wav", std::move(s.wav), {}, "sound recipe " + s.name + " in " + dir});
+    for (auto& s : sounds)
+        opt.generated.push_back({s.name, ".wav", std::move(s.wav), {}, "sound recipe " + s.name + " in " + dir});
     return true;
 }
 
@@ -96,17 +99,21 @@ bool AddCatalogues(const std::string& source, Framework::PackOptions& opt) {
     if (!c.broken.empty()) {
         for (const auto& p : c.broken) {
             std::string text = p.text.substr(p.text.find('\004') == std::string::npos ? 0 : p.text.find('\004') + 1);
-            std::cerr << "quarvel-packer: " << source << "/i18n/" << p.catalogue << ": entry \"" << text << "\": " << p.what << "\n";
+            std::cerr << "quarvel-packer: " << source << "/i18n/" << p.catalogue << ": entry \"" << text
+                      << "\": " << p.what << "\n";
         }
-        std::cerr << "quarvel-packer: " << c.broken.size() << " broken catalogue entr" << (c.broken.size() == 1 ? "y" : "ies")
-                  << "; nothing written\n";
+        std::cerr << "quarvel-packer: " << c.broken.size() << " broken catalogue entr"
+                  << (c.broken.size() == 1 ? "y" : "ies") << "; nothing written\n";
         return false;
     }
     opt.generated.push_back({"i18n_English", ".json", std::move(c.english), {}, "catalogue " + source + "/i18n/en.po"});
-    opt.generated.push_back({"i18n_ChineseTraditional", ".json", std::move(c.traditional), {},
+    opt.generated.push_back({"i18n_ChineseTraditional",
+                             ".json",
+                             std::move(c.traditional),
+                             {},
                              "catalogue generated from " + source + " by OpenCC"});
-    opt.generated.push_back({"i18n_ChineseSimplified", ".json", std::move(c.simplified), {},
-                             "catalogue " + source + "/i18n/zh_CN.override.po"});
+    opt.generated.push_back(
+        {"i18n_ChineseSimplified", ".json", std::move(c.simplified), {}, "catalogue " + source + "/i18n/zh_CN.override.po"});
     return true;
 }
 
@@ -131,27 +138,49 @@ int main(int argc, char** argv) {
         };
         std::string v;
         sourceOptions = sourceOptions || (a != "--out" && a != "--version" && a != "--from" && a != "--publish");
-        if (a == "--help" || a == "-h") { Usage(std::cout); return 0; }
-        else if (a == "--publish") { if (!value(publishRoot)) return 2; }
-        else if (a == "--from") { if (!value(fromDir)) return 2; }
-        else if (a == "--out") { if (!value(opt.outDir)) return 2; }
-        else if (a == "--version") { if (!value(opt.version)) return 2; }
-        else if (a == "--source") { if (!value(opt.sourceDir)) return 2; }
-        else if (a == "--tables") { if (!value(tablesDir)) return 2; }
-        else if (a == "--no-tables") { noTables = true; }
-        else if (a == "--sounds") { if (!value(soundsDir)) return 2; }
-        else if (a == "--no-sounds") { noSounds = true; }
-        else if (a == "--no-i18n") { noI18n = true; }
-        else if (a == "--extra") { if (!value(v)) return 2; opt.extraDirs.push_back(v); }
-        else if (a == "--preload") { if (!value(v)) return 2; opt.preloadDirs.push_back(v); }
-        else if (a == "--font") { if (!value(opt.fontPath)) return 2; }
-        else if (a == "--no-font") { opt.fontPath.clear(); }
-        else if (a == "--jobs") {
+        if (a == "--help" || a == "-h") {
+            Usage(std::cout);
+            return 0;
+        } else if (a == "--publish") {
+            if (!value(publishRoot)) return 2;
+        } else if (a == "--from") {
+            if (!value(fromDir)) return 2;
+        } else if (a == "--out") {
+            if (!value(opt.outDir)) return 2;
+        } else if (a == "--version") {
+            if (!value(opt.version)) return 2;
+        } else if (a == "--source") {
+            if (!value(opt.sourceDir)) return 2;
+        } else if (a == "--tables") {
+            if (!value(tablesDir)) return 2;
+        } else if (a == "--no-tables") {
+            noTables = true;
+        } else if (a == "--sounds") {
+            if (!value(soundsDir)) return 2;
+        } else if (a == "--no-sounds") {
+            noSounds = true;
+        } else if (a == "--no-i18n") {
+            noI18n = true;
+        } else if (a == "--extra") {
             if (!value(v)) return 2;
-            try { jobs = std::stoi(v); } catch (...) { jobs = 0; }
-            if (jobs < 1 || jobs > 64) { std::cerr << "quarvel-packer: --jobs must be 1..64\n"; return 2; }
-        }
-        else {
+            opt.extraDirs.push_back(v);
+        } else if (a == "--preload") {
+            if (!value(v)) return 2;
+            opt.preloadDirs.push_back(v);
+        } else if (a == "--font") {
+            if (!value(opt.fontPath)) return 2;
+        } else if (a == "--no-font") {
+            opt.fontPath.clear();
+        } else if (a == "--jobs") {
+            if (!value(v)) return 2;
+            try {
+                jobs = std::stoi(v);
+            } catch (...) { jobs = 0; }
+            if (jobs < 1 || jobs > 64) {
+                std::cerr << "quarvel-packer: --jobs must be 1..64\n";
+                return 2;
+            }
+        } else {
             std::cerr << "quarvel-packer: unknown option " << a << " (see --help)\n";
             return 2;
         }
@@ -165,7 +194,8 @@ int main(int argc, char** argv) {
         opt.outDir = (fs::path(publishRoot) / opt.version).string();
         std::error_code ec;
         if (!opt.version.empty() && fs::exists(opt.outDir, ec)) {
-            std::cerr << "quarvel-packer: " << opt.outDir << " exists: every version is published once, into a new folder\n";
+            std::cerr << "quarvel-packer: " << opt.outDir
+                      << " exists: every version is published once, into a new folder\n";
             return 1;
         }
     }

@@ -13,7 +13,7 @@ void Echo::Apply(std::vector<float>& samples, int sampleRate, const EchoSpec& sp
     std::vector<float> line(d, 0.f);
     size_t pos = 0;
     double lp = 0.0;
-    const double keep = spec.damp * 0.9;  // one-pole: share of the old value kept
+    const double keep = spec.damp * 0.9; // one-pole: share of the old value kept
     const int passes = loop ? 2 : 1;
     for (int pass = 0; pass < passes; ++pass) {
         for (size_t i = 0; i < n; ++i) {

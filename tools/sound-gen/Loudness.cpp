@@ -25,7 +25,10 @@ std::vector<double> Weighted(const std::vector<float>& s, int rate) {
     for (size_t i = 0; i < s.size(); ++i) {
         const double x = s[i];
         const double v = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-        x2 = x1; x1 = x; y2 = y1; y1 = v;
+        x2 = x1;
+        x1 = x;
+        y2 = y1;
+        y1 = v;
         y[i] = v;
     }
     return y;
@@ -46,11 +49,14 @@ double Loudness::MeasureDb(const std::vector<float>& samples, int sampleRate) {
     }
     const double loudest = *std::max_element(powers.begin(), powers.end());
     if (loudest <= 1e-12) return kSilenceDb;
-    const double gate = loudest * 0.01;  // -20 dB
+    const double gate = loudest * 0.01; // -20 dB
     double sum = 0.0;
     size_t kept = 0;
     for (double p : powers)
-        if (p >= gate) { sum += p; ++kept; }
+        if (p >= gate) {
+            sum += p;
+            ++kept;
+        }
     return ToDb(sum / static_cast<double>(kept));
 }
 
@@ -107,18 +113,26 @@ std::vector<float> Loudness::LimiterGain(const std::vector<float>& samples, int 
     return gain;
 }
 
-LevelReport Loudness::Normalise(std::vector<float>& samples, int sampleRate, double targetDb, double ceilingDb, bool loop) {
+LevelReport Loudness::Normalise(std::vector<float>& samples, int sampleRate, double targetDb, double ceilingDb,
+                                bool loop) {
     LevelReport r;
     const double loud = MeasureDb(samples, sampleRate);
     const double peak = PeakDb(samples);
-    if (loud <= kSilenceDb) { r.loudnessDb = loud; r.peakDb = peak; return r; }
+    if (loud <= kSilenceDb) {
+        r.loudnessDb = loud;
+        r.peakDb = peak;
+        return r;
+    }
     // A little under the ceiling, so float rounding in the limiter cannot reach it.
     const double ceiling = std::pow(10.0, (ceilingDb - 0.05) / 20.0);
     double gain = targetDb - loud;
     std::vector<float> out;
     // The limiter costs a little loudness; a few rounds settle the gain.
     for (int round = 0; round < 4; ++round) {
-        if (peak + gain - ceilingDb > kMaxLimitDb) { gain = ceilingDb + kMaxLimitDb - peak; r.peakLimited = true; }
+        if (peak + gain - ceilingDb > kMaxLimitDb) {
+            gain = ceilingDb + kMaxLimitDb - peak;
+            r.peakLimited = true;
+        }
         const float g = static_cast<float>(std::pow(10.0, gain / 20.0));
         out = samples;
         for (float& s : out) s *= g;
@@ -126,7 +140,10 @@ LevelReport Loudness::Normalise(std::vector<float>& samples, int sampleRate, dou
         if (peak + gain > ceilingDb) {
             const std::vector<float> lim = LimiterGain(out, sampleRate, ceiling, loop);
             float least = 1.f;
-            for (size_t i = 0; i < out.size(); ++i) { out[i] *= lim[i]; least = std::min(least, lim[i]); }
+            for (size_t i = 0; i < out.size(); ++i) {
+                out[i] *= lim[i];
+                least = std::min(least, lim[i]);
+            }
             r.limitedDb = -20.0 * std::log10(least);
         }
         const double now = MeasureDb(out, sampleRate);

@@ -27,13 +27,12 @@ public:
     // down by a smooth look-ahead limiter (up to kMaxLimitDb); a sound that
     // would need more is turned down instead and misses its target. On a loop
     // the limiter's windows wrap round the seam.
-    static LevelReport Normalise(std::vector<float>& samples, int sampleRate,
-                                 double targetDb, double ceilingDb, bool loop = false);
+    static LevelReport Normalise(std::vector<float>& samples, int sampleRate, double targetDb, double ceilingDb,
+                                 bool loop = false);
 
     // Gain (linear) per sample that keeps |x * gain| <= ceiling, changing
     // smoothly: it leans in over 5 ms before a peak and recovers over ~100 ms.
-    static std::vector<float> LimiterGain(const std::vector<float>& samples, int sampleRate,
-                                          double ceiling, bool loop);
+    static std::vector<float> LimiterGain(const std::vector<float>& samples, int sampleRate, double ceiling, bool loop);
 
     static constexpr double kMaxLimitDb = 6.0;
 };

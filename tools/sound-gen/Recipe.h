@@ -16,10 +16,10 @@ enum class FilterType { None, LowPass, HighPass, BandPass };
 
 struct OscillatorSpec {
     Wave wave = Wave::Sine;
-    double ratio = 1.0;     // frequency multiplier of the note's pitch
-    double detune = 0.0;    // cents
+    double ratio = 1.0;  // frequency multiplier of the note's pitch
+    double detune = 0.0; // cents
     double gain = 1.0;
-    double width = 0.5;     // pulse width (Pulse only)
+    double width = 0.5; // pulse width (Pulse only)
 };
 
 // Gate-driven ADSR. Attack is linear; decay and release follow a power curve
@@ -34,9 +34,9 @@ struct EnvelopeSpec {
 
 struct FilterSpec {
     FilterType type = FilterType::None;
-    double cutoff = 1000.0;     // Hz at the note's start
-    double cutoffEnd = 0.0;     // Hz at the end of the gate; 0: no sweep
-    double envOctaves = 0.0;    // extra octaves at the envelope's peak
+    double cutoff = 1000.0;  // Hz at the note's start
+    double cutoffEnd = 0.0;  // Hz at the end of the gate; 0: no sweep
+    double envOctaves = 0.0; // extra octaves at the envelope's peak
     double q = 0.707;
 };
 
@@ -52,9 +52,9 @@ struct InstrumentSpec {
 };
 
 struct NoteEvent {
-    double start = 0.0;     // beats or seconds
-    double length = 0.0;    // gate length, beats or seconds
-    std::vector<double> frequencies;  // Hz; several for a chord
+    double start = 0.0;              // beats or seconds
+    double length = 0.0;             // gate length, beats or seconds
+    std::vector<double> frequencies; // Hz; several for a chord
     double velocity = 1.0;
 };
 
@@ -63,12 +63,12 @@ struct EchoSpec {
     double time = 0.25;
     double feedback = 0.3;
     double mix = 0.25;
-    double damp = 0.3;  // 0: bright repeats, 1: dull
+    double damp = 0.3; // 0: bright repeats, 1: dull
 };
 
 struct ReverbSpec {
     bool enabled = false;
-    double size = 0.6;  // 0..1
+    double size = 0.6; // 0..1
     double damp = 0.4;
     double mix = 0.25;
 };
@@ -76,20 +76,20 @@ struct ReverbSpec {
 struct LayerSpec {
     InstrumentSpec instrument;
     double gain = 1.0;
-    std::vector<NoteEvent> notes;  // already expanded (patterns and repeats)
-    EchoSpec echo;      // on this layer alone, before mixing
+    std::vector<NoteEvent> notes; // already expanded (patterns and repeats)
+    EchoSpec echo;                // on this layer alone, before mixing
     ReverbSpec reverb;
 };
 
 struct SoundRecipe {
-    std::string name;          // asset name of the generated WAV
-    std::string sourceFile;    // recipe file it came from (for messages)
+    std::string name;       // asset name of the generated WAV
+    std::string sourceFile; // recipe file it came from (for messages)
     int sampleRate = 22050;
-    double tempo = 0.0;        // beats per minute; 0: times in seconds
-    double length = 0.0;       // beats or seconds
-    bool loop = false;         // tails wrap round so the end meets the start
-    double loudness = -18.0;   // target gated RMS, dBFS
-    double edgeFade = 0.003;   // seconds faded at both ends
+    double tempo = 0.0;      // beats per minute; 0: times in seconds
+    double length = 0.0;     // beats or seconds
+    bool loop = false;       // tails wrap round so the end meets the start
+    double loudness = -18.0; // target gated RMS, dBFS
+    double edgeFade = 0.003; // seconds faded at both ends
     uint64_t seed = 1;
     std::vector<LayerSpec> layers;
     EchoSpec echo;

@@ -47,7 +47,10 @@ void CheckKeys(const json& obj, std::initializer_list<const char*> allowed, cons
 double Num(const json& obj, const char* key, double def, double lo, double hi, const std::string& path, Ctx& ctx) {
     auto it = obj.find(key);
     if (it == obj.end()) return def;
-    if (!it->is_number()) { ctx.Fail(Join(path, key), "must be a number"); return def; }
+    if (!it->is_number()) {
+        ctx.Fail(Join(path, key), "must be a number");
+        return def;
+    }
     const double v = it->get<double>();
     if (!std::isfinite(v) || v < lo || v > hi) {
         std::ostringstream s;
@@ -61,20 +64,27 @@ double Num(const json& obj, const char* key, double def, double lo, double hi, c
 bool Bool(const json& obj, const char* key, bool def, const std::string& path, Ctx& ctx) {
     auto it = obj.find(key);
     if (it == obj.end()) return def;
-    if (!it->is_boolean()) { ctx.Fail(Join(path, key), "must be true or false"); return def; }
+    if (!it->is_boolean()) {
+        ctx.Fail(Join(path, key), "must be true or false");
+        return def;
+    }
     return it->get<bool>();
 }
 
 const json* Obj(const json& obj, const char* key, const std::string& path, Ctx& ctx) {
     auto it = obj.find(key);
     if (it == obj.end()) return nullptr;
-    if (!it->is_object()) { ctx.Fail(Join(path, key), "must be an object"); return nullptr; }
+    if (!it->is_object()) {
+        ctx.Fail(Join(path, key), "must be an object");
+        return nullptr;
+    }
     return &*it;
 }
 
 bool ParseWave(const std::string& s, Wave& w) {
-    static const std::map<std::string, Wave> kWaves = {{"sine", Wave::Sine}, {"triangle", Wave::Triangle},
-        {"saw", Wave::Saw}, {"square", Wave::Square}, {"pulse", Wave::Pulse}, {"noise", Wave::Noise}};
+    static const std::map<std::string, Wave> kWaves = {{"sine", Wave::Sine},   {"triangle", Wave::Triangle},
+                                                       {"saw", Wave::Saw},     {"square", Wave::Square},
+                                                       {"pulse", Wave::Pulse}, {"noise", Wave::Noise}};
     auto it = kWaves.find(s);
     if (it == kWaves.end()) return false;
     w = it->second;
@@ -83,7 +93,9 @@ bool ParseWave(const std::string& s, Wave& w) {
 
 bool ParseFilter(const std::string& s, FilterType& t) {
     static const std::map<std::string, FilterType> kTypes = {{"none", FilterType::None},
-        {"lowpass", FilterType::LowPass}, {"highpass", FilterType::HighPass}, {"bandpass", FilterType::BandPass}};
+                                                             {"lowpass", FilterType::LowPass},
+                                                             {"highpass", FilterType::HighPass},
+                                                             {"bandpass", FilterType::BandPass}};
     auto it = kTypes.find(s);
     if (it == kTypes.end()) return false;
     t = it->second;
@@ -112,7 +124,10 @@ void ReadEffects(const json& j, const std::string& path, EchoSpec& echo, ReverbS
 
 InstrumentSpec ReadInstrument(const json& j, const std::string& path, Ctx& ctx) {
     InstrumentSpec ins;
-    if (!j.is_object()) { ctx.Fail(path, "an instrument must be an object"); return ins; }
+    if (!j.is_object()) {
+        ctx.Fail(path, "an instrument must be an object");
+        return ins;
+    }
     CheckKeys(j, {"osc", "env", "filter", "sweep", "pitchDrop", "pitchDropTime", "vibrato"}, path, ctx);
     auto osc = j.find("osc");
     if (osc == j.end() || !osc->is_array() || osc->empty()) {
@@ -121,7 +136,10 @@ InstrumentSpec ReadInstrument(const json& j, const std::string& path, Ctx& ctx) 
         for (size_t i = 0; i < osc->size(); ++i) {
             const json& o = (*osc)[i];
             const std::string p = Join(path, "osc[" + std::to_string(i) + "]");
-            if (!o.is_object()) { ctx.Fail(p, "must be an object"); continue; }
+            if (!o.is_object()) {
+                ctx.Fail(p, "must be an object");
+                continue;
+            }
             CheckKeys(o, {"wave", "ratio", "detune", "gain", "width"}, p, ctx);
             OscillatorSpec spec;
             auto w = o.find("wave");
@@ -152,7 +170,8 @@ InstrumentSpec ReadInstrument(const json& j, const std::string& path, Ctx& ctx) 
             ctx.Fail(Join(p, "type"), "must be one of none, lowpass, highpass, bandpass");
         ins.filter.cutoff = Num(*f, "cutoff", ins.filter.cutoff, 20.0, 20000.0, p, ctx);
         ins.filter.cutoffEnd = Num(*f, "cutoffEnd", 0.0, 0.0, 20000.0, p, ctx);
-        if (ins.filter.cutoffEnd != 0.0 && ins.filter.cutoffEnd < 20.0) ctx.Fail(Join(p, "cutoffEnd"), "must be 0 or at least 20");
+        if (ins.filter.cutoffEnd != 0.0 && ins.filter.cutoffEnd < 20.0)
+            ctx.Fail(Join(p, "cutoffEnd"), "must be 0 or at least 20");
         ins.filter.envOctaves = Num(*f, "envOctaves", 0.0, -8.0, 8.0, p, ctx);
         ins.filter.q = Num(*f, "q", ins.filter.q, 0.3, 20.0, p, ctx);
     }
@@ -202,14 +221,20 @@ bool PatternVelocity(char c, double& v) {
 LayerSpec ReadLayer(const json& j, const std::map<std::string, json>& instruments, const SoundRecipe& sound,
                     const std::string& path, Ctx& ctx) {
     LayerSpec layer;
-    if (!j.is_object()) { ctx.Fail(path, "a layer must be an object"); return layer; }
-    CheckKeys(j, {"instrument", "gain", "notes", "pattern", "step", "pitch", "progression", "arp", "noteLength",
-                  "velocity", "repeat", "every", "offset", "transpose", "echo", "reverb", "note"}, path, ctx);
+    if (!j.is_object()) {
+        ctx.Fail(path, "a layer must be an object");
+        return layer;
+    }
+    CheckKeys(j,
+              {"instrument", "gain", "notes", "pattern", "step", "pitch", "progression", "arp", "noteLength",
+               "velocity", "repeat", "every", "offset", "transpose", "echo", "reverb", "note"},
+              path, ctx);
     auto ins = j.find("instrument");
     if (ins == j.end()) ctx.Fail(Join(path, "instrument"), "missing");
     else if (ins->is_string()) {
         auto it = instruments.find(ins->get<std::string>());
-        if (it == instruments.end()) ctx.Fail(Join(path, "instrument"), "no instrument named \"" + ins->get<std::string>() + "\" in this file");
+        if (it == instruments.end())
+            ctx.Fail(Join(path, "instrument"), "no instrument named \"" + ins->get<std::string>() + "\" in this file");
         else layer.instrument = ReadInstrument(it->second, "instruments." + it->first, ctx);
     } else layer.instrument = ReadInstrument(*ins, Join(path, "instrument"), ctx);
     layer.gain = Num(j, "gain", 1.0, 0.0, 4.0, path, ctx);
@@ -219,31 +244,39 @@ LayerSpec ReadLayer(const json& j, const std::map<std::string, json>& instrument
     double span = 0.0;
     if (auto notes = j.find("notes"); notes != j.end()) {
         if (!notes->is_array()) ctx.Fail(Join(path, "notes"), "must be a list of [start, pitch, length, velocity?]");
-        else for (size_t i = 0; i < notes->size(); ++i) {
-            const json& n = (*notes)[i];
-            const std::string p = Join(path, "notes[" + std::to_string(i) + "]");
-            if (!n.is_array() || n.size() < 3 || n.size() > 4 || !n[0].is_number() || !n[2].is_number()
-                || (n.size() == 4 && !n[3].is_number())) {
-                ctx.Fail(p, "must be [start, pitch, length] or [start, pitch, length, velocity]");
-                continue;
+        else
+            for (size_t i = 0; i < notes->size(); ++i) {
+                const json& n = (*notes)[i];
+                const std::string p = Join(path, "notes[" + std::to_string(i) + "]");
+                if (!n.is_array() || n.size() < 3 || n.size() > 4 || !n[0].is_number() || !n[2].is_number() ||
+                    (n.size() == 4 && !n[3].is_number())) {
+                    ctx.Fail(p, "must be [start, pitch, length] or [start, pitch, length, velocity]");
+                    continue;
+                }
+                NoteEvent e;
+                e.start = n[0].get<double>();
+                e.length = n[2].get<double>();
+                e.velocity = n.size() == 4 ? n[3].get<double>() : 1.0;
+                if (!ReadPitches(n[1], e.frequencies)) {
+                    ctx.Fail(p, "pitch must be a note name (\"A4\"), a frequency in Hz or a list of them");
+                    continue;
+                }
+                if (!(e.start >= 0.0) || !(e.length > 0.0) || !(e.velocity >= 0.0 && e.velocity <= 1.0)) {
+                    ctx.Fail(p, "start must be >= 0, length > 0 and velocity between 0 and 1");
+                    continue;
+                }
+                span = std::max(span, e.start + e.length);
+                base.push_back(std::move(e));
             }
-            NoteEvent e;
-            e.start = n[0].get<double>();
-            e.length = n[2].get<double>();
-            e.velocity = n.size() == 4 ? n[3].get<double>() : 1.0;
-            if (!ReadPitches(n[1], e.frequencies)) { ctx.Fail(p, "pitch must be a note name (\"A4\"), a frequency in Hz or a list of them"); continue; }
-            if (!(e.start >= 0.0) || !(e.length > 0.0) || !(e.velocity >= 0.0 && e.velocity <= 1.0)) {
-                ctx.Fail(p, "start must be >= 0, length > 0 and velocity between 0 and 1");
-                continue;
-            }
-            span = std::max(span, e.start + e.length);
-            base.push_back(std::move(e));
-        }
     }
     // Pattern steps keep their ordinal; their pitches are chosen per repeat.
-    struct Step { double start; double velocity; int ordinal; };
+    struct Step {
+        double start;
+        double velocity;
+        int ordinal;
+    };
     std::vector<Step> steps;
-    std::vector<std::vector<double>> chords;  // one per repeat, cycled
+    std::vector<std::vector<double>> chords; // one per repeat, cycled
     bool arp = false, arpDown = false, arpUpDown = false;
     double noteLength = 0.0;
     const bool hasPattern = j.find("pattern") != j.end();
@@ -258,13 +291,17 @@ LayerSpec ReadLayer(const json& j, const std::map<std::string, json>& instrument
             ctx.Fail(path, "a pattern needs either \"pitch\" or \"progression\"");
         else if (pitch != j.end()) {
             chords.emplace_back();
-            if (!ReadPitches(*pitch, chords.back())) ctx.Fail(Join(path, "pitch"), "must be a note name (\"A4\"), a frequency in Hz or a list of them");
-        } else if (!prog->is_array() || prog->empty()) ctx.Fail(Join(path, "progression"), "must be a list of pitches or chords, one per repeat");
-        else for (size_t i = 0; i < prog->size(); ++i) {
-            chords.emplace_back();
-            if (!ReadPitches((*prog)[i], chords.back()))
-                ctx.Fail(Join(path, "progression[" + std::to_string(i) + "]"), "must be a note name, a frequency or a list of them");
-        }
+            if (!ReadPitches(*pitch, chords.back()))
+                ctx.Fail(Join(path, "pitch"), "must be a note name (\"A4\"), a frequency in Hz or a list of them");
+        } else if (!prog->is_array() || prog->empty())
+            ctx.Fail(Join(path, "progression"), "must be a list of pitches or chords, one per repeat");
+        else
+            for (size_t i = 0; i < prog->size(); ++i) {
+                chords.emplace_back();
+                if (!ReadPitches((*prog)[i], chords.back()))
+                    ctx.Fail(Join(path, "progression[" + std::to_string(i) + "]"),
+                             "must be a note name, a frequency or a list of them");
+            }
         if (auto a = j.find("arp"); a != j.end()) {
             const std::string mode = a->is_string() ? a->get<std::string>() : "";
             arp = mode == "up" || mode == "down" || mode == "updown";
@@ -278,7 +315,10 @@ LayerSpec ReadLayer(const json& j, const std::map<std::string, json>& instrument
             for (char c : pat.get<std::string>()) {
                 if (c == ' ' || c == '|') continue;
                 double v = 0.0;
-                if (!PatternVelocity(c, v)) { ctx.Fail(Join(path, "pattern"), std::string("unknown step '") + c + "'"); break; }
+                if (!PatternVelocity(c, v)) {
+                    ctx.Fail(Join(path, "pattern"), std::string("unknown step '") + c + "'");
+                    break;
+                }
                 if (v > 0.0) steps.push_back({stepIndex * step, v * velocity, ordinal++});
                 ++stepIndex;
             }
@@ -292,9 +332,11 @@ LayerSpec ReadLayer(const json& j, const std::map<std::string, json>& instrument
 
     std::vector<double> transpose;
     if (auto t = j.find("transpose"); t != j.end()) {
-        if (!t->is_array() || t->empty() || !std::all_of(t->begin(), t->end(), [](const json& x) { return x.is_number(); }))
+        if (!t->is_array() || t->empty() ||
+            !std::all_of(t->begin(), t->end(), [](const json& x) { return x.is_number(); }))
             ctx.Fail(Join(path, "transpose"), "must be a list of semitone offsets, one per repeat (cycled)");
-        else for (const json& x : *t) transpose.push_back(x.get<double>());
+        else
+            for (const json& x : *t) transpose.push_back(x.get<double>());
     }
     const double cycle = std::max<double>(transpose.size(), chords.size());
     const int repeat = static_cast<int>(Num(j, "repeat", std::max(1.0, cycle), 1.0, 4096.0, path, ctx));
@@ -351,8 +393,11 @@ LayerSpec ReadLayer(const json& j, const std::map<std::string, json>& instrument
 }
 
 uint64_t NameSeed(const std::string& name) {
-    uint64_t h = 1469598103934665603ull;  // FNV-1a
-    for (unsigned char c : name) { h ^= c; h *= 1099511628211ull; }
+    uint64_t h = 1469598103934665603ull; // FNV-1a
+    for (unsigned char c : name) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
     return h;
 }
 
@@ -363,31 +408,47 @@ SoundRecipe ReadSound(const json& j, const std::map<std::string, json>& instrume
     std::string label = "sounds[" + std::to_string(index) + "]";
     if (j.is_object()) {
         auto n = j.find("name");
-        if (n != j.end() && n->is_string()) { s.name = n->get<std::string>(); label = "sound \"" + s.name + "\""; }
+        if (n != j.end() && n->is_string()) {
+            s.name = n->get<std::string>();
+            label = "sound \"" + s.name + "\"";
+        }
     }
     Ctx ctx(errors, file + ": " + label + ": ");
-    if (!j.is_object()) { ctx.Fail("", "must be an object"); ok = false; return s; }
-    CheckKeys(j, {"name", "rate", "tempo", "length", "loop", "loudness", "edgeFade", "seed", "layers", "echo", "reverb", "note"}, "", ctx);
-    if (!RecipeReader::IsValidSoundName(s.name)) ctx.Fail("name", "must be lower-case letters, digits and _ (the asset name)");
+    if (!j.is_object()) {
+        ctx.Fail("", "must be an object");
+        ok = false;
+        return s;
+    }
+    CheckKeys(
+        j,
+        {"name", "rate", "tempo", "length", "loop", "loudness", "edgeFade", "seed", "layers", "echo", "reverb", "note"},
+        "", ctx);
+    if (!RecipeReader::IsValidSoundName(s.name))
+        ctx.Fail("name", "must be lower-case letters, digits and _ (the asset name)");
     s.sampleRate = static_cast<int>(Num(j, "rate", 22050, 8000, 48000, "", ctx));
     if (s.sampleRate != 22050 && s.sampleRate != 44100) ctx.Fail("rate", "must be 22050 or 44100");
     s.tempo = Num(j, "tempo", 0.0, 0.0, 400.0, "", ctx);
     if (s.tempo != 0.0 && s.tempo < 20.0) ctx.Fail("tempo", "must be 0 (times in seconds) or at least 20 bpm");
     if (j.find("length") == j.end()) ctx.Fail("length", "missing");
     s.length = Num(j, "length", 1.0, 0.001, 1e6, "", ctx);
-    if (s.LengthSeconds() > kMaxSeconds) ctx.Fail("length", "longer than " + std::to_string(int(kMaxSeconds)) + " seconds");
+    if (s.LengthSeconds() > kMaxSeconds)
+        ctx.Fail("length", "longer than " + std::to_string(int(kMaxSeconds)) + " seconds");
     s.loop = Bool(j, "loop", false, "", ctx);
     s.loudness = Num(j, "loudness", s.loudness, -40.0, -6.0, "", ctx);
     s.edgeFade = Num(j, "edgeFade", s.edgeFade, 0.0, 0.5, "", ctx);
     if (2.0 * s.edgeFade > s.LengthSeconds()) ctx.Fail("edgeFade", "longer than half the sound");
     s.seed = static_cast<uint64_t>(Num(j, "seed", 0.0, 0.0, 4294967295.0, "", ctx));
     if (s.seed == 0) s.seed = NameSeed(s.name);
-    if (ctx.Count() > 0) { ok = false; return s; }  // the layers need a sane rate and length
+    if (ctx.Count() > 0) {
+        ok = false;
+        return s;
+    } // the layers need a sane rate and length
 
     auto layers = j.find("layers");
     if (layers == j.end() || !layers->is_array() || layers->empty()) ctx.Fail("layers", "must list at least one layer");
-    else for (size_t i = 0; i < layers->size(); ++i)
-        s.layers.push_back(ReadLayer((*layers)[i], instruments, s, "layers[" + std::to_string(i) + "]", ctx));
+    else
+        for (size_t i = 0; i < layers->size(); ++i)
+            s.layers.push_back(ReadLayer((*layers)[i], instruments, s, "layers[" + std::to_string(i) + "]", ctx));
     ReadEffects(j, "", s.echo, s.reverb, ctx);
     if (ctx.Count() > 0) ok = false;
     return s;
@@ -395,46 +456,62 @@ SoundRecipe ReadSound(const json& j, const std::map<std::string, json>& instrume
 
 } // namespace
 
-size_t SoundRecipe::FrameCount() const {
-    return static_cast<size_t>(std::llround(LengthSeconds() * sampleRate));
-}
+size_t SoundRecipe::FrameCount() const { return static_cast<size_t>(std::llround(LengthSeconds() * sampleRate)); }
 
 bool RecipeReader::IsValidSoundName(const std::string& name) {
-    return !name.empty() && name.size() <= 64
-        && std::all_of(name.begin(), name.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; });
+    return !name.empty() && name.size() <= 64 && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    });
 }
 
 double RecipeReader::NoteFrequency(const std::string& note) {
-    static const int kSemitone[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G from C
+    static const int kSemitone[] = {9, 11, 0, 2, 4, 5, 7}; // A B C D E F G from C
     if (note.size() < 2) return 0.0;
     const char letter = note[0];
     if (letter < 'A' || letter > 'G') return 0.0;
     int semis = kSemitone[letter - 'A'];
     size_t i = 1;
-    if (note[i] == '#') { ++semis; ++i; }
-    else if (note[i] == 'b') { --semis; ++i; }
+    if (note[i] == '#') {
+        ++semis;
+        ++i;
+    } else if (note[i] == 'b') {
+        --semis;
+        ++i;
+    }
     if (i >= note.size()) return 0.0;
     bool negative = false;
-    if (note[i] == '-') { negative = true; ++i; }
+    if (note[i] == '-') {
+        negative = true;
+        ++i;
+    }
     if (i + 1 != note.size() || note[i] < '0' || note[i] > '9') return 0.0;
     const int octave = (note[i] - '0') * (negative ? -1 : 1);
     const int midi = (octave + 1) * 12 + semis;
     return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
 }
 
-bool RecipeReader::ReadText(const std::string& text, const std::string& fileName,
-                            std::vector<SoundRecipe>& out, std::vector<std::string>& errors) {
+bool RecipeReader::ReadText(const std::string& text, const std::string& fileName, std::vector<SoundRecipe>& out,
+                            std::vector<std::string>& errors) {
     const size_t before = errors.size();
     json root = json::parse(text, nullptr, false);
-    if (root.is_discarded()) { errors.push_back(fileName + ": not valid JSON"); return false; }
+    if (root.is_discarded()) {
+        errors.push_back(fileName + ": not valid JSON");
+        return false;
+    }
     Ctx ctx(errors, fileName + ": ");
-    if (!root.is_object()) { ctx.Fail("", "must hold an object with \"sounds\""); return false; }
+    if (!root.is_object()) {
+        ctx.Fail("", "must hold an object with \"sounds\"");
+        return false;
+    }
     CheckKeys(root, {"instruments", "sounds", "note"}, "", ctx);
     std::map<std::string, json> instruments;
     if (const json* ins = Obj(root, "instruments", "", ctx))
         for (auto it = ins->begin(); it != ins->end(); ++it) instruments[it.key()] = it.value();
     auto sounds = root.find("sounds");
-    if (sounds == root.end() || !sounds->is_array()) { ctx.Fail("sounds", "must be a list"); return false; }
+    if (sounds == root.end() || !sounds->is_array()) {
+        ctx.Fail("sounds", "must be a list");
+        return false;
+    }
     bool ok = true;
     for (size_t i = 0; i < sounds->size(); ++i) {
         SoundRecipe s = ReadSound((*sounds)[i], instruments, fileName, i, errors, ok);
@@ -445,7 +522,10 @@ bool RecipeReader::ReadText(const std::string& text, const std::string& fileName
 
 bool RecipeReader::ReadFolder(const std::string& dir, std::vector<SoundRecipe>& out, std::vector<std::string>& errors) {
     std::error_code ec;
-    if (!fs::is_directory(dir, ec)) { errors.push_back("recipe folder " + dir + " does not exist"); return false; }
+    if (!fs::is_directory(dir, ec)) {
+        errors.push_back("recipe folder " + dir + " does not exist");
+        return false;
+    }
     std::vector<fs::path> files;
     for (const auto& e : fs::directory_iterator(dir, ec))
         if (e.is_regular_file() && e.path().extension() == ".json" && e.path().filename().string()[0] != '.')
@@ -457,12 +537,18 @@ bool RecipeReader::ReadFolder(const std::string& dir, std::vector<SoundRecipe>& 
         std::ifstream in(f, std::ios::binary);
         std::ostringstream ss;
         ss << in.rdbuf();
-        if (!in) { errors.push_back(f.string() + ": cannot be read"); continue; }
+        if (!in) {
+            errors.push_back(f.string() + ": cannot be read");
+            continue;
+        }
         std::vector<SoundRecipe> got;
         RecipeReader::ReadText(ss.str(), f.filename().string(), got, errors);
         for (SoundRecipe& s : got) {
             auto [it, fresh] = seen.emplace(s.name, s.sourceFile);
-            if (!fresh) { errors.push_back(s.sourceFile + ": sound \"" + s.name + "\" is already defined in " + it->second); continue; }
+            if (!fresh) {
+                errors.push_back(s.sourceFile + ": sound \"" + s.name + "\" is already defined in " + it->second);
+                continue;
+            }
             out.push_back(std::move(s));
         }
     }

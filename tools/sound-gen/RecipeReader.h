@@ -15,13 +15,12 @@ public:
     // One recipe file's text. Appends the sounds it defines to out; problems go
     // to errors ("file: sound \"name\": field: what is wrong"). Returns true when
     // there were none.
-    static bool ReadText(const std::string& text, const std::string& fileName,
-                         std::vector<SoundRecipe>& out, std::vector<std::string>& errors);
+    static bool ReadText(const std::string& text, const std::string& fileName, std::vector<SoundRecipe>& out,
+                         std::vector<std::string>& errors);
 
     // Every *.json directly in dir, in name order; also refuses a sound name
     // defined twice and a folder with no sounds.
-    static bool ReadFolder(const std::string& dir, std::vector<SoundRecipe>& out,
-                           std::vector<std::string>& errors);
+    static bool ReadFolder(const std::string& dir, std::vector<SoundRecipe>& out, std::vector<std::string>& errors);
 
     // "A4" -> 440, "C#3", "Eb5", "C-1". Returns 0 for text that is not a note.
     static double NoteFrequency(const std::string& note);

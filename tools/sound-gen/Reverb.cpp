@@ -43,10 +43,11 @@ void Reverb::Apply(std::vector<float>& samples, int sampleRate, const ReverbSpec
     std::array<Comb, kCombs.size()> combs;
     std::array<AllPass, kAllPasses.size()> allPasses;
     for (size_t i = 0; i < combs.size(); ++i) combs[i].buf.assign(std::max(1L, std::lround(kCombs[i] * scale)), 0.f);
-    for (size_t i = 0; i < allPasses.size(); ++i) allPasses[i].buf.assign(std::max(1L, std::lround(kAllPasses[i] * scale)), 0.f);
+    for (size_t i = 0; i < allPasses.size(); ++i)
+        allPasses[i].buf.assign(std::max(1L, std::lround(kAllPasses[i] * scale)), 0.f);
     const float feedback = static_cast<float>(0.7 + 0.28 * spec.size);
     const float damp = static_cast<float>(spec.damp * 0.4);
-    const float input = 0.015f;  // the combs sum to a large gain; keep the wet level near the dry one
+    const float input = 0.015f; // the combs sum to a large gain; keep the wet level near the dry one
     const std::vector<float> dry = samples;
     const int passes = loop ? 2 : 1;
     for (int pass = 0; pass < passes; ++pass) {

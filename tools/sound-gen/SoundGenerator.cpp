@@ -33,11 +33,20 @@ bool WriteAtomically(const fs::path& file, const std::string& bytes, std::string
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.close();
-        if (!out) { error = "cannot write " + tmp.string(); std::error_code ec; fs::remove(tmp, ec); return false; }
+        if (!out) {
+            error = "cannot write " + tmp.string();
+            std::error_code ec;
+            fs::remove(tmp, ec);
+            return false;
+        }
     }
     std::error_code ec;
     fs::rename(tmp, file, ec);
-    if (ec) { error = "cannot replace " + file.string() + ": " + ec.message(); fs::remove(tmp, ec); return false; }
+    if (ec) {
+        error = "cannot replace " + file.string() + ": " + ec.message();
+        fs::remove(tmp, ec);
+        return false;
+    }
     return true;
 }
 
@@ -75,7 +84,8 @@ bool SoundGenerator::Render(const Options& options, std::vector<SoundRecipe>& re
     auto work = [&] {
         for (size_t i = next++; i < recipes.size(); i = next++) wavs[i] = RenderWav(recipes[i], &levels[i]);
     };
-    const size_t jobs = std::min<size_t>(static_cast<size_t>(std::max(1, options.jobs)), std::max<size_t>(1, recipes.size()));
+    const size_t jobs = std::min<size_t>(static_cast<size_t>(std::max(1, options.jobs)),
+                                         std::max<size_t>(1, recipes.size()));
     std::vector<std::thread> threads;
     for (size_t t = 1; t < jobs; ++t) threads.emplace_back(work);
     work();
@@ -102,7 +112,10 @@ bool SoundGenerator::Run(const Options& options, std::vector<GeneratedSound>& re
 
     std::error_code ec;
     fs::create_directories(options.outDir, ec);
-    if (ec) { error = "cannot create " + options.outDir + ": " + ec.message(); return false; }
+    if (ec) {
+        error = "cannot create " + options.outDir + ": " + ec.message();
+        return false;
+    }
     report.clear();
     std::set<std::string> produced;
     for (size_t i = 0; i < recipes.size(); ++i) {

@@ -25,13 +25,13 @@ struct GeneratedSound {
 
 class SoundGenerator {
 public:
-    static constexpr double kCeilingDb = -1.5;  // headroom under -1 dBFS for rounding
+    static constexpr double kCeilingDb = -1.5; // headroom under -1 dBFS for rounding
 
     struct Options {
         std::string sourceDir;
         std::string outDir;
-        std::vector<std::string> only;  // empty: every sound
-        int jobs = 4;                   // sounds rendered at once
+        std::vector<std::string> only; // empty: every sound
+        int jobs = 4;                  // sounds rendered at once
     };
 
     // Renders one recipe to WAV bytes (levelled, faded, quantised).

@@ -13,13 +13,19 @@ namespace SoundGen {
 namespace {
 
 constexpr double kTwoPi = 6.28318530717958647692;
-constexpr int kControlBlock = 16;  // samples between pitch/filter updates
+constexpr int kControlBlock = 16; // samples between pitch/filter updates
 
 // Band-limited step correction for saw and square edges (PolyBLEP), so the
 // bright waves do not alias into whistles at 22 kHz.
 double PolyBlep(double t, double dt) {
-    if (t < dt) { t /= dt; return t + t - t * t - 1.0; }
-    if (t > 1.0 - dt) { t = (t - 1.0) / dt; return t * t + t + t + 1.0; }
+    if (t < dt) {
+        t /= dt;
+        return t + t - t * t - 1.0;
+    }
+    if (t > 1.0 - dt) {
+        t = (t - 1.0) / dt;
+        return t * t + t + t + 1.0;
+    }
     return 0.0;
 }
 
@@ -32,7 +38,7 @@ public:
     double Next(double dtBase) {
         const double dt = dtBase * m_detune;
         if (m_spec.wave == Wave::Noise) return m_rng.Bipolar() * m_spec.gain;
-        if (dt >= 0.5) return 0.0;  // above Nyquist: silent rather than aliased
+        if (dt >= 0.5) return 0.0; // above Nyquist: silent rather than aliased
         double v = 0.0;
         switch (m_spec.wave) {
         case Wave::Sine: v = std::sin(kTwoPi * m_phase); break;
@@ -82,8 +88,8 @@ double NoteSeconds(const EnvelopeSpec& e, double gate) {
     return s;
 }
 
-void RenderVoice(const InstrumentSpec& ins, double freq, double gateSec, double amp, int rate,
-                 uint64_t seed, std::vector<float>& out, size_t startFrame, bool loop) {
+void RenderVoice(const InstrumentSpec& ins, double freq, double gateSec, double amp, int rate, uint64_t seed,
+                 std::vector<float>& out, size_t startFrame, bool loop) {
     const size_t n = out.size();
     const size_t frames = static_cast<size_t>(std::ceil(NoteSeconds(ins.envelope, gateSec) * rate));
     std::vector<Oscillator> oscs;
@@ -91,7 +97,8 @@ void RenderVoice(const InstrumentSpec& ins, double freq, double gateSec, double 
     for (size_t i = 0; i < ins.oscillators.size(); ++i) oscs.emplace_back(ins.oscillators[i], Rng::Mix(seed, i));
     Svf filter;
     const bool pitchMoves = ins.sweep != 0.0 || ins.pitchDrop != 0.0 || ins.vibratoDepth != 0.0;
-    const bool cutoffMoves = ins.filter.type != FilterType::None && (ins.filter.cutoffEnd > 0.0 || ins.filter.envOctaves != 0.0);
+    const bool cutoffMoves = ins.filter.type != FilterType::None &&
+                             (ins.filter.cutoffEnd > 0.0 || ins.filter.envOctaves != 0.0);
     const double sweepEnd = ins.filter.cutoffEnd > 0.0 ? std::log2(ins.filter.cutoffEnd / ins.filter.cutoff) : 0.0;
     if (ins.filter.type != FilterType::None) filter.Set(ins.filter.type, ins.filter.cutoff, ins.filter.q, rate);
     double dt = freq / rate;
@@ -111,7 +118,8 @@ void RenderVoice(const InstrumentSpec& ins, double freq, double gateSec, double 
                 dt = freq * std::exp2(semis / 12.0) / rate;
             }
             if (cutoffMoves)
-                filter.Set(ins.filter.type, ins.filter.cutoff * std::exp2(sweepEnd * through + ins.filter.envOctaves * env),
+                filter.Set(ins.filter.type,
+                           ins.filter.cutoff * std::exp2(sweepEnd * through + ins.filter.envOctaves * env),
                            ins.filter.q, rate);
         }
         double v = 0.0;
@@ -157,7 +165,8 @@ std::vector<float> Synth::Render(const SoundRecipe& recipe) {
             const double amp = layer.gain * note.velocity / std::sqrt(static_cast<double>(note.frequencies.size()));
             for (size_t f = 0; f < note.frequencies.size(); ++f) {
                 const uint64_t seed = Rng::Mix(Rng::Mix(recipe.seed, l), k * 64 + f);
-                RenderVoice(layer.instrument, note.frequencies[f], note.length * unit, amp, rate, seed, target, start, recipe.loop);
+                RenderVoice(layer.instrument, note.frequencies[f], note.length * unit, amp, rate, seed, target, start,
+                            recipe.loop);
             }
         }
         if (own) {

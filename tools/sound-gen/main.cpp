@@ -25,23 +25,41 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&](std::string& v) {
-            if (i + 1 >= argc) { std::cerr << "quarvel-soundgen: " << a << " needs a value (see --help)\n"; return false; }
+            if (i + 1 >= argc) {
+                std::cerr << "quarvel-soundgen: " << a << " needs a value (see --help)\n";
+                return false;
+            }
             v = argv[++i];
             return true;
         };
         std::string v;
-        if (a == "--help" || a == "-h") { Usage(std::cout); return 0; }
-        else if (a == "--version") { std::cout << "quarvel-soundgen 1\n"; return 0; }
-        else if (a == "--source") { if (!value(opt.sourceDir)) return 2; }
-        else if (a == "--out") { if (!value(opt.outDir)) return 2; }
-        else if (a == "--only") { if (!value(v)) return 2; opt.only.push_back(v); }
-        else if (a == "--jobs") {
+        if (a == "--help" || a == "-h") {
+            Usage(std::cout);
+            return 0;
+        } else if (a == "--version") {
+            std::cout << "quarvel-soundgen 1\n";
+            return 0;
+        } else if (a == "--source") {
+            if (!value(opt.sourceDir)) return 2;
+        } else if (a == "--out") {
+            if (!value(opt.outDir)) return 2;
+        } else if (a == "--only") {
             if (!value(v)) return 2;
-            try { opt.jobs = std::stoi(v); } catch (...) { opt.jobs = 0; }
-            if (opt.jobs < 1 || opt.jobs > 64) { std::cerr << "quarvel-soundgen: --jobs must be 1..64\n"; return 2; }
+            opt.only.push_back(v);
+        } else if (a == "--jobs") {
+            if (!value(v)) return 2;
+            try {
+                opt.jobs = std::stoi(v);
+            } catch (...) { opt.jobs = 0; }
+            if (opt.jobs < 1 || opt.jobs > 64) {
+                std::cerr << "quarvel-soundgen: --jobs must be 1..64\n";
+                return 2;
+            }
+        } else if (a == "--quiet") quiet = true;
+        else {
+            std::cerr << "quarvel-soundgen: unknown option " << a << " (see --help)\n";
+            return 2;
         }
-        else if (a == "--quiet") quiet = true;
-        else { std::cerr << "quarvel-soundgen: unknown option " << a << " (see --help)\n"; return 2; }
     }
     if (opt.sourceDir.empty() || opt.outDir.empty()) {
         std::cerr << "quarvel-soundgen: --source and --out are required (see --help)\n";
@@ -55,9 +73,10 @@ int main(int argc, char** argv) {
     }
     if (!quiet) {
         for (const auto& g : report) {
-            std::printf("%-16s %5d Hz %6.2f s %8zu B  loudness %6.1f dB  peak %5.1f dB  limited %4.1f dB%s%s\n", g.name.c_str(),
-                        g.sampleRate, g.seconds, g.bytes, g.level.loudnessDb, g.level.peakDb, g.level.limitedDb,
-                        g.level.peakLimited ? "  (turned down: peaks)" : "", g.changed ? "" : "  (unchanged)");
+            std::printf("%-16s %5d Hz %6.2f s %8zu B  loudness %6.1f dB  peak %5.1f dB  limited %4.1f dB%s%s\n",
+                        g.name.c_str(), g.sampleRate, g.seconds, g.bytes, g.level.loudnessDb, g.level.peakDb,
+                        g.level.limitedDb, g.level.peakLimited ? "  (turned down: peaks)" : "",
+                        g.changed ? "" : "  (unchanged)");
         }
     }
     return 0;

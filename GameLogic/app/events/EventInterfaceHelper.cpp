@@ -1,6 +1,6 @@
 #include "GameLogic/app/events/EventInterfaceHelper.h"
 
-#include <fmt/format.h>  // before Log.h: it names fmt::format_error
+#include <fmt/format.h> // before Log.h: it names fmt::format_error
 
 #include "Framework/core/Log.h"
 #include "GameBase/CodeModule.h"

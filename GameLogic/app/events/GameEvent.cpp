@@ -18,7 +18,10 @@ I* Lookup() {
 int GameEvent::Intern(std::string_view name) { return Framework::EventBus::Intern(name); }
 
 #define GAMELOGIC_LOOKUP(I, group) \
-    template <> I* GameEvent::Get<I>() { return Lookup<I>(); }
+    template <>                    \
+    I* GameEvent::Get<I>() {       \
+        return Lookup<I>();        \
+    }
 GAMELOGIC_EVENT_INTERFACES(GAMELOGIC_LOOKUP)
 #undef GAMELOGIC_LOOKUP
 

@@ -33,9 +33,13 @@ public:
 };
 
 // The sender lookup of every listed interface, registered under "GameLogic.<Interface>".
-#define GAMELOGIC_LOOKUP(I, group)                                       \
-    template <> I* GameEvent::Get<I>();                                  \
-    template <> inline const char* GameEvent::InterfaceName<I>() { return "GameLogic." #I; }
+#define GAMELOGIC_LOOKUP(I, group)                     \
+    template <>                                        \
+    I* GameEvent::Get<I>();                            \
+    template <>                                        \
+    inline const char* GameEvent::InterfaceName<I>() { \
+        return "GameLogic." #I;                        \
+    }
 GAMELOGIC_EVENT_INTERFACES(GAMELOGIC_LOOKUP)
 #undef GAMELOGIC_LOOKUP
 

@@ -25,8 +25,8 @@ public:
     std::string Des;
     std::string SpriteName;
     int32_t Cost = 0;
-    int32_t ConfigData = 0;  // the skin or ship the entry stands for
-    int32_t UserData = 0;    // the unlocking level for level-unlocked entries
+    int32_t ConfigData = 0; // the skin or ship the entry stands for
+    int32_t UserData = 0;   // the unlocking level for level-unlocked entries
     bool IsLock = true;
 };
 

@@ -18,7 +18,8 @@ namespace GameLogic {
 
 // "GameLogic::Being" -> "GameLogic.Being" for any type, cached per type.
 std::string PoolTypeNameOf(const std::type_info& type);
-template <class T> const std::string& PoolTypeName() {
+template <class T>
+const std::string& PoolTypeName() {
     static const std::string name = PoolTypeNameOf(typeid(T));
     return name;
 }
@@ -28,11 +29,12 @@ public:
     static PoolManager& Instance();
 
     // Oldest parked T, or a new default-constructed T. The caller re-initialises it.
-    template <class T> std::unique_ptr<T> PopObject() {
+    template <class T>
+    std::unique_ptr<T> PopObject() {
         static_assert(std::is_base_of_v<PoolObject, T>, "pooled types derive from PoolObject");
         if (ObjectPoolData* pool = Find(PoolTypeName<T>())) {
             if (std::unique_ptr<PoolObject> obj = pool->Dequeue())
-                return std::unique_ptr<T>(static_cast<T*>(obj.release()));  // the key is T's exact name
+                return std::unique_ptr<T>(static_cast<T*>(obj.release())); // the key is T's exact name
         }
         return std::make_unique<T>();
     }
@@ -40,11 +42,15 @@ public:
     // Parks obj under its dynamic type's name (a HeroBeing goes to the HeroBeing pool).
     void PushObject(std::unique_ptr<PoolObject> obj);
 
-    template <class T> bool CheckObjectCache() const {
+    template <class T>
+    bool CheckObjectCache() const {
         auto it = objectPoolDic.find(PoolTypeName<T>());
         return it != objectPoolDic.end() && !it->second.Empty();
     }
-    template <class T> void ClearObject() { ClearObject(PoolTypeName<T>()); }
+    template <class T>
+    void ClearObject() {
+        ClearObject(PoolTypeName<T>());
+    }
     void ClearObject(const std::string& typeFullName);
     void ClearAllObject();
     size_t ObjectCount(const std::string& typeFullName) const;
@@ -57,7 +63,9 @@ public:
         return SceneObjectPool::Instance().PopSceneObjectAsync(std::move(assetName), parent);
     }
     void PushSceneObject(Engine::GameObject* obj) { SceneObjectPool::Instance().PushSceneObject(obj); }
-    void ClearSceneObjectPool(const std::string& assetName) { SceneObjectPool::Instance().ClearSceneObjectPool(assetName); }
+    void ClearSceneObjectPool(const std::string& assetName) {
+        SceneObjectPool::Instance().ClearSceneObjectPool(assetName);
+    }
     void ClearSceneObjectPool(const Engine::GameObject& templateObj) {
         SceneObjectPool::Instance().ClearSceneObjectPool(templateObj);
     }
@@ -69,7 +77,7 @@ private:
     ObjectPoolData* Find(const std::string& key);
 
     std::unordered_map<std::string, ObjectPoolData> objectPoolDic;
-    std::unordered_map<std::type_index, std::string> m_NameCache;  // dynamic type -> pool key
+    std::unordered_map<std::type_index, std::string> m_NameCache; // dynamic type -> pool key
 };
 
 } // namespace GameLogic

@@ -3,7 +3,6 @@
 #include "Engine/app/Random.h"
 #include "Framework/core/Random.h"
 
-
 namespace GameLogic {
 
 namespace {

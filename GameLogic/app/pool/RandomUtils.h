@@ -1,6 +1,8 @@
 #pragma once
 // RandomUtils: three small probability tests used by the battle and the science effects.
-namespace Engine { class Rng; }
+namespace Engine {
+class Rng;
+}
 
 namespace GameLogic {
 

@@ -23,10 +23,8 @@ Engine::GameObject* SceneObjectPool::PoolRoot() {
 }
 
 void SceneObjectPool::Place(Engine::GameObject* obj, Engine::Transform* parent) {
-    if (parent)
-        obj->GetTransform()->SetParent(parent, false);
-    else
-        Engine::GameObject::MoveToScene(obj, Engine::SceneManager::Instance().GetActiveScene());
+    if (parent) obj->GetTransform()->SetParent(parent, false);
+    else Engine::GameObject::MoveToScene(obj, Engine::SceneManager::Instance().GetActiveScene());
 }
 
 Engine::GameObject* SceneObjectPool::TakeParked(const std::string& assetName, Engine::Transform* parent) {
@@ -36,7 +34,7 @@ Engine::GameObject* SceneObjectPool::TakeParked(const std::string& assetName, En
     while (!queue.empty()) {
         Engine::GameObject* obj = queue.front().Get();
         queue.pop_front();
-        if (!obj || obj->IsDestroyed()) continue;  // destroyed while parked
+        if (!obj || obj->IsDestroyed()) continue; // destroyed while parked
         Place(obj, parent);
         obj->SetActive(true);
         return obj;

@@ -15,7 +15,7 @@
 namespace GameLogic {
 
 struct SceneObjectPoolData {
-    Engine::Handle<Engine::GameObject> fatherObj;  // holder named after the asset
+    Engine::Handle<Engine::GameObject> fatherObj; // holder named after the asset
     std::deque<Engine::Handle<Engine::GameObject>> poolQueue;
 };
 
@@ -38,7 +38,7 @@ public:
     void ClearAllSceneObjectPools();
 
     size_t ParkedCount(const std::string& assetName) const;
-    Engine::GameObject* PoolRoot();  // created on first use, survives scene loads
+    Engine::GameObject* PoolRoot(); // created on first use, survives scene loads
 
 private:
     SceneObjectPool() = default;

@@ -36,7 +36,7 @@ void BreedAbility::CheckBreed(Being* otherBeing) {
     // Keep what the timer needs: a birth may fill the planet but never removes this being.
     Being* self = m_Being;
     if (self->Data.UID < otherBeing->Data.UID) Breed();
-    if (!m_Being) return;  // unloaded meanwhile
+    if (!m_Being) return; // unloaded meanwhile
     m_Timers.Remove(m_TimerID);
     m_TimerID = m_Timers.Add(self->Data.BreedCD, false, [this]() {
         m_TimerID = 0;

@@ -27,7 +27,7 @@ public:
     bool IsCanBreed() const { return m_IsCanBreed; }
 
 private:
-    BattleTimers m_Timers;  // its being's, taken at Setup
+    BattleTimers m_Timers; // its being's, taken at Setup
     int32_t m_TimerID = 0;
     bool m_IsCanBreed = true;
 };

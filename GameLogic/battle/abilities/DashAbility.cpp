@@ -21,7 +21,7 @@ void DashAbility::Pause() {
 }
 
 void DashAbility::Resume() {
-    if (!m_TimerID) return;  // not launched yet
+    if (!m_TimerID) return; // not launched yet
     m_Timers.Resume(m_TimerID);
     m_Running = true;
 }

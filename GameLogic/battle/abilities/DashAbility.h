@@ -24,7 +24,7 @@ public:
     static constexpr float Period = 3.0f;
 
 private:
-    BattleTimers m_Timers;  // its being's, taken at Setup
+    BattleTimers m_Timers; // its being's, taken at Setup
     int32_t m_TimerID = 0;
     bool m_Running = false;
 };

@@ -24,7 +24,7 @@ public:
     bool IsRunning() const { return m_Running; }
 
 private:
-    BattleTimers m_Timers;  // its being's, taken at Setup
+    BattleTimers m_Timers; // its being's, taken at Setup
     int32_t m_TimerID = 0;
     bool m_Running = false;
 };

@@ -18,7 +18,7 @@ void HurtAbility::Unload() {
 }
 
 void HurtAbility::Hurt(Being* damageSource) {
-    (void)damageSource;  // every enemy does the same damage
+    (void)damageSource; // every enemy does the same damage
     if (m_Being) m_Being->Hurt();
 }
 

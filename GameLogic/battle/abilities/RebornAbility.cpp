@@ -9,10 +9,10 @@ namespace GameLogic {
 void RebornAbility::Setup(Being* being) {
     m_Being = being;
     m_TimerID = 0;
-    m_Running = true;  // armed for the being's death
+    m_Running = true; // armed for the being's death
 }
 
-void RebornAbility::Pause() {}   // the pending rebirths belong to the race and pause with it
+void RebornAbility::Pause() {} // the pending rebirths belong to the race and pause with it
 void RebornAbility::Resume() {}
 
 void RebornAbility::Unload() {

@@ -13,8 +13,8 @@ struct FlightRun {
     FlightState State;
     float Speed = 0.f;
     float GravityModify = 1.f;
-    int Steps = 0;     // steps flown so far
-    int MaxSteps = 0;  // the flight gives up after this many
+    int Steps = 0;    // steps flown so far
+    int MaxSteps = 0; // the flight gives up after this many
     bool Done = false;
     bool Landed = false;
     int32_t LandPlanetUID = ShipFlight::kNoPlanet;

@@ -20,10 +20,10 @@ struct Side {
     float hpPer = 1.f;   // hit points of one being
     float breedCD = 1.f; // seconds
     PlanetForecast::Growth growth = PlanetForecast::Growth::None;
-    float births = 0.f;  // fractional births carried to the next step
+    float births = 0.f; // fractional births carried to the next step
 };
 
-constexpr float kFactoryPeriod = 3.f;  // a race factory makes one being every 3 seconds
+constexpr float kFactoryPeriod = 3.f; // a race factory makes one being every 3 seconds
 
 Side* Find(std::vector<Side>& sides, const Race* race) {
     for (Side& s : sides)
@@ -119,7 +119,8 @@ ForecastOutcome PlanetForecast::Run(const Planet& planet, const std::vector<Fore
                 sides[i].hp -= loss[i];
                 sides[i].count = std::min(sides[i].count, std::ceil(std::max(0.f, sides[i].hp) / sides[i].hpPer));
             }
-            sides.erase(std::remove_if(sides.begin(), sides.end(), [](const Side& s) { return s.hp <= 0.01f; }), sides.end());
+            sides.erase(std::remove_if(sides.begin(), sides.end(), [](const Side& s) { return s.hp <= 0.01f; }),
+                        sides.end());
         }
         if (sides.size() == 1) owner = sides[0].race;
         else if (sides.empty()) owner = nullptr;

@@ -169,7 +169,8 @@ void PlanningAI::TrackShips(const Level& level, float dt) {
 std::vector<ForecastArrival> PlanningAI::ArrivalsAt(const Planet& planet) const {
     std::vector<ForecastArrival> out;
     for (const auto& [uid, t] : m_Tracks)
-        if (t.Predicted && t.Land == planet.Data.UID) out.push_back({t.By, std::max(0.f, t.LandAt - m_Time), t.Crew, t.HP});
+        if (t.Predicted && t.Land == planet.Data.UID)
+            out.push_back({t.By, std::max(0.f, t.LandAt - m_Time), t.Crew, t.HP});
     return out;
 }
 
@@ -181,7 +182,7 @@ const PlanningAI::Aim* PlanningAI::AimFor(const Level& level, const Planet& from
         m_AimWait = true;
         return nullptr;
     }
-    if (m_NewAims >= kNewAimsPerDecision) return nullptr;  // searched at a later decision
+    if (m_NewAims >= kNewAimsPerDecision) return nullptr; // searched at a later decision
     ++m_NewAims;
     (void)level;
     AimJob job;
@@ -203,9 +204,9 @@ const PlanningAI::Aim* PlanningAI::AimFor(const Level& level, const Planet& from
 bool PlanningAI::AimJobStep(AimJob& job, int& steps) {
     while (steps > 0) {
         if (!job.Flying) {
-            if (job.Next > 2 * kAimSteps) return true;  // no direction lands there
+            if (job.Next > 2 * kAimSteps) return true; // no direction lands there
             const int k = job.Next++;
-            const int step = (k + 1) / 2 * (k % 2 ? 1 : -1);  // 0, +1, -1, +2, ...
+            const int step = (k + 1) / 2 * (k % 2 ? 1 : -1); // 0, +1, -1, +2, ...
             const float a = job.Base + static_cast<float>(step) * kAimStepDegrees * kPi / 180.f;
             job.Direction = {std::cos(a), std::sin(a)};
             // As the ship stands when aimed along the direction (Ship::RotateShip), nose outward.
@@ -254,7 +255,8 @@ void PlanningAI::Work(int steps) {
     }
 }
 
-ForecastOutcome PlanningAI::Forecast(const Planet& planet, const std::vector<ForecastArrival>& arrivals, float until) const {
+ForecastOutcome PlanningAI::Forecast(const Planet& planet, const std::vector<ForecastArrival>& arrivals,
+                                     float until) const {
     ++m_ForecastRuns;
     return PlanetForecast::Run(planet, arrivals, until, m_Race);
 }
@@ -264,7 +266,7 @@ ForecastOutcome PlanningAI::Forecast(const Planet& planet, const std::vector<For
 int PlanningAI::Spare(const Level& level, const Planet& planet, const std::vector<ForecastArrival>& arrivals) const {
     if (planet.Owner() != m_Race || planet.IsUnderAttack()) return 0;
     const ForecastOutcome f = Forecast(planet, arrivals, kHorizon);
-    if (f.LostAt >= 0.f) return 0;  // it needs help, not a launch
+    if (f.LostAt >= 0.f) return 0; // it needs help, not a launch
     int keep = planet.IsResourceEnough() ? 2 : 1;
     const PlanetForecast::Growth g = PlanetForecast::GrowthOf(*m_Race);
     // Pairs and splits breed faster the fuller the planet: keep a base where they can go on long.
@@ -288,8 +290,11 @@ int PlanningAI::ForeignHP(const Planet& planet) const {
 float PlanningAI::Value(const Planet& planet) const {
     float v = static_cast<float>(std::min(planet.Data.MaxCapacity, 40)) * 0.25f;
     if (planet.Data.Resource < 0) v += 8.f;
-    else v += std::min(30.f, static_cast<float>(planet.Data.Resource) / static_cast<float>(std::max(1, m_Race->BreedCost))) * 0.2f;
-    if (planet.Owner() && planet.Owner() != m_Race) v += 3.f;  // what the enemy loses
+    else
+        v += std::min(30.f,
+                      static_cast<float>(planet.Data.Resource) / static_cast<float>(std::max(1, m_Race->BreedCost))) *
+             0.2f;
+    if (planet.Owner() && planet.Owner() != m_Race) v += 3.f; // what the enemy loses
     // A factory race grows by its planets, not by its numbers: every planet is a factory.
     if (m_Growth == PlanetForecast::Growth::Factory) v += kFactoryValue;
     // The player's beings count as what a move wins: taking their planet is worth at
@@ -353,15 +358,18 @@ bool PlanningAI::JointMove(const Level& level, Planet& target, const std::vector
         if (aim && aim->Found) parts.push_back({sources[i], aim, spare[i]});
     }
     // The nearest planets first, as few as the forecast needs.
-    std::stable_sort(parts.begin(), parts.end(), [](const Part& a, const Part& b) { return a.aim->Flight < b.aim->Flight; });
+    std::stable_sort(parts.begin(), parts.end(),
+                     [](const Part& a, const Part& b) { return a.aim->Flight < b.aim->Flight; });
     const std::vector<ForecastArrival> arrivals = ArrivalsAt(target);
     for (size_t n = 2; n <= std::min(parts.size(), kJointMost); ++n) {
         // Launch the longest flight first; every launch takes one sequence, and each
         // waits so that all land together.
         std::vector<Part> use(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(n));
-        std::stable_sort(use.begin(), use.end(), [](const Part& a, const Part& b) { return a.aim->Flight > b.aim->Flight; });
+        std::stable_sort(use.begin(), use.end(),
+                         [](const Part& a, const Part& b) { return a.aim->Flight > b.aim->Flight; });
         float land = 0.f;
-        for (size_t k = 0; k < use.size(); ++k) land = std::max(land, kSequence * static_cast<float>(k + 1) + use[k].aim->Flight);
+        for (size_t k = 0; k < use.size(); ++k)
+            land = std::max(land, kSequence * static_cast<float>(k + 1) + use[k].aim->Flight);
         std::vector<float> launch(use.size());
         std::vector<ForecastArrival> a = arrivals;
         float last = 0.f;
@@ -374,7 +382,8 @@ bool PlanningAI::JointMove(const Level& level, Planet& target, const std::vector
         if (f.Owner != m_Race || f.Contested) continue;
         int total = 0;
         for (const Part& p : use) total += p.crew;
-        const float score = kJointWeight * Value(target) / (static_cast<float>(total) + kTimeWeight * last + kMoveCost * static_cast<float>(n));
+        const float score = kJointWeight * Value(target) /
+                            (static_cast<float>(total) + kTimeWeight * last + kMoveCost * static_cast<float>(n));
         out.clear();
         for (size_t k = 0; k < use.size(); ++k) {
             Move m;
@@ -416,7 +425,8 @@ bool PlanningAI::StageMove(const Level& level, Planet& source, int spare, Move& 
         const Aim* aim = AimFor(level, source, *p);
         if (!aim || !aim->Found) continue;
         bestRoom = room;
-        out = Move{Kind::Stage, &source, p, std::min(spare, room), aim->Direction, aim->Flight, m_Time + kSequence, 0.01f};
+        out = Move{Kind::Stage,        &source, p, std::min(spare, room), aim->Direction, aim->Flight,
+                   m_Time + kSequence, 0.01f};
     }
     return bestRoom > 0;
 }
@@ -536,7 +546,7 @@ void PlanningAI::EvaluateTarget(const Level& level, Planet& target) {
     float lostAt = -1.f;
     if (own) {
         lostAt = Forecast(target, arrivals, kHorizon).LostAt;
-        if (lostAt < 0.f) return;  // holds by itself
+        if (lostAt < 0.f) return; // holds by itself
     }
     bool single = false;
     int reachable = 0;
@@ -550,7 +560,7 @@ void PlanningAI::EvaluateTarget(const Level& level, Planet& target) {
         int crew = 0;
         float worth = Value(target);
         if (own) {
-            if (at > lostAt + kTakeSettle) continue;  // too late to help
+            if (at > lostAt + kTakeSettle) continue; // too late to help
             crew = CrewToHold(target, arrivals, at, d.Spare[i]);
             worth = kDefendWeight * (worth + 0.5f * static_cast<float>(target.Data.Population));
         } else {
@@ -583,8 +593,9 @@ std::vector<PlanningAI::Move> PlanningAI::FinishDecision(const Level& level) {
     // The best moves with different targets, as many as a decision plays, each sized
     // again from the map as it stands now (it has moved on while the decision was
     // made) and from what the moves before it left of their sources' spare beings.
-    std::stable_sort(d.Candidates.begin(), d.Candidates.end(),
-                     [](const std::vector<Move>& a, const std::vector<Move>& b) { return a.front().Score > b.front().Score; });
+    std::stable_sort(
+        d.Candidates.begin(), d.Candidates.end(),
+        [](const std::vector<Move>& a, const std::vector<Move>& b) { return a.front().Score > b.front().Score; });
     std::unordered_map<const Planet*, int> left;
     auto spareOf = [&](Planet* p) {
         auto it = left.find(p);
@@ -647,12 +658,12 @@ std::vector<PlanningAI::Move> PlanningAI::FinishDecision(const Level& level) {
 bool PlanningAI::StartNext() {
     while (!m_Pending.empty()) {
         const Move& m = m_Pending.front();
-        if (m.LaunchAt - kSequence > m_Time + 0.001f) return false;  // its moment has not come
+        if (m.LaunchAt - kSequence > m_Time + 0.001f) return false; // its moment has not come
         Move move = m;
         m_Pending.pop_front();
         Planet* s = move.Source;
         if (!s || s->Owner() != m_Race || s->IsUnderAttack() || !s->HasCrewAvailable() || s->CurrentShip()) {
-            m_Pending.clear();  // the plan no longer stands: decide again
+            m_Pending.clear(); // the plan no longer stands: decide again
             return false;
         }
         s->SpawnShipAndRotation(move.Direction);

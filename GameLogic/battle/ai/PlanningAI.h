@@ -52,8 +52,8 @@ public:
         Planet* Target = nullptr;
         int Crew = 0;
         Vec2 Direction;
-        float Flight = 0.f;    // seconds from launch to landing
-        float LaunchAt = 0.f;  // game seconds of this opponent's clock
+        float Flight = 0.f;   // seconds from launch to landing
+        float LaunchAt = 0.f; // game seconds of this opponent's clock
         float Score = 0.f;
     };
     // The moves it would start now, best first (a joint attack is several, in launch
@@ -61,23 +61,23 @@ public:
     // flights and forecasts unbounded (tests call it); Update spreads the same work.
     std::vector<Move> Decide(const Level& level);
 
-    static constexpr float kDecisionInterval = 2.5f;  // game seconds between decisions (times PaceOf)
-    static constexpr float kOperationInterval = 0.5f; // between the operations of a launch
-    static constexpr float kSequence = 2.f * kOperationInterval;  // decision to launch
-    static constexpr float kHorizon = 12.f;           // seconds a planet is forecast ahead
-    static constexpr int kMargin = 2;                 // beings beyond what a capture needs
-    static constexpr float kBreedKeep = 0.4f;         // of the capacity, kept where pairs breed long
-    static constexpr int kNewAimsPerDecision = 8;     // aim searches a decision may start (each is up to 17 flights)
-    static constexpr int kMovesPerDecision = 3;       // moves with different targets one decision plays
-    static constexpr int kFlightStepsPerFrame = 200;  // predicted flight steps a frame may fly
-    static constexpr int kForecastsPerFrame = 24;     // planet forecasts a frame may run (a target's are not split)
-    static constexpr float kPlayerFocus = 1.f;        // worth of one of the player's beings won or worn down
-    static constexpr float kFactoryValue = 8.f;       // worth of a planet to a race that grows by factories
-    static constexpr float kGuardReach = 40.f;        // a rival planet this near may send half its beings at once
-    static constexpr float kShareExponent = 1.f;      // decision interval x (share / even share) ^ this
-    static constexpr float kShareFastest = 0.5f;      // bounds of that factor
+    static constexpr float kDecisionInterval = 2.5f;             // game seconds between decisions (times PaceOf)
+    static constexpr float kOperationInterval = 0.5f;            // between the operations of a launch
+    static constexpr float kSequence = 2.f * kOperationInterval; // decision to launch
+    static constexpr float kHorizon = 12.f;                      // seconds a planet is forecast ahead
+    static constexpr int kMargin = 2;                            // beings beyond what a capture needs
+    static constexpr float kBreedKeep = 0.4f;                    // of the capacity, kept where pairs breed long
+    static constexpr int kNewAimsPerDecision = 8;    // aim searches a decision may start (each is up to 17 flights)
+    static constexpr int kMovesPerDecision = 3;      // moves with different targets one decision plays
+    static constexpr int kFlightStepsPerFrame = 200; // predicted flight steps a frame may fly
+    static constexpr int kForecastsPerFrame = 24;    // planet forecasts a frame may run (a target's are not split)
+    static constexpr float kPlayerFocus = 1.f;       // worth of one of the player's beings won or worn down
+    static constexpr float kFactoryValue = 8.f;      // worth of a planet to a race that grows by factories
+    static constexpr float kGuardReach = 40.f;       // a rival planet this near may send half its beings at once
+    static constexpr float kShareExponent = 1.f;     // decision interval x (share / even share) ^ this
+    static constexpr float kShareFastest = 0.5f;     // bounds of that factor
     static constexpr float kShareSlowest = 2.f;
-    static constexpr float kReaction = 0.3f;          // seconds from seeing a crew bound for an own planet to a decision
+    static constexpr float kReaction = 0.3f; // seconds from seeing a crew bound for an own planet to a decision
 
     float Clock() const { return m_Time; }
     bool Deciding() const { return m_Decision.Active; }
@@ -94,15 +94,15 @@ private:
         const Race* By = nullptr;
         Vec2 Last;
         bool Predicted = false;
-        int32_t Land = -1;  // UID of the planet it lands on
+        int32_t Land = -1; // UID of the planet it lands on
         float LandAt = 0.f;
         int Crew = 0;
         int HP = 0;
         uint64_t SeenFrame = 0;
-        bool Queued = false;  // its course is being predicted
+        bool Queued = false; // its course is being predicted
     };
     struct Aim {
-        bool Pending = true;  // searched in the frames to come
+        bool Pending = true; // searched in the frames to come
         bool Found = false;
         Vec2 Direction;
         float Flight = 0.f;
@@ -112,30 +112,30 @@ private:
         uint64_t Key = 0;
         int32_t To = -1;
         Vec2 From;
-        float Base = 0.f;    // radians, the direct line
-        float Radius = 0.f;  // where the ship stands off the planet's centre
+        float Base = 0.f;   // radians, the direct line
+        float Radius = 0.f; // where the ship stands off the planet's centre
         float Speed = 0.f;
-        float Most = 0.f;    // seconds a flight may take
-        int Next = 0;        // the direction to try next
+        float Most = 0.f; // seconds a flight may take
+        int Next = 0;     // the direction to try next
         bool Flying = false;
-        Vec2 Direction;      // of the flight in the air
+        Vec2 Direction; // of the flight in the air
         FlightRun Run;
     };
     struct TrackJob {
         int32_t UID = -1;
-        float SeenAt = 0.f;  // clock of the state the flight starts from
+        float SeenAt = 0.f; // clock of the state the flight starts from
         FlightRun Run;
     };
     // The decision in progress.
     struct Decision {
         bool Active = false;
-        int Phase = 0;  // 0 sources, 1 targets, 2 fallback moves
+        int Phase = 0; // 0 sources, 1 targets, 2 fallback moves
         std::vector<Planet*> Sources;
         std::vector<int> Spare;
-        std::vector<Planet*> Targets;  // nearest first
+        std::vector<Planet*> Targets; // nearest first
         size_t Next = 0;
-        int Moves = 1;  // how many it plays
-        std::vector<std::vector<Move>> Candidates;  // single moves, and joint attacks (several)
+        int Moves = 1;                             // how many it plays
+        std::vector<std::vector<Move>> Candidates; // single moves, and joint attacks (several)
     };
 
     void TrackShips(const Level& level, float dt);
@@ -156,7 +156,7 @@ private:
     const Aim* AimFor(const Level& level, const Planet& from, const Planet& to);
     int Spare(const Level& level, const Planet& planet, const std::vector<ForecastArrival>& arrivals) const;
     float Value(const Planet& planet) const;
-    int ForeignHP(const Planet& planet) const;  // hit points of the other races' beings on it
+    int ForeignHP(const Planet& planet) const; // hit points of the other races' beings on it
     // The fewest beings landing at `at` seconds that make the planet ours (0: none do
     // within `most`).
     int CrewToTake(const Planet& target, const std::vector<ForecastArrival>& arrivals, float at, int most) const;
@@ -176,20 +176,20 @@ private:
     float m_Wait = 0.f;
     uint64_t m_Frame = 0;
     int32_t m_LaunchCount = 0;
-    std::deque<Move> m_Pending;  // launches planned, in launch order
+    std::deque<Move> m_Pending; // launches planned, in launch order
     // The launch in progress: 0 idle, 1 ship made, 2 crew set.
     int m_Operation = 0;
     float m_OperationTimer = 0.f;
     Move m_Current;
-    std::unordered_map<int32_t, Track> m_Tracks;  // ships in flight by UID
-    std::unordered_map<uint64_t, Aim> m_Aims;     // (from UID, to UID)
-    float m_GravitySum = -1.f;                    // the aims hold while the planets' pull is this
+    std::unordered_map<int32_t, Track> m_Tracks; // ships in flight by UID
+    std::unordered_map<uint64_t, Aim> m_Aims;    // (from UID, to UID)
+    float m_GravitySum = -1.f;                   // the aims hold while the planets' pull is this
     int m_NewAims = 0;
-    bool m_AimWait = false;          // the target in hand waits for an aim search
-    mutable int m_ForecastRuns = 0;  // forecasts run, for the frame's budget
+    bool m_AimWait = false;         // the target in hand waits for an aim search
+    mutable int m_ForecastRuns = 0; // forecasts run, for the frame's budget
     std::deque<AimJob> m_AimJobs;
     std::deque<TrackJob> m_TrackJobs;
-    std::unordered_set<int32_t> m_Owned;  // UIDs of its planets this frame
+    std::unordered_set<int32_t> m_Owned; // UIDs of its planets this frame
     Decision m_Decision;
     FlightWorld m_World;
 };

@@ -51,7 +51,7 @@ void SimpleAI::HandleAIStrategy() {
     case AIStrategyType::Random: ConfigureRandomStrategy(); break;
     case AIStrategyType::Aggressive: ConfigureAggressiveStrategy(); break;
     case AIStrategyType::Defensive: ConfigureDefensiveStrategy(); break;
-    case AIStrategyType::Balanced: break;  // a threshold but no target rule: decides nothing
+    case AIStrategyType::Balanced: break; // a threshold but no target rule: decides nothing
     }
 }
 
@@ -131,7 +131,7 @@ void SimpleAI::Operation_LaunchShip() {
 void SimpleAI::Operation_Finish() { m_BehaviourCycleCooldown = m_Pace != 1.f ? 10.f * m_Pace : 10.f; }
 
 float SimpleAI::GetPlanetCapacityRatio(const Planet* target) {
-    if (!target || target->Data.MaxCapacity == 0) return 0.f;  // a planet of no room never qualifies
+    if (!target || target->Data.MaxCapacity == 0) return 0.f; // a planet of no room never qualifies
     return static_cast<float>(target->Data.Population) / static_cast<float>(target->Data.MaxCapacity);
 }
 
@@ -164,14 +164,14 @@ void SimpleAI::ConfigureRandomStrategy() {
     if (m_CurSelectPlanet && level) {
         const Vec3 from = m_CurSelectPlanet->Data.Position;
         m_CurTargetPlanet = Engine::Random::Range(0.f, 1.f) > 0.5f ? level->GetNearestEmptyPlanet(from)
-                                                                  : level->GetNearestEnemyPlanetPos(m_Race, from);
+                                                                   : level->GetNearestEnemyPlanetPos(m_Race, from);
         if (m_CurTargetPlanet) {
             m_LoadCrewAmount = static_cast<int32_t>(std::floor(m_CurSelectPlanet->Data.Population * 0.5f));
             return;
         }
         Framework::Log::Debug("没有合适的目标");
     }
-    m_CurSelectPlanet = nullptr;  // no sequence without both planets
+    m_CurSelectPlanet = nullptr; // no sequence without both planets
     m_BehaviourCycleCooldown *= 0.6f;
 }
 

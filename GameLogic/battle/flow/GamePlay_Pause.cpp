@@ -28,8 +28,7 @@ void GamePlay_Pause::OnLevelResume() {
     // Another reason still holds the battle: the last one to go brings the resume.
     if (!IsCurrent() || Owner->IsPaused()) return;
     m_ResumeFailed = !ChangeTo("GameLogic." + m_CacheStateName);
-    if (m_ResumeFailed)
-        Framework::Log::Warning("切换缓存状态出错，缓存的状态名='{0}'", m_CacheStateName);
+    if (m_ResumeFailed) Framework::Log::Warning("切换缓存状态出错，缓存的状态名='{0}'", m_CacheStateName);
 }
 
 } // namespace GameLogic

@@ -22,7 +22,7 @@ private:
     void OnLevelResume();
 
     std::string m_CacheStateName;
-    bool m_ResumeFailed = false;  // warned once; stays until the level is left
+    bool m_ResumeFailed = false; // warned once; stays until the level is left
 };
 
 } // namespace GameLogic

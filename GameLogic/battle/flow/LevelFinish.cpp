@@ -27,7 +27,8 @@ int32_t LevelFinish::AllocateLevelReward(bool isWin) {
     if (!row) return 0;
     // Hard pays more for a win; a level counts as won once, whatever the difficulty.
     // A quick battle pays its small fixed reward for the first win of the day only.
-    const int32_t reward = QuickBattle::IsQuick(Owner->ConfigID) ? QuickBattle::ClaimReward(isWin, Owner->Context().Store)
+    const int32_t reward = QuickBattle::IsQuick(Owner->ConfigID)
+                               ? QuickBattle::ClaimReward(isWin, Owner->Context().Store)
                            : isWin ? Difficulty::WinReward(row->WinReward, Owner->Difficulty())
                                    : row->LoseReward;
     Owner->Context().Session.AllocateReward(reward, 0);

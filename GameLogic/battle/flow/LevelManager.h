@@ -52,10 +52,10 @@ private:
     void CheckLevelUnlocks();
 
     std::unique_ptr<Level> m_CurLevel;
-    std::unique_ptr<Level> m_RetiredLevel;  // destroyed from inside its own update; freed next time
-    uint64_t m_BuiltSerial = 0;             // serial of the last level whose build finished
+    std::unique_ptr<Level> m_RetiredLevel; // destroyed from inside its own update; freed next time
+    uint64_t m_BuiltSerial = 0;            // serial of the last level whose build finished
     uint64_t m_SceneTicket = 0;
-    std::unordered_map<uint64_t, bool> m_SceneResults;  // scene loads finished, by ticket
+    std::unordered_map<uint64_t, bool> m_SceneResults; // scene loads finished, by ticket
     Framework::LifetimeToken m_Lifetime;
 };
 

@@ -50,7 +50,8 @@ void LevelStart::OnTimerFired() {
         OnCameraArrived();
     };
     if (home && LevelFlowServices::MoveCameraToOpening) LevelFlowServices::MoveCameraToOpening(arrived);
-    else if (home && LevelFlowServices::MoveCameraToTarget) LevelFlowServices::MoveCameraToTarget(home->Data.Position, arrived);
+    else if (home && LevelFlowServices::MoveCameraToTarget)
+        LevelFlowServices::MoveCameraToTarget(home->Data.Position, arrived);
     else arrived();
 }
 

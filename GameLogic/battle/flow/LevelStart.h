@@ -19,7 +19,7 @@ private:
     void OnCameraArrived();
 
     int m_TimerID = 0;
-    uint64_t m_EnterSerial = 0;  // which entry the pending camera callback belongs to
+    uint64_t m_EnterSerial = 0; // which entry the pending camera callback belongs to
 };
 
 } // namespace GameLogic

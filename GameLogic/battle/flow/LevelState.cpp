@@ -9,9 +9,7 @@ void LevelState::OnInit(Framework::Fsm<Level>& fsm) {
     Owner = fsm.Owner();
 }
 
-bool LevelState::IsCurrent() const {
-    return FSM && !FSM->IsDestroyed() && FSM->CurrentStateBase() == this;
-}
+bool LevelState::IsCurrent() const { return FSM && !FSM->IsDestroyed() && FSM->CurrentStateBase() == this; }
 
 bool LevelState::ChangeTo(const std::string& fullName) { return FSM && FSM->ChangeState(fullName); }
 

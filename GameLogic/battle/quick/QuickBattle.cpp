@@ -54,7 +54,8 @@ std::vector<int32_t> QuickBattle::EnemyRaces(uint64_t seed, int enemies) {
 bool QuickBattle::Start(uint64_t seed, int32_t size, int enemies) {
     QuickMap map;
     std::string error;
-    const int32_t level = QuickMapGenerator::Generate(seed, static_cast<QuickSize>(std::clamp(size, 0, 2)), enemies, map, &error)
+    const int32_t level = QuickMapGenerator::Generate(seed, static_cast<QuickSize>(std::clamp(size, 0, 2)), enemies,
+                                                      map, &error)
                               ? QuickBattle::Install(map, &error)
                               : 0;
     if (!level) {
@@ -84,7 +85,7 @@ int32_t QuickBattle::Install(const QuickMap& map, std::string* error) {
         m.WriteFloat(p.Position.y);
         m.WriteInt(p.PlanetID);
     }
-    m.WriteInt(0);  // no random planets: the map is the seed's
+    m.WriteInt(0); // no random planets: the map is the seed's
     GameConfig::ConfigBuffer mapBuf(m.Take());
     auto mapRow = std::make_unique<GameConfig::Common::Map>(mapBuf);
 

@@ -19,9 +19,9 @@ namespace GameLogic {
 
 class QuickBattle {
 public:
-    static constexpr int32_t kLevelID = 9900;  // the rows' ids (none of the campaign's)
-    static constexpr int kStartBeings = 12;     // every race starts with as many
-    static constexpr int32_t kWinReward = 20;   // small and fixed (paid once a day by the menu)
+    static constexpr int32_t kLevelID = 9900; // the rows' ids (none of the campaign's)
+    static constexpr int kStartBeings = 12;   // every race starts with as many
+    static constexpr int32_t kWinReward = 20; // small and fixed (paid once a day by the menu)
 
     // Makes the rows for `map`; returns the level id, or 0 with a message.
     static int32_t Install(const QuickMap& map, std::string* error = nullptr);

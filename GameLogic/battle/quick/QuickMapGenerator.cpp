@@ -12,7 +12,7 @@ namespace GameLogic {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr int32_t kHomeKind = 111;  // the home world kind every race starts on
+constexpr int32_t kHomeKind = 111; // the home world kind every race starts on
 constexpr int kPlacementTries = 200;
 
 // splitmix64: the same numbers on every device and compiler.
@@ -24,14 +24,14 @@ struct Rng {
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
         return z ^ (z >> 31);
     }
-    float Unit() { return static_cast<float>(Next() >> 40) * (1.f / 16777216.f); }  // [0, 1)
+    float Unit() { return static_cast<float>(Next() >> 40) * (1.f / 16777216.f); } // [0, 1)
     float Range(float a, float b) { return a + (b - a) * Unit(); }
     size_t Below(size_t n) { return static_cast<size_t>(Next() % n); }
 };
 
 struct Spec {
-    float outer;   // every planet's view stays within it
-    int neutrals;  // neutral planets in all (rounded to a multiple of the races)
+    float outer;  // every planet's view stays within it
+    int neutrals; // neutral planets in all (rounded to a multiple of the races)
 };
 
 // The widest zoom shows about 76 units across on an upright phone, beneath the HUD:
@@ -95,7 +95,8 @@ bool QuickMapGenerator::Generate(uint64_t seed, QuickSize size, int enemies, Qui
     for (const auto* row : BattleConfig::Planets())
         if (row->ID != kHomeKind && row->Capacity > 0) kinds.push_back(row);
     if (!home || kinds.empty()) {
-        if (error) *error = "the planet table has no home world kind " + std::to_string(kHomeKind) + " or no other kind";
+        if (error)
+            *error = "the planet table has no home world kind " + std::to_string(kHomeKind) + " or no other kind";
         return false;
     }
     Rng rng{seed * 0x2545F4914F6CDD1Dull + static_cast<uint64_t>(size) * 131 + static_cast<uint64_t>(out.Enemies)};
@@ -137,7 +138,8 @@ bool QuickMapGenerator::Generate(uint64_t seed, QuickSize size, int enemies, Qui
             std::vector<QuickPlanet> copies;
             copies.reserve(static_cast<size_t>(races));
             for (int r = 0; r < races; ++r)
-                copies.push_back(Make(*kind, Rotate({std::cos(a) * d, std::sin(a) * d}, step * static_cast<float>(r)), -1));
+                copies.push_back(
+                    Make(*kind, Rotate({std::cos(a) * d, std::sin(a) * d}, step * static_cast<float>(r)), -1));
             std::vector<QuickPlanet> trial = out.Planets;
             bool fits = true;
             for (const QuickPlanet& c : copies) {
@@ -153,7 +155,8 @@ bool QuickMapGenerator::Generate(uint64_t seed, QuickSize size, int enemies, Qui
         }
     }
     float reach = 0.f;
-    for (const QuickPlanet& p : out.Planets) reach = std::max(reach, std::sqrt(p.Position.x * p.Position.x + p.Position.y * p.Position.y) + p.Ring);
+    for (const QuickPlanet& p : out.Planets)
+        reach = std::max(reach, std::sqrt(p.Position.x * p.Position.x + p.Position.y * p.Position.y) + p.Ring);
     out.LevelRange = reach + 8.f;
     out.CameraRange = reach + 2.f;
     // A planet no ship reaches is taken out (its copies too, to stay fair).
@@ -165,11 +168,12 @@ bool QuickMapGenerator::Generate(uint64_t seed, QuickSize size, int enemies, Qui
             bool drop = false;
             for (size_t k : lost)
                 if (out.Planets[k].Home < 0 && out.Planets[k].PlanetID == out.Planets[i].PlanetID &&
-                    std::fabs(Dist(out.Planets[k].Position, {0.f, 0.f}) - Dist(out.Planets[i].Position, {0.f, 0.f})) < 0.01f)
+                    std::fabs(Dist(out.Planets[k].Position, {0.f, 0.f}) - Dist(out.Planets[i].Position, {0.f, 0.f})) <
+                        0.01f)
                     drop = true;
             if (!drop) kept.push_back(out.Planets[i]);
         }
-        if (kept.size() == out.Planets.size()) break;  // a home is unreachable: nothing fair to take out
+        if (kept.size() == out.Planets.size()) break; // a home is unreachable: nothing fair to take out
         out.Planets = std::move(kept);
     }
     if (!Unreachable(out).empty()) {
@@ -182,7 +186,8 @@ bool QuickMapGenerator::Generate(uint64_t seed, QuickSize size, int enemies, Qui
 bool QuickMapGenerator::Overlaps(const QuickMap& map) {
     for (size_t i = 0; i < map.Planets.size(); ++i)
         for (size_t j = i + 1; j < map.Planets.size(); ++j)
-            if (Dist(map.Planets[i].Position, map.Planets[j].Position) < map.Planets[i].Ring + map.Planets[j].Ring + kGap - 1e-3f)
+            if (Dist(map.Planets[i].Position, map.Planets[j].Position) <
+                map.Planets[i].Ring + map.Planets[j].Ring + kGap - 1e-3f)
                 return true;
     return false;
 }
@@ -196,20 +201,23 @@ std::vector<size_t> QuickMapGenerator::Unreachable(const QuickMap& map) {
         for (size_t q = 0; q < map.Planets.size(); ++q)
             if (q != p) from.push_back(q);
         std::sort(from.begin(), from.end(), [&](size_t a, size_t b) {
-            return Dist(map.Planets[a].Position, map.Planets[p].Position) < Dist(map.Planets[b].Position, map.Planets[p].Position);
+            return Dist(map.Planets[a].Position, map.Planets[p].Position) <
+                   Dist(map.Planets[b].Position, map.Planets[p].Position);
         });
         if (from.size() > 3) from.resize(3);
         bool reached = false;
         for (size_t q : from) {
             const Vec2 a = map.Planets[q].Position, b = map.Planets[p].Position;
             const float base = std::atan2(b.y - a.y, b.x - a.x);
-            const float most = std::min(ShipFlight::kMaxPredictSeconds, 3.f * Dist(a, b) / (kShipSpeed * ShipFlight::kLaunchPush) + 2.f);
+            const float most = std::min(ShipFlight::kMaxPredictSeconds,
+                                        3.f * Dist(a, b) / (kShipSpeed * ShipFlight::kLaunchPush) + 2.f);
             for (int k = 0; k <= 12 && !reached; ++k) {
                 const int s = (k + 1) / 2 * (k % 2 ? 1 : -1);
                 const float ang = base + static_cast<float>(s) * 4.f * kPi / 180.f;
                 const Vec2 d{std::cos(ang), std::sin(ang)};
                 const float r = world.Planets[q].ContactRadius + 1.f;
-                const FlightState start = ShipFlight::LaunchState({a.x + d.x * r, a.y + d.y * r}, ShipFlight::HeadingOf(d), kShipSpeed);
+                const FlightState start = ShipFlight::LaunchState({a.x + d.x * r, a.y + d.y * r},
+                                                                  ShipFlight::HeadingOf(d), kShipSpeed);
                 const FlightPrediction f = ShipFlight::Predict(world, start, kShipSpeed, 1.f, most);
                 reached = f.Landed && f.LandPlanetUID == static_cast<int32_t>(p);
             }
@@ -239,7 +247,8 @@ float QuickMapGenerator::Fairness(const QuickMap& map) {
     }
     float worst = 0.f;
     for (const std::vector<float>* v : {&nearest, &second, &enemy})
-        if (!v->empty()) worst = std::max(worst, *std::max_element(v->begin(), v->end()) - *std::min_element(v->begin(), v->end()));
+        if (!v->empty())
+            worst = std::max(worst, *std::max_element(v->begin(), v->end()) - *std::min_element(v->begin(), v->end()));
     return worst;
 }
 

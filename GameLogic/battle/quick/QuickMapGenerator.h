@@ -19,28 +19,28 @@ namespace GameLogic {
 enum class QuickSize : int32_t { Small = 0, Medium = 1, Large = 2 };
 
 struct QuickPlanet {
-    int32_t PlanetID = 0;  // TbPlanet row
+    int32_t PlanetID = 0; // TbPlanet row
     Vec2 Position;
-    float Body = 1.f;      // planet Size x Radius (the size a ship lands on; nebula kinds at their largest)
-    float Ring = 1.f;      // the body and the orbit of its beings
-    int Home = -1;         // race slot (0 the player's) whose home it is, or -1
+    float Body = 1.f; // planet Size x Radius (the size a ship lands on; nebula kinds at their largest)
+    float Ring = 1.f; // the body and the orbit of its beings
+    int Home = -1;    // race slot (0 the player's) whose home it is, or -1
 };
 
 struct QuickMap {
     uint64_t Seed = 0;
     QuickSize Size = QuickSize::Small;
     int Enemies = 1;
-    float LevelRange = 0.f;   // every planet within it
-    float CameraRange = 0.f;  // the view's zoom range that shows the whole map
-    std::vector<QuickPlanet> Planets;  // the homes first, in race slot order
+    float LevelRange = 0.f;           // every planet within it
+    float CameraRange = 0.f;          // the view's zoom range that shows the whole map
+    std::vector<QuickPlanet> Planets; // the homes first, in race slot order
 };
 
 class QuickMapGenerator {
 public:
-    static constexpr float kOrbitMargin = 1.6f;  // beings orbit this far outside the body
-    static constexpr float kGap = 2.f;           // room for a ship between two rings
-    static constexpr float kShipSpeed = 10.f;    // the flight used for the reachability test
-    static constexpr float kViewReach = 1.7f;    // a planet's view (flag, selection ring) per body size
+    static constexpr float kOrbitMargin = 1.6f; // beings orbit this far outside the body
+    static constexpr float kGap = 2.f;          // room for a ship between two rings
+    static constexpr float kShipSpeed = 10.f;   // the flight used for the reachability test
+    static constexpr float kViewReach = 1.7f;   // a planet's view (flag, selection ring) per body size
 
     // False (with a message) when the planet table cannot give a map.
     static bool Generate(uint64_t seed, QuickSize size, int enemies, QuickMap& out, std::string* error = nullptr);
@@ -53,7 +53,7 @@ public:
     // Planets no ship from another planet lands on (indices).
     static std::vector<size_t> Unreachable(const QuickMap& map);
 
-    static const char* SizeName(QuickSize size);  // "small", "medium", "large"
+    static const char* SizeName(QuickSize size); // "small", "medium", "large"
     static bool ParseSize(const std::string& name, QuickSize& out);
     // The seed of the day's battle: the UTC date as yyyymmdd.
     static uint64_t DailySeed(int year, int month, int day);

@@ -36,8 +36,8 @@ void FactoryRaceScript::Setup(Race* race) {
     race->OnRaceLosePlanet.Add(this, &FactoryRaceScript::DestroyFactory);
     race->IsNoDebuff = false;
     m_Events = &race->Context().Events;
-    m_BuildCompleteListener = m_Events->AddEventListener(
-        IActorLogic_Event::FactoryBuildComplete, this, &FactoryRaceScript::OnFactoryBuildComplete);
+    m_BuildCompleteListener = m_Events->AddEventListener(IActorLogic_Event::FactoryBuildComplete, this,
+                                                         &FactoryRaceScript::OnFactoryBuildComplete);
 }
 
 void FactoryRaceScript::Pause() {
@@ -77,8 +77,10 @@ void FactoryRaceScript::CreateFactory(Planet* planet) {
     const Vec3 pos{center.x + std::cos(angle * kDegToRad) * r, center.y + std::sin(angle * kDegToRad) * r, 0.f};
     float dx = center.x - pos.x, dy = center.y - pos.y;
     const float len = std::sqrt(dx * dx + dy * dy);
-    if (len > 0.00001f) { dx /= len; dy /= len; }
-    else dx = dy = 0.f;
+    if (len > 0.00001f) {
+        dx /= len;
+        dy /= len;
+    } else dx = dy = 0.f;
     const Quat rot = Quat::FromZDegrees(std::atan2(dy, dx) / kDegToRad + 90.f);
     const int32_t uid = BattleServices::GenerateUID();
     SpawnFactoryEntity(uid, pos, rot);
@@ -92,7 +94,7 @@ void FactoryRaceScript::SpawnFactoryEntity(int32_t uid, Vec3 factoryPos, Quat fa
 
 void FactoryRaceScript::OnFactoryBuildComplete(int32_t uid) {
     auto it = m_FactorysInPlanet.find(uid);
-    if (it == m_FactorysInPlanet.end()) return;  // another race's factory
+    if (it == m_FactorysInPlanet.end()) return; // another race's factory
     if (m_HeroFactory) it->second->LaunchHeroFactory();
     else it->second->LaunchFactory();
     // Built while the level was paused: hold it until the level resumes.

@@ -49,7 +49,7 @@ private:
     float m_SurfaceOffset;
     std::string m_SpriteName;
     bool m_HeroFactory;
-    Framework::EventBus* m_Events = nullptr;  // set with the listener
+    Framework::EventBus* m_Events = nullptr; // set with the listener
     int m_BuildCompleteListener = 0;
 };
 

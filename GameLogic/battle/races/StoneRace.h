@@ -37,7 +37,7 @@ public:
 private:
     Planet* m_Planet;
     Race* m_Race;
-    BattleTimers m_Timers;  // the race's, kept past DestroyFactory
+    BattleTimers m_Timers; // the race's, kept past DestroyFactory
     int32_t m_TimerID = 0;
     bool m_Running = false;
 };

@@ -35,23 +35,26 @@ GuidePopupParam CentreSpotlight(float scale, const char* text) {
 
 } // namespace
 
-const char* const GuideManager::DesktopCameraText =
-    N_("我们需要更多的星球！！\n通过【拖拽】来移动视角，以及使用鼠标滚轮放大/缩小星空。\n去搜索更多的星球！");
+const char* const GuideManager::DesktopCameraText = N_(
+    "我们需要更多的星球！！\n通过【拖拽】来移动视角，以及使用鼠标滚轮放大/缩小星空。\n去搜索更多的星球！");
 
 GuideManager::GuideManager() {
     using T = GuideTarget;
-    m_TargetsConfig[T::Introduce1] = NoSpotlight(
-        N_("欢迎来到宇宙争霸大舞台。\n我们人类想要生存繁衍，必须需占领宇宙中全部的星球作为胜利目标。\n接下来，我会指引你如何完成这一目标。"));
+    m_TargetsConfig[T::Introduce1] = NoSpotlight(N_(
+        "欢迎来到宇宙争霸大舞台。\n我们人类想要生存繁衍，必须需占领宇宙中全部的星球作为胜利目标。\n接下来，我会指引你如何完成这一目标。"));
     m_TargetsConfig[T::Breed] = CentreSpotlight(
-        4.f, N_("这是我们的初始星球！\n当我们种族成员面对面接触后，就会诞生一个新的成员。\n也就是说，我们只需慢慢等待星球变得繁荣。"));
+        4.f,
+        N_("这是我们的初始星球！\n当我们种族成员面对面接触后，就会诞生一个新的成员。\n也就是说，我们只需慢慢等待星球变得繁荣。"));
     {
         GuidePopupParam p = CentreSpotlight(
-            1.f, N_("注意这里的标记！\n这里标识了星球拥有的【资源】和星球占据者的【人口数量】。有多少资源代表了星球可以承载多少人口。"));
+            1.f,
+            N_("注意这里的标记！\n这里标识了星球拥有的【资源】和星球占据者的【人口数量】。有多少资源代表了星球可以承载多少人口。"));
         p.MaskSize = {200.f, 150.f};
         m_TargetsConfig[T::IntroduceMark] = p;
     }
     m_TargetsConfig[T::LoadCrew] = CentreSpotlight(
-        4.f, N_("我们的星球开始变得拥挤，必须尽快移民新的星球！\n选中一个星球，向任意方向【拖拽】滑动，即可建造飞船并装载船员。"));
+        4.f,
+        N_("我们的星球开始变得拥挤，必须尽快移民新的星球！\n选中一个星球，向任意方向【拖拽】滑动，即可建造飞船并装载船员。"));
     m_TargetsConfig[T::LuanchShip] = CentreSpotlight(
         4.f, N_("飞船已准就绪！！\n长按任意位置并拖拽，选择飞船发射方向！\n或者，你也可以直接点击想去的星球。"));
     {
@@ -67,7 +70,8 @@ GuideManager::GuideManager() {
     }
     m_TargetsConfig[T::CameraControll] = NoSpotlight(
         N_("我们需要更多的星球！！\n通过【拖拽】来移动视角，以及使用双指放大/缩小星空。\n去搜索更多的星球！"));
-    m_TargetsConfig[T::LevelComplete] = NoSpotlight(N_("恭喜你！\n你占领了这片星空的全部星球！\n让我们前往下一片星空吧。"));
+    m_TargetsConfig[T::LevelComplete] = NoSpotlight(
+        N_("恭喜你！\n你占领了这片星空的全部星球！\n让我们前往下一片星空吧。"));
     m_TargetsConfig[T::Introduce2] = NoSpotlight(N_("欢迎来到新的星空！\n请在片星空继续开拓我们的疆域吧！"));
     {
         // The enemy counters of the battle window, top-left, inside the safe area.
@@ -80,15 +84,16 @@ GuideManager::GuideManager() {
         p.IsEnableSafeArea = true;
         p.TipsPos = {-410.f, 450.f};
         p.TipsPivot = {0.f, 1.f};
-        p.TipsContent = N_("小心！\n这片星空不止有我们。还生存着其它危险的外星种族。\n这里记录了它们的【人口数量】和拥有的【星球数量】。");
+        p.TipsContent = N_(
+            "小心！\n这片星空不止有我们。还生存着其它危险的外星种族。\n这里记录了它们的【人口数量】和拥有的【星球数量】。");
         p.FocusWidget = "BattleWindow:Root/m_tfEnemyRaceRoot";
         m_TargetsConfig[T::IntroduceOther] = p;
     }
-    m_TargetsConfig[T::Introduce3] =
-        NoSpotlight(N_("这是你踏入真正的宇宙前的最后试炼！\n看看你自己能否在残酷的宇宙中占据一席之地。"));
+    m_TargetsConfig[T::Introduce3] = NoSpotlight(
+        N_("这是你踏入真正的宇宙前的最后试炼！\n看看你自己能否在残酷的宇宙中占据一席之地。"));
     m_TargetsConfig[T::WinCondition] = NoSpotlight(N_("注意！！\n只有这片星空中全部星球被我们占领时，我们才会获得胜利！"));
-    m_TargetsConfig[T::GuideEnding] = NoSpotlight(
-        N_("恭喜你再一次征服了整片星空！\n你证明了你已经拥有宇宙征服之路的基本能力。\n接下来的路，只能靠你自己了。\n祝，武运昌隆！"));
+    m_TargetsConfig[T::GuideEnding] = NoSpotlight(N_(
+        "恭喜你再一次征服了整片星空！\n你证明了你已经拥有宇宙征服之路的基本能力。\n接下来的路，只能靠你自己了。\n祝，武运昌隆！"));
 }
 
 void GuideManager::Init() { LevelFlowServices::ShowWindow("GuideWindow"); }
@@ -117,7 +122,8 @@ void GuideManager::ShowGuideTipsPopup(GuideTarget target, const GuidePopupParam*
     m_Shown.push_back(target);
     GuidePopupParam shown = *param;
     // The camera lesson names the input the player has: a mouse wheel on the desktop.
-    if (target == GuideTarget::CameraControll && !overrideParam && !Engine::Input::UsesTouch()) shown.TipsContent = DesktopCameraText;
+    if (target == GuideTarget::CameraControll && !overrideParam && !Engine::Input::UsesTouch())
+        shown.TipsContent = DesktopCameraText;
     if (!m_Waiting.empty() || IsPlayerBusy()) {
         Framework::Log::Info("引导弹窗 {0} 等待玩家操作结束", static_cast<int>(target));
         m_Waiting.push_back({target, shown, serial});

@@ -72,8 +72,8 @@ private:
 
     std::map<GuideTarget, GuidePopupParam> m_TargetsConfig;
     std::vector<Waiting> m_Waiting;
-    uint64_t m_ShownSerial = 0;              // the level m_Shown belongs to
-    std::vector<GuideTarget> m_Shown;        // targets shown (or waiting) in that level
+    uint64_t m_ShownSerial = 0;       // the level m_Shown belongs to
+    std::vector<GuideTarget> m_Shown; // targets shown (or waiting) in that level
     bool m_HasPending = false;
     GuideTarget m_PendingTarget = GuideTarget::None;
     GuidePopupParam m_PendingParam;

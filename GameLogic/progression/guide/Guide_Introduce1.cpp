@@ -17,19 +17,16 @@ void Guide_Introduce1::OnEnter(Framework::Fsm<Level>& fsm) {
 
 void Guide_Introduce1::OnCloseGuideTips(GuideTarget target) {
     switch (target) {
-        case GuideTarget::Introduce1:
-            m_IntroClosed = true;
-            Owner->ResumeLevel();
-            break;
-        case GuideTarget::Breed:
-            Owner->ResumeLevel();
-            After(2.f, [this]() { ShowPopupOn(GuideTarget::IntroduceMark, Owner->GetPlayerInitPlanet()); });
-            break;
-        case GuideTarget::IntroduceMark:
-            ChangeTo("GameLogic.Guide_LoadCrew");
-            break;
-        default:
-            break;
+    case GuideTarget::Introduce1:
+        m_IntroClosed = true;
+        Owner->ResumeLevel();
+        break;
+    case GuideTarget::Breed:
+        Owner->ResumeLevel();
+        After(2.f, [this]() { ShowPopupOn(GuideTarget::IntroduceMark, Owner->GetPlayerInitPlanet()); });
+        break;
+    case GuideTarget::IntroduceMark: ChangeTo("GameLogic.Guide_LoadCrew"); break;
+    default: break;
     }
 }
 

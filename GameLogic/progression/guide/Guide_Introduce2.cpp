@@ -9,7 +9,8 @@ namespace GameLogic {
 
 void Guide_Introduce2::OnEnter(Framework::Fsm<Level>& fsm) {
     GuideStep::OnEnter(fsm);
-    m_BattleStateHandle = Listen(IActorLogic_Event::PlanetBattleStateChanged, &Guide_Introduce2::OnPlanetBattleStateChanged);
+    m_BattleStateHandle = Listen(IActorLogic_Event::PlanetBattleStateChanged,
+                                 &Guide_Introduce2::OnPlanetBattleStateChanged);
     m_FightHandle = Listen(IActorLogic_Event::BeingIsFight, &Guide_Introduce2::OnBeingIsFight);
     Listen(IActorLogic_Event::PlanetOwnerChanged, &Guide_Introduce2::OnPlanetOwnerChanged);
     Listen(IActorLogic_Event::ShipIsLand, &Guide_Introduce2::OnShipIsLand);
@@ -24,21 +25,20 @@ void Guide_Introduce2::OnEnter(Framework::Fsm<Level>& fsm) {
 
 void Guide_Introduce2::OnCloseGuideTips(GuideTarget target) {
     switch (target) {
-        case GuideTarget::Introduce2:
-            After(0.2f, [this]() {
-                Owner->PauseLevel();
-                ShowPopup(GuideTarget::IntroduceOther);
-            });
-            break;
-        case GuideTarget::IntroduceOther:
-        case GuideTarget::IntroduceFight:
-        case GuideTarget::UnderAttack:
-            SetCameraEnable(true);
-            Owner->ResumeLevel();
-            m_IsCanInput = true;
-            break;
-        default:
-            break;
+    case GuideTarget::Introduce2:
+        After(0.2f, [this]() {
+            Owner->PauseLevel();
+            ShowPopup(GuideTarget::IntroduceOther);
+        });
+        break;
+    case GuideTarget::IntroduceOther:
+    case GuideTarget::IntroduceFight:
+    case GuideTarget::UnderAttack:
+        SetCameraEnable(true);
+        Owner->ResumeLevel();
+        m_IsCanInput = true;
+        break;
+    default: break;
     }
 }
 
@@ -65,7 +65,8 @@ void Guide_Introduce2::OnBeingIsFight(int planetUID) {
     StopListening(m_FightHandle);
     m_FightHandle = 0;
     const Planet* planet = Owner->GetPlanet(planetUID);
-    ShowPlanetLesson(GuideTarget::IntroduceFight, planet ? planet->Data.Position : Vec3{}, planet ? planetUID : -1, FightText);
+    ShowPlanetLesson(GuideTarget::IntroduceFight, planet ? planet->Data.Position : Vec3{}, planet ? planetUID : -1,
+                     FightText);
 }
 
 void Guide_Introduce2::OnPlanetBattleStateChanged(int planetUID) {

@@ -13,10 +13,10 @@ class Guide_Introduce2 : public GuideStep {
 public:
     bool stateFlag = false;
 
-    static constexpr const char* FightText =
-        N_("在激烈交战的星球上，两个不同种族的生命交战后都会死亡。\n只有一些强大的生命个体在战斗后才能幸存。");
-    static constexpr const char* UnderAttackText =
-        N_("星球升起了【交战旗帜】。这颗星球正处于激烈争夺中！！\n星球各种功能已经瘫痪！直到争夺结束前，无法繁殖和发射飞船。");
+    static constexpr const char* FightText = N_(
+        "在激烈交战的星球上，两个不同种族的生命交战后都会死亡。\n只有一些强大的生命个体在战斗后才能幸存。");
+    static constexpr const char* UnderAttackText = N_(
+        "星球升起了【交战旗帜】。这颗星球正处于激烈争夺中！！\n星球各种功能已经瘫痪！直到争夺结束前，无法繁殖和发射飞船。");
 
 protected:
     void OnEnter(Framework::Fsm<Level>& fsm) override;

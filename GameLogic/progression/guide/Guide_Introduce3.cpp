@@ -28,7 +28,7 @@ void Guide_Introduce3::OnCloseGuideTips(GuideTarget target) {
         m_IsCanInput = true;
     } else if (target == GuideTarget::GuideEnding) {
         if (Owner->CheckIskWin()) FinishLevel(true);
-        else m_EndingAsked = false;  // a planet was lost meanwhile: the next win says it again
+        else m_EndingAsked = false; // a planet was lost meanwhile: the next win says it again
     }
 }
 

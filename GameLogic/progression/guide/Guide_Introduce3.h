@@ -22,7 +22,7 @@ private:
     void OnLevelLose();
 
     bool m_IsCanInput = false;
-    bool m_EndingAsked = false;  // the farewell is on its way or on screen
+    bool m_EndingAsked = false; // the farewell is on its way or on screen
 };
 
 } // namespace GameLogic

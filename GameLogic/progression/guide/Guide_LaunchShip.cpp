@@ -10,7 +10,8 @@ void Guide_LaunchShip::OnEnter(Framework::Fsm<Level>& fsm) {
     m_IsCanInput = false;
     Listen(IActorLogic_Event::ShipIsLand, &Guide_LaunchShip::OnShipIsLand);
     After(0.2f, [this]() {
-        ShowPopupOn(GuideTarget::LuanchShip, Owner->CurSelectedPlanet ? Owner->CurSelectedPlanet : Owner->GetPlayerInitPlanet());
+        ShowPopupOn(GuideTarget::LuanchShip,
+                    Owner->CurSelectedPlanet ? Owner->CurSelectedPlanet : Owner->GetPlayerInitPlanet());
     });
 }
 

@@ -23,13 +23,13 @@ namespace GameLogic {
 class HandBookManager : public GameBase::BehaviourSingleton<HandBookManager> {
 public:
     using Page = std::pair<HandBookType, std::vector<HandBookData>>;
-    using PageSet = std::vector<Page>;  // in the order the types first appear in the table
+    using PageSet = std::vector<Page>; // in the order the types first appear in the table
 
     // What buying and unlocking ask of the UI; wired by GameLogicModule, replaced by
     // tests. Empty ones are skipped.
     struct UIHooks {
         std::function<void(const std::string& text, const std::string& color, int fontSize)> ShowTips;
-        std::function<void()> OpenAdOffer;                      // not awaited
+        std::function<void()> OpenAdOffer; // not awaited
         std::function<void(const std::string& sound)> PlayUISound;
         // An entry a level unlocked: its red dot (page type, index on the page).
         std::function<void(uint32_t type, uint32_t index)> MarkUnlocked;

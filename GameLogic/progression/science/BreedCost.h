@@ -5,7 +5,6 @@
 
 namespace GameLogic {
 
-
 class BreedCost : public ScienceEffectBase {
 public:
     void Active(Race* race) override;

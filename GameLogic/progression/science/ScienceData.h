@@ -11,9 +11,9 @@ namespace GameLogic {
 
 // The state of a node.
 enum class ScienceItemState : int32_t {
-    Lock = 0,     // not bought, every prerequisite bought: can be bought now
-    Unlock = 1,   // bought
-    Disable = 2,  // not bought, some prerequisite not bought yet
+    Lock = 0,    // not bought, every prerequisite bought: can be bought now
+    Unlock = 1,  // bought
+    Disable = 2, // not bought, some prerequisite not bought yet
 };
 
 class ScienceData {

@@ -27,7 +27,7 @@ public:
     // replace them to watch. Empty ones are skipped.
     struct UIHooks {
         std::function<void(const std::string& text, const std::string& color, int fontSize)> ShowTips;
-        std::function<void()> OpenAdOffer;  // the advertisement offer window, not awaited
+        std::function<void()> OpenAdOffer; // the advertisement offer window, not awaited
     };
     static UIHooks& Hooks();
 

@@ -4,7 +4,7 @@
 #include "Framework/async/Async.h"
 #include "Framework/ui/UIWidget.h"
 #include "Framework/core/Log.h"
-#include "Framework/ui/Graphic.h"  // before Button.h: Selectable needs it whole
+#include "Framework/ui/Graphic.h" // before Button.h: Selectable needs it whole
 #include "Framework/ui/Button.h"
 #include "GameLogic/app/events/GameEvent.h"
 #include "GameLogic/app/events/ICommonLogic.h"
@@ -34,7 +34,8 @@ void BattleOptionPopup::OnCreate() {
 // serial keeps a restart's new level from being touched.
 void BattleOptionPopup::OnDestroy() {
     Level* level = Level::Current();
-    if (level && m_PausedSerial != 0 && level->Serial() == m_PausedSerial) level->RemovePauseReason(PauseReason::OptionsPopup);
+    if (level && m_PausedSerial != 0 && level->Serial() == m_PausedSerial)
+        level->RemovePauseReason(PauseReason::OptionsPopup);
     m_PausedSerial = 0;
 }
 
@@ -52,7 +53,7 @@ Framework::Task<> BattleOptionPopup::OnButton(Action action) {
     switch (action) {
     case Action::GoHome: LevelManager::Instance().QuitLevel(); break;
     case Action::Restart: LevelManager::Instance().ResetLevel(); break;
-    case Action::Close: break;  // closing ended the pause
+    case Action::Close: break; // closing ended the pause
     }
 }
 

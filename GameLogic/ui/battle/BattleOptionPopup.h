@@ -20,7 +20,7 @@ protected:
     void ScriptGenerator() override;
     void OnCreate() override;
     void OnDestroy() override;
-    bool OnBack() override;  // Esc or the system back closes it, as its close button does
+    bool OnBack() override; // Esc or the system back closes it, as its close button does
 
 private:
     Framework::Task<> OnButton(Action action);
@@ -28,8 +28,8 @@ private:
     Framework::Button* m_btnGoHome = nullptr;
     Framework::Button* m_btnRestart = nullptr;
     Framework::Button* m_btnClose = nullptr;
-    uint64_t m_PausedSerial = 0;  // the level whose pause this popup holds
-    bool m_Acting = false;  // one button at a time: the popup closes after the first
+    uint64_t m_PausedSerial = 0; // the level whose pause this popup holds
+    bool m_Acting = false;       // one button at a time: the popup closes after the first
 };
 
 } // namespace GameLogic

@@ -5,7 +5,7 @@
 
 #include "Framework/async/Async.h"
 #include "Framework/ui/UIWidget.h"
-#include "Framework/ui/Graphic.h"  // before Button.h: Selectable needs it whole
+#include "Framework/ui/Graphic.h" // before Button.h: Selectable needs it whole
 #include "Framework/ui/Button.h"
 #include "Framework/ui/Text.h"
 #include "Framework/ui/UIModule.h"
@@ -74,11 +74,11 @@ void BattleOverPopup::OnCreate() {
     SetShown(m_btnScience, !won);
     SetShown(m_btnGoNext, won && !last);
     SetShown(m_btnGoHome, true);
-    SetShown(m_goRewardTitle, reward != 0);  // no heading over an empty row
+    SetShown(m_goRewardTitle, reward != 0); // no heading over an empty row
     if (!won && m_tmpLoseReason) m_tmpLoseReason->SetText(LoseReason());
     BattleCaption::Show(m_tmpDifficulty, Level::Current(), won);
 
-    if (m_itemReward) m_itemReward->SetActive(false);  // the template itself is never shown
+    if (m_itemReward) m_itemReward->SetActive(false); // the template itself is never shown
     if (reward != 0) {
         if (m_itemReward) {
             m_RewardItem = CreateWidgetByPrefab<RewardItem>(m_itemReward, m_tfRewardRoot, true);
@@ -89,7 +89,8 @@ void BattleOverPopup::OnCreate() {
                 m_RewardItem->Show("Icon_Ore", reward);
             }
         }
-        UITipsHelper::ShowRewardTips("Icon_Ore_small", reward, GameConst::TipsDefaultColor, GameConst::TipsDefaultFontSize);
+        UITipsHelper::ShowRewardTips("Icon_Ore_small", reward, GameConst::TipsDefaultColor,
+                                     GameConst::TipsDefaultFontSize);
     }
 }
 
@@ -117,7 +118,7 @@ Framework::Task<> BattleOverPopup::OnLevelButton(Action action) {
     if (m_Acting) co_return;
     m_Acting = true;
     co_await Framework::Async::Delay(ButtonDelay);
-    Close();  // the popup is gone from here on; only the action is used
+    Close(); // the popup is gone from here on; only the action is used
     LevelManager& manager = LevelManager::Instance();
     switch (action) {
     case Action::Restart: manager.ResetLevel(); break;
@@ -127,7 +128,8 @@ Framework::Task<> BattleOverPopup::OnLevelButton(Action action) {
 }
 
 bool BattleOverPopup::OnBack() {
-    if (m_btnGoHome && m_btnGoHome->GetGameObject()->ActiveInHierarchy()) OnLevelButton(Action::GoHome).Forget(Lifetime());
+    if (m_btnGoHome && m_btnGoHome->GetGameObject()->ActiveInHierarchy())
+        OnLevelButton(Action::GoHome).Forget(Lifetime());
     return true;
 }
 

@@ -27,7 +27,7 @@ public:
 
 protected:
     void ScriptGenerator() override;
-    bool OnBack() override;  // Esc or back goes home, as its home button does
+    bool OnBack() override; // Esc or back goes home, as its home button does
     void RegisterEvent() override;
     void OnCreate() override;
     void OnRefresh() override;
@@ -43,7 +43,7 @@ private:
     Engine::GameObject* m_goLoseContent = nullptr;
     Engine::GameObject* m_goWinContent = nullptr;
     Framework::Text* m_tmpLoseReason = nullptr;
-    Framework::Text* m_tmpDifficulty = nullptr;  // the difficulty, and Hard's bonus after a win
+    Framework::Text* m_tmpDifficulty = nullptr; // the difficulty, and Hard's bonus after a win
     Engine::GameObject* m_goRewardTitle = nullptr;
     Engine::Transform* m_tfRewardRoot = nullptr;
     Engine::GameObject* m_itemReward = nullptr;

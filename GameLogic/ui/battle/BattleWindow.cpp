@@ -5,7 +5,7 @@
 #include "Framework/async/Async.h"
 #include "Framework/core/Log.h"
 #include "Framework/i18n/Localization.h"
-#include "Framework/ui/Graphic.h"  // before Button.h: Selectable needs it whole
+#include "Framework/ui/Graphic.h" // before Button.h: Selectable needs it whole
 #include "Framework/ui/Button.h"
 #include "Framework/ui/Image.h"
 #include "Framework/ui/RectTransform.h"
@@ -38,7 +38,8 @@ void BattleWindow::ScriptGenerator() {
     m_btnPause = FindChildComponent<Framework::Button>("Root/Top/m_btnPause");
     m_btnResume = FindChildComponent<Framework::Button>("Root/Top/m_btnResume");
     m_tfEnemyRaceRoot = FindChild("Root/m_tfEnemyRaceRoot");
-    if (Engine::Transform* t = FindChild("Root/m_tfEnemyRaceRoot/m_itemEnemyStat")) m_itemEnemyStat = t->GetGameObject();
+    if (Engine::Transform* t = FindChild("Root/m_tfEnemyRaceRoot/m_itemEnemyStat"))
+        m_itemEnemyStat = t->GetGameObject();
     m_imgPlayerHead = FindChildComponent<Framework::Image>("Root/Bottom/Main/m_imgPlayerHead");
     m_tmpBeingsNum = FindChildComponent<Framework::Text>("Root/Bottom/Main/Beings/m_tmpBeingsNum");
     m_tmpPlanetsNum = FindChildComponent<Framework::Text>("Root/Bottom/Main/Planets/m_tmpPlanetsNum");
@@ -79,7 +80,7 @@ void BattleWindow::OnCreate() {
     }
 
     const GameConfig::Common::Level* row = level ? BattleConfig::LevelRow(level->ConfigID) : nullptr;
-    if (m_itemEnemyStat) m_itemEnemyStat->SetActive(false);  // the template itself is never shown
+    if (m_itemEnemyStat) m_itemEnemyStat->SetActive(false); // the template itself is never shown
     if (row && m_itemEnemyStat) {
         for (size_t i = 0; i < row->RaceList.size(); ++i) {
             auto* item = CreateWidgetByPrefab<EnemyStatUIItem>(m_itemEnemyStat, m_tfEnemyRaceRoot, true);
@@ -129,7 +130,8 @@ void BattleWindow::OnLoadCrewAmountChange(int curVal) {
         return;
     }
     m_textCrewNum->SetText(CrewText(curVal));
-    const Engine::Vector2 screen = Engine::Input::TouchCount() > 0 ? Engine::Input::GetTouch(0).position : Engine::Vector2{};
+    const Engine::Vector2 screen = Engine::Input::TouchCount() > 0 ? Engine::Input::GetTouch(0).position
+                                                                   : Engine::Vector2{};
     const Engine::Vector2 canvas = Framework::UIModule::Instance().ScreenToUIPoint(screen);
     Framework::RectTransform* rect = Framework::RectTransform::Of(m_textCrewNum->GetGameObject());
     Framework::RectTransform* parent = rect ? rect->ParentRect() : nullptr;
@@ -142,8 +144,7 @@ std::string BattleWindow::CrewText(int count) {
     const Planet* planet = level ? level->CurSelectedPlanet : nullptr;
     const int population = planet ? planet->Data.Population : 0;
     // Past the "all" mark the whole planet goes: said in words, not only as 100%.
-    if (population > 0 && count >= population)
-        return Framework::Log::Format(Framework::Tr(N_("全部 {0}")), count);
+    if (population > 0 && count >= population) return Framework::Log::Format(Framework::Tr(N_("全部 {0}")), count);
     if (population <= 0) return std::to_string(count);
     const int percent = static_cast<int>(std::lround(100.0 * count / population));
     return std::to_string(count) + " · " + std::to_string(percent) + "%";

@@ -65,7 +65,7 @@ private:
     Framework::Task<> ShowOptionAfterFrame();
 
     Framework::Text* m_tmpLevelInfo = nullptr;
-    Framework::Text* m_tmpDifficulty = nullptr;  // the difficulty under the level's name
+    Framework::Text* m_tmpDifficulty = nullptr; // the difficulty under the level's name
     Framework::Button* m_btnPause = nullptr;
     Framework::Button* m_btnResume = nullptr;
     Engine::Transform* m_tfEnemyRaceRoot = nullptr;
@@ -80,10 +80,10 @@ private:
         bool saved = false;
         std::string sprite, text;
         Engine::Color color;
-    } m_SpeedLook;  // the button as laid out, put back when the speed ends
+    } m_SpeedLook; // the button as laid out, put back when the speed ends
     Framework::Text* m_textCrewNum = nullptr;
     Engine::GameObject* m_goPaused = nullptr;
-    bool m_OptionAsked = false;  // the popup is on its way (it opens a frame later)
+    bool m_OptionAsked = false; // the popup is on its way (it opens a frame later)
 
     std::vector<EnemyStatUIItem*> m_EnemyItems;
     bool m_SpeedHeld = false;

@@ -39,7 +39,7 @@ void CircleLayout::RefreshLayout() {
         Engine::Transform* child = t->GetChild(c);
         if (!child->GetGameObject()->ActiveSelf()) continue;
         float a = angleDelta * static_cast<float>(i);
-        if (a >= 360.f) a -= 360.f;  // once: a 13th child at 30 degrees lands on the first
+        if (a >= 360.f) a -= 360.f; // once: a 13th child at 30 degrees lands on the first
         const float angle = (static_cast<float>(startDirection) * 90.f + a * s) * Engine::Mathf::Deg2Rad;
         child->SetLocalPosition({radius * std::cos(angle), radius * std::sin(angle), 0.f});
         child->SetLocalRotation(aimCenter ? angleDelta * static_cast<float>(i) * s : 0.f);

@@ -15,9 +15,7 @@ void TScrollRect::Deserialize(const Engine::Properties& fields) {
     routeNestedDrags = false;
 }
 
-std::unique_ptr<Engine::Component> TScrollRect::Clone() const {
-    return std::make_unique<TScrollRect>(*this);
-}
+std::unique_ptr<Engine::Component> TScrollRect::Clone() const { return std::make_unique<TScrollRect>(*this); }
 
 void TScrollRect::Awake() {
     Framework::ScrollRect::Awake();

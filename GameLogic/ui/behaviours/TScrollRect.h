@@ -35,7 +35,9 @@ public:
     void OnDrag(Framework::PointerEventData& e) override;
     void OnEndDrag(Framework::PointerEventData& e) override;
 
-    const std::vector<Engine::Handle<Framework::ScrollRect>>& ParentScrollRects() const { return m_listParentScrollRect; }
+    const std::vector<Engine::Handle<Framework::ScrollRect>>& ParentScrollRects() const {
+        return m_listParentScrollRect;
+    }
 
     Action ActionBeginDrag;
     Action ActionOnDrag;

@@ -8,7 +8,9 @@
 
 namespace GameLogic {
 
-class TouchButtonAni : public Engine::Behaviour, public Framework::IPointerDownHandler, public Framework::IPointerUpHandler {
+class TouchButtonAni : public Engine::Behaviour,
+                       public Framework::IPointerDownHandler,
+                       public Framework::IPointerUpHandler {
 public:
     std::string TypeName() const override { return "TouchButtonAni"; }
     void Deserialize(const Engine::Properties& fields) override;

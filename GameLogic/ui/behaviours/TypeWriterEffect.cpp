@@ -16,7 +16,7 @@ void SequenceSize(unsigned char lead, size_t& bytes, size_t& units) {
     else if ((lead >> 5) == 0x6) bytes = 2, units = 1;
     else if ((lead >> 4) == 0xE) bytes = 3, units = 1;
     else if ((lead >> 3) == 0x1E) bytes = 4, units = 2;
-    else bytes = 1, units = 1;  // a stray byte counts as one character
+    else bytes = 1, units = 1; // a stray byte counts as one character
 }
 
 } // namespace
@@ -72,7 +72,7 @@ void TypeWriterEffect::ShowStep() {
     m_FullLength = Utf16Length(m_FullText);
     const size_t units = m_Length == 0 ? m_FullLength : (m_Step * m_FullLength + m_Length - 1) / m_Length;
     m_CurrentText = Utf16Prefix(m_FullText, units);
-    m_Label->translate = false;  // already in the current language
+    m_Label->translate = false; // already in the current language
     m_Label->SetText(m_CurrentText + "_");
     m_Wait = m_TypingSpeed;
 }

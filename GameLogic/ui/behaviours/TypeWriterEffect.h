@@ -27,8 +27,8 @@ public:
     static std::string Utf16Prefix(const std::string& text, size_t units);
     static size_t Utf16Length(const std::string& text);
 
-    std::string m_Source;    // as given (the catalogue key)
-    std::string m_FullText;  // in the current language, as of the last step shown
+    std::string m_Source;   // as given (the catalogue key)
+    std::string m_FullText; // in the current language, as of the last step shown
     std::string m_CurrentText;
     std::function<void()> FinishCallback;
 
@@ -43,10 +43,10 @@ private:
 
     Framework::Text* m_Label = nullptr;
     bool m_Typing = false;
-    size_t m_Step = 0;        // units shown
-    size_t m_Length = 0;      // units of the source text (the steps)
-    size_t m_FullLength = 0;  // units of m_FullText
-    float m_Wait = 0.f;       // seconds left before the next step
+    size_t m_Step = 0;       // units shown
+    size_t m_Length = 0;     // units of the source text (the steps)
+    size_t m_FullLength = 0; // units of m_FullText
+    float m_Wait = 0.f;      // seconds left before the next step
     float m_TypingSpeed = 0.f;
 };
 

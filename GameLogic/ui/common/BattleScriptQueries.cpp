@@ -108,18 +108,20 @@ bool BattleScriptQueries::CheckMapReachable(std::string& error) {
     const float range = camera.PanRange(), widest = camera.WidestZoom();
     const std::vector<Engine::Rect> clear = CameraFraming::ClearRects(w, h, hud);
     const std::vector<CameraFraming::Circle> circles = CameraFraming::PlanetCircles(*level);
-    auto within = [range](const CameraFraming::Pose& p) { return std::hypot(p.position.x, p.position.y) <= range + 1e-3f; };
+    auto within = [range](const CameraFraming::Pose& p) {
+        return std::hypot(p.position.x, p.position.y) <= range + 1e-3f;
+    };
     for (size_t i = 0; i < circles.size(); ++i) {
-        const CameraFraming::Pose p = CameraFraming::FrameIn(clear, {circles[i]}, w, h, hud, LevelCameraManager::MinZoom,
-                                                             LevelCameraManager::MinZoom, widest, range);
+        const CameraFraming::Pose p = CameraFraming::FrameIn(
+            clear, {circles[i]}, w, h, hud, LevelCameraManager::MinZoom, LevelCameraManager::MinZoom, widest, range);
         if (!p.fits || !within(p)) {
             error = "planet " + std::to_string(i) + " cannot be brought clear of the HUD within range " +
                     std::to_string(range);
             return false;
         }
     }
-    const CameraFraming::Pose all =
-        CameraFraming::FrameIn(clear, circles, w, h, hud, widest, LevelCameraManager::MinZoom, widest, range);
+    const CameraFraming::Pose all = CameraFraming::FrameIn(clear, circles, w, h, hud, widest,
+                                                           LevelCameraManager::MinZoom, widest, range);
     if (!all.fits || !within(all)) {
         error = "the whole map does not fit clear of the HUD at the widest zoom " + std::to_string(widest);
         return false;
@@ -141,7 +143,8 @@ bool BattleScriptQueries::GetAimTarget(int& index, std::string& error) {
     Level* level = nullptr;
     Ship* ship = AimedShip(level, error);
     if (!ship) return false;
-    const FlightPrediction p = ShipFlight::Predict(*level, ship->Data(), AimPreview::kPreviewSeconds);  // as the preview shows it
+    const FlightPrediction p = ShipFlight::Predict(*level, ship->Data(),
+                                                   AimPreview::kPreviewSeconds); // as the preview shows it
     const auto& entries = level->PlanetSet().Entries();
     for (size_t i = 0; i < entries.size(); ++i)
         if (p.Lands() && entries[i].first == p.LandPlanetUID) index = static_cast<int>(i);
@@ -202,8 +205,8 @@ bool BattleScriptQueries::CheckCrewRange(int index, std::string& error) {
         onScreen = s.x >= 0.f && s.y >= 0.f && s.x <= Engine::Screen::Width() && s.y <= Engine::Screen::Height();
     }
     if (span >= kMinCrewRangePixels && justShort < population && onScreen) return true;
-    error = "one to all over " + std::to_string(span) + " reference px (density " + std::to_string(density) +
-            "), " + std::to_string(justShort) + " of " + std::to_string(population) + " just short of the all mark" +
+    error = "one to all over " + std::to_string(span) + " reference px (density " + std::to_string(density) + "), " +
+            std::to_string(justShort) + " of " + std::to_string(population) + " just short of the all mark" +
             (onScreen ? "" : ", the all mark off screen");
     return false;
 }
@@ -252,7 +255,8 @@ bool BattleScriptQueries::BattleSnapshot(std::string& snapshot, std::string& err
     for (const auto& [uid, planet] : level->PlanetSet().Entries()) {
         const PlanetData& d = planet->Data;
         std::snprintf(line, sizeof line, "planet %d owner %d population %d resource %d state %d\n", uid,
-                      planet->Owner() ? planet->Owner()->ConfigID : 0, d.Population, d.Resource, static_cast<int>(d.State));
+                      planet->Owner() ? planet->Owner()->ConfigID : 0, d.Population, d.Resource,
+                      static_cast<int>(d.State));
         out += line;
     }
     for (const auto& [uid, being] : level->BeingSet().Entries()) {

@@ -72,9 +72,11 @@ void GMWindow::RegisterEvent() {
     if (m_btnGetMoney) m_btnGetMoney->onClick.AddListener([this] { OnClickGetMoney().Forget(Lifetime()); }, this);
     if (m_btnSetLevel) m_btnSetLevel->onClick.AddListener([this] { OnClickSetLevel().Forget(Lifetime()); }, this);
     if (m_tfInputGetMoney)
-        m_tfInputGetMoney->onEndEdit.AddListener([this](const std::string& s) { m_RecordeMoneyNum = ParseNumber(s); }, this);
+        m_tfInputGetMoney->onEndEdit.AddListener([this](const std::string& s) { m_RecordeMoneyNum = ParseNumber(s); },
+                                                 this);
     if (m_tfInputSetLevel)
-        m_tfInputSetLevel->onEndEdit.AddListener([this](const std::string& s) { m_RecordeLevelNum = ParseNumber(s); }, this);
+        m_tfInputSetLevel->onEndEdit.AddListener([this](const std::string& s) { m_RecordeLevelNum = ParseNumber(s); },
+                                                 this);
 }
 
 void GMWindow::OnCreate() {
@@ -113,7 +115,7 @@ Framework::Task<> GMWindow::OnClickSetLevel() {
 }
 
 bool GMWindow::OnBack() {
-    if (!m_goWindow || !m_goWindow->ActiveSelf()) return false;  // only its button is up
+    if (!m_goWindow || !m_goWindow->ActiveSelf()) return false; // only its button is up
     OnClickClose().Forget(Lifetime());
     return true;
 }

@@ -27,7 +27,7 @@ public:
 
 protected:
     void ScriptGenerator() override;
-    bool OnBack() override;  // Esc or back closes its panel while it is open
+    bool OnBack() override; // Esc or back closes its panel while it is open
     void RegisterEvent() override;
     void OnCreate() override;
 

@@ -17,8 +17,7 @@ void SystemTipsPopup::ScriptGenerator() {
 }
 
 void SystemTipsPopup::RegisterEvent() {
-    if (m_btnConfirm)
-        m_btnConfirm->onClick.AddListener([this] { OnClickConfirm().Forget(Lifetime()); }, this);
+    if (m_btnConfirm) m_btnConfirm->onClick.AddListener([this] { OnClickConfirm().Forget(Lifetime()); }, this);
 }
 
 void SystemTipsPopup::OnCreate() {
@@ -37,7 +36,7 @@ void SystemTipsPopup::OnRefresh() {
 void SystemTipsPopup::OnDestroy() { m_PopTween.Kill(); }
 
 Framework::Task<> SystemTipsPopup::OnClickConfirm() {
-    if (m_Confirming) co_return;  // a second press while waiting changes nothing
+    if (m_Confirming) co_return; // a second press while waiting changes nothing
     m_Confirming = true;
     co_await Framework::Async::Delay(ConfirmDelay, true);
     Close();

@@ -19,7 +19,7 @@ public:
 
 protected:
     void ScriptGenerator() override;
-    bool OnBack() override;  // Esc or back confirms, as its only button does
+    bool OnBack() override; // Esc or back confirms, as its only button does
     void RegisterEvent() override;
     void OnCreate() override;
     void OnRefresh() override;

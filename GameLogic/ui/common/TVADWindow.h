@@ -14,14 +14,14 @@ namespace GameLogic {
 class TVADWindow : public Framework::UIWindow {
 protected:
     void ScriptGenerator() override;
-    bool OnBack() override;  // Esc or back closes it, as its close button does
+    bool OnBack() override; // Esc or back closes it, as its close button does
     void RegisterEvent() override;
 
 private:
     Framework::Task<> OnClickWatchAD();
     Framework::Task<> OnClickClose();
 
-    Framework::Button* m_btnAnyClose = nullptr;  // the dimmed area around the offer
+    Framework::Button* m_btnAnyClose = nullptr; // the dimmed area around the offer
     Framework::Button* m_btnClose = nullptr;
     Framework::Button* m_btnWatchAD = nullptr;
     bool m_Closing = false;

@@ -75,8 +75,7 @@ void UITipsWidget::StartAnimation(Framework::CanvasGroup* group) {
     seq.Append(Engine::Tweens::LocalMove(t, {0.f, FloatDistance, 0.f}, FloatTime).SetEase(Engine::Ease::Linear));
     if (group) {
         seq.Join(Engine::Tweens::Float(
-                     group, [group] { return group->GetAlpha(); }, [group](float a) { group->SetAlpha(a); }, 0.f,
-                     FadeTime)
+                     group, [group] { return group->GetAlpha(); }, [group](float a) { group->SetAlpha(a); }, 0.f, FadeTime)
                      .SetEase(Engine::Ease::Linear));
     }
     // The pool takes the object back; this widget stays bound to it for its next use.

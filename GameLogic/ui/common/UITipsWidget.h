@@ -20,7 +20,7 @@ public:
     static constexpr float ShowTime = 0.5f;
     static constexpr float FloatTime = 2.f;
     static constexpr float FadeTime = 2.f;
-    static constexpr float FloatDistance = 200.f;  // canvas units
+    static constexpr float FloatDistance = 200.f; // canvas units
 
     void ShowTextTips(const std::string& info, const std::string& color, int fontsize);
     void ShowItemTips(const std::string& icon, int num, const std::string& color, int fontsize);

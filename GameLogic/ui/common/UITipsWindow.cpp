@@ -22,7 +22,7 @@ void UITipsWindow::RegisterEvent() {
 UITipsWidget* UITipsWindow::TakeTip() {
     Engine::Transform* parent = m_tfRoot ? m_tfRoot : transform();
     Engine::GameObject* go = PoolManager::Instance().PopSceneObject(TipAssetName, parent);
-    if (!go) return nullptr;  // the pool logged the missing asset
+    if (!go) return nullptr; // the pool logged the missing asset
     go->SetActive(true);
     // A pooled object keeps the widget bound to it last time; widgets whose object
     // the pool has since destroyed (level end) are dropped here.
@@ -55,7 +55,8 @@ int UITipsWindow::RunningTipCount() const {
 
 void UITipsWindow::ClearTips() {
     for (const auto& w : ChildWidgets())
-        if (auto* tip = dynamic_cast<UITipsWidget*>(w.get()); tip && tip->gameObject() && tip->IsRunning()) tip->Finish();
+        if (auto* tip = dynamic_cast<UITipsWidget*>(w.get()); tip && tip->gameObject() && tip->IsRunning())
+            tip->Finish();
 }
 
 } // namespace GameLogic

@@ -12,7 +12,9 @@ class GuideFocus {
 public:
     // Screen pixels, y down. False when the popup has no subject or it is not there.
     static bool ScreenRect(const GuidePopupParam& param, Engine::Rect& out);
-    static bool HasFocus(const GuidePopupParam& param) { return param.FocusPlanetUID >= 0 || !param.FocusWidget.empty(); }
+    static bool HasFocus(const GuidePopupParam& param) {
+        return param.FocusPlanetUID >= 0 || !param.FocusWidget.empty();
+    }
     // The player's home planet, where the crew-drag hint points (false: no level).
     static bool HomeScreenRect(Engine::Rect& out);
 };

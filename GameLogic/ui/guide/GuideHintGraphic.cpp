@@ -47,7 +47,8 @@ void GuideHintGraphic::Draw(Framework::UIDrawContext& ctx, float groupAlpha) {
     const Engine::Rect box = rt->ScreenRect();
     const Vector2 centre{box.x + box.width * 0.5f, box.y + box.height * 0.5f};
     const float unit = 40.f * ctx.CanvasScale();
-    const float t = static_cast<float>(std::fmod(Engine::Application::Instance().Time().unscaledTime, double(period))) / period;
+    const float t = static_cast<float>(std::fmod(Engine::Application::Instance().Time().unscaledTime, double(period))) /
+                    period;
 
     if (mode == "pan") {
         if (t < 0.5f) {

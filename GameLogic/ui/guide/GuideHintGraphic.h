@@ -17,8 +17,8 @@ public:
     std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<GuideHintGraphic>(*this); }
     void Draw(Framework::UIDrawContext& ctx, float groupAlpha) override;
 
-    std::string mode = "drag";  // "drag" or "pan"
-    float period = 1.6f;        // seconds per loop (real time)
+    std::string mode = "drag"; // "drag" or "pan"
+    float period = 1.6f;       // seconds per loop (real time)
 
 private:
     float m_Time = 0.f;

@@ -17,8 +17,8 @@ public:
     std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<GuideMaskImage>(*this); }
     void Draw(Framework::UIDrawContext& ctx, float groupAlpha) override;
 
-    std::string hole = "m_rectMaskImage";  // sibling path
-    float rim = 0.12f;                      // soft rim, as a share of the hole's radius
+    std::string hole = "m_rectMaskImage"; // sibling path
+    float rim = 0.12f;                    // soft rim, as a share of the hole's radius
 
     // The hole for a spotlight rectangle (screen pixels): centre, clear radius, and the
     // radius where the rim reaches the full dimming.

@@ -40,7 +40,8 @@ void GuideWindow::ScriptGenerator() {
     if (Engine::Transform* t = FindChild("Root/m_goDescriptPopup/Mask/m_rectMaskImage"))
         m_rectMaskImage = Framework::RectTransform::Of(t);
     m_imgMaskBg = FindChildComponent<Framework::Image>("Root/m_goDescriptPopup/Mask/m_imgMaskBg");
-    if (Engine::Transform* t = FindChild("Root/m_goDescriptPopup/Mask/m_rectPopup")) m_rectPopup = Framework::RectTransform::Of(t);
+    if (Engine::Transform* t = FindChild("Root/m_goDescriptPopup/Mask/m_rectPopup"))
+        m_rectPopup = Framework::RectTransform::Of(t);
     m_tmpSpeakContent = FindChildComponent<Framework::Text>("Root/m_goDescriptPopup/Mask/m_rectPopup/m_tmpSpeakContent");
     m_btnSure = FindChildComponent<Framework::Button>("Root/m_goDescriptPopup/Mask/m_rectPopup/m_btnSure");
     if (m_goDescriptPopup) m_SafeArea = m_goDescriptPopup->GetComponent<SafeAreaUtils>();
@@ -99,7 +100,8 @@ bool GuideWindow::PlaceOnFocus() {
         m_rectMaskImage->anchorMin = m_rectMaskImage->anchorMax = m_rectMaskImage->pivot = {0.5f, 0.5f};
         m_rectMaskImage->SetAnchoredPosition(at);
         if (m_CurParam.MaskScale > 0.f)
-            spot = std::max(subject, std::max(m_CurParam.MaskSize.x, m_CurParam.MaskSize.y) * 0.5f * m_CurParam.MaskScale);
+            spot = std::max(subject,
+                            std::max(m_CurParam.MaskSize.x, m_CurParam.MaskSize.y) * 0.5f * m_CurParam.MaskScale);
     }
     if (!m_rectPopup) return true;
     // The bubble goes below the subject when it fits, else above, else where there is
@@ -151,7 +153,8 @@ void GuideWindow::ShowCameraGuideVFX(bool isShow) {
     SetActive(m_goVfxGuideCamera, isShow);
     // The caption names the input the player has: fingers or a mouse wheel.
     if (isShow && m_tmpCameraHint)
-        m_tmpCameraHint->SetText(Engine::Input::UsesTouch() ? N_("拖拽移动视角  ·  双指缩放星空") : N_("拖拽移动视角  ·  滚轮缩放星空"));
+        m_tmpCameraHint->SetText(Engine::Input::UsesTouch() ? N_("拖拽移动视角  ·  双指缩放星空")
+                                                            : N_("拖拽移动视角  ·  滚轮缩放星空"));
 }
 
 void GuideWindow::ShowGuideTips(GuideTarget target, const GuidePopupParam& param) {
@@ -202,9 +205,10 @@ void GuideWindow::ShowGuideTips(GuideTarget target, const GuidePopupParam& param
         if (param.IsForces) {
             const Engine::Vector3 pos{param.MaskPos.x, param.MaskPos.y, 0.f};
             seq.Insert(0.f, LevelCameraManager::Instance().MoveCameraToTarget(pos, CameraMoveTime));
-            seq.AppendInterval(CameraMoveTime);  // the same wait when there is no camera to move
+            seq.AppendInterval(CameraMoveTime); // the same wait when there is no camera to move
         }
-        if (m_rectMaskImage) seq.Append(Engine::Tweens::Scale(m_rectMaskImage->GetTransform(), param.MaskScale, MaskScaleTime));
+        if (m_rectMaskImage)
+            seq.Append(Engine::Tweens::Scale(m_rectMaskImage->GetTransform(), param.MaskScale, MaskScaleTime));
         else seq.AppendInterval(MaskScaleTime);
         seq.AppendCallback([this, text]() {
             if (m_rectPopup) {
@@ -238,16 +242,16 @@ void GuideWindow::HideGuideTips() {
 }
 
 Framework::Task<> GuideWindow::OnClickSure() {
-    if (m_Confirming) co_return;  // a second press in the same frame reports nothing more
+    if (m_Confirming) co_return; // a second press in the same frame reports nothing more
     m_Confirming = true;
     co_await Framework::Async::NextFrame();
-    if (!m_Confirming) co_return;  // a new popup replaced this one meanwhile
+    if (!m_Confirming) co_return; // a new popup replaced this one meanwhile
     m_Confirming = false;
     HideGuideTips();
 }
 
 bool GuideWindow::OnBack() {
-    if (!m_goDescriptPopup || !m_goDescriptPopup->ActiveSelf()) return false;  // the hints pass it on
+    if (!m_goDescriptPopup || !m_goDescriptPopup->ActiveSelf()) return false; // the hints pass it on
     if (m_btnSure && m_btnSure->GetGameObject()->ActiveSelf()) OnClickSure().Forget(Lifetime());
     return true;
 }

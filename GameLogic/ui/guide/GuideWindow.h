@@ -28,14 +28,14 @@ class TypeWriterEffect;
 
 class GuideWindow : public Framework::UIWindow {
 public:
-    static constexpr float StartMaskScale = 20.f;   // the spotlight starts wide open
+    static constexpr float StartMaskScale = 20.f; // the spotlight starts wide open
     static constexpr float MaskScaleTime = 0.3f;
     static constexpr float BubbleScaleTime = 0.3f;
     static constexpr float CameraMoveTime = 1.f;
-    static constexpr float TypingSpeed = 0.01f;     // seconds per character
+    static constexpr float TypingSpeed = 0.01f; // seconds per character
     static constexpr float DimAlpha = 0.8f;
-    static constexpr float BubbleGap = 24.f;     // canvas units between the subject and its bubble
-    static constexpr float BubbleMargin = 16.f;  // and between the bubble and the screen edge
+    static constexpr float BubbleGap = 24.f;    // canvas units between the subject and its bubble
+    static constexpr float BubbleMargin = 16.f; // and between the bubble and the screen edge
 
     void ShowLaunchGuideVFX(bool isShow);
     void ShowCameraGuideVFX(bool isShow);
@@ -46,7 +46,7 @@ public:
 
 protected:
     void ScriptGenerator() override;
-    bool OnBack() override;  // Esc or back confirms a lesson once its button shows
+    bool OnBack() override; // Esc or back confirms a lesson once its button shows
     void RegisterEvent() override;
     void OnCreate() override;
     void OnDestroy() override;
@@ -78,8 +78,8 @@ private:
     GuideTarget m_CurGuideTarget = GuideTarget::None;
     GuidePopupParam m_CurParam;
     Engine::Sequence m_TipsAniSequence;
-    bool m_Confirming = false;  // a press is waiting its frame
-    std::map<GuideTarget, int> m_ShowCounts;  // for the log: the n-th showing of a target
+    bool m_Confirming = false;               // a press is waiting its frame
+    std::map<GuideTarget, int> m_ShowCounts; // for the log: the n-th showing of a target
 };
 
 } // namespace GameLogic

@@ -27,11 +27,11 @@ void HandBookWindow::Register() {
 
 std::string HandBookWindow::TabName(int pageID) {
     switch (static_cast<HandBookType>(pageID)) {
-        case HandBookType::SKIN: return N_("皮肤");
-        case HandBookType::SHIP: return N_("飞船");
-        case HandBookType::RACE: return N_("种族");
-        case HandBookType::PLANET: return N_("星球");
-        case HandBookType::ENEMY: return N_("敌舰");
+    case HandBookType::SKIN: return N_("皮肤");
+    case HandBookType::SHIP: return N_("飞船");
+    case HandBookType::RACE: return N_("种族");
+    case HandBookType::PLANET: return N_("星球");
+    case HandBookType::ENEMY: return N_("敌舰");
     }
     return {};
 }
@@ -60,15 +60,15 @@ void HandBookWindow::OnCreate() {
         const int pageID = static_cast<int>(type);
         std::vector<std::any> userData{std::any(type)};
         switch (type) {
-            case HandBookType::SKIN:
-            case HandBookType::SHIP:
-                m_HandBookSwitchPageMgr->BindChildPage<OperateChildPage>(pageID, TabName(pageID), std::move(userData));
-                break;
-            case HandBookType::RACE:
-            case HandBookType::PLANET:
-            case HandBookType::ENEMY:
-                m_HandBookSwitchPageMgr->BindChildPage<ShowChildPage>(pageID, TabName(pageID), std::move(userData));
-                break;
+        case HandBookType::SKIN:
+        case HandBookType::SHIP:
+            m_HandBookSwitchPageMgr->BindChildPage<OperateChildPage>(pageID, TabName(pageID), std::move(userData));
+            break;
+        case HandBookType::RACE:
+        case HandBookType::PLANET:
+        case HandBookType::ENEMY:
+            m_HandBookSwitchPageMgr->BindChildPage<ShowChildPage>(pageID, TabName(pageID), std::move(userData));
+            break;
         }
     }
     m_HandBookSwitchPageMgr->CreateAllTabByTemplate<Framework::SwitchTabItem>(m_itemTab);
@@ -104,10 +104,8 @@ void HandBookWindow::OnHandBookTabSwitch(int oldID, int newID) {
 Framework::Task<> HandBookWindow::OnClickCloseBtn() {
     // Lets the button's press animation play before the window goes.
     const auto* ani = m_btnClose ? m_btnClose->GetGameObject()->GetComponent<TouchButtonAni>() : nullptr;
-    if (ani)
-        co_await Framework::Async::Delay(ani->Duration);
-    else
-        co_await Framework::Async::NextFrame();
+    if (ani) co_await Framework::Async::Delay(ani->Duration);
+    else co_await Framework::Async::NextFrame();
     Close();
 }
 

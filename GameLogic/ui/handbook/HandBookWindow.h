@@ -5,7 +5,7 @@
 // the selected entry below. Owns the tab-page manager; the tabs, pages and cells
 // are its widgets. Red dots mark newly unlocked entries and the tabs that hold them.
 #include "Framework/async/Task.h"
-#include "Framework/ui/UIWidget.h"  // UIBase needs it complete
+#include "Framework/ui/UIWidget.h" // UIBase needs it complete
 #include "Framework/ui/UIWindow.h"
 
 #include <map>
@@ -34,7 +34,7 @@ public:
 
 protected:
     void ScriptGenerator() override;
-    bool OnBack() override;  // Esc or back closes it, as its close button does
+    bool OnBack() override; // Esc or back closes it, as its close button does
     void RegisterEvent() override;
     void OnCreate() override;
     void OnRefresh() override;
@@ -51,7 +51,7 @@ private:
     // Spelled as in the design documents, where the game knows it by this name.
     Framework::Text* m_tmpDescript = nullptr;
     std::unique_ptr<Framework::SwitchPageMgr> m_HandBookSwitchPageMgr;
-    std::map<int, std::string> m_PageDescriptions;  // the last description shown, by page
+    std::map<int, std::string> m_PageDescriptions; // the last description shown, by page
 };
 
 } // namespace GameLogic

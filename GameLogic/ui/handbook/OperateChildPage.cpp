@@ -15,8 +15,7 @@ void OperateChildPage::ScriptGenerator() {
 
 void OperateChildPage::OnCreate() {
     // Both pages of a kind come from one layout: named by type so scripts can tell them apart.
-    if (gameObject())
-        gameObject()->SetName("OperateChildPage(" + std::to_string(static_cast<int>(PageType())) + ")");
+    if (gameObject()) gameObject()->SetName("OperateChildPage(" + std::to_string(static_cast<int>(PageType())) + ")");
     if (m_itemOperateGridView) m_OperateGridView = CreateWidget<OperateGridView>(m_itemOperateGridView);
 }
 

@@ -23,7 +23,7 @@ protected:
 
 private:
     Engine::GameObject* m_itemOperateGridView = nullptr;
-    OperateGridView* m_OperateGridView = nullptr;  // a widget of this page
+    OperateGridView* m_OperateGridView = nullptr; // a widget of this page
 };
 
 } // namespace GameLogic

@@ -8,7 +8,8 @@ void OperateGridView::ScriptGenerator() {
 
 void OperateGridView::LayoutGrid(const std::vector<HandBookData>& list) {
     itemBase = m_itemOperateTerm;
-    AdjustItemNum(static_cast<int>(list.size()), &list, [this](OperateTerm* item, int index) { OnItemRefresh(item, index); });
+    AdjustItemNum(static_cast<int>(list.size()), &list,
+                  [this](OperateTerm* item, int index) { OnItemRefresh(item, index); });
 }
 
 void OperateGridView::OnItemRefresh(OperateTerm* item, int index) {

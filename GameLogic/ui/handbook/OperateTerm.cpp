@@ -28,11 +28,12 @@ void OperateTerm::ScriptGenerator() {
     m_btnBuy = FindChildComponent<Framework::Button>("m_btnBuy");
     m_tmpCost = FindChildComponent<Framework::Text>("m_btnBuy/m_tmpCost");
     m_btnLock = FindChildComponent<Framework::Button>("m_btnLock");
-    if (Engine::Transform* dot = FindChild("m_redPoint")) m_redPoint = CreateWidget<RedNoteBehaviour>(dot->GetGameObject());
+    if (Engine::Transform* dot = FindChild("m_redPoint"))
+        m_redPoint = CreateWidget<RedNoteBehaviour>(dot->GetGameObject());
 }
 
 void OperateTerm::RegisterEvent() {
-    UILoopGridItemWidget::RegisterEvent();  // the selection click
+    UILoopGridItemWidget::RegisterEvent(); // the selection click
     if (m_btnBuy) m_btnBuy->onClick.AddListener([this] { OnClickBuyBtn().Forget(Lifetime()); }, this);
     // The equipped mark only marks; choosing the skin happens in the start menu.
     AddUIEvent<int, int>(ICommonLogic_Event::MoneyChanged, [this](int, int) { RefreshBuyBtn(); });
@@ -90,7 +91,7 @@ void OperateTerm::UpdateSelect() {
 
 Framework::Task<> OperateTerm::OnClickBuyBtn() {
     co_await Framework::Async::NextFrame();
-    const HandBookData data = m_BindData;  // this item may be rebound while the purchase runs
+    const HandBookData data = m_BindData; // this item may be rebound while the purchase runs
     HandBookManager::Instance().BuyHandBookItem(data);
 }
 

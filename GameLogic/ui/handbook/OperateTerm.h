@@ -44,7 +44,7 @@ private:
     Framework::Button* m_btnBuy = nullptr;
     Framework::Text* m_tmpCost = nullptr;
     Framework::Button* m_btnLock = nullptr;
-    RedNoteBehaviour* m_redPoint = nullptr;  // a widget of this item
+    RedNoteBehaviour* m_redPoint = nullptr; // a widget of this item
     HandBookData m_BindData;
 };
 

@@ -15,8 +15,7 @@ void ShowChildPage::ScriptGenerator() {
 
 void ShowChildPage::OnCreate() {
     // Both pages of a kind come from one layout: named by type so scripts can tell them apart.
-    if (gameObject())
-        gameObject()->SetName("ShowChildPage(" + std::to_string(static_cast<int>(PageType())) + ")");
+    if (gameObject()) gameObject()->SetName("ShowChildPage(" + std::to_string(static_cast<int>(PageType())) + ")");
     if (m_itemShowGridView) m_ShowGridView = CreateWidget<ShowGridView>(m_itemShowGridView);
 }
 

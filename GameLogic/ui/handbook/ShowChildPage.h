@@ -23,7 +23,7 @@ protected:
 
 private:
     Engine::GameObject* m_itemShowGridView = nullptr;
-    ShowGridView* m_ShowGridView = nullptr;  // a widget of this page
+    ShowGridView* m_ShowGridView = nullptr; // a widget of this page
 };
 
 } // namespace GameLogic

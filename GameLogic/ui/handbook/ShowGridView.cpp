@@ -8,7 +8,8 @@ void ShowGridView::ScriptGenerator() {
 
 void ShowGridView::LayoutGrid(const std::vector<HandBookData>& list) {
     itemBase = m_itemShowTerm;
-    AdjustItemNum(static_cast<int>(list.size()), &list, [this](ShowTerm* item, int index) { OnItemRefresh(item, index); });
+    AdjustItemNum(static_cast<int>(list.size()), &list,
+                  [this](ShowTerm* item, int index) { OnItemRefresh(item, index); });
 }
 
 void ShowGridView::OnItemRefresh(ShowTerm* item, int index) {

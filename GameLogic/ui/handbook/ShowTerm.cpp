@@ -12,7 +12,8 @@ namespace GameLogic {
 void ShowTerm::ScriptGenerator() {
     if (Engine::Transform* t = FindChild("m_goSelectBG")) m_goSelectBG = t->GetGameObject();
     m_imgIcon = FindChildComponent<Framework::Image>("IconBg/m_imgIcon");
-    if (Engine::Transform* dot = FindChild("m_redPoint")) m_redPoint = CreateWidget<RedNoteBehaviour>(dot->GetGameObject());
+    if (Engine::Transform* dot = FindChild("m_redPoint"))
+        m_redPoint = CreateWidget<RedNoteBehaviour>(dot->GetGameObject());
 }
 
 void ShowTerm::UpdateData(const HandBookData& data) {
@@ -21,10 +22,8 @@ void ShowTerm::UpdateData(const HandBookData& data) {
     if (gameObject()) gameObject()->SetName("m_itemShowTerm(" + std::to_string(Index) + ")");
     if (const HandBookData* live = HandBookManager::Instance().GetData(data.ConfigID)) m_BindData.IsLock = live->IsLock;
     if (m_imgIcon) {
-        if (!m_BindData.IsLock)
-            m_imgIcon->SetSprite(m_BindData.SpriteName);
-        else
-            m_imgIcon->SetSprite(m_BindData.BookType == HandBookType::PLANET ? LockPlanetSprite : LockOtherSprite);
+        if (!m_BindData.IsLock) m_imgIcon->SetSprite(m_BindData.SpriteName);
+        else m_imgIcon->SetSprite(m_BindData.BookType == HandBookType::PLANET ? LockPlanetSprite : LockOtherSprite);
     }
     if (m_redPoint)
         m_redPoint->SetNotifyType(RedNoteNotify::BookHand, static_cast<uint32_t>(m_BindData.BookType),
@@ -38,7 +37,8 @@ void ShowTerm::UpdateSelect() {
     notes.SetNotifyValue(RedNoteNotify::BookHand, false, static_cast<uint32_t>(m_BindData.BookType),
                          static_cast<uint32_t>(Index));
     notes.OnUpdate();
-    if (ICommonUI* ui = GameEvent::Get<ICommonUI>()) ui->OnHandBookDesChanged(m_BindData.IsLock ? LockedDes : m_BindData.Des);
+    if (ICommonUI* ui = GameEvent::Get<ICommonUI>())
+        ui->OnHandBookDesChanged(m_BindData.IsLock ? LockedDes : m_BindData.Des);
 }
 
 } // namespace GameLogic

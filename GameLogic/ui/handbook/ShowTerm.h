@@ -30,7 +30,7 @@ protected:
 private:
     Engine::GameObject* m_goSelectBG = nullptr;
     Framework::Image* m_imgIcon = nullptr;
-    RedNoteBehaviour* m_redPoint = nullptr;  // a widget of this item
+    RedNoteBehaviour* m_redPoint = nullptr; // a widget of this item
     HandBookData m_BindData;
 };
 

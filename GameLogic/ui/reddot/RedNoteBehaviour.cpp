@@ -25,7 +25,8 @@ Framework::Image* RedNoteBehaviour::GetImage() {
 Framework::Text* RedNoteBehaviour::GetText() {
     if (!_textLooked && transform()) {
         // Optional child: looked up quietly, a plain dot has none.
-        if (Engine::Transform* t = transform()->Find("Text")) _text = t->GetGameObject()->GetComponent<Framework::Text>();
+        if (Engine::Transform* t = transform()->Find("Text"))
+            _text = t->GetGameObject()->GetComponent<Framework::Text>();
         _textLooked = true;
     }
     return gameObject() ? _text : nullptr;

@@ -100,7 +100,7 @@ RedNoteValueItem* RedNoteMgr::GetOrNewNotifyValueItem(RedNoteNotify notify, cons
 void RedNoteMgr::SetNotifyValue(RedNoteNotify notify, bool value, const ParamList& params) {
     const std::string key = BuildKey(notify, params);
     if (key.empty()) return;
-    if (!value && !FindItem(key)) return;  // never seen and off: nothing to make or save
+    if (!value && !FindItem(key)) return; // never seen and off: nothing to make or save
     RedNoteValueItem* item = GetOrNewNotifyValueItem(notify, params);
     if (!item) return;
     item->m_tmpState = value;

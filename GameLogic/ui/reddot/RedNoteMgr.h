@@ -38,7 +38,9 @@ public:
     bool GetNotifyValue(RedNoteNotify notify, const ParamList& param);
     bool GetNotifyValue(RedNoteNotify notify) { return GetNotifyValue(notify, ParamList{}); }
     bool GetNotifyValue(RedNoteNotify notify, uint32_t p1) { return GetNotifyValue(notify, ParamList{p1}); }
-    bool GetNotifyValue(RedNoteNotify notify, uint32_t p1, uint32_t p2) { return GetNotifyValue(notify, ParamList{p1, p2}); }
+    bool GetNotifyValue(RedNoteNotify notify, uint32_t p1, uint32_t p2) {
+        return GetNotifyValue(notify, ParamList{p1, p2});
+    }
     // The current value of the item with that key; false when there is none.
     bool GetNotifyValue(const std::string& paramKey) const;
     int32_t GetNotifyPointNum(RedNoteNotify notify, const ParamList& param);

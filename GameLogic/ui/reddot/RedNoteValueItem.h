@@ -26,7 +26,7 @@ public:
     bool m_state = false;
     bool m_dirty = false;
     bool m_tmpState = false;
-    std::vector<RedNoteBehaviour*> m_redNoteDic;  // a set: no duplicates, bind order kept
+    std::vector<RedNoteBehaviour*> m_redNoteDic; // a set: no duplicates, bind order kept
 
     void AddWidget(RedNoteBehaviour* w);
     void RemoveWidget(RedNoteBehaviour* w);

@@ -56,8 +56,8 @@ void ScienceLineItem::ShowUnlockAni(float duration, std::function<void()> callba
     }
     m_FillTween.Kill();
     Framework::Image* img = m_imgLine;
-    m_FillTween = Engine::Tweens::Float(img, [img] { return img->FillAmount(); },
-                                        [img](float v) { img->SetFillAmount(v); }, 1.f, duration)
+    m_FillTween = Engine::Tweens::Float(
+                      img, [img] { return img->FillAmount(); }, [img](float v) { img->SetFillAmount(v); }, 1.f, duration)
                       .SetEase(Engine::Ease::Linear);
     if (callback) m_FillTween.OnComplete(std::move(callback));
 }

@@ -145,12 +145,13 @@ Framework::Task<> ScienceWindow::RefreshShow() {
     const auto cellAt = [this](const GameConfig::Common::SkillTree& row) -> ScienceTreeItem* {
         const int x = static_cast<int>(std::lround(row.Pos.x)), y = static_cast<int>(std::lround(row.Pos.y));
         ScienceTreeItem* cell = Cell(x, y);
-        if (!cell) Framework::Log::Error("science {0}: cell ({1}, {2}) is not in the grid", row.ID, row.Pos.x, row.Pos.y);
+        if (!cell)
+            Framework::Log::Error("science {0}: cell ({1}, {2}) is not in the grid", row.ID, row.Pos.x, row.Pos.y);
         return cell;
     };
     for (const GameConfig::Common::SkillTree* row : *rows) {
         ScienceTreeItem* item = cellAt(*row);
-        if (!item) co_return;  // the rows before it stay shown
+        if (!item) co_return; // the rows before it stay shown
         item->BindClickEvent([this](ScienceTreeItem* clicked) { ItemOnClick(clicked); }, row->ID, {}, {},
                              Framework::Selectable::Transition::ColorTint);
         item->Show();
@@ -183,7 +184,8 @@ void ScienceWindow::ItemOnClick(ScienceTreeItem* item) {
 }
 
 void ScienceWindow::RefreshBtn() {
-    const ScienceData* data = m_CurSelectItem ? ScienceTreeManager::Instance().GetData(m_CurSelectItem->ConfigID()) : nullptr;
+    const ScienceData* data = m_CurSelectItem ? ScienceTreeManager::Instance().GetData(m_CurSelectItem->ConfigID())
+                                              : nullptr;
     if (!data) {
         SetShown(m_btnBuy, false);
         SetShown(m_btnLock, false);
@@ -198,7 +200,8 @@ void ScienceWindow::RefreshBtn() {
 
 void ScienceWindow::RefreshDescript() {
     if (!m_tmpDescript) return;
-    const ScienceData* data = m_CurSelectItem ? ScienceTreeManager::Instance().GetData(m_CurSelectItem->ConfigID()) : nullptr;
+    const ScienceData* data = m_CurSelectItem ? ScienceTreeManager::Instance().GetData(m_CurSelectItem->ConfigID())
+                                              : nullptr;
     if (data && data->Config) Describe(*m_tmpDescript, *data->Config);
     else m_tmpDescript->SetText(std::string());
 }
@@ -206,11 +209,9 @@ void ScienceWindow::RefreshDescript() {
 Framework::Task<> ScienceWindow::OnClickCloseBtn() {
     // Lets the button's press animation play before the window goes, as the other windows do.
     const auto* ani = m_btnClose ? m_btnClose->GetGameObject()->GetComponent<TouchButtonAni>() : nullptr;
-    if (ani)
-        co_await Framework::Async::Delay(ani->Duration);
-    else
-        co_await Framework::Async::NextFrame();
-    UITipsHelper::ClearTips();  // "科技升级成功" and the like belong to this window
+    if (ani) co_await Framework::Async::Delay(ani->Duration);
+    else co_await Framework::Async::NextFrame();
+    UITipsHelper::ClearTips(); // "科技升级成功" and the like belong to this window
     Close();
 }
 

@@ -4,7 +4,7 @@
 // buys it; every rule of buying is the ScienceTreeManager's. Owns (as widgets) the 21
 // cells, built once per window, and the lines, rebuilt at every refresh.
 #include "Framework/async/Task.h"
-#include "Framework/ui/UIWidget.h"  // UIBase needs it complete
+#include "Framework/ui/UIWidget.h" // UIBase needs it complete
 #include "Framework/ui/UIWindow.h"
 
 #include <cstdint>
@@ -45,7 +45,7 @@ public:
 
 protected:
     void ScriptGenerator() override;
-    bool OnBack() override;  // Esc or back closes it, as its close button does
+    bool OnBack() override; // Esc or back closes it, as its close button does
     void RegisterEvent() override;
     void OnCreate() override;
     void OnRefresh() override;

@@ -33,8 +33,8 @@ void GameSettingPopup::ScriptGenerator() {
     m_tmpVibration = FindChildComponent<Framework::Text>("Root/Popup/VibrationOption/m_btnVibration/Text");
     using Framework::Language;
     const std::pair<Language, const char*> choices[] = {{Language::ChineseSimplified, "m_btnLangSimplified"},
-                                                       {Language::ChineseTraditional, "m_btnLangTraditional"},
-                                                       {Language::English, "m_btnLangEnglish"}};
+                                                        {Language::ChineseTraditional, "m_btnLangTraditional"},
+                                                        {Language::English, "m_btnLangEnglish"}};
     m_languageButtons.clear();
     for (const auto& [language, name] : choices) {
         const std::string path = std::string("Root/Popup/LanguageOption/") + name;
@@ -112,7 +112,7 @@ void GameSettingPopup::OnSFXValueChanged(float value) {
 }
 
 Framework::Task<> GameSettingPopup::CloseAsync() {
-    if (m_closing) co_return;  // a second tap while the button animates
+    if (m_closing) co_return; // a second tap while the button animates
     m_closing = true;
     Framework::SettingsStore::Instance().Save();
     const float wait = StartMenuServices::PressAnimationSeconds(m_btnClose);

@@ -30,7 +30,7 @@ public:
 
 protected:
     void ScriptGenerator() override;
-    bool OnBack() override;  // Esc or back closes it, as its close button does
+    bool OnBack() override; // Esc or back closes it, as its close button does
     void RegisterEvent() override;
     void OnRefresh() override;
 

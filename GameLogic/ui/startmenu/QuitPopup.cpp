@@ -4,7 +4,7 @@
 #include "Framework/async/Async.h"
 #include "Framework/core/Log.h"
 #include "Framework/settings/SettingsStore.h"
-#include "Framework/ui/Graphic.h"  // before Button.h: Selectable needs it whole
+#include "Framework/ui/Graphic.h" // before Button.h: Selectable needs it whole
 #include "Framework/ui/Button.h"
 
 namespace GameLogic {

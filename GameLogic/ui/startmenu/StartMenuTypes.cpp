@@ -7,9 +7,7 @@
 #include "GameLogic/ui/startmenu/QuitPopup.h"
 #include "GameLogic/ui/startmenu/StartMenuWindow.h"
 
-
 namespace GameLogic {
-
 
 void RegisterStartMenuTypes() {
     auto& ui = Framework::UIModule::Instance();

@@ -86,22 +86,37 @@ void StartMenuWindow::ScriptGenerator() {
 }
 
 void StartMenuWindow::RegisterEvent() {
-    OnClick(m_btnBuyMoney, [this] { OnClickBuyMoney(); }, this);
-    OnClick(m_btnHandbook, [this] { OnClickHandbook(); }, this);
-    OnClick(m_btnScience, [this] { OnClickScience(); }, this);
-    OnClick(m_btnSetting, [this] { OnClickSetting(); }, this);
-    OnClick(m_btnLeft, [this] { OnClickRoleLeft(); }, this);
-    OnClick(m_btnRight, [this] { OnClickRoleRight(); }, this);
-    OnClick(m_btnShipSwitchLeft, [this] { OnClickShipLeft(); }, this);
-    OnClick(m_btnShipSwitchRight, [this] { OnClickShipRight(); }, this);
-    OnClick(m_btnStart, [this] { OnClickStart(); }, this);
-    OnClick(m_btnDifficulty, [this] { OnClickDifficulty(); }, this);
-    OnClick(m_btnQuickSize, [this] { OnClickQuickSize(); }, this);
-    OnClick(m_btnQuickEnemies, [this] { OnClickQuickEnemies(); }, this);
-    OnClick(m_btnQuick, [this] { OnClickQuickBattle(); }, this);
-    OnClick(m_btnDaily, [this] { OnClickDailyBattle(); }, this);
+    OnClick(
+        m_btnBuyMoney, [this] { OnClickBuyMoney(); }, this);
+    OnClick(
+        m_btnHandbook, [this] { OnClickHandbook(); }, this);
+    OnClick(
+        m_btnScience, [this] { OnClickScience(); }, this);
+    OnClick(
+        m_btnSetting, [this] { OnClickSetting(); }, this);
+    OnClick(
+        m_btnLeft, [this] { OnClickRoleLeft(); }, this);
+    OnClick(
+        m_btnRight, [this] { OnClickRoleRight(); }, this);
+    OnClick(
+        m_btnShipSwitchLeft, [this] { OnClickShipLeft(); }, this);
+    OnClick(
+        m_btnShipSwitchRight, [this] { OnClickShipRight(); }, this);
+    OnClick(
+        m_btnStart, [this] { OnClickStart(); }, this);
+    OnClick(
+        m_btnDifficulty, [this] { OnClickDifficulty(); }, this);
+    OnClick(
+        m_btnQuickSize, [this] { OnClickQuickSize(); }, this);
+    OnClick(
+        m_btnQuickEnemies, [this] { OnClickQuickEnemies(); }, this);
+    OnClick(
+        m_btnQuick, [this] { OnClickQuickBattle(); }, this);
+    OnClick(
+        m_btnDaily, [this] { OnClickDailyBattle(); }, this);
 
-    AddUIEvent<int, int>(ICommonLogic_Event::MoneyChanged, [this](int changed, int old) { OnMoneyChanged(changed, old); });
+    AddUIEvent<int, int>(ICommonLogic_Event::MoneyChanged,
+                         [this](int changed, int old) { OnMoneyChanged(changed, old); });
     // A purchase comes as the entry's id (for the role cells) and then as the entry
     // (for the strip). One subscription serves every cell: the bus's shutdown clear
     // trips over a list of many listeners of one shape.
@@ -149,8 +164,12 @@ void StartMenuWindow::OnClickDifficulty() {
 
 namespace {
 constexpr const char* QuickSizeTexts[] = {N_("小"), N_("中"), N_("大")};
-int StoredQuickSize() { return std::clamp(Framework::SettingsStore::Instance().GetInt(StartMenuWindow::QuickSizeKey, 1), 0, 2); }
-int StoredQuickEnemies() { return std::clamp(Framework::SettingsStore::Instance().GetInt(StartMenuWindow::QuickEnemiesKey, 2), 1, 3); }
+int StoredQuickSize() {
+    return std::clamp(Framework::SettingsStore::Instance().GetInt(StartMenuWindow::QuickSizeKey, 1), 0, 2);
+}
+int StoredQuickEnemies() {
+    return std::clamp(Framework::SettingsStore::Instance().GetInt(StartMenuWindow::QuickEnemiesKey, 2), 1, 3);
+}
 } // namespace
 
 void StartMenuWindow::ShowQuickChoice() {
@@ -235,7 +254,7 @@ void StartMenuWindow::BuildShipStrip() {
 
 void StartMenuWindow::AddShipCell(const HandBookData& data) {
     if (!m_itemShipSkin) return;
-    const auto* ship = BattleConfig::ShipRow(data.ConfigData);  // a missing row is logged there
+    const auto* ship = BattleConfig::ShipRow(data.ConfigData); // a missing row is logged there
     auto* cell = CreateWidgetByPrefab<ShipSkinItem>(m_itemShipSkin->GetGameObject(), m_tfShipRoot, true);
     if (!cell) return;
     cell->gameObject()->SetName(Framework::Log::Format("m_itemShipSkin({0})", m_ShipSkinList.size()));
@@ -262,7 +281,8 @@ void StartMenuWindow::MoveStrip(bool animate) {
         m_tfShipRoot->SetLocalPosition(to);
         return;
     }
-    m_stripTween = Engine::Tweens::LocalMove(m_tfShipRoot, to, ShipSlideSeconds).SetEase(Engine::Ease::Linear).SetUnscaled();
+    m_stripTween =
+        Engine::Tweens::LocalMove(m_tfShipRoot, to, ShipSlideSeconds).SetEase(Engine::Ease::Linear).SetUnscaled();
 }
 
 void StartMenuWindow::TurnWheel(int step) {
@@ -274,7 +294,8 @@ void StartMenuWindow::TurnWheel(int step) {
 }
 
 void StartMenuWindow::OnMoneyChanged(int, int) {
-    if (const Player* player = CurPlayer(); player && m_tmpMoney) m_tmpMoney->SetText(std::to_string(player->GetMoney()));
+    if (const Player* player = CurPlayer(); player && m_tmpMoney)
+        m_tmpMoney->SetText(std::to_string(player->GetMoney()));
 }
 
 void StartMenuWindow::OnSkinBuySuccessful(const HandBookData& data) {
@@ -337,7 +358,9 @@ void StartMenuWindow::OnClickStart() {
     }
     player->CurRoleSkinID = role->Data().ConfigData;
     if (!m_ShipSkinList.empty()) player->CurShipSkinID = m_ShipSkinList[m_CurShipSkinIndex]->Data().ConfigData;
-    else Framework::Log::Warning("StartMenuWindow: no ship skin is owned; the default ship {0} is used", player->CurShipSkinID);
+    else
+        Framework::Log::Warning("StartMenuWindow: no ship skin is owned; the default ship {0} is used",
+                                player->CurShipSkinID);
     player->SetCurRoleSkinIndex(m_CurRoleSkinIndex);
     player->SetCurShipSkinIndex(m_CurShipSkinIndex);
     // One start per showing: a second tap before the level closes the menu would

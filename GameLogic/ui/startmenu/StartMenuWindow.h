@@ -67,7 +67,7 @@ public:
 
 protected:
     void ScriptGenerator() override;
-    bool OnBack() override;  // the desktop asks "Quit?"
+    bool OnBack() override; // the desktop asks "Quit?"
     void RegisterEvent() override;
     void OnCreate() override;
     void OnRefresh() override;
@@ -102,7 +102,7 @@ private:
     RedNoteBehaviour* m_redPoint = nullptr;
     Framework::Button* m_btnScience = nullptr;
     Framework::Button* m_btnStart = nullptr;
-    Framework::Button* m_btnDifficulty = nullptr;  // beside Start: the computer's difficulty
+    Framework::Button* m_btnDifficulty = nullptr; // beside Start: the computer's difficulty
     Framework::Text* m_tmpDifficulty = nullptr;
     Framework::Button* m_btnQuickSize = nullptr;
     Framework::Text* m_tmpQuickSize = nullptr;
@@ -124,7 +124,7 @@ private:
     int m_CurRoleSkinIndex = 0;
     int m_CurShipSkinIndex = 0;
     float m_roleRadius = 0.f;      // the wheel cells' distance from its centre
-    float m_roleFrontAngle = 90.f;  // where the selected cell stands, degrees
+    float m_roleFrontAngle = 90.f; // where the selected cell stands, degrees
     bool m_starting = false;
     Engine::Tween m_wheelTween;
     Engine::Tween m_stripTween;

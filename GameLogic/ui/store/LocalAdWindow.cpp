@@ -87,7 +87,7 @@ void LocalAdWindow::Start() {
 void LocalAdWindow::OnUpdate() {
     if (m_Closing) return;
     if (!m_Started) return;
-    if (!Ad()) {  // disposed of (a new load) or gone with its platform
+    if (!Ad()) { // disposed of (a new load) or gone with its platform
         m_Closing = true;
         Close();
         return;

@@ -31,7 +31,7 @@ public:
 
 protected:
     void ScriptGenerator() override;
-    bool OnBack() override;  // Esc or back acts as its close button once that shows
+    bool OnBack() override; // Esc or back acts as its close button once that shows
     void RegisterEvent() override;
     void OnCreate() override;
     void OnRefresh() override;

@@ -36,7 +36,7 @@ LocalStorePlatform* LocalLoginWindow::Target() const {
 void LocalLoginWindow::OnClickConfirm() {
     LocalStorePlatform* p = Target();
     if (!p) {
-        Close();  // nobody waits for this window any more
+        Close(); // nobody waits for this window any more
         return;
     }
     std::string error;

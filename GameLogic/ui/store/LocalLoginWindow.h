@@ -21,7 +21,7 @@ public:
 
 protected:
     void ScriptGenerator() override;
-    bool OnBack() override;  // Esc or back cancels, as its cancel button does
+    bool OnBack() override; // Esc or back cancels, as its cancel button does
     void RegisterEvent() override;
     void OnRefresh() override;
     void OnUpdate() override;

@@ -43,7 +43,10 @@ public:
         return path;
     }
     // Also the real scenes of the game and the CJK font under its asset name.
-    void AddGameScenes() { m_extra.push_back(SourceRoot() + "/content/scenes"); Rescan(); }
+    void AddGameScenes() {
+        m_extra.push_back(SourceRoot() + "/content/scenes");
+        Rescan();
+    }
     void AddFont() {
         m_fontAlias = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
         Rescan();

@@ -29,7 +29,10 @@ struct Tmp {
         std::string t = (fs::temp_directory_path() / "quarvel-cs-XXXXXX").string();
         path = mkdtemp(t.data());
     }
-    ~Tmp() { std::error_code ec; fs::remove_all(path, ec); }
+    ~Tmp() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
     void Write(const std::string& rel, const std::string& text) const {
         fs::create_directories((path / rel).parent_path());
         std::ofstream(path / rel, std::ios::binary) << text;
@@ -58,7 +61,7 @@ void Send(int fd, const std::string& text) { (void)!::send(fd, text.data(), text
 struct Reply {
     int status = 0;
     std::string head, body;
-    bool closed = false;  // the server hung up (or the read timed out)
+    bool closed = false; // the server hung up (or the read timed out)
 };
 
 // Reads one answer: the head, then Content-Length bytes (none for HEAD). Bytes
@@ -174,8 +177,10 @@ TEST_F(ContentServerTest, ServesFilesAndRangesAndRefusesPathsOutOfTheRoot) {
         EXPECT_EQ(r.status, c.status) << c.path << " " << c.extra << "\n" << r.head;
         EXPECT_EQ(r.body, c.body) << c.path << " " << c.extra;
     }
-    EXPECT_NE(Get(port, "/sub/a.txt", "Range: bytes=4-\r\n").head.find("Content-Range: bytes 4-9/10\r\n"), std::string::npos);
-    EXPECT_NE(Get(port, "/sub/a.txt", "Range: bytes=99-\r\n").head.find("Content-Range: bytes */10\r\n"), std::string::npos);
+    EXPECT_NE(Get(port, "/sub/a.txt", "Range: bytes=4-\r\n").head.find("Content-Range: bytes 4-9/10\r\n"),
+              std::string::npos);
+    EXPECT_NE(Get(port, "/sub/a.txt", "Range: bytes=99-\r\n").head.find("Content-Range: bytes */10\r\n"),
+              std::string::npos);
 
     // Several requests on one connection, HEAD without a body, other methods refused.
     const int fd = Connect(port);
@@ -249,12 +254,12 @@ TEST_F(ContentServerTest, ManyRangesAreRefusedWithASmallAnswerAndAFewAreServedEx
     EXPECT_LT(r.head.size() + r.body.size(), 1024u);
     EXPECT_NE(r.body.find("more than 16 ranges"), std::string::npos) << r.body;
 
-    EXPECT_EQ(Get(port, "/big.bin", "Range: bytes=0-99,50-149\r\n").status, 416);  // overlapping
+    EXPECT_EQ(Get(port, "/big.bin", "Range: bytes=0-99,50-149\r\n").status, 416); // overlapping
 
     const Reply parts = Get(port, "/big.bin", "Range: bytes=0-2,26-28,-2\r\n");
     ASSERT_EQ(parts.status, 206) << parts.head;
     EXPECT_NE(parts.head.find("multipart/byteranges; boundary="), std::string::npos);
-    EXPECT_FALSE(parts.closed);  // Content-Length matched what came
+    EXPECT_FALSE(parts.closed); // Content-Length matched what came
     const std::string big = Pattern(1 << 20);
     for (const std::string& slice : {std::string("Content-Range: bytes 0-2/1048576\r\n\r\nabc"),
                                      std::string("Content-Range: bytes 26-28/1048576\r\n\r\nabc"),
@@ -300,7 +305,7 @@ TEST_F(ContentServerTest, IdleConnectionsCloseAndConnectionsBeyondTheLimitAre503
     std::vector<int> idle;
     idle.reserve(4);
     for (int i = 0; i < 4; ++i) idle.push_back(Connect(port));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // let the server take them all
+    std::this_thread::sleep_for(std::chrono::milliseconds(200)); // let the server take them all
     const Reply busy = Get(port, "/sub/a.txt");
     EXPECT_EQ(busy.status, 503) << busy.head;
     for (int fd : idle) {
@@ -331,14 +336,14 @@ TEST_F(ContentServerTest, StalledClientsCannotKeepNewOnesOut) {
     Serve(limits);
     struct Case {
         const char* what;
-        std::string send;  // what each stalled client sends, then nothing more
+        std::string send; // what each stalled client sends, then nothing more
     };
     const Case cases[] = {
         {"one header byte each", "G"},
         {"downloads never read", "GET /big.bin HTTP/1.1\r\nHost: x\r\n\r\n"},
     };
     for (const Case& c : cases) {
-        for (int round = 0; round < 2; ++round) {  // the attacker reopens at once
+        for (int round = 0; round < 2; ++round) { // the attacker reopens at once
             std::vector<int> stalled;
             for (int i = 0; i < 64; ++i) {
                 stalled.push_back(Connect(port));
@@ -362,7 +367,7 @@ TEST_F(ContentServerTest, StalledClientsCannotKeepNewOnesOut) {
     ::setsockopt(slow, SOL_SOCKET, SO_RCVBUF, &rcvbuf, sizeof rcvbuf);
     char buf[16];
     bool dropped = false;
-    for (int i = 0; i < 50 && !dropped; ++i) {  // up to 5 s at 160 bytes a second
+    for (int i = 0; i < 50 && !dropped; ++i) { // up to 5 s at 160 bytes a second
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         (void)!::recv(slow, buf, sizeof buf, MSG_DONTWAIT);
         dropped = server->OpenConnections() == 0;

@@ -64,13 +64,14 @@ TEST(PoFileTest, BrokenFilesNameTheLine) {
 
 TEST(TextCollectorTest, FindsMarkedCodeTextsWithContextsAndLines) {
     TextCollector c;
-    c.CollectCode("#define N_(text) (text)\n"
-                  "Tip(N_(\"能量水晶不够\"));\n"
-                  "label->SetText(NC_(\"tab\", \"星球\"));\n"
-                  "auto s = N_(\"第一段\"\n   \"第二段\\n\");\n"
-                  "Log::Info(\"不是显示文本\");\n"
-                  "MY_N_(\"别的宏\");\n",
-                  "x.cpp");
+    c.CollectCode(
+        "#define N_(text) (text)\n"
+        "Tip(N_(\"能量水晶不够\"));\n"
+        "label->SetText(NC_(\"tab\", \"星球\"));\n"
+        "auto s = N_(\"第一段\"\n   \"第二段\\n\");\n"
+        "Log::Info(\"不是显示文本\");\n"
+        "MY_N_(\"别的宏\");\n",
+        "x.cpp");
     const auto& t = c.Texts();
     ASSERT_EQ(t.size(), 3u);
     EXPECT_EQ(t[0].id, "能量水晶不够");
@@ -106,11 +107,12 @@ TEST(CatalogueBuilderTest, CheckNamesMissingEntriesAndLostMarks) {
     };
     PoFile en, overrides;
     std::string error;
-    ASSERT_TRUE(en.Parse("msgid \"开始游戏\"\nmsgstr \"Start\"\n\n"
-                         "msgid \"游戏版本: {0}\"\nmsgstr \"Game version\"\n\n"
-                         "msgid \"大小<color=#BA3026>{0}</color>\"\nmsgstr \"Size {0}\"\n\n"
-                         "#, fuzzy\nmsgid \"草稿\"\nmsgstr \"Draft\"\n",
-                         "en.po", error))
+    ASSERT_TRUE(
+        en.Parse("msgid \"开始游戏\"\nmsgstr \"Start\"\n\n"
+                 "msgid \"游戏版本: {0}\"\nmsgstr \"Game version\"\n\n"
+                 "msgid \"大小<color=#BA3026>{0}</color>\"\nmsgstr \"Size {0}\"\n\n"
+                 "#, fuzzy\nmsgid \"草稿\"\nmsgstr \"Draft\"\n",
+                 "en.po", error))
         << error;
     ASSERT_TRUE(overrides.Parse("msgid \"第{0}关\"\nmsgstr \"第{1}關\"\n", "o.po", error)) << error;
     auto problems = CatalogueBuilder::Check(texts, en, overrides);
@@ -143,11 +145,12 @@ TEST(CatalogueBuilderTest, CompiledCatalogueHoldsOnlyShownSoundEntries) {
     std::vector<ShownText> texts = {{"", "开始游戏", {}}, {"", "第{0}关", {}}, {"", "设置", {}}};
     PoFile en;
     std::string error;
-    ASSERT_TRUE(en.Parse("msgid \"开始游戏\"\nmsgstr \"Start\"\n\n"
-                         "msgid \"第{0}关\"\nmsgstr \"Level\"\n\n"          // lost its placeholder
-                         "msgid \"设置\"\nmsgstr \"Se\xfftings\"\n\n"         // not UTF-8
-                         "msgid \"旧文本\"\nmsgstr \"Old text\"\n",           // no longer shown
-                         "en.po", error))
+    ASSERT_TRUE(
+        en.Parse("msgid \"开始游戏\"\nmsgstr \"Start\"\n\n"
+                 "msgid \"第{0}关\"\nmsgstr \"Level\"\n\n"    // lost its placeholder
+                 "msgid \"设置\"\nmsgstr \"Se\xfftings\"\n\n" // not UTF-8
+                 "msgid \"旧文本\"\nmsgstr \"Old text\"\n",   // no longer shown
+                 "en.po", error))
         << error;
     const std::string json = CatalogueBuilder::Compile(en, "English", texts);
     EXPECT_NE(json.find("\"Start\""), std::string::npos) << json;
@@ -183,17 +186,15 @@ TEST(CatalogueBuilderTest, StaleCodeTemplateNamesEachTextAddedOrDropped) {
 }
 
 TEST(CatalogueBuilderTest, RiskyTraditionalListsEachLineOnceUntilCorrectedOrReviewed) {
-    std::vector<ShownText> texts = {{"", "刚下线的士兵", {"tables/x.json:1.Des"}},
-                                    {"", "占领星球后筑起", {}},
-                                    {"", "设置", {}},
-                                    {"", "星球", {}}};
+    std::vector<ShownText> texts = {
+        {"", "刚下线的士兵", {"tables/x.json:1.Des"}}, {"", "占领星球后筑起", {}}, {"", "设置", {}}, {"", "星球", {}}};
     const std::vector<std::string> phrase = {"剛下線計程車兵", "佔領星球后築起", "設定", "星球"};
     const std::vector<std::string> chars = {"剛下線的士兵", "佔領星球後築起", "設置", "星球"};
     PoFile overrides, reviewed;
     std::string error;
     ASSERT_TRUE(overrides.Parse("msgid \"占领星球后筑起\"\nmsgstr \"佔領星球後築起\"\n", "o.po", error)) << error;
     auto risky = CatalogueBuilder::RiskyTraditional(texts, phrase, chars, overrides, reviewed, false);
-    ASSERT_EQ(risky.size(), 2u);  // the override settles the second; the last agrees
+    ASSERT_EQ(risky.size(), 2u); // the override settles the second; the last agrees
     EXPECT_EQ(risky[0].text, "刚下线的士兵");
     EXPECT_EQ(risky[0].what, "phrases read \"剛下線計程車兵\", characters \"剛下線的士兵\"");
     EXPECT_EQ(risky[1].text, "设置");

@@ -21,7 +21,10 @@ struct Tmp {
         std::string t = (fs::temp_directory_path() / "quarvel-packer-XXXXXX").string();
         path = mkdtemp(t.data());
     }
-    ~Tmp() { std::error_code ec; fs::remove_all(path, ec); }
+    ~Tmp() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
 };
 
 std::string Read(const fs::path& p) {
@@ -119,8 +122,8 @@ TEST(Packer, BuildsFromACopyOfTheContentFolderAlone) {
     Tmp work;
     fs::copy(fs::path(QUARVEL_TEST_SOURCE) / "content", work.path / "content", fs::copy_options::recursive);
     const std::string dir = (work.path / "pkg").string();
-    const Result r = RunTool(QUARVEL_PACKER, {"--out", dir, "--version", QUARVEL_PROJECT_VERSION, "--source", "content"},
-                             work.path.string());
+    const Result r = RunTool(
+        QUARVEL_PACKER, {"--out", dir, "--version", QUARVEL_PROJECT_VERSION, "--source", "content"}, work.path.string());
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(Read(work.path / "pkg/manifest.json"), Read(fs::path(QUARVEL_TEST_CONTENT) / "manifest.json"));
 }
@@ -131,7 +134,9 @@ TEST(Packer, ABrokenCatalogueEntryIsRefusedByNameAndNothingWritten) {
     const fs::path po = work.path / "content/i18n/en.po";
     std::string text = Read(po);
     // A translation that lost its placeholder, and one that is not UTF-8.
-    const struct { std::string from, to, named; } edits[] = {
+    const struct {
+        std::string from, to, named;
+    } edits[] = {
         {"msgstr \"Game version: {0}\"", "msgstr \"Game version\"", "entry \"游戏版本: {0}\": placeholders {0} missing"},
         {"msgstr \"Settings\"", "msgstr \"Set\xFFtings\"", "not valid UTF-8"},
     };
@@ -150,9 +155,11 @@ TEST(Packer, ABrokenCatalogueEntryIsRefusedByNameAndNothingWritten) {
     // A ready-made catalogue over the size limit is refused too.
     fs::create_directories(work.path / "extra");
     std::string big = "{\"language\":\"English\",\"entries\":{";
-    for (int i = 0; i < 40000; ++i) big += (i ? ",\"" : "\"") + std::to_string(i) + "\":\"" + std::string(40, 'x') + "\"";
+    for (int i = 0; i < 40000; ++i)
+        big += (i ? ",\"" : "\"") + std::to_string(i) + "\":\"" + std::string(40, 'x') + "\"";
     std::ofstream(work.path / "extra/i18n_English.json", std::ios::binary) << big << "}}";
-    r = RunTool(QUARVEL_PACKER, {"--out", dir, "--version", "1.0.0", "--source", "content", "--no-i18n", "--extra", "extra"},
+    r = RunTool(QUARVEL_PACKER,
+                {"--out", dir, "--version", "1.0.0", "--source", "content", "--no-i18n", "--extra", "extra"},
                 work.path.string());
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("asset i18n_English"), std::string::npos) << r.err;
@@ -165,8 +172,10 @@ TEST(Packer, SimplifiedMendsShowUnderTheOldKeyAndTraditionalFollowsThem) {
     // Traditional Chinese is converted from the mended text.
     const std::string simplified = Read(fs::path(QUARVEL_TEST_CONTENT) / "data/i18n_ChineseSimplified.json");
     const std::string traditional = Read(fs::path(QUARVEL_TEST_CONTENT) / "data/i18n_ChineseTraditional.json");
-    EXPECT_NE(simplified.find("\"欢迎来到新的星空！\\n请在片星空继续开拓我们的疆域吧！\": \"欢迎来到新的星空！\\n请在这片星空"),
-              std::string::npos) << simplified;
+    EXPECT_NE(
+        simplified.find("\"欢迎来到新的星空！\\n请在片星空继续开拓我们的疆域吧！\": \"欢迎来到新的星空！\\n请在这片星空"),
+        std::string::npos)
+        << simplified;
     EXPECT_NE(simplified.find("\"游戏版本：{0}\""), std::string::npos);
     EXPECT_NE(traditional.find("必須佔領"), std::string::npos);
     EXPECT_EQ(traditional.find("必須需"), std::string::npos);
@@ -196,7 +205,8 @@ TEST(Packer, RollbackRepublishesAWholePackageByteForByteUnderANewerVersion) {
     std::string manifest = Read(fs::path(good) / "manifest.json");
     manifest.replace(manifest.find("\"0.2.0\""), 7, "\"0.3.1\"");
     EXPECT_EQ(Read(fs::path(again) / "manifest.json"), manifest);
-    EXPECT_EQ(Read(fs::path(again) / "tables/common_tblevel.bytes"), Read(fs::path(good) / "tables/common_tblevel.bytes"));
+    EXPECT_EQ(Read(fs::path(again) / "tables/common_tblevel.bytes"),
+              Read(fs::path(good) / "tables/common_tblevel.bytes"));
     EXPECT_EQ(RunTool(QUARVEL_GAME, {"content", "verify", "--content", again}).status, 0);
 
     // Not newer than the content it copies, or copied from a folder that is not whole: refused.

@@ -29,7 +29,8 @@ SoundRecipe Parse(const std::string& text) {
 std::vector<float> Sine(int rate, double seconds, double hz, double amp, double silenceBefore = 0.0) {
     std::vector<float> s(static_cast<size_t>((seconds + silenceBefore) * rate), 0.f);
     const size_t skip = static_cast<size_t>(silenceBefore * rate);
-    for (size_t i = skip; i < s.size(); ++i) s[i] = static_cast<float>(amp * std::sin(2 * M_PI * hz * (i - skip) / rate));
+    for (size_t i = skip; i < s.size(); ++i)
+        s[i] = static_cast<float>(amp * std::sin(2 * M_PI * hz * (i - skip) / rate));
     return s;
 }
 
@@ -91,18 +92,24 @@ TEST(Synth, LoopTailsWrapSoTheSeamIsContinuous) {
 
 TEST(Synth, NoiseIsSeededByTheSoundNotByChance) {
     auto noise = [](const char* name) {
-        return Synth::Render(Parse(std::string(R"({"sounds": [{"name": ")") + name +
-                                   R"(", "length": 0.1, "layers": [{"instrument": {"osc": [{"wave": "noise"}]}, "notes": [[0, 100, 0.05]]}]}]})"));
+        return Synth::Render(Parse(
+            std::string(R"({"sounds": [{"name": ")") + name +
+            R"(", "length": 0.1, "layers": [{"instrument": {"osc": [{"wave": "noise"}]}, "notes": [[0, 100, 0.05]]}]}]})"));
     };
     EXPECT_EQ(noise("a"), noise("a"));
     EXPECT_NE(noise("a"), noise("b"));
 }
 
 TEST(Loudness, GatedMeasureIgnoresSilence) {
-    struct Case { double amp; double silence; double expectedDb; };
+    struct Case {
+        double amp;
+        double silence;
+        double expectedDb;
+    };
     const Case cases[] = {{0.5, 0.0, -9.03}, {0.5, 3.0, -9.03}, {0.1, 0.5, -23.01}};
     for (const Case& c : cases)
-        EXPECT_NEAR(Loudness::MeasureDb(Sine(44100, 1.0, 1000, c.amp, c.silence), 44100), c.expectedDb, 0.1) << c.amp << " " << c.silence;
+        EXPECT_NEAR(Loudness::MeasureDb(Sine(44100, 1.0, 1000, c.amp, c.silence), 44100), c.expectedDb, 0.1)
+            << c.amp << " " << c.silence;
     EXPECT_LT(Loudness::MeasureDb(std::vector<float>(1000, 0.f), 44100), -100);
 }
 
@@ -163,11 +170,16 @@ TEST_F(SoundGeneratorRun, ABrokenRecipeWritesNothingAndSaysWhere) {
     ASSERT_TRUE(SoundGenerator::Run(opt, report, error)) << error;
     const std::string before = ReadFile(m_dir / "out" / "beep.wav");
 
-    struct Case { std::string file; std::string text; std::string expected; };
+    struct Case {
+        std::string file;
+        std::string text;
+        std::string expected;
+    };
     const Case cases[] = {
         {"a.json", std::string(kTwoSounds).replace(std::string(kTwoSounds).find("\"A5\""), 4, "\"A55\""),
          "a.json: sound \"beep\": layers[0].notes[0]: pitch must be"},
-        {"b.json", R"({"sounds": [{"name": "beep", "length": 0.1, "layers": [{"instrument": {"osc": [{"wave": "sine"}]}, "notes": [[0, 440, 0.05]]}]}]})",
+        {"b.json",
+         R"({"sounds": [{"name": "beep", "length": 0.1, "layers": [{"instrument": {"osc": [{"wave": "sine"}]}, "notes": [[0, 440, 0.05]]}]}]})",
          "b.json: sound \"beep\" is already defined in a.json"},
     };
     for (const Case& c : cases) {

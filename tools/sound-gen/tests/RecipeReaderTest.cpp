@@ -19,9 +19,13 @@ const char* kLayer = R"("layers": [{"instrument": {"osc": [{"wave": "sine"}]}, "
 } // namespace
 
 TEST(RecipeReader, NoteNames) {
-    struct Case { const char* note; double hz; };
-    const Case cases[] = {{"A4", 440.0}, {"C4", 261.6256}, {"C#4", 277.1826}, {"Db4", 277.1826}, {"A0", 27.5},
-                          {"C-1", 8.1758}, {"B3", 246.9417}, {"H4", 0}, {"A", 0}, {"A10", 0}, {"a4", 0}, {"A#", 0}};
+    struct Case {
+        const char* note;
+        double hz;
+    };
+    const Case cases[] = {{"A4", 440.0}, {"C4", 261.6256}, {"C#4", 277.1826}, {"Db4", 277.1826},
+                          {"A0", 27.5},  {"C-1", 8.1758},  {"B3", 246.9417},  {"H4", 0},
+                          {"A", 0},      {"A10", 0},       {"a4", 0},         {"A#", 0}};
     for (const Case& c : cases) EXPECT_NEAR(RecipeReader::NoteFrequency(c.note), c.hz, 1e-3) << c.note;
 }
 
@@ -39,7 +43,8 @@ TEST(RecipeReader, PatternWithProgressionArpAndTransposeExpands) {
     ASSERT_EQ(arp.size(), 9u);
     const double a4 = 440.0, c5 = RecipeReader::NoteFrequency("C5"), f4 = RecipeReader::NoteFrequency("F4");
     const double starts[] = {0, 1, 2, 2, 3, 4, 4, 5, 6};
-    const double freqs[] = {a4, c5, RecipeReader::NoteFrequency("E5"), f4, f4, f4, a4, c5, RecipeReader::NoteFrequency("E5")};
+    const double freqs[] = {a4, c5, RecipeReader::NoteFrequency("E5"), f4, f4, f4,
+                            a4, c5, RecipeReader::NoteFrequency("E5")};
     const double vels[] = {1.0, 0.8, 0.5, 1.0, 0.8, 0.5, 1.0, 0.8, 0.5};
     for (size_t i = 0; i < arp.size(); ++i) {
         EXPECT_DOUBLE_EQ(arp[i].start, starts[i]) << i;
@@ -55,16 +60,21 @@ TEST(RecipeReader, PatternWithProgressionArpAndTransposeExpands) {
 }
 
 TEST(RecipeReader, BrokenRecipesNameFileSoundAndField) {
-    struct Case { std::string text; std::string expected; };
+    struct Case {
+        std::string text;
+        std::string expected;
+    };
     const std::string ins = R"({"osc": [{"wave": "sine"}]})";
     const Case cases[] = {
         {"{ not json", "t.json: not valid JSON"},
         {R"({"sound": []})", "t.json: sound: unknown key"},
         {OneSound(std::string(kLayer) + R"(, "lenght": 2)"), "t.json: sound \"t\": lenght: unknown key"},
-        {OneSound(kLayer).replace(OneSound(kLayer).find("22050"), 5, "48000"), "sound \"t\": rate: must be 22050 or 44100"},
+        {OneSound(kLayer).replace(OneSound(kLayer).find("22050"), 5, "48000"),
+         "sound \"t\": rate: must be 22050 or 44100"},
         {OneSound(R"("layers": [{"instrument": {"osc": [{"wave": "sinus"}]}, "notes": [[0, "A4", 0.1]]}])"),
          "layers[0].instrument.osc[0].wave: must be one of"},
-        {OneSound(R"("layers": [{"instrument": {"osc": [{"wave": "sine"}], "env": {"attack": 0}}, "notes": [[0, "A4", 0.1]]}])"),
+        {OneSound(
+             R"("layers": [{"instrument": {"osc": [{"wave": "sine"}], "env": {"attack": 0}}, "notes": [[0, "A4", 0.1]]}])"),
          "layers[0].instrument.env.attack: must be between 0.001"},
         {OneSound(R"("layers": [{"instrument": "pad", "notes": [[0, "A4", 0.1]]}])"),
          "layers[0].instrument: no instrument named \"pad\""},
@@ -81,8 +91,10 @@ TEST(RecipeReader, BrokenRecipesNameFileSoundAndField) {
         {OneSound(R"("layers": [{"instrument": )" + ins + R"(, "notes": [[0, "A4", 0.1]], "arp": "up"}])"),
          "layers[0].arp: only applies to a pattern"},
         {OneSound(R"("layers": [])"), "sound \"t\": layers: must list at least one layer"},
-        {R"({"sounds": [{"name": "Music Menu", "length": 1, "layers": []}]})", "sound \"Music Menu\": name: must be lower-case"},
-        {R"({"sounds": [{"name": "long", "rate": 44100, "tempo": 60, "length": 600, "layers": []}]})", "length: longer than 120 seconds"},
+        {R"({"sounds": [{"name": "Music Menu", "length": 1, "layers": []}]})",
+         "sound \"Music Menu\": name: must be lower-case"},
+        {R"({"sounds": [{"name": "long", "rate": 44100, "tempo": 60, "length": 600, "layers": []}]})",
+         "length: longer than 120 seconds"},
     };
     for (const Case& c : cases) {
         std::vector<SoundRecipe> out;

@@ -63,7 +63,8 @@ std::set<std::string> NamesPlayedByCode() {
             std::stringstream ss;
             ss << in.rdbuf();
             const std::string text = ss.str();
-            for (std::sregex_iterator it(text.begin(), text.end(), played), end; it != end; ++it) names.insert((*it)[1]);
+            for (std::sregex_iterator it(text.begin(), text.end(), played), end; it != end; ++it)
+                names.insert((*it)[1]);
         }
     }
     return names;
@@ -94,7 +95,7 @@ TEST(ShippedSounds, EverySoundTheGamePlaysHasARecipe) {
 }
 
 TEST(ShippedSounds, DecodeLevelledUnclippedAndSilentAtTheEdges) {
-    const double limit = 32767.0 * std::pow(10.0, -1.0 / 20.0);  // -1 dBFS
+    const double limit = 32767.0 * std::pow(10.0, -1.0 / 20.0); // -1 dBFS
     ASSERT_FALSE(Shipped().empty());
     for (const Rendered& r : Shipped()) {
         SCOPED_TRACE(r.recipe.name);

@@ -26,7 +26,8 @@ struct AnimatorTest : ::testing::Test {
         assets.Put("Vanish", R"({"loop": false, "tracks": {
             "alpha": [{"time": 0, "value": 1}, {"time": 0.5, "value": 0}],
             "scale": [{"time": 0, "value": 1}, {"time": 0.5, "value": [2, 3]}]}})");
-        assets.Put("Broken", R"({"tracks": {"position": [{"time": 1, "value": [0, 0]}, {"time": 0.5, "value": [1, 1]}]}})");
+        assets.Put("Broken",
+                   R"({"tracks": {"position": [{"time": 1, "value": [0, 0]}, {"time": 0.5, "value": [1, 1]}]}})");
     }
     void TearDown() override {
         SceneManager::Instance().UnloadAll();
@@ -45,9 +46,9 @@ TEST_F(AnimatorTest, PlaysLoopingAndOnceStatesAroundTheRestPose) {
     for (int i = 0; i < 5; ++i) AnimSystem::Update(0.1f, 0.1f);
     EXPECT_NEAR(go->GetTransform()->LocalPosition().y, 4.5f, 1e-4f);
     EXPECT_NEAR(go->GetTransform()->LocalPosition().x, 3.f, 1e-4f);
-    for (int i = 0; i < 20; ++i) AnimSystem::Update(0.1f, 0.1f);  // 2.5 s: wrapped
+    for (int i = 0; i < 20; ++i) AnimSystem::Update(0.1f, 0.1f); // 2.5 s: wrapped
     EXPECT_NEAR(go->GetTransform()->LocalPosition().y, 4.5f, 1e-3f);
-    EXPECT_TRUE(anim->Play("Bob"));   // already running: keeps its time
+    EXPECT_TRUE(anim->Play("Bob")); // already running: keeps its time
     EXPECT_NEAR(anim->StateTime(), 2.5f, 1e-3f);
 
     std::string finished;
@@ -74,9 +75,9 @@ TEST_F(AnimatorTest, UnknownAndBrokenStatesAreRefused) {
     GameObject* go = GameObject::Create("Panel");
     auto* anim = go->AddComponent<Animator>();
     anim->SetStates({"Vanish", "Broken", "Missing"});
-    EXPECT_FALSE(anim->Play("Bob"));      // not one of its states
-    EXPECT_FALSE(anim->Play("Broken"));   // keys out of order
-    EXPECT_FALSE(anim->Play("Missing"));  // no such asset
+    EXPECT_FALSE(anim->Play("Bob"));     // not one of its states
+    EXPECT_FALSE(anim->Play("Broken"));  // keys out of order
+    EXPECT_FALSE(anim->Play("Missing")); // no such asset
     EXPECT_FALSE(anim->IsPlaying());
     EXPECT_TRUE(anim->Play("Vanish"));
 
@@ -96,9 +97,9 @@ TEST_F(AnimatorTest, PrefabFieldsAndDefaultState) {
     anim->Deserialize(Properties::Parse(R"({"states": ["Vanish"], "defaultState": "Vanish", "unscaled": true})"));
     EXPECT_TRUE(anim->Unscaled());
     go->SetActive(false);
-    go->SetActive(true);  // enable plays the default state
+    go->SetActive(true); // enable plays the default state
     EXPECT_EQ(anim->CurrentState(), "Vanish");
-    AnimSystem::Update(0.f, 0.25f);  // game paused, real time runs
+    AnimSystem::Update(0.f, 0.25f); // game paused, real time runs
     EXPECT_NEAR(anim->StateTime(), 0.25f, 1e-5f);
 }
 

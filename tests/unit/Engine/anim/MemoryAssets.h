@@ -8,7 +8,9 @@
 class MemoryAssets : public Engine::IAssetSource {
 public:
     MemoryAssets() { Engine::SetAssetSource(this); }
-    ~MemoryAssets() override { if (Engine::GetAssetSource() == this) Engine::SetAssetSource(nullptr); }
+    ~MemoryAssets() override {
+        if (Engine::GetAssetSource() == this) Engine::SetAssetSource(nullptr);
+    }
     void Put(const std::string& name, const std::string& text) { m_assets[name] = text; }
     bool ReadBytes(const std::string& name, std::vector<uint8_t>& out, std::string* error) override {
         auto it = m_assets.find(name);

@@ -23,7 +23,7 @@ TEST_F(ParticleEmitterTest, EmitsAtItsRateMovesThemAndStopsWhenTurnedOff) {
     jet->lifetime = 10.f;
     jet->speed = 1.f;
     jet->spread = 0.f;
-    jet->angle = 270.f;   // straight down
+    jet->angle = 270.f; // straight down
     for (int i = 0; i < 60; ++i) AnimSystem::Update(1.f / 60, 1.f / 60);
     EXPECT_NEAR(int(jet->Particles().size()), 30, 1);
     // World space: moving the ship does not drag the old particles along.

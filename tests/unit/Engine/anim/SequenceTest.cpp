@@ -29,11 +29,11 @@ TEST(Sequence, AppendJoinInsertIntervalAndCallbacksLandOnTheirTimes) {
     float x = 0.f, y = 0.f, z = 0.f;
     std::string log;
     Sequence s = tm.CreateSequence();
-    s.Append(Linear(tm, x, 1.f, 1.f))         // 0..1
-        .Join(Linear(tm, y, 2.f, 0.5f))       // 0..0.5
-        .AppendInterval(0.5f)                 // 1..1.5
+    s.Append(Linear(tm, x, 1.f, 1.f))   // 0..1
+        .Join(Linear(tm, y, 2.f, 0.5f)) // 0..0.5
+        .AppendInterval(0.5f)           // 1..1.5
         .AppendCallback([&] { log += "c1.5 "; })
-        .Append(Linear(tm, x, 3.f, 1.f))      // 1.5..2.5, from where the first left x
+        .Append(Linear(tm, x, 3.f, 1.f)) // 1.5..2.5, from where the first left x
         .Insert(0.25f, Linear(tm, z, 1.f, 0.5f))
         .InsertCallback(2.f, [&] { log += "c2 "; });
     s.OnComplete([&] { log += "done"; });
@@ -43,10 +43,10 @@ TEST(Sequence, AppendJoinInsertIntervalAndCallbacksLandOnTheirTimes) {
     EXPECT_NEAR(x, 0.5f, 1e-4f);
     EXPECT_FLOAT_EQ(y, 2.f);
     EXPECT_NEAR(z, 0.5f, 1e-4f);
-    Advance(tm, 1.0f);   // t = 1.5
+    Advance(tm, 1.0f); // t = 1.5
     EXPECT_FLOAT_EQ(x, 1.f);
     EXPECT_EQ(log, "c1.5 ");
-    Advance(tm, 0.5f);   // t = 2
+    Advance(tm, 0.5f); // t = 2
     EXPECT_NEAR(x, 2.f, 1e-3f);
     EXPECT_EQ(log, "c1.5 c2 ");
     Advance(tm, 0.6f);
@@ -64,8 +64,8 @@ TEST(Sequence, NestedTweensAreDrivenOnlyByTheSequence) {
     s.AppendInterval(1.f).Append(inner);
     EXPECT_TRUE(inner.IsNested());
     Advance(tm, 1.f);
-    EXPECT_FLOAT_EQ(x, 0.f);   // not ticked on its own during the interval
-    inner.Kill();              // ignored: it belongs to the sequence
+    EXPECT_FLOAT_EQ(x, 0.f); // not ticked on its own during the interval
+    inner.Kill();            // ignored: it belongs to the sequence
     Advance(tm, 0.5f);
     EXPECT_NEAR(x, 0.5f, 1e-4f);
     // A tween already in a sequence cannot join another.
@@ -85,7 +85,7 @@ TEST(Sequence, RestartLoopsRewindAndRefireCallbacks) {
     s.SetLoops(2, LoopType::Restart).OnComplete([&] { ++done; });
     Advance(tm, 0.5f);
     EXPECT_EQ(calls, 1);
-    Advance(tm, 0.75f);            // t = 1.25: second pass
+    Advance(tm, 0.75f); // t = 1.25: second pass
     EXPECT_NEAR(x, 0.25f, 1e-3f);
     EXPECT_EQ(calls, 2);
     Advance(tm, 1.f);
@@ -99,10 +99,10 @@ TEST(Sequence, YoyoPlaysBackwardsAndKillCompletesEverything) {
     Sequence s = tm.CreateSequence();
     s.Append(Linear(tm, x, 1.f, 1.f)).Append(Linear(tm, y, 1.f, 1.f));
     s.SetLoops(-1, LoopType::Yoyo);
-    Advance(tm, 2.5f);             // back through the second half
+    Advance(tm, 2.5f); // back through the second half
     EXPECT_FLOAT_EQ(x, 1.f);
     EXPECT_NEAR(y, 0.5f, 1e-3f);
-    Advance(tm, 1.f);              // back into the first
+    Advance(tm, 1.f); // back into the first
     EXPECT_NEAR(x, 0.5f, 1e-3f);
     EXPECT_FLOAT_EQ(y, 0.f);
 

@@ -27,7 +27,7 @@ TEST(Tween, InterpolatesFromTheValueAtStartAndCompletesOnce) {
     float v = 2.f;
     int completed = 0;
     Tween t = Linear(tm, v, 4.f, 1.f).SetDelay(0.5f).OnComplete([&] { ++completed; });
-    v = 10.f;          // changed before the tween starts: the start value is read at start
+    v = 10.f; // changed before the tween starts: the start value is read at start
     Advance(tm, 0.5f);
     EXPECT_FLOAT_EQ(v, 10.f);
     Advance(tm, 0.5f);
@@ -37,7 +37,7 @@ TEST(Tween, InterpolatesFromTheValueAtStartAndCompletesOnce) {
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(t.IsValid());
     EXPECT_EQ(tm.ActiveCount(), 0u);
-    t.Pause();         // stale handle: nothing happens
+    t.Pause(); // stale handle: nothing happens
     t.Kill(true);
     EXPECT_EQ(completed, 1);
 }
@@ -57,12 +57,12 @@ TEST(Tween, LoopsRestartAndYoyo) {
     Linear(tm, r, 1.f, 1.f).SetLoops(3, LoopType::Restart).OnComplete([&] { ++rDone; });
     Linear(tm, y, 1.f, 1.f).SetLoops(2, LoopType::Yoyo).OnComplete([&] { ++yDone; });
     Advance(tm, 1.5f);
-    EXPECT_NEAR(r, 0.5f, 1e-4f);  // second pass, from 0 again
-    EXPECT_NEAR(y, 0.5f, 1e-4f);  // on the way back
+    EXPECT_NEAR(r, 0.5f, 1e-4f); // second pass, from 0 again
+    EXPECT_NEAR(y, 0.5f, 1e-4f); // on the way back
     Advance(tm, 0.3f);
     EXPECT_NEAR(r, 0.8f, 1e-4f);
     EXPECT_NEAR(y, 0.2f, 1e-4f);
-    Advance(tm, 0.2f);                // yoyo of 2 loops ends where it began
+    Advance(tm, 0.2f); // yoyo of 2 loops ends where it began
     EXPECT_FLOAT_EQ(y, 0.f);
     EXPECT_EQ(yDone, 1);
     EXPECT_EQ(rDone, 0);
@@ -88,9 +88,9 @@ TEST(Tween, KillWithAndWithoutCompletion) {
     Advance(tm, 0.3f);
     ta.Kill();
     tb.Kill(true);
-    EXPECT_NEAR(a, 0.3f, 1e-4f);  // left where it was
+    EXPECT_NEAR(a, 0.3f, 1e-4f); // left where it was
     EXPECT_EQ(aDone, 0);
-    EXPECT_FLOAT_EQ(b, 1.f);      // odd yoyo count ends at the end value
+    EXPECT_FLOAT_EQ(b, 1.f); // odd yoyo count ends at the end value
     EXPECT_EQ(bDone, 1);
     EXPECT_FALSE(ta.IsValid());
     EXPECT_FALSE(tb.IsValid());
@@ -107,7 +107,7 @@ TEST(Tween, PauseResumeAndUnscaledTime) {
     tm.Update(0.2f, 0.2f);
     tg.Pause();
     EXPECT_FALSE(tg.IsPlaying());
-    for (int i = 0; i < 3; ++i) tm.Update(0.f, 0.1f);  // game paused (time scale 0), real time runs
+    for (int i = 0; i < 3; ++i) tm.Update(0.f, 0.1f); // game paused (time scale 0), real time runs
     EXPECT_NEAR(g, 0.2f, 1e-4f);
     EXPECT_NEAR(u, 0.5f, 1e-4f);
     tg.Play();
@@ -127,7 +127,7 @@ TEST(Tween, ALinkedTweenStopsWithoutTouchingItsDeadTarget) {
                   .OnComplete([&] { ++completed; });
     tm.Update(0.5f, 0.5f);
     EXPECT_GT(*raw, 0.f);
-    target.reset();   // the object dies; ASan reports any later write through raw
+    target.reset(); // the object dies; ASan reports any later write through raw
     alive = false;
     tm.Update(0.5f, 0.5f);
     tm.Update(0.5f, 0.5f);

@@ -44,7 +44,9 @@ TEST_F(TweensTest, BindingsDriveTheirProperties) {
 
     // Fill-amount style tween of any float, owned by a component.
     float fill = 0.f;
-    Tweens::Float(sr, [&] { return fill; }, [&](float v) { fill = v; }, 1.f, 0.5f).SetEase(Ease::Linear);
+    Tweens::Float(
+        sr, [&] { return fill; }, [&](float v) { fill = v; }, 1.f, 0.5f)
+        .SetEase(Ease::Linear);
     Tweens::Fade(sr, 0.f, 0.5f);
     Step(0.25f);
     EXPECT_NEAR(fill, 0.5f, 1e-4f);
@@ -67,7 +69,7 @@ TEST_F(TweensTest, ATweenWhoseObjectIsDestroyedStopsWithoutTouchingIt) {
     seq.AppendInterval(0.2f).Append(Tweens::Move(go->GetTransform(), {5, 5, 0}, 1.f));
     Step(0.1f);
 
-    GameObject::DestroyImmediate(go);  // memory gone: ASan flags any later access
+    GameObject::DestroyImmediate(go); // memory gone: ASan flags any later access
     Step(0.1f, 20);
     EXPECT_FALSE(grow.IsValid());
     EXPECT_FALSE(fade.IsValid());

@@ -17,9 +17,9 @@ TEST(Logger, TheLogFileRotatesIntoAFewFilesOfBoundedSize) {
     constexpr size_t kMax = 4096;
     Engine::Logger::Init((dir / "quarvel.log").string(), Engine::LogLevel::Info, kMax, 2);
     const std::string line(100, 'x');
-    for (int i = 0; i < 500; ++i) Engine::Logger::Write(Engine::LogLevel::Info, line);  // ~60 kB
+    for (int i = 0; i < 500; ++i) Engine::Logger::Write(Engine::LogLevel::Info, line); // ~60 kB
     Engine::Logger::Flush();
-    Engine::Logger::Init("", Engine::LogLevel::Info);  // closes the file
+    Engine::Logger::Init("", Engine::LogLevel::Info); // closes the file
 
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir)) {

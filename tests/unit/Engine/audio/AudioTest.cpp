@@ -23,12 +23,27 @@ std::vector<uint8_t> MakeWav(float seconds) {
     const uint32_t rate = 22050, samples = static_cast<uint32_t>(rate * seconds);
     const uint32_t dataBytes = samples * 2;
     std::vector<uint8_t> w;
-    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) w.push_back(uint8_t(v >> (8 * i))); };
-    auto u16 = [&](uint16_t v) { w.push_back(uint8_t(v)); w.push_back(uint8_t(v >> 8)); };
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) w.push_back(uint8_t(v >> (8 * i)));
+    };
+    auto u16 = [&](uint16_t v) {
+        w.push_back(uint8_t(v));
+        w.push_back(uint8_t(v >> 8));
+    };
     auto tag = [&](const char* t) { w.insert(w.end(), t, t + 4); };
-    tag("RIFF"); u32(36 + dataBytes); tag("WAVE");
-    tag("fmt "); u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
-    tag("data"); u32(dataBytes);
+    tag("RIFF");
+    u32(36 + dataBytes);
+    tag("WAVE");
+    tag("fmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    tag("data");
+    u32(dataBytes);
     for (uint32_t i = 0; i < samples; ++i) u16((i / 50) % 2 ? 8000 : uint16_t(-8000));
     return w;
 }
@@ -53,7 +68,8 @@ void Capture(void*, Engine::LogLevel level, std::string_view msg) {
 }
 
 // Waits (bounded) for an asynchronous mixer state; the audio thread runs fades.
-template <class Pred> bool WaitFor(Pred pred, int maxMs = 3000) {
+template <class Pred>
+bool WaitFor(Pred pred, int maxMs = 3000) {
     for (int t = 0; t < maxMs; t += 10) {
         if (pred()) return true;
         SDL_Delay(10);
@@ -101,17 +117,17 @@ TEST_F(AudioTest, SoundVolumeIsOwnVolumeTimesKindVolume) {
     int ch = a.Play(AudioType::Sound, "ui_addpeople", false, 0.3f);
     ASSERT_GE(ch, 0);
     EXPECT_EQ(a.PlayingSoundCount(), 1);
-    EXPECT_EQ(Mix_Volume(ch, -1), 38);  // 0.3 x 128
-    a.SetVolume(AudioType::Sound, 0.5f);  // applies to the playing channel
+    EXPECT_EQ(Mix_Volume(ch, -1), 38);   // 0.3 x 128
+    a.SetVolume(AudioType::Sound, 0.5f); // applies to the playing channel
     EXPECT_EQ(Mix_Volume(ch, -1), 19);
-    a.SetVolume(AudioType::UISound, 0.f);  // another kind: untouched
+    a.SetVolume(AudioType::UISound, 0.f); // another kind: untouched
     EXPECT_EQ(Mix_Volume(ch, -1), 19);
-    a.SetEnable(AudioType::Sound, false);  // muted: silent, new sounds refused
+    a.SetEnable(AudioType::Sound, false); // muted: silent, new sounds refused
     EXPECT_EQ(Mix_Volume(ch, -1), 0);
     EXPECT_EQ(a.Play(AudioType::Sound, "ui_addpeople"), -1);
     a.SetEnable(AudioType::Sound, true);
     EXPECT_EQ(Mix_Volume(ch, -1), 19);
-    a.SetVolume(AudioType::Sound, 7.f);  // clamped
+    a.SetVolume(AudioType::Sound, 7.f); // clamped
     EXPECT_FLOAT_EQ(a.Volume(AudioType::Sound), 1.f);
     a.StopChannel(ch);
     EXPECT_EQ(a.PlayingSoundCount(), 0);
@@ -122,13 +138,13 @@ TEST_F(AudioTest, MusicLoopsAndStopAllFadesEverythingOut) {
     ASSERT_TRUE(a.PlayMusic("music_menu", /*loop*/ true, 0.05f));
     EXPECT_EQ(a.CurrentMusic(), "music_menu");
     ASSERT_GE(a.Play(AudioType::UISound, "ui_addpeople"), 0);
-    SDL_Delay(400);  // twice the track length: a looping track is still on
+    SDL_Delay(400); // twice the track length: a looping track is still on
     EXPECT_TRUE(a.IsMusicPlaying());
     a.SetVolume(AudioType::Music, 0.25f);
     EXPECT_EQ(Mix_VolumeMusic(-1), 32);
 
     a.StopAll(0.2f);
-    EXPECT_TRUE(a.IsMusicPlaying());  // fading, not cut
+    EXPECT_TRUE(a.IsMusicPlaying()); // fading, not cut
     EXPECT_TRUE(WaitFor([&] { return !a.IsMusicPlaying() && a.PlayingSoundCount() == 0; }));
     EXPECT_EQ(a.CurrentMusic(), "");
     // Music plays again after a fade-out.

@@ -61,8 +61,10 @@ struct Chain {
 
 TEST_F(FrameCacheTest, SetPositionAndRotationMatchesTheTwoSettersBitForBit) {
     Chain a("A"), b("B");
-    const struct { Vector3 pos; float deg; } cases[] = {
-        {{1.f, 2.f, 0.f}, 0.f}, {{-7.3f, 0.01f, 0.f}, 123.4f}, {{1e4f, -3e3f, 0.f}, -725.f}};
+    const struct {
+        Vector3 pos;
+        float deg;
+    } cases[] = {{{1.f, 2.f, 0.f}, 0.f}, {{-7.3f, 0.01f, 0.f}, 123.4f}, {{1e4f, -3e3f, 0.f}, -725.f}};
     for (const auto& c : cases) {
         a.node->SetPositionAndRotation(c.pos, c.deg);
         b.node->SetPosition(c.pos);
@@ -78,7 +80,7 @@ TEST_F(FrameCacheTest, SetPositionAndRotationMatchesTheTwoSettersBitForBit) {
 TEST_F(FrameCacheTest, CachedParentInverseFollowsEveryKindOfParentChange) {
     Chain c("C");
     const Vector3 target{4.f, 5.f, 0.f};
-    c.node->SetPosition(target);  // fills the parent's inverse cache
+    c.node->SetPosition(target); // fills the parent's inverse cache
     auto replace = [&] {
         c.node->SetPosition(target);
         const Vector3 p = c.node->Position();
@@ -89,7 +91,7 @@ TEST_F(FrameCacheTest, CachedParentInverseFollowsEveryKindOfParentChange) {
     replace();
     c.mid->SetLocalScale(Vector3{0.3f, 2.5f, 1.f});
     replace();
-    c.top->SetLocalPosition({-9.f, 1.f, 0.f});  // a grandparent change
+    c.top->SetLocalPosition({-9.f, 1.f, 0.f}); // a grandparent change
     replace();
     c.mid->SetParent(nullptr, false);
     replace();
@@ -106,10 +108,16 @@ TEST(FrameCacheContacts, PairsKeepTheirOrderForIdsAcrossTheWholeRange) {
     const uint32_t ids[] = {0xFFFFFFFFu, 0x80000000u, 1u, 0x7FFFFFFFu, 0u};
     for (int i = 0; i < 5; ++i) sys.Add(g, ids[i], 0.1f * static_cast<float>(i), 0.f, 1.f);
     sys.Step();
-    const std::vector<BeingContactPair> expect = {
-        {0u, 1u}, {0u, 0x7FFFFFFFu}, {0u, 0x80000000u}, {0u, 0xFFFFFFFFu},
-        {1u, 0x7FFFFFFFu}, {1u, 0x80000000u}, {1u, 0xFFFFFFFFu},
-        {0x7FFFFFFFu, 0x80000000u}, {0x7FFFFFFFu, 0xFFFFFFFFu}, {0x80000000u, 0xFFFFFFFFu}};
+    const std::vector<BeingContactPair> expect = {{0u, 1u},
+                                                  {0u, 0x7FFFFFFFu},
+                                                  {0u, 0x80000000u},
+                                                  {0u, 0xFFFFFFFFu},
+                                                  {1u, 0x7FFFFFFFu},
+                                                  {1u, 0x80000000u},
+                                                  {1u, 0xFFFFFFFFu},
+                                                  {0x7FFFFFFFu, 0x80000000u},
+                                                  {0x7FFFFFFFu, 0xFFFFFFFFu},
+                                                  {0x80000000u, 0xFFFFFFFFu}};
     auto begins = sys.BeginEvents();
     EXPECT_EQ(std::vector<BeingContactPair>(begins.begin(), begins.end()), expect);
     // Move the top id away: exactly its pairs end.
@@ -138,7 +146,7 @@ TEST(FrameCacheSprites, TextureLoadsOnFirstNeedNotOnSetSprite) {
     sr->SetPixelsPerUnit(20.f);
     sr->SetSprite("lazy_red");
     EXPECT_EQ(sr->SpriteName(), "lazy_red");
-    EXPECT_EQ(TextureCache::Instance().Count(), 0u);  // nothing decoded yet
+    EXPECT_EQ(TextureCache::Instance().Count(), 0u); // nothing decoded yet
     // Asking for the size or the sprite loads it, with the current pixels per unit.
     EXPECT_FLOAT_EQ(sr->LocalSize().x, 2.f);
     EXPECT_FLOAT_EQ(sr->LocalSize().y, 1.f);

@@ -31,7 +31,7 @@ TEST_F(InputTest, InjectedPointerIsPrimaryButtonAndTouchZero) {
     Input::InjectPointerMove({130, 180});
     Frame();
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
-    EXPECT_EQ(Input::GetTouch(0).deltaPosition, (Vector2{30, -20}));  // summed over the frame
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, (Vector2{30, -20})); // summed over the frame
 
     Input::InjectPointerUp({130, 180});
     Frame();
@@ -49,7 +49,7 @@ TEST_F(InputTest, TwoFingersForPinchAndFirstFingerDrivesThePointer) {
     Input::InjectTouch(2, TouchPhase::Began, {200, 100});
     Frame();
     EXPECT_EQ(Input::TouchCount(), 2);
-    EXPECT_TRUE(Input::GetMouseButtonDown(0));  // finger 1 is the primary pointer
+    EXPECT_TRUE(Input::GetMouseButtonDown(0)); // finger 1 is the primary pointer
     EXPECT_EQ(Input::MousePosition(), (Vector2{100, 100}));
 
     Input::InjectTouch(2, TouchPhase::Moved, {250, 100});
@@ -57,7 +57,7 @@ TEST_F(InputTest, TwoFingersForPinchAndFirstFingerDrivesThePointer) {
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
     EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Moved);
     EXPECT_EQ(Input::GetTouch(1).deltaPosition, (Vector2{50, 0}));
-    EXPECT_EQ(Input::MousePosition(), (Vector2{100, 100}));  // the second finger does not move the pointer
+    EXPECT_EQ(Input::MousePosition(), (Vector2{100, 100})); // the second finger does not move the pointer
 
     Input::InjectTouch(1, TouchPhase::Ended, {100, 100});
     Frame();
@@ -65,7 +65,7 @@ TEST_F(InputTest, TwoFingersForPinchAndFirstFingerDrivesThePointer) {
     Frame();
     ASSERT_EQ(Input::TouchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).fingerId, 2);
-    EXPECT_FALSE(Input::GetMouseButton(0));  // finger 2 does not take over mid-gesture
+    EXPECT_FALSE(Input::GetMouseButton(0)); // finger 2 does not take over mid-gesture
 }
 
 TEST_F(InputTest, KeysByNameAndWheel) {
@@ -74,7 +74,7 @@ TEST_F(InputTest, KeysByNameAndWheel) {
     Input::InjectWheel({0, 2});
     Frame();
     EXPECT_TRUE(Input::GetKeyDown("Escape"));
-    EXPECT_TRUE(Input::GetKey("escape"));  // names are case-insensitive
+    EXPECT_TRUE(Input::GetKey("escape")); // names are case-insensitive
     EXPECT_FALSE(Input::GetKeyDown("Space"));
     EXPECT_EQ(Input::MouseScrollDelta(), (Vector2{0, 3}));
     Frame();
@@ -85,7 +85,7 @@ TEST_F(InputTest, KeysByNameAndWheel) {
     Input::InjectKey("F11", true);
     Frame();
     Frame();
-    EXPECT_TRUE(Input::GetKey("F11"));  // held until released
+    EXPECT_TRUE(Input::GetKey("F11")); // held until released
     EXPECT_FALSE(Input::GetKeyDown("F11"));
 }
 
@@ -106,11 +106,11 @@ TEST_F(InputTest, PointerRouteTakesInjectedActionsOrLeavesThemQueued) {
     EXPECT_EQ(routed[0].first, PointerAction::Down);
     EXPECT_EQ(routed[1].second, (Vector2{15, 25}));
     EXPECT_EQ(routed[2].first, PointerAction::Up);
-    EXPECT_FALSE(Input::GetMouseButtonDown(0));  // delivered by the route, not the queue
+    EXPECT_FALSE(Input::GetMouseButtonDown(0)); // delivered by the route, not the queue
     EXPECT_EQ(Input::TouchCount(), 0);
 
     accept = false;
-    Input::Reset();  // keeps the route
+    Input::Reset(); // keeps the route
     Input::InjectPointerDown({30, 40});
     Frame();
     EXPECT_EQ(routed.size(), 4u);
@@ -131,7 +131,7 @@ TEST_F(InputTest, TheLastPressOrWheelTellsFingersFromAMouse) {
     EXPECT_FALSE(Input::UsesTouch());
     Input::InjectTouch(1, TouchPhase::Began, {100, 100});
     Frame();
-    Input::Reset();  // a focus loss keeps what the player plays with
+    Input::Reset(); // a focus loss keeps what the player plays with
     EXPECT_TRUE(Input::UsesTouch());
     Input::InjectPointerDown({10, 10});
     Frame();

@@ -9,13 +9,14 @@
 #include <numbers>
 
 TEST(SinCosDeg, WithinAFewUlpOfTheExactValuesEverywhereBeingsGo) {
-    const struct { float from, to, step; } ranges[] = {
-        {-720.f, 720.f, 0.37f},          // several turns both ways
-        {-0.001f, 0.001f, 0.0001f},      // around zero
-        {44.99f, 45.01f, 0.001f},        // where two quarters meet
-        {89.99f, 90.01f, 0.001f},
-        {-180.01f, -179.99f, 0.001f},
-        {100000.f, 101000.f, 7.3f},      // an angle that kept growing
+    const struct {
+        float from, to, step;
+    } ranges[] = {
+        {-720.f, 720.f, 0.37f},     // several turns both ways
+        {-0.001f, 0.001f, 0.0001f}, // around zero
+        {44.99f, 45.01f, 0.001f},   // where two quarters meet
+        {89.99f, 90.01f, 0.001f},     {-180.01f, -179.99f, 0.001f},
+        {100000.f, 101000.f, 7.3f}, // an angle that kept growing
         {-101000.f, -100000.f, 7.3f},
     };
     double worst = 0.0;

@@ -78,12 +78,18 @@ TEST_P(BeingContactBruteForce, MatchesOverManyFrames) {
     uint32_t nextId = std::get<1>(GetParam());
     for (int p = 0; p < planets; ++p) {
         int g = sys.AddGroup();
-        const int column = p % 3, row = p / 3;  // three planets a row
+        const int column = p % 3, row = p / 3; // three planets a row
         float cx = 5.f * static_cast<float>(column), cy = 5.f * static_cast<float>(row);
         for (int k = 0; k < 60; ++k) {
-            Orbiter o{{}, nextId, cx, cy, 2.6f + 0.4f * u(rng), u(rng) * 6.2832f,
-                      (u(rng) < 0.5f ? -1.f : 1.f) * (0.5f + 2.f * u(rng)) * speedScale, 0.05f + 0.1f * u(rng)};
-            nextId += 3;  // ids not dense, not in slot order
+            Orbiter o{{},
+                      nextId,
+                      cx,
+                      cy,
+                      2.6f + 0.4f * u(rng),
+                      u(rng) * 6.2832f,
+                      (u(rng) < 0.5f ? -1.f : 1.f) * (0.5f + 2.f * u(rng)) * speedScale,
+                      0.05f + 0.1f * u(rng)};
+            nextId += 3; // ids not dense, not in slot order
             o.handle = sys.Add(g, o.id, o.X(), o.Y(), o.radius);
             ASSERT_TRUE(o.handle.IsValid());
             beings.push_back(o);
@@ -95,14 +101,14 @@ TEST_P(BeingContactBruteForce, MatchesOverManyFrames) {
             o.angle += o.speed / 60.f;
             sys.SetPosition(o.handle, o.X(), o.Y());
         }
-        if (frame % 7 == 3) {  // toggle a few colliders
+        if (frame % 7 == 3) { // toggle a few colliders
             for (int k = 0; k < 5; ++k) {
                 Orbiter& o = beings[rng() % beings.size()];
                 o.enabled = !o.enabled;
                 sys.SetEnabled(o.handle, o.enabled);
             }
         }
-        if (frame % 11 == 5) {  // one grows (past the largest radius now and then), one jumps along its ring
+        if (frame % 11 == 5) { // one grows (past the largest radius now and then), one jumps along its ring
             Orbiter& g = beings[rng() % beings.size()];
             g.radius += 0.2f;
             sys.SetRadius(g.handle, g.radius);
@@ -110,7 +116,7 @@ TEST_P(BeingContactBruteForce, MatchesOverManyFrames) {
             j.angle += 2.5f;
             sys.SetPosition(j.handle, j.X(), j.Y());
         }
-        if (frame % 30 == 10 || frame == 200) {  // births: a few (close together), or a crowd
+        if (frame % 30 == 10 || frame == 200) { // births: a few (close together), or a crowd
             const int births = frame == 200 ? 40 : 3;
             const Orbiter& near = beings[rng() % beings.size()];
             for (int k = 0; k < births; ++k) {
@@ -124,7 +130,7 @@ TEST_P(BeingContactBruteForce, MatchesOverManyFrames) {
                 beings.push_back(o);
             }
         }
-        if (frame % 50 == 25) {  // a being leaves and comes back under its id
+        if (frame % 50 == 25) { // a being leaves and comes back under its id
             Orbiter& o = beings[rng() % beings.size()];
             sys.Remove(o.handle);
             ref.Forget(o.id);
@@ -146,7 +152,8 @@ TEST_P(BeingContactBruteForce, MatchesOverManyFrames) {
         totalBegins += ref.begin.size();
         for (auto& p : ref.begin) {
             auto planetOf = [&](uint32_t id) {
-                for (auto& o : beings) if (o.id == id) return std::make_pair(o.cx, o.cy);
+                for (auto& o : beings)
+                    if (o.id == id) return std::make_pair(o.cx, o.cy);
                 return std::make_pair(0.f, 0.f);
             };
             if (planetOf(p.a) != planetOf(p.b)) ++crossPlanet;
@@ -158,8 +165,7 @@ TEST_P(BeingContactBruteForce, MatchesOverManyFrames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RingSpeedsAndIds, BeingContactBruteForce,
-                         ::testing::Combine(::testing::Values(1.f, 0.1f),
-                                            ::testing::Values(100u, 1u << 20, 0xFFFF0000u)));
+                         ::testing::Combine(::testing::Values(1.f, 0.1f), ::testing::Values(100u, 1u << 20, 0xFFFF0000u)));
 
 // Between two searches nothing moves here, so only growth and arrivals can make
 // new pairs: each must still be found.
@@ -169,7 +175,7 @@ TEST(BeingContactSystem, GrowthAndArrivalsBetweenSearchesAreSeen) {
         return ToVec(sys.BeginEvents());
     };
     using Pairs = std::vector<BeingContactPair>;
-    {  // one circle grows far past the margin
+    { // one circle grows far past the margin
         BeingContactSystem sys;
         int g = sys.AddGroup();
         BeingHandle a = sys.Add(g, 1, 0.f, 0.f, 0.5f);
@@ -178,7 +184,7 @@ TEST(BeingContactSystem, GrowthAndArrivalsBetweenSearchesAreSeen) {
         sys.SetRadius(a, 2.6f);
         EXPECT_EQ(begins(sys), (Pairs{{1, 2}}));
     }
-    {  // a newcomer larger than anything searched reaches beyond the grid's neighbours
+    { // a newcomer larger than anything searched reaches beyond the grid's neighbours
         BeingContactSystem sys;
         int g = sys.AddGroup();
         sys.Add(g, 1, 0.f, 0.f, 0.5f);
@@ -187,7 +193,7 @@ TEST(BeingContactSystem, GrowthAndArrivalsBetweenSearchesAreSeen) {
         sys.Add(g, 3, 0.f, 4.f, 5.f);
         EXPECT_EQ(begins(sys), (Pairs{{1, 3}, {2, 3}}));
     }
-    {  // two newcomers of one frame touch each other, far from the rest
+    { // two newcomers of one frame touch each other, far from the rest
         BeingContactSystem sys;
         int g = sys.AddGroup();
         sys.Add(g, 1, 0.f, 0.f, 0.5f);
@@ -197,7 +203,7 @@ TEST(BeingContactSystem, GrowthAndArrivalsBetweenSearchesAreSeen) {
         EXPECT_EQ(begins(sys), (Pairs{{2, 3}}));
         BeingHandle d = sys.Add(g, 4, 11.2f, 0.f, 0.5f, /*enabled*/ false);
         EXPECT_TRUE(begins(sys).empty());
-        sys.SetEnabled(d, true);  // enabled later: a newcomer too
+        sys.SetEnabled(d, true); // enabled later: a newcomer too
         EXPECT_EQ(begins(sys), (Pairs{{3, 4}}));
     }
 }
@@ -208,18 +214,18 @@ TEST(BeingContactSystem, OverlapLifecycle) {
     BeingHandle a = sys.Add(g, 1, 0.f, 0.f, 0.5f);
     BeingHandle b = sys.Add(g, 2, 0.8f, 0.f, 0.5f, /*enabled*/ false);
     sys.Step();
-    EXPECT_TRUE(sys.BeginEvents().empty());  // disabled side: no contact
+    EXPECT_TRUE(sys.BeginEvents().empty()); // disabled side: no contact
 
-    sys.SetEnabled(b, true);  // enabling while overlapping reports once
+    sys.SetEnabled(b, true); // enabling while overlapping reports once
     sys.Step();
     EXPECT_EQ(ToVec(sys.BeginEvents()), (std::vector<BeingContactPair>{{1, 2}}));
     sys.Step();
-    EXPECT_TRUE(sys.BeginEvents().empty());  // staying overlapped: nothing new
+    EXPECT_TRUE(sys.BeginEvents().empty()); // staying overlapped: nothing new
 
     sys.SetPosition(b, 3.f, 0.f);
     sys.Step();
     EXPECT_EQ(ToVec(sys.EndEvents()), (std::vector<BeingContactPair>{{1, 2}}));
-    sys.SetPosition(b, 0.5f, 0.f);  // overlaps again: reported again
+    sys.SetPosition(b, 0.5f, 0.f); // overlaps again: reported again
     sys.Step();
     EXPECT_EQ(ToVec(sys.BeginEvents()), (std::vector<BeingContactPair>{{1, 2}}));
 
@@ -231,8 +237,8 @@ TEST(BeingContactSystem, OverlapLifecycle) {
     EXPECT_TRUE(sys.BeginEvents().empty());
     BeingHandle a2 = sys.Add(g, 1, 0.f, 0.f, 0.5f);
     EXPECT_FALSE(sys.IsAlive(a));
-    EXPECT_NE(a, a2);  // slot reused, generation bumped
-    sys.SetPosition(a, 100.f, 0.f);  // stale handle: ignored
+    EXPECT_NE(a, a2);               // slot reused, generation bumped
+    sys.SetPosition(a, 100.f, 0.f); // stale handle: ignored
     sys.Step();
     EXPECT_EQ(ToVec(sys.BeginEvents()), (std::vector<BeingContactPair>{{1, 2}}));
 }

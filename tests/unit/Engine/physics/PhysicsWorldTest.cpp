@@ -65,7 +65,7 @@ protected:
     void TearDown() override {
         SceneManager::Instance().UnloadAll();
         PhysicsWorld::Instance().ClearEvents();
-        EXPECT_EQ(PhysicsWorld::Instance().BodyCount(), 0);  // nothing left behind
+        EXPECT_EQ(PhysicsWorld::Instance().BodyCount(), 0); // nothing left behind
     }
 };
 
@@ -80,8 +80,8 @@ TEST_F(PhysicsWorldTest, SolidHitReportsEnterOnceToBothAndMovesTheTransform) {
     EXPECT_EQ(ball.rec->hitEnter[0], wall.col);
     ASSERT_EQ(wall.rec->hitEnter.size(), 1u);
     EXPECT_EQ(wall.rec->hitEnter[0], ball.col);
-    EXPECT_GT(ball.rec->lastNormal.x, 0.9f);   // from the ball toward the wall
-    EXPECT_LT(wall.rec->lastNormal.x, -0.9f);  // and the other way for the wall
+    EXPECT_GT(ball.rec->lastNormal.x, 0.9f);  // from the ball toward the wall
+    EXPECT_LT(wall.rec->lastNormal.x, -0.9f); // and the other way for the wall
     EXPECT_TRUE(ball.rec->enter.empty());
     // Stopped against the wall (no restitution): the Transform follows the
     // body, the static wall stays.
@@ -128,7 +128,7 @@ TEST_F(PhysicsWorldTest, LandingInsideTheCallbackIsSafe) {
 TEST_F(PhysicsWorldTest, AddForceActsForOneStepAndTransformMovesBody) {
     Body b = Make("b", {0.f, 0.f}, 0.5f, true);
     b.rb->SetMass(2.f);
-    b.rb->AddForce({120.f, 0.f});  // a = 60, for 1/60 s: v = 1
+    b.rb->AddForce({120.f, 0.f}); // a = 60, for 1/60 s: v = 1
     StepFrames(1);
     EXPECT_NEAR(b.rb->Velocity().x, 1.f, 1e-4f);
     StepFrames(3);
@@ -155,9 +155,9 @@ TEST_F(PhysicsWorldTest, PointAndCircleQueries) {
     std::vector<Collider2D*> hits;
     w.OverlapPointAll({1.1f, 0.f}, hits);
     ASSERT_EQ(hits.size(), 2u);
-    EXPECT_EQ(hits[0], small.col);  // nearest centre first
+    EXPECT_EQ(hits[0], small.col); // nearest centre first
     EXPECT_EQ(w.OverlapPoint({1.1f, 0.f}, /*includeTriggers*/ false), big.col);
-    EXPECT_EQ(w.OverlapPoint({3.5f, 0.f}), big.col);  // radius 2 x scale 2
+    EXPECT_EQ(w.OverlapPoint({3.5f, 0.f}), big.col); // radius 2 x scale 2
     EXPECT_EQ(w.OverlapPoint({5.1f, 5.f}), bc);
     EXPECT_EQ(w.OverlapPoint({-9.f, 9.f}), nullptr);
     hits.clear();
@@ -173,16 +173,16 @@ TEST_F(PhysicsWorldTest, BeingCollidersReportOncePerNewOverlap) {
         go->GetTransform()->SetPosition(Vector3{x, 0.f, 0.f});
         auto* c = go->AddComponent<BeingCollider>();
         c->SetRadius(0.3f);
-        c->SetEnabled(false);  // grows first
+        c->SetEnabled(false); // grows first
         return std::make_pair(c, go->AddComponent<Recorder>());
     };
     auto [ca, ra] = make("a", 0.f);
     auto [cb, rb] = make("b", 0.4f);
-    Body planet = Make("planet", {0.2f, 0.f}, 1.f, false);  // Box2D collider: never paired with beings
+    Body planet = Make("planet", {0.2f, 0.f}, 1.f, false); // Box2D collider: never paired with beings
     StepFrames(3);
     EXPECT_TRUE(ra->enter.empty());
     ca->SetEnabled(true);
-    cb->SetEnabled(true);  // already overlapping when enabled
+    cb->SetEnabled(true); // already overlapping when enabled
     StepFrames(5);
     ASSERT_EQ(ra->enter.size(), 1u);
     EXPECT_EQ(ra->enter[0], cb);

@@ -9,7 +9,7 @@
 using Engine::RenderScalePolicy;
 
 namespace {
-using Load = std::function<float(float scale)>;  // the frame interval (ms) at a world scale
+using Load = std::function<float(float scale)>; // the frame interval (ms) at a world scale
 
 float Feed(RenderScalePolicy& p, int n, float ms) {
     float s = p.Scale();
@@ -50,8 +50,8 @@ TEST(RenderScalePolicy, SteadyLoadsSettleWhereTheFramesFit) {
     struct Case {
         const char* what;
         Load load;
-        float scale;     // where it settles
-        float minShare;  // of the last 2000 frames drawn there
+        float scale;    // where it settles
+        float minShare; // of the last 2000 frames drawn there
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const Case cases[] = {
@@ -86,9 +86,9 @@ TEST(RenderScalePolicy, StepsDownOnceAWindowMissesTooManyAndOnlyThen) {
     // A window split between two decisions counts from the decision on.
     RenderScalePolicy r;
     Feed(r, 19, 16.7f);
-    Feed(r, 2, 34.f);  // the 20th frame closes the first window: one late frame, kept
+    Feed(r, 2, 34.f); // the 20th frame closes the first window: one late frame, kept
     EXPECT_FLOAT_EQ(r.Scale(), 1.f);
-    EXPECT_NEAR(Feed(r, 19, 16.7f), 1.f, 1e-4f);  // the second window has one late frame
+    EXPECT_NEAR(Feed(r, 19, 16.7f), 1.f, 1e-4f); // the second window has one late frame
 }
 
 TEST(RenderScalePolicy, AStepDownThatDoesNotShortenTheFramesIsTakenBackForAWhile) {

@@ -75,7 +75,7 @@ struct RenderTest : ::testing::Test {
         GameObject* c = GameObject::Create("Cam");
         c->GetTransform()->SetLocalPosition({0, 0, -10});
         cam = c->AddComponent<Camera>();
-        cam->SetOrthographicSize(1.f);  // 200 px high view: 100 px per unit
+        cam->SetOrthographicSize(1.f); // 200 px high view: 100 px per unit
         cam->SetBackgroundColor(Color::FromBytes(kBg.r, kBg.g, kBg.b));
     }
     SpriteRenderer* Sprite(const std::string& name, Vector3 pos) {
@@ -97,10 +97,10 @@ struct RenderTest : ::testing::Test {
 } // namespace
 
 TEST_F(RenderTest, SpritesLandWherePlacedWithFlipTintRotationAndOrder) {
-    Sprite("red_blue", {0, 0, 0});                                   // 50x50 px at the centre
-    Sprite("red_blue", {-0.6f, 0.6f, 0})->SetFlipX(true);           // blue on the left now
-    Sprite("white", {0.6f, -0.6f, 0})->SetColor(Color::Blue());     // tinted
-    auto* rot = Sprite("white", {0.6f, 0.6f, 0});                   // 20x10, turned upright
+    Sprite("red_blue", {0, 0, 0});                              // 50x50 px at the centre
+    Sprite("red_blue", {-0.6f, 0.6f, 0})->SetFlipX(true);       // blue on the left now
+    Sprite("white", {0.6f, -0.6f, 0})->SetColor(Color::Blue()); // tinted
+    auto* rot = Sprite("white", {0.6f, 0.6f, 0});               // 20x10, turned upright
     rot->GetTransform()->SetLocalRotation(90);
     auto* under = Sprite("green", {-0.6f, -0.6f, 0});
     auto* over = Sprite("white", {-0.6f, -0.6f, 0});
@@ -110,15 +110,15 @@ TEST_F(RenderTest, SpritesLandWherePlacedWithFlipTintRotationAndOrder) {
     Shot s(Capture("sprites"));
     ASSERT_TRUE(s.Ok());
     ASSERT_EQ(s.W(), 200);
-    EXPECT_EQ(s.At(90, 100), kRed);    // left half of the centre sprite
+    EXPECT_EQ(s.At(90, 100), kRed); // left half of the centre sprite
     EXPECT_EQ(s.At(110, 100), kBlue);
-    EXPECT_EQ(s.At(70, 100), kBg);     // just outside (sprite spans 75..125)
-    EXPECT_EQ(s.At(30, 40), kBlue);    // flipped sprite, centre (40, 40)
+    EXPECT_EQ(s.At(70, 100), kBg);  // just outside (sprite spans 75..125)
+    EXPECT_EQ(s.At(30, 40), kBlue); // flipped sprite, centre (40, 40)
     EXPECT_EQ(s.At(50, 40), kRed);
-    EXPECT_EQ(s.At(160, 160), kBlue);  // white tinted blue
-    EXPECT_EQ(s.At(160, 46), kWhite);  // rotated: 10 wide, 20 high around (160, 40)
+    EXPECT_EQ(s.At(160, 160), kBlue); // white tinted blue
+    EXPECT_EQ(s.At(160, 46), kWhite); // rotated: 10 wide, 20 high around (160, 40)
     EXPECT_EQ(s.At(150, 40), kBg);
-    EXPECT_EQ(s.At(40, 160), kWhite);  // higher order on top
+    EXPECT_EQ(s.At(40, 160), kWhite); // higher order on top
     EXPECT_EQ(Renderer::Instance().Stats().spritesDrawn, 6u);
 }
 
@@ -130,7 +130,7 @@ TEST_F(RenderTest, HeadlessDrawsOnlyForScreenshotsAndCullsByLayerAndScreen) {
     auto* hidden = Sprite("green", {0, 0, 0});
     hidden->GetGameObject()->SetLayer(8);
     cam->SetCullingMask(~(1u << 8));
-    Sprite("green", {50, 0, 0});  // far off screen
+    Sprite("green", {50, 0, 0}); // far off screen
     Shot s(Capture("culled"));
     ASSERT_TRUE(s.Ok());
     EXPECT_EQ(s.At(100, 100), kBg);
@@ -152,7 +152,7 @@ TEST_F(RenderTest, MissingSpriteDrawsNothingAndIsLoggedOnce) {
 TEST_F(RenderTest, ChineseTextRendersNonEmpty) {
     ASSERT_TRUE(TextRenderer::Instance().HasFont());
     Vector2 size = TextRenderer::Instance().Measure("能量水晶", 32);
-    EXPECT_GT(size.x, 100.f);  // four full-width glyphs, not four boxes of nothing
+    EXPECT_GT(size.x, 100.f); // four full-width glyphs, not four boxes of nothing
     EXPECT_GT(size.y, 20.f);
     // The collection's proportional face, not its monospaced one.
     EXPECT_LT(TextRenderer::Instance().Measure("iiiiii", 32).x, TextRenderer::Instance().Measure("MMMMMM", 32).x * 0.7f);
@@ -166,7 +166,7 @@ TEST_F(RenderTest, ChineseTextRendersNonEmpty) {
     ASSERT_TRUE(s.Ok());
     int inked = s.CountNot(kBg, 0, 80, 200, 120);
     EXPECT_GT(inked, 100);
-    EXPECT_EQ(s.CountNot(kBg, 0, 0, 200, 60), 0);  // centred on the origin, nothing far above
+    EXPECT_EQ(s.CountNot(kBg, 0, 0, 200, 60), 0); // centred on the origin, nothing far above
 }
 
 // A label far out keeps its floor on screen, and its outline rings the glyphs.
@@ -174,14 +174,14 @@ TEST_F(RenderTest, TextLabelsKeepAFloorOnTheirSizeAndDrawTheirOutline) {
     GameObject* g = GameObject::Create("Label");
     auto* label = g->AddComponent<TextLabel>();
     label->SetText("88");
-    label->SetFontSize(2);  // 2 px at 100 px per unit: a speck
+    label->SetFontSize(2); // 2 px at 100 px per unit: a speck
     label->SetColor(Color::White());
     {
         Shot s(Capture("tiny_text"));
         ASSERT_TRUE(s.Ok());
         EXPECT_LT(s.CountNot(kBg, 0, 0, 200, 200), 30) << "without a floor, a speck";
     }
-    label->SetMinScreenShare(0.15f);  // of the 200 px screen: 30 px
+    label->SetMinScreenShare(0.15f); // of the 200 px screen: 30 px
     label->SetOutline(Color::FromBytes(255, 0, 0));
     Shot s(Capture("floored_text"));
     ASSERT_TRUE(s.Ok());
@@ -202,7 +202,7 @@ TEST_F(RenderTest, TextLabelsKeepAFloorOnTheirSizeAndDrawTheirOutline) {
 // as at full scale.
 TEST_F(RenderTest, AScaledWorldKeepsWorldTextAndTheInterfaceAtFullResolution) {
     Sprite("red_blue", {0, 0, 0});
-    Sprite("white", {0.6f, 0.3f, 0})->GetTransform()->SetLocalRotation(30);  // stair-stepped edges
+    Sprite("white", {0.6f, 0.3f, 0})->GetTransform()->SetLocalRotation(30); // stair-stepped edges
     GameObject* g = GameObject::Create("Label");
     g->GetTransform()->SetLocalPosition({0, -0.6f, 0});
     auto* label = g->AddComponent<TextLabel>();
@@ -242,13 +242,13 @@ TEST_F(RenderTest, AScaledWorldKeepsWorldTextAndTheInterfaceAtFullResolution) {
 
 TEST_F(RenderTest, CameraConvertsBetweenScreenAndWorld) {
     cam->GetTransform()->SetLocalPosition({3, -2, -10});
-    cam->SetOrthographicSize(4.f);  // 25 px per unit at 200 px
+    cam->SetOrthographicSize(4.f); // 25 px per unit at 200 px
     EXPECT_FLOAT_EQ(cam->PixelsPerUnit(), 25.f);
     Vector3 w = cam->ScreenToWorldPoint({100, 100, 0});
     EXPECT_FLOAT_EQ(w.x, 3.f);
     EXPECT_FLOAT_EQ(w.y, -2.f);
     EXPECT_FLOAT_EQ(w.z, -10.f);
-    Vector3 corner = cam->ScreenToWorldPoint({0, 0, 10});  // top-left of the screen
+    Vector3 corner = cam->ScreenToWorldPoint({0, 0, 10}); // top-left of the screen
     EXPECT_FLOAT_EQ(corner.x, -1.f);
     EXPECT_FLOAT_EQ(corner.y, 2.f);
     EXPECT_FLOAT_EQ(corner.z, 0.f);
@@ -263,7 +263,7 @@ TEST_F(RenderTest, PrimitivesDrawInScreenPixelsAndClip) {
         Renderer& r = Renderer::Instance();
         r.FillRect(Rect(10, 10, 20, 20), Color::Red());
         r.PushClip(Rect(100, 0, 100, 200));
-        r.FillCircle({100, 150}, 30, Color::Green());  // left half clipped away
+        r.FillCircle({100, 150}, 30, Color::Green()); // left half clipped away
         r.PopClip();
         r.DrawLine({0, 199}, {199, 199}, Color::Blue());
     });
@@ -305,6 +305,6 @@ TEST(RenderScene, GamePlaySceneWithPrefabToScreenshot) {
     // Size 30 over 480 px: 8 px per unit; the 0.64-unit sprite x8 is ~41 px wide.
     EXPECT_EQ(s.At(125, 240), kRed);
     EXPECT_EQ(s.At(145, 240), kBlue);
-    EXPECT_GT(s.CountNot(Rgb{5, 8, 20}, 80, 270, 190, 300), 30);  // the label under it
+    EXPECT_GT(s.CountNot(Rgb{5, 8, 20}, 80, 270, 190, 300), 30); // the label under it
     EXPECT_EQ(s.At(5, 5), (Rgb{5, 8, 20}));                      // main camera background
 }

@@ -68,10 +68,10 @@ TEST_F(LifecycleTest, CallbacksRunInOrderAcrossFrames) {
     Handle<GameObject> h(go);
     GameObject::Destroy(go);
     EXPECT_EQ(g_log, (std::vector<std::string>{"A:OnDisable", "A:OnDestroy"}));
-    EXPECT_TRUE(h);  // memory stays until the end of the frame
+    EXPECT_TRUE(h); // memory stays until the end of the frame
     Step();
     EXPECT_FALSE(h);
-    EXPECT_EQ(g_log.size(), 2u);  // no Update after destruction
+    EXPECT_EQ(g_log.size(), 2u); // no Update after destruction
 }
 
 TEST_F(LifecycleTest, DestroyDuringUpdateStopsTheVictimAndFreesAtEndOfFrame) {
@@ -84,8 +84,8 @@ TEST_F(LifecycleTest, DestroyDuringUpdateStopsTheVictimAndFreesAtEndOfFrame) {
     Handle<GameObject> hv(victim), hc(child);
     k->onUpdate = [&](Recorder& self) {
         if (GameObject* v = hv.Get()) GameObject::Destroy(v);
-        GameObject::Destroy(self.GetGameObject());  // destroying yourself in Update is fine too
-        GameObject::Destroy(self.GetGameObject());  // twice is harmless
+        GameObject::Destroy(self.GetGameObject()); // destroying yourself in Update is fine too
+        GameObject::Destroy(self.GetGameObject()); // twice is harmless
     };
     g_log.clear();
     Step();
@@ -178,13 +178,13 @@ TEST_F(LifecycleTest, DestructorsThatLookUpComponentsNeverMeetADyingOne) {
     alone->AddComponent<Recorder>();
     GameObject::Destroy(alone->GetComponent<LookupOnDestroy>());
     Step();
-    std::erase_if(g_log, [](const std::string& l) { return l.find('|') == std::string::npos; });  // lookups only
+    std::erase_if(g_log, [](const std::string& l) { return l.find('|') == std::string::npos; }); // lookups only
     EXPECT_EQ(g_log, (std::vector<std::string>{"A: Transform Recorder +R |"}));
     g_log.clear();
 
     GameObject::Destroy(parent);
     Step();
-    std::erase_if(g_log, [](const std::string& l) { return l.find('|') == std::string::npos; });  // lookups only
+    std::erase_if(g_log, [](const std::string& l) { return l.find('|') == std::string::npos; }); // lookups only
     EXPECT_EQ(g_log, (std::vector<std::string>{"P: Transform Recorder -R |",
                                                // The child dies after its parent's other components.
                                                "C: Transform -R | Transform -R |"}));

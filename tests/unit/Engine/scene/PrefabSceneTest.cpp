@@ -143,7 +143,7 @@ TEST_F(PrefabSceneTest, SceneLoadKeepsDontDestroyOnLoadObjects) {
     GameObject* keep = GameObject::Create("Keeper");
     GameObject* keepChild = GameObject::Create("Child", keep->GetTransform());
     GameObject* lose = GameObject::Create("Loser");
-    GameObject::DontDestroyOnLoad(keepChild);  // not a root: its root is kept
+    GameObject::DontDestroyOnLoad(keepChild); // not a root: its root is kept
     Handle<GameObject> hk(keep), hc(keepChild), hl(lose);
 
     ASSERT_TRUE(SceneManager::Instance().LoadScene("StartMenu"));
@@ -191,7 +191,8 @@ TEST_F(PrefabSceneTest, AsyncLoadAskedDuringUpdateCompletesAtEndOfFrame) {
 TEST(PropertiesTest, ReadsValuesWithFallbacks) {
     std::string err;
     Properties p = Properties::Parse(R"({"v2": [1, 2], "v3o": {"x": 1, "z": 3}, "c1": "#37EF8C", "c2": "#ffffff80",
-        "c3": [0.5, 0.25, 1], "bad": "#12", "n": 2.9, "s": "t", "list": ["a", 1, "b"]})", &err);
+        "c3": [0.5, 0.25, 1], "bad": "#12", "n": 2.9, "s": "t", "list": ["a", 1, "b"]})",
+                                     &err);
     ASSERT_TRUE(p.IsObject()) << err;
     EXPECT_EQ(p.GetVector2("v2"), (Vector2{1, 2}));
     EXPECT_EQ(p.GetVector3("v3o"), (Vector3{1, 0, 3}));
@@ -200,10 +201,10 @@ TEST(PropertiesTest, ReadsValuesWithFallbacks) {
     EXPECT_EQ(p.GetColor("c3"), (Color{0.5f, 0.25f, 1.f, 1.f}));
     EXPECT_EQ(p.GetColor("bad", Color::Red()), Color::Red());
     EXPECT_EQ(p.GetInt("n"), 2);
-    EXPECT_EQ(p.GetInt("s", 9), 9);  // wrong kind -> default
+    EXPECT_EQ(p.GetInt("s", 9), 9); // wrong kind -> default
     EXPECT_EQ(p.GetString("missing", "d"), "d");
     EXPECT_EQ(p.GetStringList("list"), (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(Properties::Parse(p.ToJson()), p);  // round trip keeps order and values
+    EXPECT_EQ(Properties::Parse(p.ToJson()), p); // round trip keeps order and values
 
     EXPECT_TRUE(Properties::Parse("{oops", &err).IsNull());
     EXPECT_FALSE(err.empty());

@@ -29,7 +29,8 @@ TEST_F(TransformTest, ChildWorldPoseComposesParentTranslationRotationAndScale) {
     ExpectNear(child->GetTransform()->Position(), {10, 2, 0});
     EXPECT_NEAR(child->GetTransform()->Rotation(), 120.f, 1e-4f);
     ExpectNear(child->GetTransform()->LossyScale(), {2, 2, 2});
-    ExpectNear(child->GetTransform()->Up(), {-std::sin(120.f * 3.14159265f / 180.f), std::cos(120.f * 3.14159265f / 180.f), 0});
+    ExpectNear(child->GetTransform()->Up(),
+               {-std::sin(120.f * 3.14159265f / 180.f), std::cos(120.f * 3.14159265f / 180.f), 0});
 
     // The cached world pose follows a later change of the parent (dirty flag reaches the child).
     parent->GetTransform()->SetLocalPosition({0, 5, 0});
@@ -63,7 +64,7 @@ TEST_F(TransformTest, SetParentKeepsWorldPoseOrLocalPoseAndRefusesCycles) {
     ExpectNear(b->GetTransform()->Position(), local);
 
     b->GetTransform()->SetParent(a->GetTransform());
-    a->GetTransform()->SetParent(b->GetTransform());  // would be a cycle
+    a->GetTransform()->SetParent(b->GetTransform()); // would be a cycle
     EXPECT_EQ(a->GetTransform()->Parent(), nullptr);
     EXPECT_EQ(b->GetTransform()->Parent(), a->GetTransform());
 }
@@ -78,7 +79,7 @@ TEST_F(TransformTest, PathLookupFromRootsAndFromAnyTransform) {
     EXPECT_EQ(root->GetTransform()->Find("Top/m_btnPause"), btn->GetTransform());
     EXPECT_EQ(top->GetTransform()->Find("m_btnPause"), btn->GetTransform());
     EXPECT_EQ(root->GetTransform()->Find(""), root->GetTransform());
-    EXPECT_EQ(GameObject::Find("m_btnPause"), btn);  // bare name: anywhere
+    EXPECT_EQ(GameObject::Find("m_btnPause"), btn); // bare name: anywhere
     EXPECT_EQ(btn->GetTransform()->GetPath(), "Root/Top/m_btnPause");
 
     EXPECT_EQ(GameObject::Find("Root/Top/m_btnMissing"), nullptr);
@@ -118,8 +119,8 @@ TEST_F(TransformTest, CachedPosesFollowEveryMoveWhateverWasRebuiltInBetween) {
         const float x = static_cast<float>(i * 10);
         // Beings' path: world pose with the rotation's cosine and sine supplied.
         ta->SetPositionAndRotation({x, 0, 0}, 90.f, 0.f, 1.f);
-        if (i % 3 == 0) ExpectNear(c->GetTransform()->Position(), {x - 1, 1, 0});  // deepest first
-        if (i % 3 == 1) ExpectNear(d->GetTransform()->Position(), {x, 0, 0});      // a sibling only
+        if (i % 3 == 0) ExpectNear(c->GetTransform()->Position(), {x - 1, 1, 0}); // deepest first
+        if (i % 3 == 1) ExpectNear(d->GetTransform()->Position(), {x, 0, 0});     // a sibling only
         ta->SetPositionAndRotation({x, 5, 0}, 90.f);
         ExpectNear(b->GetTransform()->Position(), {x, 6, 0});
         ExpectNear(c->GetTransform()->Position(), {x - 1, 6, 0});

@@ -46,7 +46,7 @@ TEST(ScriptParserTest, CommandsWithLinesTextsAndRawJson) {
     EXPECT_EQ(cmds[2].args, (std::vector<std::string>{"Player", "/Money", "100"}));
     EXPECT_EQ(cmds[3].args[1], "");
     EXPECT_EQ(cmds[3].args[2], "{\"Money\": 5, \"Tag\": \"a # b\"}");
-    EXPECT_EQ(cmds[4].args.size(), 1u);  // the timeout is optional
+    EXPECT_EQ(cmds[4].args.size(), 1u); // the timeout is optional
     EXPECT_EQ(cmds[5].line, 8);
 }
 
@@ -93,9 +93,9 @@ TEST(ScriptParserTest, OnlyRegularFilesOfSaneSizeAreRead) {
     struct Case {
         std::string path, error;
     } cases[] = {
-        {"/dev/zero", "cannot read /dev/zero: not a regular file"},  // read without end before
-        {fifo, "cannot read " + fifo + ": not a regular file"},      // hung the start before
-        {dir, "cannot read " + dir + ": not a regular file"},        // passed as an empty script before
+        {"/dev/zero", "cannot read /dev/zero: not a regular file"}, // read without end before
+        {fifo, "cannot read " + fifo + ": not a regular file"},     // hung the start before
+        {dir, "cannot read " + dir + ": not a regular file"},       // passed as an empty script before
         {big, "cannot read " + big + ": larger than 1048576 bytes"},
     };
     for (const Case& c : cases) {
@@ -114,7 +114,7 @@ TEST(ScriptParserTest, OnlyRegularFilesOfSaneSizeAreRead) {
 // Windows and planets as a test wants them.
 struct FakeUI : Framework::IScriptUIQueries {
     std::map<std::string, bool> open;
-    std::map<std::string, Framework::ScriptElement> elements;  // "Window/path"
+    std::map<std::string, Framework::ScriptElement> elements; // "Window/path"
     bool IsWindowOpen(const std::string& w) override { return open.count(w) && open[w]; }
     bool FindElement(const std::string& w, const std::string& path, Framework::ScriptElement& out,
                      std::string& error) override {
@@ -245,7 +245,7 @@ TEST_F(ScriptRunnerTest, SettingsByJsonPointer) {
     auto& store = Framework::SettingsStore::Instance();
     ASSERT_TRUE(store.SetJson("Player", R"({"Money": 500, "UnlockScience": [3, 4]})"));
     store.SetFloat("Setting.MusicVolume", 0.5f);
-    store.SetString("Packed", R"({"a": {"b": true}})");  // JSON kept as text
+    store.SetString("Packed", R"({"a": {"b": true}})"); // JSON kept as text
     EXPECT_EQ(Run("expect-setting Player /Money 500\nexpect-setting Player /UnlockScience/1 4\n"
                   "expect-setting Player \"\" {\"UnlockScience\": [3, 4], \"Money\": 500}\n"
                   "expect-setting Setting.MusicVolume \"\" 0.5\nexpect-setting Packed /a/b true\n"),
@@ -282,7 +282,8 @@ TEST_F(ScriptRunnerTest, ClicksPressAndReleaseOnTheElementCentre) {
     ui.elements["Menu/Root/m_btnStart"] = {true, {40.f, 60.f}, false, "", "", {}};
     bool sawDown = false, sawUp = false;
     int cb = Engine::Application::Instance().AddCallback(Engine::Phase::EarlyUpdate, [&] {
-        if (Engine::Input::GetMouseButtonDown(0)) sawDown = Engine::Input::MousePosition() == Engine::Vector2{40.f, 60.f};
+        if (Engine::Input::GetMouseButtonDown(0))
+            sawDown = Engine::Input::MousePosition() == Engine::Vector2{40.f, 60.f};
         if (Engine::Input::GetMouseButtonUp(0)) sawUp = true;
     });
     EXPECT_EQ(Run("click Menu Root/m_btnStart\n"), ScriptRunner::ExitOk);
@@ -296,7 +297,7 @@ TEST_F(ScriptRunnerTest, GameEndingDuringTheScript) {
         if (Engine::Application::Instance().Time().frameCount == 5) Engine::Application::Instance().Quit(0);
     });
     const uint64_t start = Frame();
-    EXPECT_EQ(Run("wait-quit 1\nwait 100\n"), ScriptRunner::ExitOk);  // the script ends with the game
+    EXPECT_EQ(Run("wait-quit 1\nwait 100\n"), ScriptRunner::ExitOk); // the script ends with the game
     EXPECT_LT(Frame() - start, 10u);
     Engine::Application::Instance().RemoveCallback(cb);
     // A game that ends while the script still waits on something else fails.
@@ -304,7 +305,8 @@ TEST_F(ScriptRunnerTest, GameEndingDuringTheScript) {
     Engine::AppOptions o;
     o.headless = true;
     ASSERT_TRUE(Engine::Application::Instance().Init(o));
-    cb = Engine::Application::Instance().AddCallback(Engine::Phase::Frame, [] { Engine::Application::Instance().Quit(0); });
+    cb = Engine::Application::Instance().AddCallback(Engine::Phase::Frame,
+                                                     [] { Engine::Application::Instance().Quit(0); });
     EXPECT_EQ(Run("wait 1\n"), ScriptRunner::ExitFailed);
     EXPECT_NE(messages.str().find("the game ended"), std::string::npos);
     Engine::Application::Instance().RemoveCallback(cb);
@@ -354,13 +356,13 @@ TEST(UIScriptQueriesTest, WrongLanguageIsFoundBothWays) {
     } cases[] = {
         {"Found update patch files, Total count 2", "Found update patch files, Total count 2", true, true},
         {"发现更新：共{1}MB", "发现更新：共0.1MB", true, false},
-        {"0.1 MB", "0.1 MB", true, false},          // a number and a unit
-        {"Quarvel", "Quarvel", true, false},        // a name
-        {"English", "English", true, false},        // a language's own name
-        {"文件 {0} 下载失败", "文件 a b 下载失败", true, false},  // a catalogue text with values
-        {"开始游戏", "开始游戏", false, true},       // untranslated on an English screen
+        {"0.1 MB", "0.1 MB", true, false},                       // a number and a unit
+        {"Quarvel", "Quarvel", true, false},                     // a name
+        {"English", "English", true, false},                     // a language's own name
+        {"文件 {0} 下载失败", "文件 a b 下载失败", true, false}, // a catalogue text with values
+        {"开始游戏", "开始游戏", false, true},                   // untranslated on an English screen
         {"繁體中文", "繁體中文", false, false},
-        {"{0}", "Level 3 人类", false, true},       // Chinese that came in through a value
+        {"{0}", "Level 3 人类", false, true}, // Chinese that came in through a value
         {"开始游戏", "Start", false, false},
     };
     for (const auto& c : cases)

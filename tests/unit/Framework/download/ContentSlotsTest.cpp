@@ -89,7 +89,7 @@ TEST_F(ContentSlotsTest, UpdatesAlternateSlotsAndANewerBuildPlaysItsOwnContent) 
     Publish("3.0.0", {{"a", "alpha"}, {"b", "bravo-3"}, {"c", "charlie"}});
     ASSERT_EQ(UpdateTo(rm, "3.0.0"), "");
     EXPECT_EQ(ReadFile(content() + "/current"), "b 3.0.0\n");
-    EXPECT_EQ(ReadFile(content() + "/slot-a/data/b.bin"), "bravo-2");  // the slot before stays whole
+    EXPECT_EQ(ReadFile(content() + "/slot-a/data/b.bin"), "bravo-2"); // the slot before stays whole
     EXPECT_EQ(rm.VersionFloor(), "3.0.0");
 
     // An older build on this device plays the downloaded 3.0.0.
@@ -137,9 +137,9 @@ TEST_F(ContentSlotsTest, TheFloorHoldsWhenTheContentInUseIsLost) {
 TEST_F(ContentSlotsTest, DamagedSlotFallsBackToTheOtherSlotOrTheShippedPackageAndSaysSo) {
     struct Case {
         const char* what;
-        bool twoSlots;                       // 1.5.0 in slot a under 2.0.0 in slot b
+        bool twoSlots; // 1.5.0 in slot a under 2.0.0 in slot b
         std::function<void(const std::string& slot)> damage;
-        bool readFirst;                      // only a read of the file shows it
+        bool readFirst; // only a read of the file shows it
         const char* plays;
         const char* problem;
     };
@@ -196,7 +196,8 @@ TEST_F(ContentSlotsTest, ManifestsNoGameCouldUseAreRefusedNamingTheAsset) {
     const Case cases[] = {
         {"unknown kind", [](Framework::AssetInfo& a) { a.kind = "exe"; }, "asset b (data/b.bin): kind \"exe\" is not one"},
         // 2^64-1 once wrapped the free-space sum and bypassed the byte cap.
-        {"size 2^64-1", [](Framework::AssetInfo& a) { a.size = UINT64_MAX; }, "asset b (data/b.bin): size 18446744073709551615"},
+        {"size 2^64-1", [](Framework::AssetInfo& a) { a.size = UINT64_MAX; },
+         "asset b (data/b.bin): size 18446744073709551615"},
         {"size past a file's limit", [](Framework::AssetInfo& a) { a.size = (1ull << 30) + 1; }, "past the limit"},
     };
     for (const Case& c : cases) {
@@ -257,7 +258,7 @@ TEST_F(ContentSlotsTest, AFullDiskFailsTheFileAndLeavesNoPart) {
     EXPECT_EQ(UpdateTo(rm, "2.0.0", &error), "b") << (disk.Mounted() ? "tmpfs" : "/dev/full");
     EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
     EXPECT_FALSE(fs::exists(fs::symlink_status(partPath))) << "the .part of a failed write stays and fills the disk";
-    EXPECT_EQ(server.Count("/data/b.bin"), 1);  // a full disk is not retried
+    EXPECT_EQ(server.Count("/data/b.bin"), 1); // a full disk is not retried
     rm.RevertToWholeContent();
     EXPECT_EQ(Text(rm, "b"), "bravo-1");
 }
@@ -293,7 +294,7 @@ TEST_F(ContentSlotsTest, AClientDownloadingWhileAVersionIsPublishedGetsWholeCont
         Start(rm, shipped / "");
         rm.SetHostServerURL("http://127.0.0.1:" + std::to_string(port));
         ASSERT_TRUE(Update(rm, "2.0.0").ok);
-        ASSERT_TRUE(publish("3.0.0", "bravo-3"));  // while the client holds 2.0.0's manifest
+        ASSERT_TRUE(publish("3.0.0", "bravo-3")); // while the client holds 2.0.0's manifest
         Framework::Downloader* d = rm.CreateResourceDownloader(2);
         std::string failed;
         d->OnDownloadErrorCallback = [&](const std::string& f, const std::string&) { failed = f; };

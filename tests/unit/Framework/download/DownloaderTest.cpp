@@ -154,7 +154,7 @@ TEST_F(RemoteContentTest, DroppedConnectionResumesWithARange) {
 
 TEST_F(RemoteContentTest, MissingFileOnServerFailsWithItsName) {
     ASSERT_TRUE(UpdateTo2());
-    LoopbackServer empty;  // answers 404 to everything
+    LoopbackServer empty; // answers 404 to everything
     rm.SetHostServerURL(empty.Url());
     std::string error;
     const std::string failed = RunDownload(rm.CreateResourceDownloader(2), &error);
@@ -163,7 +163,7 @@ TEST_F(RemoteContentTest, MissingFileOnServerFailsWithItsName) {
 }
 
 TEST_F(RemoteContentTest, FallbackServerAnswersWhenTheHostIsDown) {
-    rm.SetHostServerURL("http://127.0.0.1:1");  // nothing listens there
+    rm.SetHostServerURL("http://127.0.0.1:1"); // nothing listens there
     rm.SetFallbackHostServerURL(server.Url());
     ASSERT_TRUE(UpdateTo2());
     EXPECT_EQ(RunDownload(rm.CreateResourceDownloader(2)), "");

@@ -53,7 +53,8 @@ TEST(DownloadGuardTest, SizeDeadlineAndRate) {
         DownloadGuard g;
         limits.rateWindowSeconds = c.window;
         g.Start(c.size, c.resumed, limits, t0);
-        for (const Step& s : c.steps) EXPECT_EQ(!g.Check(s.bytes, at(s.second)).empty(), s.trips) << c.what << " @" << s.second;
+        for (const Step& s : c.steps)
+            EXPECT_EQ(!g.Check(s.bytes, at(s.second)).empty(), s.trips) << c.what << " @" << s.second;
         EXPECT_EQ(g.Oversized(), c.oversized) << c.what;
     }
 }
@@ -65,7 +66,7 @@ protected:
         rm.SetCacheDir(device / "content");
         rm.SetPlayMode(Framework::PlayMode::Host);
         ASSERT_TRUE(rm.InitRemotePackage(shipped / ""));
-        DownloadLimits fast;  // a second's window instead of half a minute
+        DownloadLimits fast; // a second's window instead of half a minute
         fast.minBytesPerSecond = 2000;
         fast.rateWindowSeconds = 1;
         fast.deadlineGraceSeconds = 3;
@@ -121,7 +122,7 @@ TEST_F(HostileServerTest, TrickleUnderAHugeLengthTripsThenTheFallbackServes) {
     const std::string b(40000, 'b');
     Publish(host, "2.0.0", {{"a", "alpha"}, {"b", b}});
     Publish(fallback, "2.0.0", {{"a", "alpha"}, {"b", b}});
-    host.Trickle("/data/b.bin", 500, size_t(1) << 30);  // 500 B/s "of 1 GB"
+    host.Trickle("/data/b.bin", 500, size_t(1) << 30); // 500 B/s "of 1 GB"
     rm.SetHostServerURL(host.Url());
     rm.SetFallbackHostServerURL(fallback.Url());
     ASSERT_TRUE(Update("2.0.0").ok);
@@ -175,7 +176,7 @@ TEST_F(HostileServerTest, RefusedFileAfterTheDownloadBeganGoesBackToTheSlotInUse
         host.CorruptNext("/data/c.bin", 10);
         ASSERT_TRUE(Update("2.0.0").ok);
         EXPECT_EQ(RunDownload(), "c") << b2;
-        EXPECT_TRUE(fs::exists(device / "content/slot-b/manifest.json")) << b2;  // the download began
+        EXPECT_TRUE(fs::exists(device / "content/slot-b/manifest.json")) << b2; // the download began
         EXPECT_EQ(ReadFile(device / "content/current"), "a 1.5.0\n") << b2;
         EXPECT_EQ(ReadFile(device / "content/slot-a/data/b.bin"), "bravo-15") << b2;
         rm.RevertToWholeContent();

@@ -121,13 +121,13 @@ private:
             const size_t half = body.size() / 2;
             res.set_content_provider(body.size(), "application/octet-stream",
                                      [body, half](size_t offset, size_t, httplib::DataSink& sink) {
-                                         if (offset >= half) return false;  // drop the connection
+                                         if (offset >= half) return false; // drop the connection
                                          sink.write(body.data() + offset, half - offset);
                                          return true;
                                      });
             return;
         }
-        res.set_content(body, "application/octet-stream");  // ranges are served by httplib
+        res.set_content(body, "application/octet-stream"); // ranges are served by httplib
     }
 
     httplib::Server server;

@@ -45,7 +45,7 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-using Contents = std::map<std::string, std::string>;  // asset name -> bytes
+using Contents = std::map<std::string, std::string>; // asset name -> bytes
 
 // Bytes that differ per asset and version, so a file of the wrong version shows
 // even where the size is the same.
@@ -121,8 +121,8 @@ void Serve(RangeServer& server, const std::string& version) {
 enum Stage : int32_t { Ready, VersionKnown, ManifestUpdated, VersionSaved, DownloaderMade, Progress, Over, Done };
 struct Event {
     int32_t stage = Ready;
-    int32_t files = 0;    // DownloaderMade: files to fetch; Progress: files finished
-    uint64_t bytes = 0;   // DownloaderMade: bytes to fetch; Progress: bytes so far
+    int32_t files = 0;  // DownloaderMade: files to fetch; Progress: files finished
+    uint64_t bytes = 0; // DownloaderMade: bytes to fetch; Progress: bytes so far
 };
 
 // With an ack pipe the child stops after each report until the parent answers,
@@ -172,11 +172,17 @@ bool RunUpdate(const Device& dev, const Reporter& report, std::string& error) {
     if (!rm.InitRemotePackage(dev.shipped, &error)) return false;
     report(Ready);
     Framework::RemoteResult v = Await(rm.RequestPackageVersionAsync(5.f), rm);
-    if (!v.ok) { error = v.error; return false; }
+    if (!v.ok) {
+        error = v.error;
+        return false;
+    }
     rm.SetPackageVersion(v.value);
     report(VersionKnown);
     Framework::RemoteResult m = Await(rm.UpdatePackageManifestAsync(rm.PackageVersion(), 5.f), rm);
-    if (!m.ok) { error = m.error; return false; }
+    if (!m.ok) {
+        error = m.error;
+        return false;
+    }
     report(ManifestUpdated);
     if (!rm.SavePackageVersion(&error)) return false;
     report(VersionSaved);
@@ -201,7 +207,7 @@ bool RunUpdate(const Device& dev, const Reporter& report, std::string& error) {
         }
     }
     report(Over);
-    Frame(rm);  // whatever the manager does on the frame after the end
+    Frame(rm); // whatever the manager does on the frame after the end
     report(Done);
     return true;
 }
@@ -213,7 +219,7 @@ std::string CheckPlayable(const Device& dev, const std::set<std::string>& allowe
     ResourceManager rm;
     rm.SetPlayMode(Framework::PlayMode::Host);
     rm.SetCacheDir(dev.content);
-    rm.SetHostServerURL("http://127.0.0.1:1");  // nothing listens there
+    rm.SetHostServerURL("http://127.0.0.1:1"); // nothing listens there
     rm.SetVerifyOnLoad(true);
     rm.SetContentRules(Rules());
     std::string error;
@@ -222,9 +228,7 @@ std::string CheckPlayable(const Device& dev, const std::set<std::string>& allowe
     EXPECT_GE(Framework::ContentVersion::Compare(rm.VersionFloor(), floor), 0)
         << kill << ": the version floor fell to \"" << rm.VersionFloor() << "\"";
     // Nothing older than the content before the update gets in, whatever the kill left.
-    if (floor != "1.0.0") {
-        EXPECT_TRUE(rm.IsOlderThanInstalled("1.5.0")) << kill << ": 1.5.0 would be taken";
-    }
+    if (floor != "1.0.0") { EXPECT_TRUE(rm.IsOlderThanInstalled("1.5.0")) << kill << ": 1.5.0 would be taken"; }
     const std::string version = rm.PackageVersion();
     auto it = kVersions.find(version);
     if (it == kVersions.end() || !allowed.count(version)) {
@@ -240,7 +244,9 @@ std::string CheckPlayable(const Device& dev, const std::set<std::string>& allowe
         const std::vector<uint8_t>* got = names.count(name) ? rm.Load(name, &loadError) : nullptr;
         if (!got || got->size() != bytes.size() || std::memcmp(got->data(), bytes.data(), bytes.size()) != 0) {
             ADD_FAILURE() << kill << ": version " << version << " cannot play asset " << name << ": "
-                          << (got ? "wrong bytes" : loadError.empty() ? "not in the manifest" : loadError);
+                          << (got                 ? "wrong bytes"
+                              : loadError.empty() ? "not in the manifest"
+                                                  : loadError);
             ok = false;
         }
     }
@@ -261,13 +267,23 @@ uint64_t Seed() {
 
 // Moments the parent aims at, each followed by a random delay; inside a file
 // counts twice, as most of an update's time is spent there.
-enum Target { AtVersionRequest, AtManifest, AtDownloaderMade, MidDownload, BetweenFiles, AtBookkeeping, AfterDone, InsideFile, kTargets };
+enum Target {
+    AtVersionRequest,
+    AtManifest,
+    AtDownloaderMade,
+    MidDownload,
+    BetweenFiles,
+    AtBookkeeping,
+    AfterDone,
+    InsideFile,
+    kTargets
+};
 
 // A kill exactly after the n-th step of an update: the five steps before the
 // download, each finished file, the end of the download and the frame after it.
 struct Boundary {
     Stage stage;
-    int files = 0;  // Progress: the file count reached
+    int files = 0; // Progress: the file count reached
 };
 std::vector<Boundary> Boundaries(int files) {
     std::vector<Boundary> b{{Ready}, {VersionKnown}, {ManifestUpdated}, {VersionSaved}, {DownloaderMade}};
@@ -297,9 +313,9 @@ bool AllNewFilesInPlace(const std::string& slotDir, const Contents& next) {
 // The .part files a kill left, by asset name: what they hold decides what the
 // next download must do with them.
 struct Parts {
-    std::map<std::string, size_t> prefix;  // a true prefix of the new bytes: resume
-    std::set<std::string> whole;           // all the new bytes, not renamed yet: only check
-    int other = 0;                         // grown from a stale .part: thrown away by the check
+    std::map<std::string, size_t> prefix; // a true prefix of the new bytes: resume
+    std::set<std::string> whole;          // all the new bytes, not renamed yet: only check
+    int other = 0;                        // grown from a stale .part: thrown away by the check
 };
 Parts PartsLeft(const std::string& slotDir, const Contents& next, const std::string& stale) {
     Parts p;
@@ -327,7 +343,7 @@ TEST(DownloadKill, EveryStartFindsPlayableContentAndTheUpdateCompletes) {
     // The device before each update: prepared once by running the updates in turn.
     // Before the second, a .part of another version's h from an older interrupted
     // download lies in the slot the update fills.
-    std::map<std::string, std::string> before;  // phase's from-version -> device folder
+    std::map<std::string, std::string> before; // phase's from-version -> device folder
     before["1.0.0"] = root / "device-1.0.0";
     fs::create_directories(before["1.0.0"]);
     for (const Phase& ph : kPhases) {
@@ -357,7 +373,7 @@ TEST(DownloadKill, EveryStartFindsPlayableContentAndTheUpdateCompletes) {
     // Observed length of each stage (seconds), so delays spread over it.
     double stageSeconds[Done + 1];
     std::fill(std::begin(stageSeconds), std::end(stageSeconds), 2e-3);
-    double bookkeepingSeconds = 1e-3;  // from the last file in place to the end
+    double bookkeepingSeconds = 1e-3; // from the last file in place to the end
 
     // Every step boundary of every update first, then the random moments.
     struct Kill {
@@ -407,7 +423,7 @@ TEST(DownloadKill, EveryStartFindsPlayableContentAndTheUpdateCompletes) {
                 std::fprintf(stderr, "updating child: %s\n", error.c_str());
                 _exit(3);
             }
-            for (;;) ::pause();  // killed by the parent
+            for (;;) ::pause(); // killed by the parent
         }
         ::close(fds[1]);
         ::close(acks[0]);
@@ -464,10 +480,10 @@ TEST(DownloadKill, EveryStartFindsPlayableContentAndTheUpdateCompletes) {
                 delay = draw * (stageSeconds[ManifestUpdated] + stageSeconds[VersionSaved]);
                 break;
             case MidDownload:
-            case InsideFile:  // at a byte offset spread over the whole download
+            case InsideFile: // at a byte offset spread over the whole download
                 fire = e.stage == Progress && e.bytes >= uint64_t(draw * double(totalBytes));
                 break;
-            case BetweenFiles:  // right after a file was renamed into place
+            case BetweenFiles: // right after a file was renamed into place
                 fire = e.stage == Progress && e.files >= 1 + int(draw * totalFiles);
                 break;
             case AtBookkeeping:
@@ -475,8 +491,7 @@ TEST(DownloadKill, EveryStartFindsPlayableContentAndTheUpdateCompletes) {
                 delay = draw * bookkeepingSeconds;
                 break;
             case AfterDone:
-            case kTargets:
-                break;
+            case kTargets: break;
             }
             fire = fire || e.stage == Done;
         }
@@ -508,9 +523,7 @@ TEST(DownloadKill, EveryStartFindsPlayableContentAndTheUpdateCompletes) {
         if (offline.empty()) FAIL() << what;
         (offline == ph.to ? sum.offlineNew : sum.offlineOld)++;
         sum.unrecorded += offline != ph.to && AllNewFilesInPlace(slotDir, next);
-        if (last.stage == Done) {
-            EXPECT_EQ(offline, ph.to) << what << ": a finished update was lost";
-        }
+        if (last.stage == Done) { EXPECT_EQ(offline, ph.to) << what << ": a finished update was lost"; }
 
         // (b) The server is back: the update completes from where the kill left it.
         const size_t requestsBefore = server.Requests().size();
@@ -538,13 +551,13 @@ TEST(DownloadKill, EveryStartFindsPlayableContentAndTheUpdateCompletes) {
             EXPECT_FALSE(fs::exists(slotDir + "/" + PathOf(name) + ".part")) << what << ": " << name;
         if (::testing::Test::HasFailure()) FAIL() << what << " (random target " << target << ", seed " << seed << ")";
     }
-    std::printf("download-kill: %d kills (%d at step boundaries); last report before the kill: %d version or "
-                "manifest, %d before the download, %d downloading, %d last file and bookkeeping, %d done; %d kills "
-                "mid-file (%d .part resumed with a range request, %d grown from a stale .part), %d before a rename, "
-                "%d with every new file but no switch yet; offline starts: %d on the old version, %d on the new\n",
-                sum.kills, sum.atBoundary, sum.beforeManifest, sum.beforeDownload, sum.downloading, sum.bookkeeping,
-                sum.done, sum.midFile, sum.resumed, sum.overStale, sum.beforeRename, sum.unrecorded, sum.offlineOld,
-                sum.offlineNew);
+    std::printf(
+        "download-kill: %d kills (%d at step boundaries); last report before the kill: %d version or "
+        "manifest, %d before the download, %d downloading, %d last file and bookkeeping, %d done; %d kills "
+        "mid-file (%d .part resumed with a range request, %d grown from a stale .part), %d before a rename, "
+        "%d with every new file but no switch yet; offline starts: %d on the old version, %d on the new\n",
+        sum.kills, sum.atBoundary, sum.beforeManifest, sum.beforeDownload, sum.downloading, sum.bookkeeping, sum.done,
+        sum.midFile, sum.resumed, sum.overStale, sum.beforeRename, sum.unrecorded, sum.offlineOld, sum.offlineNew);
     EXPECT_EQ(sum.atBoundary, boundaryKills);
     // The loop must have landed inside downloads, not only around them.
     EXPECT_GT(sum.midFile, 0);

@@ -25,7 +25,7 @@ class RangeServer {
 public:
     struct Request {
         std::string path;
-        std::string range;  // the Range header's value, "" when none
+        std::string range; // the Range header's value, "" when none
     };
 
     // chunkPause: the wait after each 64 KiB of a body.
@@ -104,7 +104,7 @@ private:
     bool Send(int c, const char* data, size_t n) {
         while (n > 0) {
             const ssize_t w = ::send(c, data, n, MSG_NOSIGNAL);
-            if (w <= 0) return false;  // the client went away
+            if (w <= 0) return false; // the client went away
             data += w;
             n -= size_t(w);
         }

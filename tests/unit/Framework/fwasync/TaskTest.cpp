@@ -56,9 +56,7 @@ Task<int> Throws() {
 Task<std::string> Catches() {
     try {
         co_await Throws();
-    } catch (const std::exception& e) {
-        co_return std::string("caught ") + e.what();
-    }
+    } catch (const std::exception& e) { co_return std::string("caught ") + e.what(); }
     co_return "no";
 }
 
@@ -68,7 +66,7 @@ TEST_F(SchedulerTest, NextFrameMeansALaterFrame) {
     int frames = 0;
     auto t = CountFrames(frames, 3);
     EXPECT_FALSE(t.IsCompleted());
-    Frames(1);  // the frame the wait began in
+    Frames(1); // the frame the wait began in
     EXPECT_EQ(frames, 0);
     Frames(1);
     EXPECT_EQ(frames, 1);
@@ -82,12 +80,12 @@ TEST_F(SchedulerTest, DelayOnGameOrRealTimeAndWaitUntil) {
     bool flag = false;
     auto a = Wait(game, 1.f, false);
     auto b = Wait(real, 1.f, true);
-    auto waitFlag = [&]() -> Task<> {  // not a temporary: the lambda lives for the test
+    auto waitFlag = [&]() -> Task<> { // not a temporary: the lambda lives for the test
         co_await Async::WaitUntil([&] { return flag; });
         until = true;
     };
     auto c = waitFlag();
-    Frames(120, 0.f);  // paused game time
+    Frames(120, 0.f); // paused game time
     EXPECT_FALSE(game);
     EXPECT_TRUE(real);
     Frames(61, 1.f);
@@ -127,7 +125,7 @@ TEST_F(SchedulerTest, ForgottenErrorsAreLogged) {
     EXPECT_TRUE(log.Contains("Unobserved task error: boom"));
     log.lines.clear();
     {
-        auto kept = Throws();  // held but never awaited: logged when dropped
+        auto kept = Throws(); // held but never awaited: logged when dropped
         Frames(2);
     }
     EXPECT_TRUE(log.Contains("boom"));
@@ -141,13 +139,13 @@ struct Window {
 
     Task<int> LoadPart(int v) {
         co_await Async::NextFrame();
-        values.push_back(v);  // touches the window: must never run after it is gone
+        values.push_back(v); // touches the window: must never run after it is gone
         co_return v;
     }
     Task<> Refresh() {
         co_await Async::BindLifetime(lifetime);
         for (int i = 0; i < 5; ++i) {
-            int v = co_await LoadPart(i);  // the child inherits the window's lifetime
+            int v = co_await LoadPart(i); // the child inherits the window's lifetime
             ++steps;
             (void)v;
         }
@@ -171,8 +169,8 @@ TEST_F(SchedulerTest, TaskOutlivingItsOwnerEndsInsteadOfResuming) {
     w->Poll().Forget(w->lifetime);
     auto awaiting = AwaitWindow(w.get(), parentResumed);
     Frames(3);
-    EXPECT_EQ(w->values.size(), 4u);  // two refreshes, two parts each
-    w.reset();  // ASan: any resumption into the window would be a use after free
+    EXPECT_EQ(w->values.size(), 4u); // two refreshes, two parts each
+    w.reset();                       // ASan: any resumption into the window would be a use after free
     Frames(60);
     EXPECT_FALSE(parentResumed) << "an awaiter of an ended task ends too";
     EXPECT_TRUE(awaiting.IsCanceled());
@@ -184,7 +182,7 @@ TEST_F(SchedulerTest, CancelAllEndsWaitingTasks) {
     auto t = Wait(done, 10.f, false);
     Wait(done, 10.f, true).Forget();
     EXPECT_EQ(s.PendingCount(), 2);
-    s.CancelAll();  // LeakSanitizer: frames are freed
+    s.CancelAll(); // LeakSanitizer: frames are freed
     EXPECT_EQ(s.PendingCount(), 0);
     EXPECT_TRUE(t.IsCanceled());
     EXPECT_FALSE(done);

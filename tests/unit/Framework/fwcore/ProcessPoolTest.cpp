@@ -9,8 +9,9 @@ using Framework::ProcessPool;
 TEST(ProcessPool, RunsEveryJobAndKeepsOutputsInJobOrder) {
     std::vector<ProcessPool::Job> jobs;
     for (int i = 0; i < 6; ++i)
-        jobs.push_back({{"/bin/sh", "-c", "sleep 0.0" + std::to_string(6 - i) + "; echo job" + std::to_string(i) +
-                                              "; exit " + std::to_string(i)}});
+        jobs.push_back(
+            {{"/bin/sh", "-c",
+              "sleep 0.0" + std::to_string(6 - i) + "; echo job" + std::to_string(i) + "; exit " + std::to_string(i)}});
     jobs.push_back({{"/nonexistent/quarvel-no-such-program"}});
     // Output larger than a pipe's buffer is read while the child runs.
     jobs.push_back({{"/bin/sh", "-c", "head -c 200000 /dev/zero | tr '\\\\0' x"}});

@@ -29,15 +29,17 @@ TEST(EventDispatcher, SendReachesOnlyListenersOfItsShape) {
     d.AddEventListener<>(id, [&] { got.push_back("none"); });
     d.AddEventListener<int>(id, [&](int uid) { got.push_back("uid " + std::to_string(uid)); });
     d.AddEventListener<const std::string&, const std::string&, int>(
-        id, [&](const std::string& info, const std::string& c, int size) { got.push_back(info + c + std::to_string(size)); });
+        id, [&](const std::string& info, const std::string& c, int size) {
+            got.push_back(info + c + std::to_string(size));
+        });
     d.AddEventListener<std::string, int, std::string, int>(
         id, [&](std::string name, int n, std::string, int) { got.push_back(name + std::to_string(n)); });
 
     d.Send(id);
     d.Send(id, 5);
-    d.Send(id, "tip", std::string("#fff"), 46);  // a C string travels as std::string
+    d.Send(id, "tip", std::string("#fff"), 46); // a C string travels as std::string
     d.Send(id, std::string("crystal"), 3, "#fff", 46);
-    d.Send(id, 5.f);  // float: no listener of that shape
+    d.Send(id, 5.f); // float: no listener of that shape
     d.Send(id + 1, 5);
     EXPECT_EQ(got, (std::vector<std::string>{"none", "uid 5", "tip#fff46", "crystal3"}));
 }
@@ -50,22 +52,23 @@ TEST(EventDispatcher, ChangesDuringDispatch) {
     int owner = 0;
     d.AddEventListener<>(id, [&] {
         calls.push_back("A");
-        d.RemoveEventListener(hB);                                   // later listener removed: not called
-        d.AddEventListener<>(id, [&] { calls.push_back("late"); });  // added: not in this dispatch
+        d.RemoveEventListener(hB);                                  // later listener removed: not called
+        d.AddEventListener<>(id, [&] { calls.push_back("late"); }); // added: not in this dispatch
     });
     hB = d.AddEventListener<>(id, [&] { calls.push_back("B"); });
     hSelf = d.AddEventListener<>(id, [&] {
         calls.push_back("self");
-        d.RemoveEventListener(hSelf);  // removes itself while running
-        d.RemoveAllListeners(&owner);  // and an owner's listeners further down
+        d.RemoveEventListener(hSelf); // removes itself while running
+        d.RemoveAllListeners(&owner); // and an owner's listeners further down
     });
-    d.AddEventListener<>(id, [&] { calls.push_back("owned"); }, &owner);
+    d.AddEventListener<>(
+        id, [&] { calls.push_back("owned"); }, &owner);
     bool sentAgain = false;
     d.AddEventListener<>(id, [&] {
         calls.push_back("nested");
         if (!sentAgain) {
             sentAgain = true;
-            d.Send(id);  // a new dispatch from inside this one: it sees the first "late"
+            d.Send(id); // a new dispatch from inside this one: it sees the first "late"
         }
     });
 
@@ -87,7 +90,7 @@ TEST(EventDispatcher, MemberListenersByIdentity) {
     EventDispatcher d;
     Listener a, b;
     d.AddEventListener(3, &a, &Listener::OnHit);
-    d.AddEventListener(3, &a, &Listener::OnHit);  // same pair: kept once
+    d.AddEventListener(3, &a, &Listener::OnHit); // same pair: kept once
     d.AddEventListener(3, &b, &Listener::OnHit);
     d.Send(3, 2);
     EXPECT_EQ(a.count, 2);
@@ -150,8 +153,8 @@ TEST(Notification, OrderIdentityAndChangesDuringRaise) {
     n.Add(&s1, &Sub::On);
     n.Add(&s2, &Sub::On);
     n.Add([&](int v) {
-        n.Remove(&s3, &Sub::On);  // removed before its turn
-        n.Add(&s1, &Sub::On);     // added: not called now
+        n.Remove(&s3, &Sub::On); // removed before its turn
+        n.Add(&s1, &Sub::On);    // added: not called now
         log.push_back(v);
     });
     n.Add(&s3, &Sub::On);
@@ -165,7 +168,7 @@ TEST(Notification, OrderIdentityAndChangesDuringRaise) {
 TEST(Notification, RaiserDestroyedByItsOwnSubscriber) {
     auto raiser = std::make_unique<Raiser>();
     int after = 0;
-    raiser->OnDead.Add([&](int) { raiser.reset(); });  // the being is freed in its own death notice
+    raiser->OnDead.Add([&](int) { raiser.reset(); }); // the being is freed in its own death notice
     raiser->OnDead.Add([&](int) { ++after; });
     raiser->OnDead.Invoke(1);
     EXPECT_EQ(raiser, nullptr);

@@ -66,7 +66,7 @@ protected:
     void OnUpdate(Fsm<Owner>& fsm, float, float) override {
         Log(fsm, "update");
         fsm.Owner()->service->DestroyFsm(&fsm);
-        Log(fsm, "after");  // the state must still be alive here
+        Log(fsm, "after"); // the state must still be alive here
     }
 };
 
@@ -75,7 +75,7 @@ protected:
 using namespace FwFsmTest;
 
 TEST(Fsm, ChangeInsideEnterAndInsideAnEventHandler) {
-    Owner owner;  // outlives its machines
+    Owner owner; // outlives its machines
     FsmService service;
     auto* fsm = service.CreateFsm("Level", &owner, std::make_unique<Start>(), std::make_unique<RunState>(),
                                   std::make_unique<Finish>());
@@ -101,12 +101,13 @@ TEST(Fsm, ChangeInsideEnterAndInsideAnEventHandler) {
 
     owner.log.clear();
     service.DestroyFsm(fsm);
-    EXPECT_EQ(owner.log, (std::vector<std::string>{"Finish.leave!", "Start.destroy", "RunState.destroy", "Finish.destroy"}));
+    EXPECT_EQ(owner.log,
+              (std::vector<std::string>{"Finish.leave!", "Start.destroy", "RunState.destroy", "Finish.destroy"}));
     EXPECT_EQ(service.Count(), 0);
 }
 
 TEST(Fsm, ByNameLookupsAndBlackboard) {
-    Owner owner;  // outlives its machines
+    Owner owner; // outlives its machines
     FsmService service;
     auto* fsm = service.CreateFsm("Level", &owner, std::make_unique<RunState>(), std::make_unique<Finish>());
     EXPECT_EQ(service.GetFsm<Owner>("Level"), fsm);
@@ -127,15 +128,15 @@ TEST(Fsm, ByNameLookupsAndBlackboard) {
 }
 
 TEST(Fsm, MachineDestroyedFromItsOwnStateUpdate) {
-    Owner owner;  // outlives its machines
+    Owner owner; // outlives its machines
     FsmService service;
     owner.service = &service;
     auto* fsm = service.CreateFsm("Level", &owner, std::make_unique<SelfDestruct>());
     fsm->Start<SelfDestruct>();
     owner.log.clear();
-    service.Update(0.1f, 0.1f);  // ASan: the state object outlives its own update
-    EXPECT_EQ(owner.log, (std::vector<std::string>{"SelfDestruct.update", "SelfDestruct.leave!",
-                                                   "SelfDestruct.destroy", "SelfDestruct.after"}));
+    service.Update(0.1f, 0.1f); // ASan: the state object outlives its own update
+    EXPECT_EQ(owner.log, (std::vector<std::string>{"SelfDestruct.update", "SelfDestruct.leave!", "SelfDestruct.destroy",
+                                                   "SelfDestruct.after"}));
     EXPECT_EQ(service.Count(), 0);
     service.Update(0.1f, 0.1f);
 }
@@ -153,7 +154,7 @@ protected:
     void OnUpdate(ProcedureOwner& owner, float, float) override {
         // The hand-over restarts the machine from inside this very update.
         owner.Owner()->RestartProcedure(std::make_unique<GameEntry>());
-        m_after = true;  // still allocated: ASan checks
+        m_after = true; // still allocated: ASan checks
         g_proc.push_back("load.after");
     }
     void OnLeave(ProcedureOwner&, bool shutdown) override { g_proc.push_back(shutdown ? "load.leave!" : "load.leave"); }
@@ -174,8 +175,8 @@ TEST(ProcedureManager, ChainThenRestartWithASingleProcedure) {
     pm.Update(0.f, 0.f);
     EXPECT_EQ(pm.CurrentProcedureName(), "FwFsmTest.LoadAssembly");
     pm.Update(0.f, 0.f);
-    EXPECT_EQ(g_proc, (std::vector<std::string>{"load.enter", "load.leave!", "load.destroy", "game.enter",
-                                                "load.after"}));
+    EXPECT_EQ(g_proc,
+              (std::vector<std::string>{"load.enter", "load.leave!", "load.destroy", "game.enter", "load.after"}));
     EXPECT_EQ(pm.CurrentProcedureName(), "FwFsmTest.GameEntry");
     EXPECT_FALSE(pm.HasProcedure<LoadAssembly>());
     EXPECT_NE(pm.GetProcedure<GameEntry>(), nullptr);

@@ -42,7 +42,7 @@ TEST(Install, ServicesRunInTheFramePhasesAndShutdownSavesSettings) {
     InstallOptions io;
     io.dataDir = dir.string();
     Install(io);
-    Install(io);  // once only
+    Install(io); // once only
 
     Host host;
     auto& hooks = EngineHookService::Instance();
@@ -56,7 +56,7 @@ TEST(Install, ServicesRunInTheFramePhasesAndShutdownSavesSettings) {
     app.Step();
     EXPECT_EQ(host.log, (std::vector<std::string>{"frame", "fsm", "timer", "late"}));
     host.log.clear();
-    OneFrameLater(host.log).Forget();  // asked outside the loop: resumes in the next frame
+    OneFrameLater(host.log).Forget(); // asked outside the loop: resumes in the next frame
     app.Step();
     EXPECT_EQ(host.log, (std::vector<std::string>{"frame", "fsm", "task", "late"}));
 

@@ -52,7 +52,7 @@ TEST(SettingsStore, TypedValuesSurviveSaveAndLoad) {
     TempDir dir;
     {
         SettingsStore s;
-        EXPECT_TRUE(s.Load(dir.path.string()));  // no file yet: empty, not an error
+        EXPECT_TRUE(s.Load(dir.path.string())); // no file yet: empty, not an error
         s.SetBool("Setting.MusicMuted", true);
         s.SetInt("Money", 120);
         s.SetFloat("Setting.MusicVolume", 0.25f);
@@ -139,7 +139,7 @@ TEST(SettingsStore, ADamagedFileRestoresThePreviousSave) {
     EXPECT_EQ(Slurp(s.KeptAsidePath()), text) << "the damaged file is kept byte for byte";
     EXPECT_EQ(s.GetJson("Player"), R"({"CurLevelID":1005,"Money":490})");
     EXPECT_TRUE(log.Contains("the previous save is restored"));
-    SettingsStore next;  // written back: the next start reads it as it is
+    SettingsStore next; // written back: the next start reads it as it is
     EXPECT_TRUE(next.Load(dir.path.string()));
     EXPECT_TRUE(next.KeptAsidePath().empty());
     EXPECT_EQ(next.GetJson("Player"), R"({"CurLevelID":1005,"Money":490})");
@@ -220,7 +220,7 @@ TEST(EngineHookService, HooksByKindRemovedByIdEvenFromInsideACallback) {
     hooks.LateUpdate();
     hooks.ApplicationPause(true);
     hooks.Destroy();
-    hooks.Destroy();  // runs once
+    hooks.Destroy(); // runs once
     EXPECT_EQ(calls, (std::vector<std::string>{"update", "late", "pause", "destroy"}));
     EXPECT_FALSE(hooks.RemoveListener(self));
 }
@@ -236,7 +236,7 @@ TEST(SettingsStore, LoadRemovesTemporariesOfKilledSavesOnly) {
     if (dead == 0) ::_exit(0);
     ::waitpid(dead, nullptr, 0);
     const std::string deadTmp = dir.File() + ".tmp-" + std::to_string(dead);
-    const std::string liveTmp = dir.File() + ".tmp-1";  // init never goes away
+    const std::string liveTmp = dir.File() + ".tmp-1"; // init never goes away
     const std::string other = dir.File() + ".tmp-notapid";
     for (auto* f : {&deadTmp, &liveTmp, &other}) Spit(*f, "{");
     Framework::SettingsStore store;
@@ -261,7 +261,8 @@ TEST(SettingsStore, NotARegularFileOrTooLargeIsKeptAsideWithoutReadingIt) {
         {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
         {"folder", [](const std::string& p) { fs::create_directory(p); }},
         // Valid JSON padded past the limit: only the size can refuse it.
-        {"too large", [](const std::string& p) {
+        {"too large",
+         [](const std::string& p) {
              std::string text = "{\"Money\": 1}";
              text.resize(SettingsStore::MaxFileBytes + 1, ' ');
              Spit(p, text);
@@ -275,9 +276,7 @@ TEST(SettingsStore, NotARegularFileOrTooLargeIsKeptAsideWithoutReadingIt) {
         EXPECT_FALSE(s.Load(dir.path.string())) << c.what;
         EXPECT_TRUE(s.Keys().empty()) << c.what;
         EXPECT_TRUE(log.Contains("cannot be read")) << c.what;
-        if (std::string(c.what) == "too large") {
-            EXPECT_TRUE(log.Contains("larger than")) << "refused for its size";
-        }
+        if (std::string(c.what) == "too large") { EXPECT_TRUE(log.Contains("larger than")) << "refused for its size"; }
         auto entries = dir.Entries();
         ASSERT_EQ(entries.size(), 1u) << c.what;
         EXPECT_EQ(entries[0].rfind("settings.json.broken-", 0), 0u) << c.what;
@@ -292,7 +291,7 @@ TEST(SettingsStore, NotARegularFileOrTooLargeIsKeptAsideWithoutReadingIt) {
 TEST(SettingsStore, FailedSaveIsReportedAndRetriedAndABatchWritesOnce) {
     TempDir dir;
     const fs::path blocker = dir.path / "blocker";
-    Spit(blocker.string(), "");  // a file where the data folder should go
+    Spit(blocker.string(), ""); // a file where the data folder should go
     SettingsStore s;
     s.Load((blocker / "data").string());
     std::vector<bool> results;

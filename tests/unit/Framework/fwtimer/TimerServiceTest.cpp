@@ -18,7 +18,7 @@ TEST(TimerService, OneShotFiresOnceAtItsTime) {
     EXPECT_GT(id, 0);
     Frames(t, 59);
     EXPECT_EQ(fired, 0);
-    Frames(t, 1);  // 60 x 1/60 sums to just under 1.0 in float: still due
+    Frames(t, 1); // 60 x 1/60 sums to just under 1.0 in float: still due
     EXPECT_EQ(fired, 1);
     EXPECT_FALSE(t.HasTimer(id));
     Frames(t, 120);
@@ -35,7 +35,7 @@ TEST(TimerService, RepeatingTimerRemovedInItsOwnCallbackNeverFiresAgain) {
             t.RemoveTimer(id);
         },
         0.1f, true);
-    t.Update(1.f, 1.f);  // ten periods behind: the first callback removes it, no catch-up
+    t.Update(1.f, 1.f); // ten periods behind: the first callback removes it, no catch-up
     EXPECT_EQ(fired, 1);
     t.Update(1.f, 1.f);
     EXPECT_EQ(fired, 1);
@@ -47,13 +47,13 @@ TEST(TimerService, RepeatingCatchesUpAndGameTimeFollowsTheScale) {
     int game = 0, real = 0;
     t.AddTimer([&] { ++game; }, 0.5f, true);
     t.AddTimer([&] { ++real; }, 0.5f, true, true);
-    Frames(t, 60, 0.f);  // time scale 0: game time stands still
+    Frames(t, 60, 0.f); // time scale 0: game time stands still
     EXPECT_EQ(game, 0);
     EXPECT_EQ(real, 2);
-    Frames(t, 60, 2.f);  // double speed: 2 game seconds in 1 real second
+    Frames(t, 60, 2.f); // double speed: 2 game seconds in 1 real second
     EXPECT_EQ(game, 4);
     EXPECT_EQ(real, 4);
-    t.Update(1.5f, 0.f);  // one long frame: three periods, three ticks
+    t.Update(1.5f, 0.f); // one long frame: three periods, three ticks
     EXPECT_EQ(game, 7);
 
     // A time scale of 1e30: past float precision left + period == left, and even a
@@ -80,7 +80,7 @@ TEST(TimerService, StopResumeOwnerAndTimersAddedDuringUpdate) {
 
     t.AddTimer(
         [&] {
-            t.AddTimer([&] { ++added; }, 0.f);  // due at once, but waits for the next update
+            t.AddTimer([&] { ++added; }, 0.f); // due at once, but waits for the next update
         },
         0.f);
     t.Update(0.1f, 0.1f);
@@ -93,5 +93,5 @@ TEST(TimerService, StopResumeOwnerAndTimersAddedDuringUpdate) {
     EXPECT_EQ(t.RemoveAllTimers(&owner), 2);
     t.Update(5.f, 5.f);
     EXPECT_EQ(a, 1);
-    t.RemoveTimer(0);  // id 0 means "no timer"
+    t.RemoveTimer(0); // id 0 means "no timer"
 }

@@ -21,7 +21,7 @@ bool Names(const CatalogueContent& c, const std::string& entry, const std::strin
 TEST(CatalogueReaderTest, EachBadEntryIsLeftOutAndNamedTheRestKept) {
     const struct {
         const char* name;
-        std::string entry;  // one bad entry between two good ones
+        std::string entry; // one bad entry between two good ones
         const char* key;
         const char* what;
     } cases[] = {
@@ -52,13 +52,15 @@ TEST(CatalogueReaderTest, GoodCatalogueHasNoIssuesAndKeepsContexts) {
     const auto got = CatalogueReader::Read(Catalogue(R"("popup\u0004暂停":"Paused","{0}人":"{0:.1f} people","空":"")"));
     EXPECT_TRUE(got.issues.empty()) << got.issues[0].Text();
     EXPECT_EQ(got.entries.at(std::string("popup\004暂停")), "Paused");
-    EXPECT_EQ(got.entries.count("空"), 0u);  // empty: the source shows
+    EXPECT_EQ(got.entries.count("空"), 0u); // empty: the source shows
 }
 
 TEST(CatalogueReaderTest, OversizedCatalogueIsReadUpToItsLimit) {
     // About 3 MB, a limit of 64 KB: what is kept stays within the limit.
     std::string entries;
-    for (int i = 0; i < 60000; ++i) entries += (i ? "," : "") + std::string("\"文本") + std::to_string(i) + "\":\"Text " + std::to_string(i) + std::string(30, '.') + "\"";
+    for (int i = 0; i < 60000; ++i)
+        entries += (i ? "," : "") + std::string("\"文本") + std::to_string(i) + "\":\"Text " + std::to_string(i) +
+                   std::string(30, '.') + "\"";
     CatalogueLimits limits;
     limits.maxCatalogueBytes = 64 * 1024;
     const auto got = CatalogueReader::Read(Catalogue(entries), limits);
@@ -127,7 +129,8 @@ TEST(PluralRuleTest, GettextRulesPickTheirForms) {
     } cases[] = {
         {"nplurals=2; plural=(n != 1);", 2, {{0, 1}, {1, 0}, {2, 1}, {21, 1}}},
         {"nplurals=1; plural=0;", 1, {{0, 0}, {1, 0}, {5, 0}}},
-        {"nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);", 3,
+        {"nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);",
+         3,
          {{1, 0}, {11, 2}, {21, 0}, {3, 1}, {13, 2}, {5, 2}}},
         {"nplurals=2; plural=n>1;", 2, {{0, 0}, {1, 0}, {2, 1}}},
     };
@@ -138,8 +141,9 @@ TEST(PluralRuleTest, GettextRulesPickTheirForms) {
         for (auto [n, form] : c.picks) EXPECT_EQ(r.FormFor(n), form) << c.rule << " n=" << n;
     }
     // Broken rules, and a rule that points past its forms: form 0, never out of range.
-    for (const char* bad : {"plural=(n != 1);", "nplurals=2; plural=(n !=", "nplurals=2; plural=n/0;", "nplurals=0; plural=0;",
-                            "nplurals=2; plural=((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((n)))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))));"}) {
+    for (const char* bad :
+         {"plural=(n != 1);", "nplurals=2; plural=(n !=", "nplurals=2; plural=n/0;", "nplurals=0; plural=0;",
+          "nplurals=2; plural=((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((n)))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))));"}) {
         PluralRule r;
         EXPECT_FALSE(r.Parse(bad)) << bad;
         EXPECT_EQ(r.FormFor(3), 0);

@@ -46,11 +46,16 @@ TEST(LocaleTest, DesktopLocalesMapToTheThreeLanguages) {
         const char* locale;
         Language expected;
     } cases[] = {
-        {"zh_CN.UTF-8", Language::ChineseSimplified}, {"zh_SG", Language::ChineseSimplified},
-        {"zh_TW.UTF-8", Language::ChineseTraditional}, {"zh_HK.Big5-HKSCS", Language::ChineseTraditional},
-        {"zh-MO", Language::ChineseTraditional},       {"en_US.UTF-8", Language::English},
-        {"ja_JP.UTF-8", Language::English},            {"C", Language::English},
-        {"POSIX", Language::English},                  {"", Language::English},
+        {"zh_CN.UTF-8", Language::ChineseSimplified},
+        {"zh_SG", Language::ChineseSimplified},
+        {"zh_TW.UTF-8", Language::ChineseTraditional},
+        {"zh_HK.Big5-HKSCS", Language::ChineseTraditional},
+        {"zh-MO", Language::ChineseTraditional},
+        {"en_US.UTF-8", Language::English},
+        {"ja_JP.UTF-8", Language::English},
+        {"C", Language::English},
+        {"POSIX", Language::English},
+        {"", Language::English},
     };
     for (const auto& c : cases) EXPECT_EQ(Localization::FromLocale(c.locale), c.expected) << c.locale;
 }
@@ -68,9 +73,9 @@ TEST(LocaleTest, TheFirstSetVariableDecides) {
     setenv("LANG", "zh_CN.UTF-8", 1);
     setenv("LC_MESSAGES", "zh_TW.UTF-8", 1);
     EXPECT_EQ(Localization::SystemLanguage(), Language::ChineseTraditional);
-    setenv("LANGUAGE", "en_GB:zh_CN", 1);  // a priority list: its first entry
+    setenv("LANGUAGE", "en_GB:zh_CN", 1); // a priority list: its first entry
     EXPECT_EQ(Localization::SystemLanguage(), Language::English);
-    setenv("LANGUAGE", "", 1);  // empty counts as unset
+    setenv("LANGUAGE", "", 1); // empty counts as unset
     EXPECT_EQ(Localization::SystemLanguage(), Language::ChineseTraditional);
     for (int i = 0; i < 4; ++i) {
         if (had[i]) setenv(vars[i], saved[i].c_str(), 1);
@@ -94,7 +99,7 @@ TEST_F(LocalizationTest, TranslatesWithContextsAndFallsBackToTheSource) {
     EXPECT_EQ(loc.Translate("开始游戏"), "Start");
     EXPECT_EQ(loc.Translate("暂停"), "Pause");
     EXPECT_EQ(loc.Translate("popup title", "暂停"), "Paused");
-    EXPECT_EQ(loc.Translate(NC_("tab", "星球")), "星球");  // no entry: the source, context removed
+    EXPECT_EQ(loc.Translate(NC_("tab", "星球")), "星球"); // no entry: the source, context removed
     EXPECT_EQ(loc.Translate("没有的"), "没有的");
 }
 
@@ -113,14 +118,14 @@ TEST_F(LocalizationTest, ChangingLanguageLoadsItsCatalogueAndTellsListeners) {
     loc.SetLanguage(Language::ChineseSimplified);
     EXPECT_EQ(loc.Translate("开始游戏"), "开始游戏");
     EXPECT_EQ(loc.EntryCount(), 0u);
-    loc.SetLanguage(Language::ChineseTraditional);  // its catalogue cannot be read: the source stays
+    loc.SetLanguage(Language::ChineseTraditional); // its catalogue cannot be read: the source stays
     EXPECT_EQ(loc.Translate("开始游戏"), "开始游戏");
     loc.SetLanguage(Language::English);
     EXPECT_EQ(loc.Translate("开始游戏"), "Start");
-    loc.SetLanguage(Language::English);  // no change, no call
+    loc.SetLanguage(Language::English); // no change, no call
     loc.OnLanguageChanged.Remove(handle);
-    EXPECT_EQ(seen, (std::vector<Language>{Language::ChineseSimplified, Language::ChineseTraditional,
-                                           Language::English}));
+    EXPECT_EQ(seen,
+              (std::vector<Language>{Language::ChineseSimplified, Language::ChineseTraditional, Language::English}));
 }
 
 TEST_F(LocalizationTest, BadCataloguesAreRefusedAndKeepTheOldOne) {

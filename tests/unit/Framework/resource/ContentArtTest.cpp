@@ -48,13 +48,15 @@ TEST(ContentArt, EverySpriteTheTablesNameExists) {
                 if (!spriteFields.count(key) || !value.is_string() || value.get<std::string>().empty()) continue;
                 ++checked;
                 EXPECT_TRUE(art.count(value.get<std::string>()))
-                    << e.path().filename().string() << " row " << row.value("ID", 0) << " " << key << ": no art \"" << value.get<std::string>() << "\"";
+                    << e.path().filename().string() << " row " << row.value("ID", 0) << " " << key << ": no art \""
+                    << value.get<std::string>() << "\"";
             }
         }
     }
     EXPECT_GT(checked, 40);
-    for (const char* fixed : {"Icon_Ore", "Icon_Ore_small", "Icon_Bulb_1", "Icon_Bulb_2", "Icon_Bulb_3", "Icon_LockPlanet",
-                              "Icon_QuestionMark", "Ui_Button_Handbook_3", "Ui_Button_Handbook_4", "InsectNest", "MachineFactory2"})
+    for (const char* fixed :
+         {"Icon_Ore", "Icon_Ore_small", "Icon_Bulb_1", "Icon_Bulb_2", "Icon_Bulb_3", "Icon_LockPlanet",
+          "Icon_QuestionMark", "Ui_Button_Handbook_3", "Ui_Button_Handbook_4", "InsectNest", "MachineFactory2"})
         EXPECT_TRUE(art.count(fixed)) << fixed;
 }
 
@@ -64,18 +66,24 @@ TEST(ContentArt, EverySpriteTheLayoutsAndTheCodeNameExists) {
     const std::set<std::string> art = ArtNames();
     int checked = 0;
     std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& j,
-                                                                               const std::string& where) {
+                                                                              const std::string& where) {
         if (j.is_object()) {
             for (auto& [key, value] : j.items()) {
                 const bool spriteKey = key == "sprite" || key == "pressedSprite" || key == "BGUnitList";
                 if (spriteKey && value.is_string() && !value.get<std::string>().empty()) {
                     ++checked;
-                    EXPECT_TRUE(art.count(value.get<std::string>())) << where << " " << key << ": no art "" << value.get<std::string>() << """;
+                    EXPECT_TRUE(art.count(value.get<std::string>())) << where << " " << key
+                                                                     << ": no art "
+                                                                        " << value.get<std::string>() << "
+                                                                        "";
                 } else if (spriteKey && value.is_array()) {
                     for (auto& v : value)
                         if (v.is_string()) {
                             ++checked;
-                            EXPECT_TRUE(art.count(v.get<std::string>())) << where << " " << key << ": no art "" << v.get<std::string>() << """;
+                            EXPECT_TRUE(art.count(v.get<std::string>())) << where << " " << key
+                                                                         << ": no art "
+                                                                            " << v.get<std::string>() << "
+                                                                            "";
                         }
                 } else {
                     walk(value, where);
@@ -103,7 +111,10 @@ TEST(ContentArt, EverySpriteTheLayoutsAndTheCodeNameExists) {
             std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) {
                 ++inCode;
-                EXPECT_TRUE(art.count((*it)[1].str())) << e.path().filename().string() << ": no art "" << (*it)[1].str() << """;
+                EXPECT_TRUE(art.count((*it)[1].str())) << e.path().filename().string()
+                                                       << ": no art "
+                                                          " << (*it)[1].str() << "
+                                                          "";
             }
         }
     EXPECT_GT(inCode, 5);
@@ -116,7 +127,7 @@ TEST(ContentArt, TheSourceTreePacks) {
     o.version = "test";
     o.sourceDir = SourceRoot() + "/content";
     o.fontPath.clear();
-    o.requireComplete = false;  // the art alone, without tables and font
+    o.requireComplete = false; // the art alone, without tables and font
     Framework::PackageBuilder builder(o);
     std::string err;
     ASSERT_TRUE(builder.Build(err)) << err;

@@ -19,7 +19,8 @@ using Framework::RequiredAssets;
 
 namespace {
 
-AssetInfo Asset(const std::string& name, const std::string& path, const std::string& kind, const std::string& bytes = "x") {
+AssetInfo Asset(const std::string& name, const std::string& path, const std::string& kind,
+                const std::string& bytes = "x") {
     AssetInfo a;
     a.name = name;
     a.path = path;
@@ -49,8 +50,8 @@ std::string All(const std::vector<ContentProblem>& problems) { return Framework:
 } // namespace
 
 TEST(ContentVersion, GrammarKeepsTodaysVersionsAndRefusesHostileOnes) {
-    for (const char* ok : {"0.1.0", "1", "3", "2.0.1", "1.2.3", "0.0.1", "10.20.30", "test", "old", "1.0.0-rc.1",
-                           "1.0.0-beta-2", "0"})
+    for (const char* ok :
+         {"0.1.0", "1", "3", "2.0.1", "1.2.3", "0.0.1", "10.20.30", "test", "old", "1.0.0-rc.1", "1.0.0-beta-2", "0"})
         EXPECT_TRUE(ContentVersion::IsValid(ok)) << ok;
     const std::string eighty(80, '7');
     const struct {
@@ -78,7 +79,7 @@ TEST(ContentVersion, GrammarKeepsTodaysVersionsAndRefusesHostileOnes) {
         std::string error;
         EXPECT_FALSE(ContentVersion::Validate(c.version, &error)) << c.version;
         EXPECT_NE(error.find(c.reason), std::string::npos) << ContentVersion::Quote(c.version) << " -> " << error;
-        EXPECT_EQ(error.find('\n'), std::string::npos) << error;  // quoted, so the message stays one line
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error; // quoted, so the message stays one line
     }
 }
 
@@ -88,10 +89,18 @@ TEST(ContentVersion, OrderIsNumericAndPutsPreReleasesFirst) {
         const char* b;
         int sign;
     } cases[] = {
-        {"0.0.1", "3.0.0", -1},   {"1.10", "1.9", 1},          {"1.0", "1.0.0", 0},
-        {"2", "1.99.99", 1},      {"1.0.0-rc.1", "1.0.0", -1}, {"1.0.0-alpha", "1.0.0-alpha.1", -1},
-        {"1.0.0-2", "1.0.0-10", -1}, {"1.0.0-alpha", "1.0.0-2", 1}, {"999999999", "1000.0", 1},
-        {"1.0 beta", "0.0.1", -1}, {"0.0.1", "", 1},            {"1.2.3", "1.2.3", 0},
+        {"0.0.1", "3.0.0", -1},
+        {"1.10", "1.9", 1},
+        {"1.0", "1.0.0", 0},
+        {"2", "1.99.99", 1},
+        {"1.0.0-rc.1", "1.0.0", -1},
+        {"1.0.0-alpha", "1.0.0-alpha.1", -1},
+        {"1.0.0-2", "1.0.0-10", -1},
+        {"1.0.0-alpha", "1.0.0-2", 1},
+        {"999999999", "1000.0", 1},
+        {"1.0 beta", "0.0.1", -1},
+        {"0.0.1", "", 1},
+        {"1.2.3", "1.2.3", 0},
     };
     for (const auto& c : cases) {
         const int r = ContentVersion::Compare(c.a, c.b);
@@ -120,25 +129,29 @@ TEST(RequiredAssets, MissingAndMiskindedAssetsAreNamed) {
     Manifest lacking;
     lacking.SetVersion("1.0.0");
     for (const AssetInfo& a : m.Assets())
-        if (a.name != "common_tblevel") lacking.Add(a.name == "StartMenu" ? Asset("StartMenu", "data/StartMenu.json", "data") : a);
+        if (a.name != "common_tblevel")
+            lacking.Add(a.name == "StartMenu" ? Asset("StartMenu", "data/StartMenu.json", "data") : a);
     const auto problems = RequiredAssets::Missing(lacking);
     ASSERT_EQ(problems.size(), 2u) << All(problems);
-    EXPECT_EQ(All(problems), "asset StartMenu (data/StartMenu.json): required scene is listed as kind \"data\"\n"
-                             "asset common_tblevel: required table is missing from the package");
+    EXPECT_EQ(All(problems),
+              "asset StartMenu (data/StartMenu.json): required scene is listed as kind \"data\"\n"
+              "asset common_tblevel: required table is missing from the package");
     EXPECT_EQ(RequiredAssets::Missing(Manifest()).size(), RequiredAssets::List().size());
 }
 
 TEST(PackageCheck, PathsTwoAssetsWouldShareAreRefusedNamingBoth) {
     const struct {
-        std::vector<std::pair<std::string, std::string>> assets;  // name, path
+        std::vector<std::pair<std::string, std::string>> assets; // name, path
         const char* expect;
     } cases[] = {
         {{{"a", "data/x.bytes"}, {"b", "data/x.bytes"}}, "asset b (data/x.bytes): path also used by asset a"},
         {{{"a", "data/X.bytes"}, {"b", "data/x.bytes"}}, "only in letter case"},
-        {{{"a", "data/x"}, {"b", "data/x/y.png"}}, "asset b (data/x/y.png): path needs data/x to be a folder, but it is asset a's file"},
+        {{{"a", "data/x"}, {"b", "data/x/y.png"}},
+         "asset b (data/x/y.png): path needs data/x to be a folder, but it is asset a's file"},
         {{{"a", "Manifest.json"}}, "asset a (Manifest.json): path is the package's own manifest.json"},
         {{{"a", "package.version"}}, "package's own package.version"},
-        {{{"a", "data/x.png"}, {"b", "data/x.png.part"}}, "asset b (data/x.png.part): path is where asset a's file is written"},
+        {{{"a", "data/x.png"}, {"b", "data/x.png.part"}},
+         "asset b (data/x.png.part): path is where asset a's file is written"},
         {{{"a", "data/x.png"}, {"b", "data/x.png.tmp"}}, "where asset a's file"},
     };
     for (const auto& c : cases) {
@@ -160,12 +173,13 @@ TEST(PackageCheck, FolderCheckNamesEachBrokenFileAndReason) {
     m.Add(Asset("Extra", "data/Extra.bytes", "data", "Extra"));
     m.Add(Asset("Linked", "data/Linked.bytes", "data", "Linked"));
     Publish(pkg, m);
-    EXPECT_TRUE(PackageCheck::CheckFolder(pkg.path.string()).empty()) << All(PackageCheck::CheckFolder(pkg.path.string()));
+    EXPECT_TRUE(PackageCheck::CheckFolder(pkg.path.string()).empty())
+        << All(PackageCheck::CheckFolder(pkg.path.string()));
 
-    pkg.Write("tables/common_tbmap", "common_tbmaX");       // same size, other bytes
-    pkg.Write("layouts/GMWindow", "short");                 // other size
-    std::filesystem::remove(pkg / "scenes/GamePlay");       // gone
-    outside.Write("Linked", "Linked");                      // the same bytes, but out of the folder
+    pkg.Write("tables/common_tbmap", "common_tbmaX"); // same size, other bytes
+    pkg.Write("layouts/GMWindow", "short");           // other size
+    std::filesystem::remove(pkg / "scenes/GamePlay"); // gone
+    outside.Write("Linked", "Linked");                // the same bytes, but out of the folder
     std::filesystem::remove(pkg / "data/Linked.bytes");
     std::filesystem::create_symlink(outside / "Linked", pkg / "data/Linked.bytes");
     pkg.Write("package.version", "2.0.0\n");
@@ -194,7 +208,8 @@ TEST(PackageCheck, AVerifiedCatalogueWithABadEntryIsNamedByEntry) {
     const std::string bad = R"({"language":"English","entries":{"开始":"Start","第{0}关":"Level","设置":3}})";
     m.Add(Asset("i18n_English", "data/i18n_English.json", "data", good));
     m.Add(Asset("i18n_ChineseTraditional", "data/i18n_ChineseTraditional.json", "data", bad));
-    for (const AssetInfo& a : m.Assets()) pkg.Write(a.path, a.name == "i18n_English" ? good : a.name == "i18n_ChineseTraditional" ? bad : a.name);
+    for (const AssetInfo& a : m.Assets())
+        pkg.Write(a.path, a.name == "i18n_English" ? good : a.name == "i18n_ChineseTraditional" ? bad : a.name);
     pkg.Write("manifest.json", m.ToJson());
     pkg.Write("package.version", "1.0.0\n");
     const auto problems = PackageCheck::CheckFolder(pkg.path.string());

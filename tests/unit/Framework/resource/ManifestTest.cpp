@@ -41,7 +41,7 @@ TEST(Manifest, RoundTripKeepsEveryFieldAndSortsByName) {
     EXPECT_EQ(t->sha256, Framework::Sha256::Hex("a_table", 7));
     EXPECT_EQ(t->tags, (std::vector<std::string>{"CORE", "PRELOAD"}));
     EXPECT_EQ(back.WithTag("PRELOAD").size(), 1u);
-    EXPECT_EQ(back.ToJson(), json);  // same content, same bytes
+    EXPECT_EQ(back.ToJson(), json); // same content, same bytes
     EXPECT_EQ(Framework::Sha256::Hex("abc", 3), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }
 
@@ -50,23 +50,32 @@ TEST(Manifest, CorruptManifestsAreRejectedWithAReasonAndLeaveTheOldOne) {
     auto doc = [&](const std::string& asset, const std::string& head = "\"format\":1,\"version\":\"1\"") {
         return "{" + head + ",\"assets\":[" + asset + "]}";
     };
-    const std::string good = "{\"name\":\"x\",\"path\":\"sprites/x.png\",\"size\":1,\"sha256\":\"" + sha + "\",\"kind\":\"sprite\"}";
-    struct Case { std::string text; std::string expect; };
+    const std::string good = "{\"name\":\"x\",\"path\":\"sprites/x.png\",\"size\":1,\"sha256\":\"" + sha +
+                             "\",\"kind\":\"sprite\"}";
+    struct Case {
+        std::string text;
+        std::string expect;
+    };
     const Case cases[] = {
         {"{not json", "not valid JSON"},
         {"[]", "not an object"},
         {doc(good, "\"format\":2,\"version\":\"1\""), "format 2"},
         {doc(good, "\"format\":1"), "version"},
         {"{\"format\":1,\"version\":\"1\",\"assets\":{}}", "assets"},
-        {doc("{\"name\":\"x\",\"path\":\"../../etc/passwd\",\"size\":1,\"sha256\":\"" + sha + "\",\"kind\":\"k\"}"), "leaves the package"},
-        {doc("{\"name\":\"x\",\"path\":\"/etc/passwd\",\"size\":1,\"sha256\":\"" + sha + "\",\"kind\":\"k\"}"), "leaves the package"},
-        {doc("{\"name\":\"x\",\"path\":\"a/./b\",\"size\":1,\"sha256\":\"" + sha + "\",\"kind\":\"k\"}"), "leaves the package"},
+        {doc("{\"name\":\"x\",\"path\":\"../../etc/passwd\",\"size\":1,\"sha256\":\"" + sha + "\",\"kind\":\"k\"}"),
+         "leaves the package"},
+        {doc("{\"name\":\"x\",\"path\":\"/etc/passwd\",\"size\":1,\"sha256\":\"" + sha + "\",\"kind\":\"k\"}"),
+         "leaves the package"},
+        {doc("{\"name\":\"x\",\"path\":\"a/./b\",\"size\":1,\"sha256\":\"" + sha + "\",\"kind\":\"k\"}"),
+         "leaves the package"},
         {doc("{\"name\":\"x\",\"path\":\"a.png\",\"size\":-1,\"sha256\":\"" + sha + "\",\"kind\":\"k\"}"), "size"},
         {doc("{\"name\":\"x\",\"path\":\"a.png\",\"size\":1,\"sha256\":\"ABC\",\"kind\":\"k\"}"), "sha256"},
         {doc("{\"name\":\"a/b\",\"path\":\"a.png\",\"size\":1,\"sha256\":\"" + sha + "\",\"kind\":\"k\"}"), "bad name"},
         {doc("{\"path\":\"a.png\",\"size\":1,\"sha256\":\"" + sha + "\",\"kind\":\"k\"}"), "\"name\""},
-        {doc(good + ",{\"name\":\"x\",\"path\":\"other/x.png\",\"size\":1,\"sha256\":\"" + sha + "\",\"kind\":\"k\"}"), "appears twice"},
-        {doc("{\"name\":\"x\",\"path\":\"a.png\",\"size\":1,\"sha256\":\"" + sha + "\",\"kind\":\"k\",\"tags\":[3]}"), "tag"},
+        {doc(good + ",{\"name\":\"x\",\"path\":\"other/x.png\",\"size\":1,\"sha256\":\"" + sha + "\",\"kind\":\"k\"}"),
+         "appears twice"},
+        {doc("{\"name\":\"x\",\"path\":\"a.png\",\"size\":1,\"sha256\":\"" + sha + "\",\"kind\":\"k\",\"tags\":[3]}"),
+         "tag"},
     };
     Manifest kept;
     kept.SetVersion("old");

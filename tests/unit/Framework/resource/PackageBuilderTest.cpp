@@ -14,7 +14,8 @@ using Framework::PackOptions;
 
 namespace {
 
-const char* kSvg = "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='6'><rect width='10' height='6' fill='#f00'/></svg>";
+const char* kSvg =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='6'><rect width='10' height='6' fill='#f00'/></svg>";
 
 PackOptions Options(const TempDir& src, const TempDir& out) {
     PackOptions o;
@@ -22,7 +23,7 @@ PackOptions Options(const TempDir& src, const TempDir& out) {
     o.version = "1.0.0";
     o.sourceDir = src.path.string();
     o.fontPath.clear();
-    o.requireComplete = false;  // small packages of their own, not the game's
+    o.requireComplete = false; // small packages of their own, not the game's
     return o;
 }
 
@@ -73,7 +74,7 @@ TEST(PackageBuilder, RasterisesSvgsAtTheirOwnOrSidecarSizeAndIsDeterministic) {
     EXPECT_EQ(PngSize(out.Read("sprites/Big.png")), (std::pair{40, 24}));
     Manifest m;
     ASSERT_TRUE(Manifest::Parse(first, m, err)) << err;
-    EXPECT_EQ(m.Assets().size(), 3u);  // README and the sidecar are not assets
+    EXPECT_EQ(m.Assets().size(), 3u); // README and the sidecar are not assets
     EXPECT_TRUE(m.Find("Big")->HasTag("PRELOAD"));
     EXPECT_EQ(m.Find("Ship")->kind, "prefab");
     EXPECT_EQ(m.Find("Ship")->path, "prefabs/Ship.json");
@@ -199,7 +200,8 @@ TEST(PackageBuilder, GeneratedAssetsAreWrittenWithTheirTagsAndCountAsSources) {
     TempDir src, out;
     src.Write("ui/common_tbmap.json", "{}");
     PackOptions o = Options(src, out);
-    o.generated.push_back({"common_tblevel", ".bytes", std::string("\x00\x01", 2), {"PRELOAD"}, "tables/common_tblevel.json"});
+    o.generated.push_back(
+        {"common_tblevel", ".bytes", std::string("\x00\x01", 2), {"PRELOAD"}, "tables/common_tblevel.json"});
     o.generated.push_back({"sfx_land", ".wav", "RIFF", {}, "recipe sfx_land"});
     std::string err;
     PackageBuilder b(o);

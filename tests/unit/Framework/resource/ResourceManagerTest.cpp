@@ -16,7 +16,8 @@ protected:
     void SetUp() override {
         src.Write("ui/MainWindow.json", "{\"name\":\"Root\"}");
         src.Write("anim/FlagFloat.json", "{\"name\":\"FlagFloat\"}");
-        src.Write("art/Dot.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'><circle cx='2' cy='2' r='2'/></svg>");
+        src.Write("art/Dot.svg",
+                  "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'><circle cx='2' cy='2' r='2'/></svg>");
         src.Write("tables/common_tblevel.bytes", std::string("\x01\x02\x00\x03", 4));
         Framework::PackOptions opt;
         opt.outDir = pkg.path.string();
@@ -24,7 +25,7 @@ protected:
         opt.sourceDir = src.path.string();
         opt.preloadDirs = {src / "tables"};
         opt.fontPath.clear();
-        opt.requireComplete = false;  // a few assets of its own, not the game's
+        opt.requireComplete = false; // a few assets of its own, not the game's
         Framework::PackageBuilder builder(opt);
         std::string err;
         ASSERT_TRUE(builder.Build(err)) << err;
@@ -49,7 +50,7 @@ TEST_F(ResourceManagerTest, InitialisesAndLoadsBytesAndText) {
     ASSERT_TRUE(bytes);
     EXPECT_EQ(*bytes, (std::vector<uint8_t>{1, 2, 0, 3}));
     EXPECT_EQ(rm.CachedBytes(), text.size() + 4);
-    EXPECT_EQ(rm.Load("common_tblevel"), bytes);  // served from the cache
+    EXPECT_EQ(rm.Load("common_tblevel"), bytes); // served from the cache
 
     rm.Unload("common_tblevel");
     EXPECT_FALSE(rm.IsLoaded("common_tblevel"));
@@ -102,11 +103,17 @@ TEST_F(ResourceManagerTest, AsyncLoadsCompleteOnALaterFrameInOrder) {
     ASSERT_TRUE(rm.InitPackage(pkg.path.string()));
     std::vector<std::string> order;
     std::string text, failure;
-    rm.LoadAsync("MainWindow", [&](const LoadResult& r) { order.push_back(r.name); text = r.Text(); });
-    rm.LoadAsync("Missing", [&](const LoadResult& r) { order.push_back(r.name); failure = r.ok ? "" : r.error; });
+    rm.LoadAsync("MainWindow", [&](const LoadResult& r) {
+        order.push_back(r.name);
+        text = r.Text();
+    });
+    rm.LoadAsync("Missing", [&](const LoadResult& r) {
+        order.push_back(r.name);
+        failure = r.ok ? "" : r.error;
+    });
     const uint64_t cancelled = rm.LoadAsync("FlagFloat", [&](const LoadResult&) { order.push_back("cancelled"); });
     rm.CancelLoad(cancelled);
-    EXPECT_TRUE(order.empty());  // never inside the call
+    EXPECT_TRUE(order.empty()); // never inside the call
 
     // A load started from a callback is served on the frame after.
     rm.LoadAsync("Dot", [&](const LoadResult& r) {
@@ -125,15 +132,21 @@ TEST_F(ResourceManagerTest, AsyncLoadsCompleteOnALaterFrameInOrder) {
 
 TEST_F(ResourceManagerTest, AsyncInitAndResetInsideACallbackAreSafe) {
     bool inited = false;
-    rm.InitPackageAsync(pkg.path.string(), [&](bool ok, const std::string& err) { inited = ok; EXPECT_EQ(err, ""); });
+    rm.InitPackageAsync(pkg.path.string(), [&](bool ok, const std::string& err) {
+        inited = ok;
+        EXPECT_EQ(err, "");
+    });
     EXPECT_FALSE(rm.IsInitialised());
     rm.Update();
     EXPECT_TRUE(inited);
     int calls = 0;
-    rm.LoadAsync("MainWindow", [&](const LoadResult&) { ++calls; rm.Reset(); });
+    rm.LoadAsync("MainWindow", [&](const LoadResult&) {
+        ++calls;
+        rm.Reset();
+    });
     rm.LoadAsync("Dot", [&](const LoadResult&) { ++calls; });
     rm.Update();
-    EXPECT_EQ(calls, 1);  // the reset dropped the rest of the batch
+    EXPECT_EQ(calls, 1); // the reset dropped the rest of the batch
     EXPECT_FALSE(rm.IsInitialised());
 }
 
@@ -162,8 +175,10 @@ TEST_F(ResourceManagerTest, FilesThatDoNotMatchTheManifestAreRefused) {
     // an attempt to allocate it.
     TempDir liar;
     liar.Write("a.bytes", "tiny");
-    liar.Write("manifest.json", "{\"format\":1,\"version\":\"1\",\"assets\":[{\"name\":\"a\",\"path\":\"a.bytes\","
-                                "\"size\":1000000000000000,\"sha256\":\"" + std::string(64, '0') + "\",\"kind\":\"table\"}]}");
+    liar.Write("manifest.json",
+               "{\"format\":1,\"version\":\"1\",\"assets\":[{\"name\":\"a\",\"path\":\"a.bytes\","
+               "\"size\":1000000000000000,\"sha256\":\"" +
+                   std::string(64, '0') + "\",\"kind\":\"table\"}]}");
     ASSERT_TRUE(rm.InitPackage(liar.path.string(), &err)) << err;
     EXPECT_FALSE(rm.Load("a", &err));
     EXPECT_NE(err.find("size"), std::string::npos);
@@ -177,14 +192,15 @@ TEST_F(ResourceManagerTest, ServesTheEngineAsItsAssetSource) {
     std::vector<uint8_t> png;
     ASSERT_TRUE(source->ReadBytes("Dot", png));
     ASSERT_GT(png.size(), 8u);
-    EXPECT_EQ(png[1], 'P');  // rasterised, not the SVG text
-    EXPECT_FALSE(rm.IsLoaded("Dot"));  // the engine keeps its own decoded copy
+    EXPECT_EQ(png[1], 'P');           // rasterised, not the SVG text
+    EXPECT_FALSE(rm.IsLoaded("Dot")); // the engine keeps its own decoded copy
     rm.Reset();
     EXPECT_EQ(Engine::GetAssetSource(), nullptr);
 }
 
 TEST(PlayMode, NamesRoundTrip) {
-    for (auto mode : {Framework::PlayMode::Editor, Framework::PlayMode::Offline, Framework::PlayMode::Host, Framework::PlayMode::Web}) {
+    for (auto mode : {Framework::PlayMode::Editor, Framework::PlayMode::Offline, Framework::PlayMode::Host,
+                      Framework::PlayMode::Web}) {
         Framework::PlayMode back;
         ASSERT_TRUE(Framework::ParsePlayMode(Framework::PlayModeName(mode), back));
         EXPECT_EQ(back, mode);

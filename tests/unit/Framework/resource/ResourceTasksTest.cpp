@@ -17,8 +17,10 @@ namespace {
 struct ResourceTasksTest : ::testing::Test {
     void SetUp() override {
         pkg.Write("layouts/W.json", "{}");
-        pkg.Write("manifest.json", "{\"format\":1,\"version\":\"3\",\"assets\":[{\"name\":\"W\",\"path\":\"layouts/W.json\",\"size\":2,"
-                                   "\"sha256\":\"44136fa355b3678a1146ad16f7e8649e94fb4fc21fe77e8310c060f61caaff8a\",\"kind\":\"layout\"}]}");
+        pkg.Write(
+            "manifest.json",
+            "{\"format\":1,\"version\":\"3\",\"assets\":[{\"name\":\"W\",\"path\":\"layouts/W.json\",\"size\":2,"
+            "\"sha256\":\"44136fa355b3678a1146ad16f7e8649e94fb4fc21fe77e8310c060f61caaff8a\",\"kind\":\"layout\"}]}");
     }
     void TearDown() override { TaskScheduler::Instance().CancelAll(); }
     // One frame in the order the Application runs them: loader, then coroutines.
@@ -43,10 +45,13 @@ Task<std::string> InitThenLoad(ResourceManager* rm, std::string dir) {
 TEST_F(ResourceTasksTest, AwaitedLoadsCompleteOnLaterFrames) {
     Task<std::string> t = InitThenLoad(&rm, pkg.path.string());
     int frames = 0;
-    while (!t.IsCompleted() && frames < 10) { Frame(); ++frames; }
+    while (!t.IsCompleted() && frames < 10) {
+        Frame();
+        ++frames;
+    }
     ASSERT_TRUE(t.IsCompleted());
     EXPECT_EQ(t.Result(), "{} missing");
-    EXPECT_GE(frames, 3);  // one frame per awaited operation at least
+    EXPECT_GE(frames, 3); // one frame per awaited operation at least
 
     Task<std::string> bad = InitThenLoad(&rm, pkg / "nowhere");
     for (int i = 0; i < 5 && !bad.IsCompleted(); ++i) Frame();

@@ -11,7 +11,10 @@ struct TempDir {
         std::string tmpl = (std::filesystem::temp_directory_path() / "quarvel-res-XXXXXX").string();
         path = mkdtemp(tmpl.data());
     }
-    ~TempDir() { std::error_code ec; std::filesystem::remove_all(path, ec); }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
     std::string operator/(const std::string& rel) const { return (path / rel).string(); }
     void Write(const std::string& rel, const std::string& content) const {
         std::filesystem::create_directories((path / rel).parent_path());

@@ -101,7 +101,7 @@ TEST(SaveKill, FileAlwaysHoldsTheLastCompletedProfile) {
     std::uniform_int_distribution<int64_t> delay(0, window.count());
     std::bernoulli_distribution afterFirstSave(0.5);
 
-    int64_t inFile = 0;  // the serial the file holds; Profile(0) from the timing saves
+    int64_t inFile = 0; // the serial the file holds; Profile(0) from the timing saves
     const int kills = KillCount();
     int killedBeforeFirstSave = 0, finishedUnreported = 0, orphanTemps = 0;
     int64_t totalSaves = 0;
@@ -116,7 +116,7 @@ TEST(SaveKill, FileAlwaysHoldsTheLastCompletedProfile) {
         }
         ::close(fds[1]);
         int64_t reported = inFile, serial = 0;
-        const int waitFor = afterFirstSave(rng) ? 2 : 1;  // ready, and maybe the first save
+        const int waitFor = afterFirstSave(rng) ? 2 : 1; // ready, and maybe the first save
         for (int w = 0; w < waitFor; ++w) {
             ASSERT_EQ(::read(fds[0], &serial, sizeof serial), static_cast<ssize_t>(sizeof serial))
                 << "the saving child died before reporting";
@@ -166,10 +166,10 @@ TEST(SaveKill, FileAlwaysHoldsTheLastCompletedProfile) {
             }
         }
     }
-    std::printf("save-kill: %d kills, %lld completed saves (mean save %.2f ms), %d kills before a first save, "
-                "%d kills after the rename but before the report, %d temporary files left behind\n",
-                kills, static_cast<long long>(totalSaves), save * 1e3, killedBeforeFirstSave, finishedUnreported,
-                orphanTemps);
+    std::printf(
+        "save-kill: %d kills, %lld completed saves (mean save %.2f ms), %d kills before a first save, "
+        "%d kills after the rename but before the report, %d temporary files left behind\n",
+        kills, static_cast<long long>(totalSaves), save * 1e3, killedBeforeFirstSave, finishedUnreported, orphanTemps);
     // The run must have killed inside saves, not only around them.
     EXPECT_GT(totalSaves, 0);
 }

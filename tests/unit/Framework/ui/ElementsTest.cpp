@@ -28,7 +28,9 @@ using UITest::Fixture;
 
 TEST(CanvasScaler, ScaleKeepsTheMatchedAxis) {
     CanvasScaler s;
-    struct Case { float w, h, match, scale; };
+    struct Case {
+        float w, h, match, scale;
+    };
     for (Case c : {Case{1080, 1920, 0.f, 1.f}, Case{540, 960, 0.5f, 0.5f}, Case{1080, 2340, 0.f, 1.f},
                    Case{1080, 2340, 1.f, 2340.f / 1920.f}, Case{1440, 1920, 0.5f, std::sqrt(1440.f / 1080.f)}}) {
         s.matchWidthOrHeight = c.match;
@@ -37,8 +39,8 @@ TEST(CanvasScaler, ScaleKeepsTheMatchedAxis) {
     // Expand fits the whole reference canvas: a 19.5:9 phone keeps all 1080 units of
     // width, a wide window all 1920 of height.
     s.expand = true;
-    for (Case c : {Case{1170, 2532, 0.f, 1170.f / 1080.f}, Case{1920, 1080, 0.f, 1080.f / 1920.f},
-                   Case{540, 960, 0.f, 0.5f}}) {
+    for (Case c :
+         {Case{1170, 2532, 0.f, 1170.f / 1080.f}, Case{1920, 1080, 0.f, 1080.f / 1920.f}, Case{540, 960, 0.f, 0.5f}}) {
         EXPECT_NEAR(s.ScaleFor(c.w, c.h), c.scale, 1e-4f) << c.w << "x" << c.h << " expand";
         EXPECT_LE(1080.f * s.ScaleFor(c.w, c.h), c.w + 1e-3f);
         EXPECT_LE(1920.f * s.ScaleFor(c.w, c.h), c.h + 1e-3f);
@@ -49,7 +51,9 @@ TEST(CanvasScaler, ReadableFloorShortensAShortWideCanvasOnly) {
     CanvasScaler s;
     s.expand = true;
     s.minPointsPerUnit = 390.f / 1080.f;
-    struct Case { float w, h, ratio, canvasH; };
+    struct Case {
+        float w, h, ratio, canvasH;
+    };
     // A phone held sideways (844 x 390 CSS px at ratio 3): as many units a point as it
     // has upright, so 1080 units high, not 1920; a landscape tablet, a 16:9 desktop
     // window and every portrait screen keep the plain scale; a narrow screen never
@@ -68,7 +72,7 @@ using ElementsTest = Fixture;
 TEST_F(ElementsTest, AnchorsPivotsAndStretchPlaceRects) {
     Engine::GameObject* panel = Box("Panel", Layer(), {100, 50}, {400, 300});
     auto* prt = RectTransform::Of(panel);
-    prt->pivot = {0.f, 0.f};  // bottom-left corner at (100, 50) from the centre
+    prt->pivot = {0.f, 0.f}; // bottom-left corner at (100, 50) from the centre
     Engine::Rect r = prt->ScreenRect();
     EXPECT_NEAR(r.x, 640.f, 0.01f);
     EXPECT_NEAR(r.YMax(), 910.f, 0.01f);
@@ -126,9 +130,12 @@ TEST(RichText, ColourTagsSplitRunsAndUnknownTagsStayText) {
     EXPECT_NEAR(runs[1].color.g, 0xEF / 255.f, 1e-3f);
     EXPECT_FALSE(runs[2].hasColor);
     Text t;
-    struct Case { const char* in; const char* plain; };
-    for (Case c : {Case{"<color=#FF0000>红</color>", "红"}, Case{"a<b>c", "a<b>c"}, Case{"<color=nope>x", "<color=nope>x"},
-                   Case{"<color=#FF0000>open", "open"}, Case{"", ""}}) {
+    struct Case {
+        const char* in;
+        const char* plain;
+    };
+    for (Case c : {Case{"<color=#FF0000>红</color>", "红"}, Case{"a<b>c", "a<b>c"},
+                   Case{"<color=nope>x", "<color=nope>x"}, Case{"<color=#FF0000>open", "open"}, Case{"", ""}}) {
         t.SetText(c.in);
         EXPECT_EQ(t.PlainText(), c.plain) << c.in;
     }
@@ -174,7 +181,7 @@ TEST_F(ElementsTest, TextPreferredWidthGrowsWithTheText) {
     float four = t->PreferredWidth();
     EXPECT_GT(two, 0.f);
     EXPECT_NEAR(four, 2.f * two, 4.f);
-    t->SetText("<color=#FF0000>能量</color>水晶");  // tags take no room
+    t->SetText("<color=#FF0000>能量</color>水晶"); // tags take no room
     EXPECT_NEAR(t->PreferredWidth(), four, 4.f);
     // Wrapped at its width: more lines, more height.
     RectTransform::Of(go)->sizeDelta = {90, 50};
@@ -265,7 +272,7 @@ TEST_F(ElementsTest, LongPressFiresOnceAfterItsThresholdAndSwallowsTheClick) {
     EXPECT_EQ(longs, 1);
     Release(Screen(0, 0));
     EXPECT_EQ(clicks, 0);
-    Click(Screen(0, 0));  // a short tap is a click
+    Click(Screen(0, 0)); // a short tap is a click
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(longs, 1);
 }
@@ -350,7 +357,7 @@ TEST_F(LabelLanguageTest, ShowsTheCurrentLanguageAndKeepsTheSource) {
     Localization::Instance().SetLanguage(Language::ChineseSimplified);
     EXPECT_EQ(t->PlainText(), "游戏版本: 0.1.0");
     Localization::Instance().SetLanguage(Language::English);
-    t->translate = false;  // a language's own name
+    t->translate = false; // a language's own name
     EXPECT_EQ(t->PlainText(), "游戏版本: 0.1.0");
 }
 
@@ -358,7 +365,7 @@ TEST_F(LabelLanguageTest, BestFitShrinksUntilTheTextFitsAndOverflowIsReported) {
     Text* t = Label({200, 60}, 48);
     t->SetText("图鉴");
     std::string why;
-    ASSERT_TRUE(t->Overflows(&why));  // the English is far wider than 200
+    ASSERT_TRUE(t->Overflows(&why)); // the English is far wider than 200
     EXPECT_NE(why.find("has 200 x 60"), std::string::npos) << why;
     t->bestFit = true;
     t->minFontSize = 8;
@@ -380,7 +387,7 @@ TEST_F(LabelLanguageTest, AClosingMarkNeverStartsALine) {
     Text* probe = Label({2000, 80}, 40);
     const std::string head = "循环生态：每诞生一名成员，星球消耗的资源减少1";
     probe->SetText(head);
-    const float fits = probe->PreferredWidth() + 2.f;  // the head fits, its full stop does not
+    const float fits = probe->PreferredWidth() + 2.f; // the head fits, its full stop does not
     const auto lines = Text::WrapLines(head + "。", 40, fits);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1], "1。");
@@ -399,7 +406,7 @@ TEST_F(LabelLanguageTest, AClosingMarkNeverStartsALine) {
 // its icon is not on the icon.
 TEST_F(LabelLanguageTest, ATextUnderItsButtonsRimIsReportedAndOneBesideItsIconIsNot) {
     Engine::GameObject* button = Box("Button", Layer(), {0, 0}, {220, 100});
-    auto* img = button->GetComponent<Image>();  // every box has one
+    auto* img = button->GetComponent<Image>(); // every box has one
     img->type = Image::Type::Sliced;
     img->borderLeft = img->borderRight = 32.f;
     Engine::GameObject* go = Box("Text", button->GetTransform(), {0, 0}, {220, 100});
@@ -413,7 +420,7 @@ TEST_F(LabelLanguageTest, ATextUnderItsButtonsRimIsReportedAndOneBesideItsIconIs
     EXPECT_FALSE(t->Overflows(&why)) << why;
     EXPECT_TRUE(TextFit::LeavesBacking(*t, &why));
     EXPECT_NE(why.find("inner box of Button"), std::string::npos) << why;
-    t->alignment = TextAnchor::MiddleLeft;  // now only its right end is under the rim
+    t->alignment = TextAnchor::MiddleLeft; // now only its right end is under the rim
     EXPECT_TRUE(TextFit::LeavesBacking(*t));
     t->alignment = TextAnchor::MiddleCenter;
     t->fontSize = 24;
@@ -431,7 +438,7 @@ TEST_F(LabelLanguageTest, ATextUnderItsButtonsRimIsReportedAndOneBesideItsIconIs
 TEST_F(ElementsTest, AGraphicDrawnAtNextToNoAlphaIsNotVisible) {
     // A red dot switched off keeps its object and draws at alpha 0.01: nothing shows.
     Engine::GameObject* button = Box("Button", Layer(), {0, 0}, {200, 96});
-    button->GetComponent<Image>()->SetAlpha(0.f);  // a clear hit area still counts as there
+    button->GetComponent<Image>()->SetAlpha(0.f); // a clear hit area still counts as there
     Engine::GameObject* dot = Box("Dot", button->GetTransform(), {95, 35}, {44, 44});
     auto* image = dot->GetComponent<Image>();
     image->raycastTarget = false;
@@ -452,7 +459,13 @@ TEST_F(ElementsTest, AGraphicDrawnAtNextToNoAlphaIsNotVisible) {
 TEST_F(ElementsTest, ReadableFloorStaysOnlyWhileTheControlsStayOnTheScreen) {
     CanvasScaler* scaler = UIModule::Instance().Scaler();
     ASSERT_NE(scaler, nullptr);
-    struct Case { const char* name; int w, h; Vector2 pos, size; bool fits; float canvasH; };
+    struct Case {
+        const char* name;
+        int w, h;
+        Vector2 pos, size;
+        bool fits;
+        float canvasH;
+    };
     const Case cases[] = {
         {"short panel", 2532, 1170, {0, 0}, {600, 1000}, true, 1080},
         {"tall panel", 2532, 1170, {0, 0}, {600, 1800}, false, 1920},
@@ -468,9 +481,7 @@ TEST_F(ElementsTest, ReadableFloorStaysOnlyWhileTheControlsStayOnTheScreen) {
         fit.Check(UIModule::Instance().Canvas(), *scaler, {key});
         EXPECT_EQ(fit.Fits(), c.fits) << c.name << " (" << fit.Offender() << ")";
         EXPECT_NEAR(scaler->CanvasSize().y, c.canvasH, 0.5f) << c.name;
-        if (!c.fits) {
-            EXPECT_EQ(fit.Offender(), "UI/Panel") << c.name;
-        }
+        if (!c.fits) { EXPECT_EQ(fit.Offender(), "UI/Panel") << c.name; }
         Engine::GameObject::DestroyImmediate(panel);
     }
     Engine::Screen::Set(1080, 1920, 1.f);

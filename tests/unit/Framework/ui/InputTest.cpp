@@ -49,7 +49,10 @@ TEST_F(InputTest, LayersAreHitTopFirstWhateverTheOpeningOrder) {
     UIWindow* tips = Open("TipsWin", UILayer::Tips, false, 400, 400);
     UIWindow* top = Open("TopWin", UILayer::Top, false, 600, 600);
     UIWindow* ui = Open("UIWin", UILayer::UI, false, 800, 800);
-    struct Case { Vector2 at; UIWindow* expect; };
+    struct Case {
+        Vector2 at;
+        UIWindow* expect;
+    };
     for (Case c : {Case{Screen(0, 0), system}, Case{Screen(150, 0), tips}, Case{Screen(250, 0), top},
                    Case{Screen(350, 0), ui}, Case{Screen(450, 0), nullptr}}) {
         Engine::GameObject* hit = TopHit(c.at);
@@ -72,7 +75,7 @@ TEST_F(InputTest, FullScreenWindowCoversWhatLiesBelowIt) {
     EXPECT_TRUE(below->IsCovered());
     EXPECT_FALSE(full->IsCovered());
     EXPECT_FALSE(popup->IsCovered());
-    EXPECT_EQ(TopHit(Screen(300, 0)), nullptr);  // the covered window is not there for the pointer
+    EXPECT_EQ(TopHit(Screen(300, 0)), nullptr); // the covered window is not there for the pointer
     UIModule::Instance().CloseUI("Full");
     EXPECT_FALSE(below->IsCovered());
     EXPECT_EQ(TopHit(Screen(300, 0)), Panel(below));
@@ -88,7 +91,7 @@ TEST_F(InputTest, RefreshingAFullScreenWindowLeavesTheDialogAboveIt) {
     Step();
     EXPECT_FALSE(box->IsCovered());
     EXPECT_EQ(TopHit(Screen(0, 0)), Panel(box));
-    ui.ShowUI("Progress");  // showing again raises it over the box
+    ui.ShowUI("Progress"); // showing again raises it over the box
     Step();
     EXPECT_TRUE(box->IsCovered());
     EXPECT_EQ(TopHit(Screen(0, 0)), Panel(progress));
@@ -106,7 +109,7 @@ TEST_F(InputTest, PointerOverUiCoversHoverAndPressesThatBeganOnUi) {
     MoveTo(Screen(400, 400));
     EXPECT_TRUE(ui.IsPointerOverUI());
     Release(Screen(400, 400));
-    EXPECT_TRUE(ui.IsPointerOverUI());  // the release frame still belongs to the UI
+    EXPECT_TRUE(ui.IsPointerOverUI()); // the release frame still belongs to the UI
     Step();
     EXPECT_FALSE(ui.IsPointerOverUI());
     // A press that starts in the world stays the world's.
@@ -177,7 +180,11 @@ TEST_F(InputTest, ButtonClickPressAndRelease) {
 }
 
 TEST_F(InputTest, NonInteractableButtonsReportNothing) {
-    struct Case { const char* name; bool own; bool group; };
+    struct Case {
+        const char* name;
+        bool own;
+        bool group;
+    };
     for (Case c : {Case{"flag", false, true}, Case{"group", true, false}}) {
         Engine::GameObject* parent = Box(std::string("P_") + c.name, Layer(), {0, 0}, {400, 400});
         auto* g = parent->AddComponent<CanvasGroup>();
@@ -202,12 +209,12 @@ TEST_F(InputTest, SliderTakesItsValueFromPressAndDrag) {
     std::vector<float> seen;
     s->onValueChanged.AddListener([&](float v) { seen.push_back(v); });
 
-    Press(Screen(-200, 0));  // a quarter along
+    Press(Screen(-200, 0)); // a quarter along
     EXPECT_NEAR(s->Value(), 2.5f, 1e-3f);
     MoveTo(Screen(0, 5));
     MoveTo(Screen(200, 5));
     EXPECT_NEAR(s->Value(), 7.5f, 1e-3f);
-    MoveTo(Screen(900, 0));  // past the end: clamped
+    MoveTo(Screen(900, 0)); // past the end: clamped
     Release(Screen(900, 0));
     EXPECT_FLOAT_EQ(s->Value(), 10.f);
     ASSERT_FALSE(seen.empty());
@@ -254,10 +261,10 @@ TEST_F(InputTest, ScrollViewFollowsTheDragAndStopsAtItsEnds) {
     ButtonProbe probe;
     probe.Attach(b);
 
-    Drag(Screen(0, 150), Screen(0, 450));  // finger moves up 300: content moves up 300
+    Drag(Screen(0, 150), Screen(0, 450)); // finger moves up 300: content moves up 300
     EXPECT_NEAR(content->AnchoredPosition().y, 300.f, 0.5f);
     EXPECT_NEAR(s->VerticalNormalizedPosition(), 1.f - 300.f / 1000.f, 1e-3f);
-    EXPECT_EQ(probe.clicks, 0);  // a drag over a button is not a click
+    EXPECT_EQ(probe.clicks, 0); // a drag over a button is not a click
     // Clamped: cannot pass the bottom (1000 hidden) nor the top.
     Drag(Screen(0, -150), Screen(0, 900), 10);
     EXPECT_NEAR(content->AnchoredPosition().y, 1000.f, 0.5f);
@@ -266,7 +273,7 @@ TEST_F(InputTest, ScrollViewFollowsTheDragAndStopsAtItsEnds) {
     // The row still clicks when it is only tapped; a clipped-away part takes no hits.
     Click(Screen(0, 150));
     EXPECT_EQ(probe.clicks, 1);
-    EXPECT_EQ(TopHit(Screen(0, 260)), nullptr);  // above the viewport
+    EXPECT_EQ(TopHit(Screen(0, 260)), nullptr); // above the viewport
 }
 
 TEST_F(InputTest, NestedScrollViewsShareTheDragByAxis) {

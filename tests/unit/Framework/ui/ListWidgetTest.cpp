@@ -165,7 +165,7 @@ TEST_F(ListWidgetTest, BindingAClickTwiceKeepsOneListenerAndTheSecondAction) {
     std::vector<bool> presses;
     row->BindPressEvent([&](SelectItemBase*, bool down) { presses.push_back(!down); });
     row->BindPressEvent([&](SelectItemBase*, bool down) { presses.push_back(down); });
-    Step();  // the list's layout group places the row
+    Step(); // the list's layout group places the row
     Engine::Vector2 at = RectTransform::Of(row->gameObject())->ScreenCenter();
     Click(at);
     EXPECT_EQ(presses, (std::vector<bool>{true, false}));
@@ -180,7 +180,7 @@ TEST_F(ListWidgetTest, RecyclingListMakesSlotsOnlyForVisibleRows) {
     list->SetDatas(data);
     LoopListView* view = list->LoopRectView;
     EXPECT_EQ(view->ItemTotalCount(), 100);
-    EXPECT_EQ(view->ShownItemCount(), 5);  // 400 high, rows of 100: 0..4 touch the viewport
+    EXPECT_EQ(view->ShownItemCount(), 5); // 400 high, rows of 100: 0..4 touch the viewport
     ASSERT_NE(list->GetItem(3), nullptr);
     EXPECT_EQ(list->GetItem(3)->data, 30);
     int slots = static_cast<int>(list->GetItemList().size());
@@ -192,8 +192,8 @@ TEST_F(ListWidgetTest, RecyclingListMakesSlotsOnlyForVisibleRows) {
     ASSERT_NE(list->GetItem(52), nullptr);
     EXPECT_EQ(list->GetItem(52)->data, 520);
     EXPECT_EQ(list->GetItem(52)->Index, 52);
-    EXPECT_EQ(list->GetItem(0), nullptr);  // its slot now shows another row
-    EXPECT_EQ(static_cast<int>(list->GetItemList().size()), slots);  // slots were reused
+    EXPECT_EQ(list->GetItem(0), nullptr);                           // its slot now shows another row
+    EXPECT_EQ(static_cast<int>(list->GetItemList().size()), slots); // slots were reused
 
     // The selection follows the index, not the slot.
     list->SetSelectIndex(51);
@@ -201,9 +201,7 @@ TEST_F(ListWidgetTest, RecyclingListMakesSlotsOnlyForVisibleRows) {
     view->MovePanelToItemIndex(0);
     list->UpdateAllItemSelect();
     for (auto* item : list->GetItemList()) {
-        if (item->LoopItem->ItemIndex() >= 0) {
-            EXPECT_FALSE(item->IsSelected()) << item->Index;
-        }
+        if (item->LoopItem->ItemIndex() >= 0) { EXPECT_FALSE(item->IsSelected()) << item->Index; }
     }
 }
 
@@ -228,7 +226,7 @@ TEST_F(ListWidgetTest, RecyclingGridLeavesCellsBeyondItsCountEmptyAndKeepsItsCal
     // The fill callback is kept for cells that scroll into view later.
     std::vector<int> filled;
     grid->SetDataNum(60, [&](Cell*, int i) { filled.push_back(i); });
-    EXPECT_EQ(filled.size(), 15u);  // rows 0..4 touch the 400-high viewport
+    EXPECT_EQ(filled.size(), 15u); // rows 0..4 touch the 400-high viewport
     view->MovePanelToItemIndex(45);
     EXPECT_NE(std::find(filled.begin(), filled.end(), 50), filled.end());
     ASSERT_NE(grid->GetItem(50), nullptr);
@@ -267,7 +265,7 @@ TEST_F(ListWidgetTest, TabPagesLoadOnFirstShowAndAnnounceEverySwitch) {
     auto* label = mgr.GetTabItem(2)->FindChildComponent<Text>("NoSelectNode/NoSelectText");
     EXPECT_EQ(label->GetText(), "飞船");
 
-    mgr.SwitchPage(1);  // the first switch always shows: no page is -100
+    mgr.SwitchPage(1); // the first switch always shows: no page is -100
     EXPECT_EQ(switches.back(), std::make_pair(-100, 1));
     Step(2);
     PageAlpha* a = nullptr;
@@ -295,7 +293,7 @@ TEST_F(ListWidgetTest, TabPagesLoadOnFirstShowAndAnnounceEverySwitch) {
 
     // Shared data reaches every page; a refused switch does nothing.
     mgr.SetShareParam(0, std::any(std::string("x")));
-    mgr.SetShareParam(3, std::any(1));  // ignored
+    mgr.SetShareParam(3, std::any(1)); // ignored
     EXPECT_EQ(std::any_cast<std::string>(a->ShareData1()), "x");
     mgr.AddSwitchCondition([](int id) { return id != 1; });
     size_t n = switches.size();

@@ -43,10 +43,22 @@ public:
     }
     // Canvas point (origin at the centre, y up) to screen pixels.
     static Engine::Vector2 Screen(float cx, float cy) { return {540.f + cx, 960.f - cy}; }
-    static void Press(Engine::Vector2 p) { Engine::Input::InjectPointerDown(p); Step(); }
-    static void MoveTo(Engine::Vector2 p) { Engine::Input::InjectPointerMove(p); Step(); }
-    static void Release(Engine::Vector2 p) { Engine::Input::InjectPointerUp(p); Step(); }
-    static void Click(Engine::Vector2 p) { Press(p); Release(p); }
+    static void Press(Engine::Vector2 p) {
+        Engine::Input::InjectPointerDown(p);
+        Step();
+    }
+    static void MoveTo(Engine::Vector2 p) {
+        Engine::Input::InjectPointerMove(p);
+        Step();
+    }
+    static void Release(Engine::Vector2 p) {
+        Engine::Input::InjectPointerUp(p);
+        Step();
+    }
+    static void Click(Engine::Vector2 p) {
+        Press(p);
+        Release(p);
+    }
     // Press at a, move to b in steps, release at b.
     static void Drag(Engine::Vector2 a, Engine::Vector2 b, int steps = 6) {
         Press(a);

@@ -44,7 +44,9 @@ public:
 
 protected:
     void ScriptGenerator() override { m_tmpNum = FindChildComponent<Text>("m_tmpNum"); }
-    void RegisterEvent() override { AddUIEvent<int>(g_eventId, [this](int) { ++events; }); }
+    void RegisterEvent() override {
+        AddUIEvent<int>(g_eventId, [this](int) { ++events; });
+    }
     void OnCreate() override { ++created; }
 };
 
@@ -68,7 +70,9 @@ protected:
         m_tmpTitle = FindChildComponent<Text>("Root/Top/m_tmpTitle");
         if (auto* t = FindChild("Root/m_itemCell")) m_itemCell = t->GetGameObject();
     }
-    void RegisterEvent() override { AddUIEvent<int>(g_eventId, [this](int) { ++events; }); }
+    void RegisterEvent() override {
+        AddUIEvent<int>(g_eventId, [this](int) { ++events; });
+    }
     void OnCreate() override {
         ++created;
         AdjustIconNum(cells, UserDataAs<int>(0, 0), FindChild("Root"), m_itemCell);
@@ -97,7 +101,7 @@ TEST_F(WindowManagerTest, LoadsOnALaterFrameAndBindsChildrenByPath) {
     auto* w = UIModule::Instance().ShowUI<PanelWindow>(3);
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->IsLoadDone());
-    EXPECT_EQ(UIModule::Instance().GetWindow("PanelWindow"), nullptr);  // not open until loaded
+    EXPECT_EQ(UIModule::Instance().GetWindow("PanelWindow"), nullptr); // not open until loaded
     Step(2);
     ASSERT_TRUE(w->IsLoadDone());
     EXPECT_EQ(UIModule::Instance().GetWindow<PanelWindow>(), w);
@@ -116,7 +120,7 @@ TEST_F(WindowManagerTest, LoadsOnALaterFrameAndBindsChildrenByPath) {
         EXPECT_TRUE(c->gameObject()->ActiveSelf());
         EXPECT_EQ(c->OwnerWindow(), w);
     }
-    EXPECT_FALSE(w->m_itemCell->ActiveSelf());  // the template itself stays hidden
+    EXPECT_FALSE(w->m_itemCell->ActiveSelf()); // the template itself stays hidden
 }
 
 TEST_F(WindowManagerTest, WidgetBindingErrorNamesWindowAndWidget) {
@@ -142,12 +146,12 @@ TEST_F(WindowManagerTest, AdjustIconNumReusesCreatesAndRemoves) {
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0], first);
     w->cells = list;
-    Step();  // removed widgets and objects are freed at the end of the frame
+    Step(); // removed widgets and objects are freed at the end of the frame
     int cellObjects = 0;
     Engine::Transform* root = w->FindChild("Root");
     for (int i = 0; i < root->ChildCount(); ++i)
         if (root->GetChild(i)->GetGameObject()->Name() == "m_itemCell") ++cellObjects;
-    EXPECT_EQ(cellObjects, 2);  // the template and the one kept
+    EXPECT_EQ(cellObjects, 2); // the template and the one kept
 }
 
 TEST_F(WindowManagerTest, ShowingAgainRefreshesTheSameWindowWithNewData) {
@@ -168,9 +172,9 @@ TEST_F(WindowManagerTest, HiddenWindowIsDestroyedAfterTenSeconds) {
     EXPECT_EQ(ui.GetWindow("PanelWindow"), nullptr);
     EXPECT_EQ(ui.FindWindowAnyState("PanelWindow"), w);
     int updates = w->updates;
-    Step(9 * 60 + 30);  // 9.5 s of headless frames
+    Step(9 * 60 + 30); // 9.5 s of headless frames
     ASSERT_EQ(ui.FindWindowAnyState("PanelWindow"), w);
-    EXPECT_EQ(w->updates, updates);  // hidden windows are not updated
+    EXPECT_EQ(w->updates, updates); // hidden windows are not updated
     EXPECT_EQ(w->destroyed, 0);
 
     // Shown again in time: the same window, refreshed, and the countdown is off.
@@ -193,7 +197,7 @@ TEST_F(WindowManagerTest, CloseRemovesTheSubscriptionsOfTheWindowAndItsWidgets) 
     EXPECT_EQ(w->cells[0]->events, 1);
     ui.CloseUI<PanelWindow>();
     EXPECT_EQ(EventBus::Instance().Dispatcher().ListenerCount(g_eventId), 0);
-    EventBus::Instance().Send(g_eventId, 5);  // nobody left to call
+    EventBus::Instance().Send(g_eventId, 5); // nobody left to call
     Step();
     EXPECT_EQ(PanelWindow::alive, 0);
     EXPECT_EQ(ui.FindWindowAnyState("PanelWindow"), nullptr);

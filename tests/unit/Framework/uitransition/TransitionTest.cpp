@@ -85,8 +85,8 @@ TEST_F(TransitionTest, OpeningFadesInWhereTheWindowRests) {
     const UICanvas::Item* item = ItemOf(w->m_btnOk->GetGameObject());
     ASSERT_NE(item, nullptr);
     EXPECT_LT(item->alpha, 1.f);
-    EXPECT_TRUE(item->hittable);  // an opening popup already takes clicks
-    EXPECT_FLOAT_EQ(root->GetTransform()->LocalScale().x, 1.f);  // layout untouched: queries find it at rest
+    EXPECT_TRUE(item->hittable);                                // an opening popup already takes clicks
+    EXPECT_FLOAT_EQ(root->GetTransform()->LocalScale().x, 1.f); // layout untouched: queries find it at rest
 
     Step(Seconds(UIWindowTransition::OpenSeconds));
     EXPECT_FALSE(UIModule::Instance().Transitions().HasOpening());
@@ -102,13 +102,13 @@ TEST_F(TransitionTest, ClosedPopupGoesAtOnceAndItsPictureFadesWithoutInput) {
     ui.CloseUI<Popup>();
     EXPECT_EQ(ui.FindWindowAnyState("Popup"), nullptr);
     Step();
-    EXPECT_EQ(Popup::alive, 0);  // the window object is freed; only its picture is left
+    EXPECT_EQ(Popup::alive, 0); // the window object is freed; only its picture is left
 
     const UICanvas::Item* item = ItemOf(button);
     ASSERT_NE(item, nullptr);
     EXPECT_FALSE(item->hittable);
     EXPECT_LT(item->alpha, 1.f);
-    EXPECT_LT(button->GetTransform()->Parent()->LocalScale().x, 1.f);  // shrinking as it goes
+    EXPECT_LT(button->GetTransform()->Parent()->LocalScale().x, 1.f); // shrinking as it goes
     Click(Screen(0.f, 0.f));
     EXPECT_EQ(Popup::clicks, 0);
 
@@ -120,7 +120,7 @@ TEST_F(TransitionTest, ClosedPopupGoesAtOnceAndItsPictureFadesWithoutInput) {
 TEST_F(TransitionTest, ClosedWhileOpeningOrWithTransitionsOffLeavesNothing) {
     auto& ui = UIModule::Instance();
     OpenPopup();
-    ui.CloseUI<Popup>();  // mid-opening
+    ui.CloseUI<Popup>(); // mid-opening
     Step(Seconds(UIWindowTransition::CloseSeconds));
     EXPECT_EQ(ui.LayerRoot(UILayer::UI)->ChildCount(), 0);
 
@@ -152,8 +152,8 @@ TEST_F(TransitionTest, FullScreenWindowHidesWhatIsBelowOnlyOnceFadedIn) {
     ui.ShowUI<FullScreenWindow>();
     Step(2);
     ASSERT_NE(ui.GetWindow("Screen"), nullptr);
-    ASSERT_NE(ItemOf(below), nullptr);  // still drawn under the fade...
-    EXPECT_FALSE(ItemOf(below)->hittable);  // ...but already out of the pointer's reach
+    ASSERT_NE(ItemOf(below), nullptr);     // still drawn under the fade...
+    EXPECT_FALSE(ItemOf(below)->hittable); // ...but already out of the pointer's reach
     Step(Seconds(UIWindowTransition::OpenSeconds));
     EXPECT_EQ(ItemOf(below), nullptr);
     EXPECT_TRUE(popup->IsCovered());
@@ -164,7 +164,7 @@ TEST_F(TransitionTest, ButtonSinksWhileHeldAndSpringsBackToItsMirroredScale) {
     ASSERT_NE(w, nullptr);
     Step(Seconds(UIWindowTransition::OpenSeconds));
     Engine::Transform* t = w->m_btnOk->GetTransform();
-    t->SetLocalScale(Engine::Vector3{-1.f, 1.f, 1.f});  // mirrored buttons stay mirrored
+    t->SetLocalScale(Engine::Vector3{-1.f, 1.f, 1.f}); // mirrored buttons stay mirrored
 
     Press(Screen(0.f, 0.f));
     Step(Seconds(w->m_btnOk->pressSeconds));

@@ -59,11 +59,11 @@ TEST(BehaviourSingleSystem, MarkedSingletonStartsOnceInFirstTickAfterFirstUseThe
     auto& sys = BehaviourSingleSystem::Instance();
     g_calls.clear();
     TickedManager::Instance();
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"create"}));  // nothing before a tick
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"create"})); // nothing before a tick
 
     sys.OnUpdate();
     sys.OnLateUpdate();
-    sys.OnFixedUpdate();  // no FixedUpdateAttribute
+    sys.OnFixedUpdate(); // no FixedUpdateAttribute
     sys.OnUpdate();
     EXPECT_EQ(g_calls, (std::vector<std::string>{"create", "start", "update", "late", "update"}));
     EXPECT_EQ(&TickedManager::Instance(), &TickedManager::Instance());
@@ -106,7 +106,7 @@ TEST(BehaviourSingleSystem, UnRegRemovesFromEveryListAndDestroys) {
     EXPECT_EQ(sys.FixedUpdateCount(), 1u);
     EXPECT_EQ(sys.LateUpdateCount(), 0u);
     sys.UnRegSingleton(&local);
-    sys.UnRegSingleton(nullptr);  // logs, no crash
+    sys.UnRegSingleton(nullptr); // logs, no crash
     sys.OnUpdate();
     EXPECT_EQ(local.destroyed, 1);
     EXPECT_EQ(local.updates, 0);
@@ -135,7 +135,7 @@ TEST(BehaviourSingleSystem, PerFrameSingletonIsNotAPlainOneAndItsReleaseLeavesTh
     g_calls.clear();
     Releasable* first = &Releasable::Instance();
     EXPECT_EQ(SingletonSystem::SingletonCount(), 0u);
-    SingletonSystem::Release();  // releasing the plain singletons leaves it alone
+    SingletonSystem::Release(); // releasing the plain singletons leaves it alone
     ASSERT_TRUE(Releasable::IsValid());
     sys.OnUpdate();
 
@@ -145,7 +145,7 @@ TEST(BehaviourSingleSystem, PerFrameSingletonIsNotAPlainOneAndItsReleaseLeavesTh
     EXPECT_EQ(sys.Instances().size(), registered - 1);
     const auto& insts = sys.Instances();
     EXPECT_EQ(std::find(insts.begin(), insts.end(), static_cast<BaseBehaviourSingleton*>(first)), insts.end());
-    sys.OnUpdate();  // nothing left to tick
+    sys.OnUpdate(); // nothing left to tick
 
     Releasable::Instance();
     sys.OnUpdate();

@@ -74,7 +74,7 @@ TEST_F(CodeTypesTest, MarkersAreRecordedForConcreteTypesOnlyAndUnknownMarkerIsNo
     ASSERT_EQ(marked.size(), 1u);
     EXPECT_EQ((*marked.begin())->FullName(), "Test.Plain");
     EXPECT_EQ((*marked.begin())->GetAttribute<Marked>()->value, 1);
-    EXPECT_EQ(types.GetTypes().size(), 2u);  // abstract types are still known by name
+    EXPECT_EQ(types.GetTypes().size(), 2u); // abstract types are still known by name
 
     EXPECT_TRUE(types.GetTypes<NeverUsed>().empty());
     EXPECT_FALSE(types.HasMarkerKey(typeid(NeverUsed)));
@@ -94,7 +94,7 @@ TEST(UnOrderMultiMapSet, KeysLiveOnlyWhileTheirSetIsNotEmpty) {
     UnOrderMultiMapSet<int, std::string> m;
     m.Add(1, "a");
     m.Add(1, "b");
-    EXPECT_FALSE(m.Add(1, "a"));  // a set: once
+    EXPECT_FALSE(m.Add(1, "a")); // a set: once
     m.Add(2, "c");
     EXPECT_EQ(m.Count(), 3u);
     EXPECT_TRUE(m.Contains(1, "a"));

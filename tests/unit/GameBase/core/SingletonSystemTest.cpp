@@ -46,7 +46,7 @@ TEST(SingletonSystem, ReleaseAllGoesLastCreatedFirstAndEmptiesTheRegistry) {
     Numbered<1>::Instance();
     Numbered<2>::Instance();
     Numbered<3>::Instance();
-    Numbered<2>::Instance();  // already there: no second init
+    Numbered<2>::Instance(); // already there: no second init
     EXPECT_EQ(SingletonSystem::SingletonCount(), 3u);
     EXPECT_NE(SingletonSystem::GetSingleton("Numbered<2>"), nullptr);
     EXPECT_EQ(SingletonSystem::GetSingleton("Numbered<9>"), nullptr);
@@ -100,7 +100,7 @@ TEST_F(SceneObjects, FirstOfANameIsKeptReleaseDestroysItAndADeadOneGivesWay) {
     Engine::GameObject::Destroy(a);
     Engine::SceneManager::Instance().EndFrame();
     EXPECT_EQ(SingletonSystem::GetGameObject("Keeper"), nullptr);
-    SingletonSystem::Retain(b);  // the dead entry does not keep its name
+    SingletonSystem::Retain(b); // the dead entry does not keep its name
     EXPECT_EQ(SingletonSystem::GetGameObject("Keeper"), b);
     SingletonSystem::Release(b);
     EXPECT_TRUE(b->IsDestroyed());
@@ -114,7 +114,7 @@ TEST_F(SceneObjects, RestartHidesTheMainCameraReleasesEverythingAndLoadsTheFirst
     SingletonSystem::Retain(Engine::GameObject::Create("Keeper"));
     g_events.clear();
     Numbered<5>::Instance();
-    SingletonSystem::Restart("NoSuchScene");  // no package: the load is refused and logged
+    SingletonSystem::Restart("NoSuchScene"); // no package: the load is refused and logged
     EXPECT_FALSE(cam->ActiveSelf());
     EXPECT_EQ(SingletonSystem::GameObjectCount(), 0u);
     EXPECT_EQ(SingletonSystem::SingletonCount(), 0u);

@@ -99,7 +99,8 @@ TEST(GameApp, EntranceFillsTypesRegistersSendersAndTheSingleSystem) {
 
     // A wrong hand-over is reported, not thrown.
     GameApp::Entrance({});
-    EXPECT_EQ(log.Count(LogLevel::Fatal, "GameApp.Entrance: the first argument is not the list of game-logic modules"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Fatal, "GameApp.Entrance: the first argument is not the list of game-logic modules"),
+              1);
     GameApp::Shutdown();
     EXPECT_FALSE(app.HooksRegistered());
     GameBase::SingletonSystem::Release();

@@ -61,7 +61,7 @@ TEST_F(GameEventsTest, TwoPassesRegisterAllSixSendersUnderInterfaceNames) {
     EXPECT_NE(GameEvent::Get<IActorLogic>(), nullptr);
     EXPECT_NE(GameEvent::Get<ICommonLogic>(), nullptr);
     EXPECT_NE(GameEvent::Get<ILoadingLogic>(), nullptr);
-    EXPECT_EQ(GameEvent::Get<IBattleUI>(), nullptr);  // UI senders wait for the second pass
+    EXPECT_EQ(GameEvent::Get<IBattleUI>(), nullptr); // UI senders wait for the second pass
 
     EXPECT_EQ(RegisterEventInterface_UI::Register(bus), 3);
     for (const char* name : {"GameLogic.IActorLogic", "GameLogic.ICommonLogic", "GameLogic.ILoadingLogic",
@@ -75,8 +75,7 @@ TEST_F(GameEventsTest, SendReachesOnlyListenersOfItsShape) {
     auto& bus = EventBus::Instance();
     std::vector<std::string> plain, item;
     bus.AddEventListener<std::string, std::string, int>(
-        ICommonUI_Event::ShowSingleTips,
-        [&](const std::string& info, const std::string& color, int size) {
+        ICommonUI_Event::ShowSingleTips, [&](const std::string& info, const std::string& color, int size) {
             plain.push_back(info + color + std::to_string(size));
         });
     bus.AddEventListener<std::string, int, std::string, int>(
@@ -110,7 +109,7 @@ TEST_F(GameEventsTest, OwnerChangeShapesAreSeparateChannelsAndArgumentsKeepTheir
     actor->PlanetOwnerChanged();
     actor->PlanetOwnerChanged(17);
     actor->ShipIsLand(4, 9);
-    actor->ShipLaunch(4);  // nobody listens: nothing happens
+    actor->ShipLaunch(4); // nobody listens: nothing happens
     EXPECT_EQ(bare, 1);
     EXPECT_EQ(uids, (std::vector<int>{17}));
     EXPECT_EQ(lands, (std::vector<std::pair<int, int>>{{4, 9}}));

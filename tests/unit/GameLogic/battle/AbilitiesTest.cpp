@@ -35,12 +35,12 @@ TEST(Breeding, OnlyHeadOnPairsBreedOncePerCooldown) {
     ASSERT_EQ(a->Data.Clockwise, sameDir->Data.Clockwise);
 
     w.Collide(a, sameDir);
-    EXPECT_EQ(home->Data.Population, 4);  // same direction: never
+    EXPECT_EQ(home->Data.Population, 4); // same direction: never
 
     w.Collide(a, b);
-    EXPECT_EQ(home->Data.Population, 5);  // one newborn for the pair
+    EXPECT_EQ(home->Data.Population, 5); // one newborn for the pair
     w.Collide(a, b);
-    EXPECT_EQ(home->Data.Population, 5);  // both parents cool down
+    EXPECT_EQ(home->Data.Population, 5); // both parents cool down
     w.Run(1.9f, false);
     a->Data.Clockwise = !b->Data.Clockwise;
     w.Collide(a, b);
@@ -69,7 +69,7 @@ TEST(Breeding, EnemyContactHurtsBothAndRaisesOneFight) {
     log.Hook(IActorLogic_Event::BeingIsFight, "Fight");
     Being* mine = w.RaceById(1)->BeingList.front();
     Being* theirs = w.RaceById(2)->BeingList.front();
-    w.Collide(mine, theirs);  // reported from both sides, handled once
+    w.Collide(mine, theirs); // reported from both sides, handled once
     EXPECT_EQ(log.Count("Fight"), 1);
     EXPECT_EQ(w.level->FindBeing(mine->Data.UID), nullptr);
     EXPECT_EQ(w.level->FindBeing(theirs->Data.UID), nullptr);
@@ -84,7 +84,7 @@ TEST(Division, EachBeingSplitsEveryCooldownUntilThePlanetIsFull) {
     w.Run(2.05f);
     EXPECT_EQ(CountOn(w, 6, 1), 8);
     w.Run(8.f);
-    EXPECT_EQ(CountOn(w, 6, 1), 20);  // capacity 20
+    EXPECT_EQ(CountOn(w, 6, 1), 20); // capacity 20
 }
 
 TEST(Dash, BeingsJumpAlongTheOrbitEveryThreeSeconds) {
@@ -107,7 +107,7 @@ TEST(Factories, InsectNestStartsAfterBuildAndMakesOneHeroAtMost) {
     ASSERT_EQ(script->Factories().size(), 1u);
     const int nest = script->Factories().begin()->first;
     w.Run(6.f);
-    EXPECT_EQ(CountOn(w, 3, 1), 4);  // still building: nothing
+    EXPECT_EQ(CountOn(w, 3, 1), 4); // still building: nothing
     Framework::EventBus::Instance().Send(IActorLogic_Event::FactoryBuildComplete, nest);
     w.Run(3.05f);
     EXPECT_EQ(CountOn(w, 3, 1), 5);
@@ -125,7 +125,7 @@ TEST(Factories, HeroChanceIsOneHalfPerTick) {
     Race* insect = w.RaceById(3);
     Planet* p = w.PlanetAt(1);
     p->Data.MaxCapacity = 100000;
-    for (int i = 0; i < 8; ++i) p->AddBreedBeing(insect->CreateBeing());  // 12 beings
+    for (int i = 0; i < 8; ++i) p->AddBreedBeing(insect->CreateBeing()); // 12 beings
     std::vector<std::unique_ptr<Factory>> factories;
     for (int i = 0; i < 400; ++i) {
         factories.push_back(std::make_unique<Factory>(p, insect, 0.f));
@@ -140,7 +140,7 @@ TEST(Factories, HeroChanceIsOneHalfPerTick) {
 
 TEST(Factories, StoneFactoryIgnoresModifiersAndStopsWhenPlanetIsLost) {
     Tables t = WithEnemy(5);
-    t.planets[0].move = 50.f;  // planet type 1 speeds beings up, except stone ones
+    t.planets[0].move = 50.f; // planet type 1 speeds beings up, except stone ones
     World w(t);
     Race* stone = w.RaceById(5);
     EXPECT_TRUE(stone->IsNoDebuff);
@@ -172,7 +172,7 @@ TEST(Reborn, ADeathOnAnOwnedPlanetComesBackThirtySecondsLater) {
     EXPECT_EQ(home->Data.Population, 3);
     EXPECT_EQ(tri->PendingRebornCount(), 1u);
     w.level->PauseLevel();
-    w.Run(40.f, false);  // paused: no rebirth
+    w.Run(40.f, false); // paused: no rebirth
     EXPECT_EQ(home->Data.Population, 3);
     w.level->ResumeLevel();
     w.Run(29.9f, false);

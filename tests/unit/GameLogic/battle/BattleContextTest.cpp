@@ -46,7 +46,7 @@ struct OwnTimersWorld {
         return list ? list->size() : 0;
     }
 
-    Framework::TimerService timers;  // before the level: it goes first
+    Framework::TimerService timers; // before the level: it goes first
     FakeEntities entities;
     std::unique_ptr<Level> level;
 };
@@ -58,7 +58,7 @@ struct OwnTimersWorld {
 TEST(BattleContext, GameTimeRunsOnTheTimerServiceTheLevelIsStartedWith) {
     Framework::TimerService& process = Framework::TimerService::Instance();
     {
-        OwnTimersWorld w(6);  // green: every being divides and dashes on a timer
+        OwnTimersWorld w(6); // green: every being divides and dashes on a timer
         ASSERT_EQ(w.CountOn(6, 1), 4u);
         EXPECT_GT(w.timers.Count(), 0u);
         EXPECT_EQ(process.Count(), 0u);
@@ -75,7 +75,7 @@ TEST(BattleContext, GameTimeRunsOnTheTimerServiceTheLevelIsStartedWith) {
         EXPECT_EQ(w.CountOn(6, 1), 8u);
     }
     {
-        OwnTimersWorld w(3);  // insects: a factory on their home planet, ticking once built
+        OwnTimersWorld w(3); // insects: a factory on their home planet, ticking once built
         auto* script = dynamic_cast<FactoryRaceScript*>(w.level->FindRace(3)->RaceAbility());
         ASSERT_NE(script, nullptr);
         ASSERT_EQ(script->Factories().size(), 1u);

@@ -34,14 +34,57 @@ namespace BattleTest {
 
 using namespace GameLogic;
 
-struct PlanetRow { int id; int capacity = 20; int resource = -1; float move = 0.f, breed = 0.f; float radius = 1.f, size = 1.f; };
-struct RaceRow { int id; std::string script; int being; int hero = 0; int start = 3; float breedCD = 2.f; int breedCost = 1; int ship = 1; };
-struct BeingRow { int id; int hp = 1; float speed = 30.f; float size = 0.25f; std::string sprite = "being"; };
-struct ShipRow { int id; std::string sprite = "ship"; float speed = 5.f; float size = 0.5f; };
-struct MapPlanet { float x, y; int planet; };
-struct MapRow { int id; std::vector<MapPlanet> planets; int random = 0; };
-struct LevelRow { int id; int map; std::vector<std::pair<int, int>> races; int start = 0; std::string guide = {}; float range = 50.f; };
-struct SkinRow { int id; std::string sprite; };
+struct PlanetRow {
+    int id;
+    int capacity = 20;
+    int resource = -1;
+    float move = 0.f, breed = 0.f;
+    float radius = 1.f, size = 1.f;
+};
+struct RaceRow {
+    int id;
+    std::string script;
+    int being;
+    int hero = 0;
+    int start = 3;
+    float breedCD = 2.f;
+    int breedCost = 1;
+    int ship = 1;
+};
+struct BeingRow {
+    int id;
+    int hp = 1;
+    float speed = 30.f;
+    float size = 0.25f;
+    std::string sprite = "being";
+};
+struct ShipRow {
+    int id;
+    std::string sprite = "ship";
+    float speed = 5.f;
+    float size = 0.5f;
+};
+struct MapPlanet {
+    float x, y;
+    int planet;
+};
+struct MapRow {
+    int id;
+    std::vector<MapPlanet> planets;
+    int random = 0;
+};
+struct LevelRow {
+    int id;
+    int map;
+    std::vector<std::pair<int, int>> races;
+    int start = 0;
+    std::string guide = {};
+    float range = 50.f;
+};
+struct SkinRow {
+    int id;
+    std::string sprite;
+};
 
 struct Tables {
     int playerRace = 1;
@@ -66,38 +109,92 @@ struct Tables {
         using namespace GameConfig;
         auto& t = ConfigSystem::Instance().Tables();
         t.SetTbPlanet(Encode<Common::TbPlanet>(planets, [](ConfigWriter& w, const PlanetRow& r) {
-            w.WriteInt(r.id); w.WriteString("P"); w.WriteString(""); w.WriteString("PlanetEntity"); w.WriteString("planet");
-            w.WriteFloat(r.radius); w.WriteFloat(r.size); w.WriteInt(r.capacity); w.WriteFloat(16.f);
-            w.WriteFloat(r.move); w.WriteFloat(r.breed); w.WriteInt(r.resource); w.WriteFloat(0.f);
+            w.WriteInt(r.id);
+            w.WriteString("P");
+            w.WriteString("");
+            w.WriteString("PlanetEntity");
+            w.WriteString("planet");
+            w.WriteFloat(r.radius);
+            w.WriteFloat(r.size);
+            w.WriteInt(r.capacity);
+            w.WriteFloat(16.f);
+            w.WriteFloat(r.move);
+            w.WriteFloat(r.breed);
+            w.WriteInt(r.resource);
+            w.WriteFloat(0.f);
         }));
         t.SetTbRace(Encode<Common::TbRace>(races, [](ConfigWriter& w, const RaceRow& r) {
-            w.WriteInt(r.id); w.WriteString("R"); w.WriteString(""); w.WriteInt(r.start); w.WriteFloat(r.breedCD);
-            w.WriteInt(r.breedCost); w.WriteString("#ffffff"); w.WriteInt(r.being); w.WriteInt(r.hero); w.WriteInt(r.ship);
-            w.WriteString("portrait"); w.WriteString(r.script);
+            w.WriteInt(r.id);
+            w.WriteString("R");
+            w.WriteString("");
+            w.WriteInt(r.start);
+            w.WriteFloat(r.breedCD);
+            w.WriteInt(r.breedCost);
+            w.WriteString("#ffffff");
+            w.WriteInt(r.being);
+            w.WriteInt(r.hero);
+            w.WriteInt(r.ship);
+            w.WriteString("portrait");
+            w.WriteString(r.script);
         }));
         t.SetTbBeing(Encode<Common::TbBeing>(beings, [](ConfigWriter& w, const BeingRow& r) {
-            w.WriteInt(r.id); w.WriteString("B"); w.WriteString(""); w.WriteString("BeingEntity"); w.WriteString(r.sprite);
-            w.WriteFloat(r.size); w.WriteInt(r.hp); w.WriteFloat(r.speed); w.WriteFloat(1.f);
+            w.WriteInt(r.id);
+            w.WriteString("B");
+            w.WriteString("");
+            w.WriteString("BeingEntity");
+            w.WriteString(r.sprite);
+            w.WriteFloat(r.size);
+            w.WriteInt(r.hp);
+            w.WriteFloat(r.speed);
+            w.WriteFloat(1.f);
         }));
         t.SetTbShip(Encode<Common::TbShip>(ships, [](ConfigWriter& w, const ShipRow& r) {
-            w.WriteInt(r.id); w.WriteString("S"); w.WriteString(""); w.WriteString("ShipEntity"); w.WriteString(r.sprite);
-            w.WriteFloat(r.speed); w.WriteFloat(r.size);
+            w.WriteInt(r.id);
+            w.WriteString("S");
+            w.WriteString("");
+            w.WriteString("ShipEntity");
+            w.WriteString(r.sprite);
+            w.WriteFloat(r.speed);
+            w.WriteFloat(r.size);
         }));
         t.SetTbMap(Encode<Common::TbMap>(maps, [](ConfigWriter& w, const MapRow& r) {
-            w.WriteInt(r.id); w.WriteString("M"); w.WriteString("");
+            w.WriteInt(r.id);
+            w.WriteString("M");
+            w.WriteString("");
             w.WriteSize(static_cast<int32_t>(r.planets.size()));
-            for (const MapPlanet& p : r.planets) { w.WriteFloat(p.x); w.WriteFloat(p.y); w.WriteInt(p.planet); }
+            for (const MapPlanet& p : r.planets) {
+                w.WriteFloat(p.x);
+                w.WriteFloat(p.y);
+                w.WriteInt(p.planet);
+            }
             w.WriteInt(r.random);
         }));
         t.SetTbLevel(Encode<Common::TbLevel>(levels, [](ConfigWriter& w, const LevelRow& r) {
-            w.WriteInt(r.id); w.WriteString("L"); w.WriteString("关卡"); w.WriteInt(1080); w.WriteInt(1920);
-            w.WriteFloat(30.f); w.WriteFloat(r.range); w.WriteInt(r.map); w.WriteInt(10); w.WriteInt(1);
+            w.WriteInt(r.id);
+            w.WriteString("L");
+            w.WriteString("关卡");
+            w.WriteInt(1080);
+            w.WriteInt(1920);
+            w.WriteFloat(30.f);
+            w.WriteFloat(r.range);
+            w.WriteInt(r.map);
+            w.WriteInt(10);
+            w.WriteInt(1);
             w.WriteSize(static_cast<int32_t>(r.races.size()));
-            for (auto [race, num] : r.races) { w.WriteInt(race); w.WriteInt(num); }
-            w.WriteInt(r.start); w.WriteString(r.guide);
+            for (auto [race, num] : r.races) {
+                w.WriteInt(race);
+                w.WriteInt(num);
+            }
+            w.WriteInt(r.start);
+            w.WriteString(r.guide);
         }));
         t.SetTbSkin(Encode<Common::TbSkin>(skins, [](ConfigWriter& w, const SkinRow& r) {
-            w.WriteInt(r.id); w.WriteString("K"); w.WriteString("icon"); w.WriteString(r.sprite); w.WriteString("idle"); w.WriteFloat(1.f);
+            w.WriteInt(r.id);
+            w.WriteString("K");
+            w.WriteString("icon");
+            w.WriteString(r.sprite);
+            w.WriteString("idle");
+            w.WriteFloat(1.f);
         }));
         GameConfig::ConfigWriter g;
         g.WriteSize(1);
@@ -114,8 +211,8 @@ inline Tables StandardTables() {
     t.planets = {{1, 20, -1}, {2, 3, -1}, {3, 20, 5}};
     t.beings = {{10, 1}, {11, 3}, {20, 1}};
     t.ships = {{1, "ship"}, {1000, "skinShip", 99.f, 9.f}};
-    t.races = {{1, "HumanRace", 10, 0, 4}, {2, "HumanRace", 20, 0, 4}, {3, "InsectRace", 20, 11, 4},
-               {4, "MachineRace", 20, 0, 4}, {5, "StoneRace", 20, 0, 4}, {6, "GreenRace", 20, 0, 4},
+    t.races = {{1, "HumanRace", 10, 0, 4},   {2, "HumanRace", 20, 0, 4},   {3, "InsectRace", 20, 11, 4},
+               {4, "MachineRace", 20, 0, 4}, {5, "StoneRace", 20, 0, 4},   {6, "GreenRace", 20, 0, 4},
                {7, "QuantumRace", 20, 0, 4}, {8, "Trisolarans", 20, 0, 4}, {9, "NoSuchRace", 20, 0, 4}};
     t.maps = {{1, {{0, 0, 1}, {20, 0, 1}, {0, 20, 1}, {-20, 0, 2}}, 0}};
     t.levels = {{100, 1, {{2, 0}}}, {101, 1, {{2, 0}}}, {102, 1, {{2, 0}}}};
@@ -133,8 +230,14 @@ struct EventLog {
         handles.push_back(bus.AddEventListener<int>(id, [this, name](int v) { Push(name, v); }));
         handles.push_back(bus.AddEventListener<int, int>(id, [this, name](int a, int b) { Push(name, a * 1000 + b); }));
     }
-    void Push(const char* name, int v) { names.emplace_back(name); values.push_back(v); }
-    void Clear() { names.clear(); values.clear(); }
+    void Push(const char* name, int v) {
+        names.emplace_back(name);
+        values.push_back(v);
+    }
+    void Clear() {
+        names.clear();
+        values.clear();
+    }
     int Count(const std::string& name) const {
         int n = 0;
         for (auto& s : names) n += s == name;
@@ -178,7 +281,7 @@ struct FakeInput : IBattleInput {
     bool back = false, overUI = false;
     bool GetBackDown() override { return back; }
     bool IsPointerOverUI() override { return overUI; }
-    int under = -1;  // the planet under the pointer (pressed or not)
+    int under = -1; // the planet under the pointer (pressed or not)
     bool GetPlanetUnderPointer(int& uid) override {
         if (under < 0) return false;
         uid = under;

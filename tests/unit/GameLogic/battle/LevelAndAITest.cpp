@@ -20,14 +20,14 @@ TEST(RaceDeath, PlayerLosesAtOneBeingAndAWipedRaceLeavesAtOnce) {
     while (player->BeingList.size() > 2) player->BeingList.front()->Death();
     EXPECT_EQ(log.Count("Lose"), 0);
     player->BeingList.front()->Death();
-    EXPECT_EQ(log.Count("Lose"), 1);  // one being left, still alive
+    EXPECT_EQ(log.Count("Lose"), 1); // one being left, still alive
 
     Race* enemy = w.RaceById(2);
     Planet* enemyHome = w.PlanetAt(1);
     while (!enemy->BeingList.empty()) enemy->BeingList.front()->Death();
     EXPECT_EQ(w.level->FindRace(2), nullptr);
     EXPECT_EQ(enemyHome->Owner(), nullptr);
-    EXPECT_TRUE(enemy->IsRemoved());  // the object stays valid for late callers
+    EXPECT_TRUE(enemy->IsRemoved()); // the object stays valid for late callers
     EXPECT_TRUE(enemy->PlanetList.empty());
 }
 
@@ -42,8 +42,8 @@ TEST(RaceDeath, UnknownRaceScriptLeavesBeingsWithoutAbilities) {
     EXPECT_TRUE(b->AbilityList().empty());
     Being* mine = w.RaceById(1)->BeingList.front();
     w.Collide(mine, b);
-    EXPECT_EQ(b->Data.CurHP, 1);                               // takes no damage
-    EXPECT_EQ(w.level->FindBeing(mine->Data.UID), nullptr);    // its enemy still does
+    EXPECT_EQ(b->Data.CurHP, 1);                            // takes no damage
+    EXPECT_EQ(w.level->FindBeing(mine->Data.UID), nullptr); // its enemy still does
 }
 
 TEST(LevelWalk, ARaceRemovedDuringTheUpdateMakesNoOtherSkipOrRepeat) {
@@ -79,7 +79,7 @@ TEST(LevelQueries, OrderNeighboursAndIds) {
     World last(StandardTables(), 102);
     EXPECT_TRUE(last.level->IsLastLevel());
     EXPECT_EQ(last.level->GetNextLevelID(), 102);
-    EXPECT_GT(last.PlanetAt(0)->Data.UID, firstUID);  // UIDs keep growing across levels
+    EXPECT_GT(last.PlanetAt(0)->Data.UID, firstUID); // UIDs keep growing across levels
 }
 
 TEST(LevelQueries, RandomPlanetsOnlyMapPutsThePlayerOnTheFirstOne) {
@@ -99,7 +99,9 @@ TEST(LevelQueries, RandomPlanetsOnlyMapPutsThePlayerOnTheFirstOne) {
 TEST(LevelBuild, APlanetViewFinishingAfterTheLevelIsGoneDoesNothing) {
     struct SlowEntities : FakeEntities {
         std::vector<std::function<void(bool)>> pending;
-        void ShowPlanet(PlanetData&, const std::string&, std::function<void(bool)> done) override { pending.push_back(std::move(done)); }
+        void ShowPlanet(PlanetData&, const std::string&, std::function<void(bool)> done) override {
+            pending.push_back(std::move(done));
+        }
     } slow;
     EnsureTypes();
     StandardTables().Install();
@@ -111,13 +113,13 @@ TEST(LevelBuild, APlanetViewFinishingAfterTheLevelIsGoneDoesNothing) {
     level->OnLevelDestroy();
     level.reset();
     Level::SetCurrent(nullptr);
-    slow.pending.front()(true);  // must neither crash nor build
+    slow.pending.front()(true); // must neither crash nor build
     BattleServices::SetEntities(nullptr);
 }
 
 TEST(Ships, AimingGeometryAndSkin) {
     World w;
-    Planet* home = w.PlanetAt(0);  // radius 1, size 1 at the origin
+    Planet* home = w.PlanetAt(0); // radius 1, size 1 at the origin
     w.input.pointer = {5.f, 0.f, 0.f};
     home->SpawnShip();
     Ship* ship = home->CurrentShip();
@@ -126,7 +128,7 @@ TEST(Ships, AimingGeometryAndSkin) {
     EXPECT_NEAR(ship->Data().Position.x, radius, 1e-5f);
     EXPECT_NEAR(ship->Data().Position.y, 0.f, 1e-5f);
     EXPECT_NEAR(std::fmod(ship->Data().Rotation.ZDegrees() + 360.f, 360.f), 270.f, 1e-3f);
-    EXPECT_EQ(ship->Data().SpriteName, "ship");  // no profile loaded: the race's own sprite
+    EXPECT_EQ(ship->Data().SpriteName, "ship"); // no profile loaded: the race's own sprite
     EXPECT_FLOAT_EQ(ship->Data().Speed, 5.f);
     w.input.pointer = {0.f, 0.f, 0.f};
     home->AimLaunchDir();
@@ -147,7 +149,7 @@ TEST(PlayerInput, SelectLoadAndLaunchThroughTheLevel) {
     log.Hook(IBattleUI_Event::LoadCrewAmountChange, "Crew");
     Planet* home = w.PlanetAt(0);
     w.input.down = true;
-    w.input.planet = w.PlanetAt(1)->Data.UID;  // not the player's
+    w.input.planet = w.PlanetAt(1)->Data.UID; // not the player's
     w.level->SelectPlanet({});
     EXPECT_FALSE(w.level->HasSelectedPlanet());
     w.input.planet = home->Data.UID;
@@ -170,7 +172,7 @@ TEST(PlayerInput, SelectLoadAndLaunchThroughTheLevel) {
     w.level->CacheLoadCrewNum = 2;
     w.input.down = false;
     w.input.up = true;
-    w.input.pointer = {0.f, -5.f, 0.f};  // released off the planet
+    w.input.pointer = {0.f, -5.f, 0.f}; // released off the planet
     bool loaded = false;
     w.level->LoadCrew([&] { loaded = true; });
     ASSERT_TRUE(loaded);
@@ -442,10 +444,14 @@ void Populate(World& /*w*/, Planet* p, Race* r, int total) {
 } // namespace
 
 TEST(Opponent, CrewCountsPerStrategy) {
-    struct Case { AIStrategyType type; int population, capacity; int expected; };
+    struct Case {
+        AIStrategyType type;
+        int population, capacity;
+        int expected;
+    };
     const Case cases[] = {
         {AIStrategyType::Random, 9, 10, 4},
-        {AIStrategyType::Aggressive, 3, 3, 2},      // min(1.5, 2) raised to 2
+        {AIStrategyType::Aggressive, 3, 3, 2}, // min(1.5, 2) raised to 2
         {AIStrategyType::Aggressive, 30, 30, 15},
     };
     for (const Case& c : cases) {
@@ -475,11 +481,11 @@ TEST(Opponent, SmallPlanetsNeverLaunchAndFailedCyclesShorten) {
 TEST(Opponent, ThresholdIsStrict) {
     AIWorld w;
     Planet* p = w.PlanetAt(1);
-    p->Data.MaxCapacity = 4;  // ratio 1 with 4 beings
+    p->Data.MaxCapacity = 4; // ratio 1 with 4 beings
     w.ai->SetStrategyType(AIStrategyType::Random);
-    EXPECT_EQ(w.ai->SelectActivePlanet(), p);  // a full planet qualifies unless the draw is 1
-    p->Data.MaxCapacity = 8;  // ratio 0.5
-    w.ai->SetStrategyType(AIStrategyType::Defensive);  // threshold 0.5 .. 1
+    EXPECT_EQ(w.ai->SelectActivePlanet(), p);         // a full planet qualifies unless the draw is 1
+    p->Data.MaxCapacity = 8;                          // ratio 0.5
+    w.ai->SetStrategyType(AIStrategyType::Defensive); // threshold 0.5 .. 1
     EXPECT_EQ(w.ai->SelectActivePlanet(), nullptr);
 }
 
@@ -490,15 +496,15 @@ TEST(Opponent, PlaysTheSequenceHalfASecondApartAndAbandonsALostPlanet) {
     p->Data.MaxCapacity = 8;
     Populate(w, p, enemy, 8);
     w.ai->SetStrategyType(AIStrategyType::Aggressive);
-    w.level->UpdateLevel(10.f);  // decides and makes the ship in the same frame
+    w.level->UpdateLevel(10.f); // decides and makes the ship in the same frame
     ASSERT_EQ(w.ai->CurSelectPlanet(), p);
     ASSERT_NE(p->CurrentShip(), nullptr);
     EXPECT_EQ(w.ai->OperationsQueue().size(), 3u);
     Ship* ship = p->CurrentShip();
     EXPECT_EQ(ship->Data().RegisterCrewCount, 0);
-    w.level->UpdateLevel(0.25f);  // the decision frame was long: the crew count follows at once
+    w.level->UpdateLevel(0.25f); // the decision frame was long: the crew count follows at once
     EXPECT_EQ(ship->Data().RegisterCrewCount, 4);
-    w.level->UpdateLevel(0.2f);   // 0.45 s into its interval: the launch waits
+    w.level->UpdateLevel(0.2f); // 0.45 s into its interval: the launch waits
     EXPECT_EQ(ship->Data().State, ShipState::Aim);
     // The planet falls under attack before the launch: the sequence is dropped.
     Being* intruder = w.RaceById(1)->BeingList.front();
@@ -508,7 +514,7 @@ TEST(Opponent, PlaysTheSequenceHalfASecondApartAndAbandonsALostPlanet) {
     for (int i = 0; i < 60; ++i) w.level->UpdateLevel(1.f / 60.f);
     EXPECT_EQ(w.ai->CurSelectPlanet(), nullptr);
     EXPECT_EQ(w.ai->LaunchCount(), 0);
-    EXPECT_EQ(w.level->ShipSet().Find(shipUID), nullptr);  // its unlaunched ship is taken down
+    EXPECT_EQ(w.level->ShipSet().Find(shipUID), nullptr); // its unlaunched ship is taken down
     EXPECT_EQ(p->GetOwnerBeingNum(), 8);
 }
 
@@ -548,7 +554,9 @@ TEST(Opponent, AShortCooldownNeverStartsADecisionInsideARunningSequence) {
         w.level->UpdateLevel(1.f / 60.f);
         const auto& q = w.ai->OperationsQueue();
         ASSERT_LE(Count(q, SimpleAI::Operation::SpawnShip) + Count(q, SimpleAI::Operation::LoadCrew) +
-                      Count(q, SimpleAI::Operation::LaunchShip), 3) << "frame " << frame << ": two sequences queued";
+                      Count(q, SimpleAI::Operation::LaunchShip),
+                  3)
+            << "frame " << frame << ": two sequences queued";
         if (w.ai->CurSelectPlanet() && !previous) ++decisions;
         previous = w.ai->CurSelectPlanet();
     }

@@ -42,7 +42,7 @@ TEST(PlanetRules, OwnerAndBattleStateFollowLandingsAndDeaths) {
     HookPlanetEvents(log);
     // First landing on an empty planet: the lander's race owns it, announced twice (bare, then uid).
     Ship* ship = Launch(w, enemyHome, 1);
-    log.Clear();  // the launch re-announces the home planet's owner
+    log.Clear(); // the launch re-announces the home planet's owner
     Land(ship, target);
     EXPECT_EQ(target->Owner(), enemy);
     ASSERT_GE(log.names.size(), 2u);
@@ -100,9 +100,9 @@ TEST(PlanetRules, ResourceIsPaidPerBreedAndNeverGoesNegative) {
         target->AddBreedBeing(player->CreateBeing());
         ++births;
     }
-    EXPECT_EQ(births, 2);  // 5 -> 3 -> 1, and 1 < 2 refuses the third
+    EXPECT_EQ(births, 2); // 5 -> 3 -> 1, and 1 < 2 refuses the third
     EXPECT_EQ(target->Data.Resource, 1);
-    target->AddBreedBeing(player->CreateBeing());  // extra beings added without the check
+    target->AddBreedBeing(player->CreateBeing()); // extra beings added without the check
     EXPECT_EQ(target->Data.Resource, 0);
 
     Planet* unlimited = w.PlanetAt(0);
@@ -114,13 +114,13 @@ TEST(PlanetRules, CapacityDiscardsOwnLandersButNeverForeignOnes) {
     World w;
     Race* player = w.RaceById(1);
     Race* enemy = w.RaceById(2);
-    Planet* small = w.PlanetAt(3);  // capacity 3
+    Planet* small = w.PlanetAt(3); // capacity 3
     const size_t playerBefore = player->BeingList.size();
     Land(Launch(w, w.PlanetAt(0), 4), small);
-    EXPECT_EQ(small->Data.Population, 3);  // the first three settle, the fourth is discarded
+    EXPECT_EQ(small->Data.Population, 3); // the first three settle, the fourth is discarded
     EXPECT_EQ(player->BeingList.size(), playerBefore - 1);
     Land(Launch(w, w.PlanetAt(1), 4), small);
-    EXPECT_EQ(w.BeingsOf(enemy, small).size(), 4u);  // foreign beings are always taken
+    EXPECT_EQ(w.BeingsOf(enemy, small).size(), 4u); // foreign beings are always taken
     EXPECT_EQ(small->Owner(), player);
 }
 
@@ -155,10 +155,10 @@ TEST(PlanetRules, LaunchRunsOutOfCrewAndNeverBoardsHeroes) {
     home->AddBreedBeing(h2);
     const int plain = 4;
     Ship* ship = Launch(w, home, 10);
-    EXPECT_EQ(static_cast<int>(ship->CrewList.size()), plain);  // leaves with what it could load
+    EXPECT_EQ(static_cast<int>(ship->CrewList.size()), plain); // leaves with what it could load
     for (Being* crew : ship->CrewList) EXPECT_EQ(dynamic_cast<HeroBeing*>(crew), nullptr);
-    EXPECT_EQ(home->Data.Population, 2);  // the heroes stay
-    EXPECT_EQ(home->GetCrew(), nullptr);  // only heroes left: logged, none
+    EXPECT_EQ(home->Data.Population, 2); // the heroes stay
+    EXPECT_EQ(home->GetCrew(), nullptr); // only heroes left: logged, none
     for (Being* crew : ship->CrewList) {
         EXPECT_EQ(crew->LocationPlanet(), nullptr);
         EXPECT_EQ(crew->Data.MoveRadius, 0.f);

@@ -32,27 +32,27 @@ void Invade(World& w, Planet* p, Race* r, int count) {
 
 TEST(PlanetForecast, LandingsFightsAndLimits) {
     World w;
-    Race* player = w.RaceById(1);  // HumanRace: pairs breed, BreedCD 2
+    Race* player = w.RaceById(1); // HumanRace: pairs breed, BreedCD 2
     Race* enemy = w.RaceById(2);
-    Planet* empty = w.PlanetAt(2);  // capacity 20
-    Planet* small = w.PlanetAt(3);  // capacity 3
-    Planet* home = w.PlanetAt(0);   // the player's, 4 beings
+    Planet* empty = w.PlanetAt(2); // capacity 20
+    Planet* small = w.PlanetAt(3); // capacity 3
+    Planet* home = w.PlanetAt(0);  // the player's, 4 beings
 
     // An empty planet belongs to the crew that lands on it; births stop with the resource.
     empty->Data.Resource = 5;
     ForecastOutcome f = PlanetForecast::Run(*empty, {{enemy, 1.f, 4, 4}}, 30.f, enemy);
     EXPECT_EQ(f.Owner, enemy);
-    EXPECT_EQ(f.OwnerCount, 4 + 5);  // resource 5 at a cost of 1: five births, no more
+    EXPECT_EQ(f.OwnerCount, 4 + 5); // resource 5 at a cost of 1: five births, no more
     empty->Data.Resource = -1;
     f = PlanetForecast::Run(*empty, {{enemy, 1.f, 4, 4}}, 60.f, enemy);
-    EXPECT_EQ(f.OwnerCount, 20);  // and none beyond the capacity
+    EXPECT_EQ(f.OwnerCount, 20); // and none beyond the capacity
 
     // The owner's beings beyond the capacity are lost on landing.
     f = PlanetForecast::Run(*small, {{player, 0.5f, 6, 6}}, 1.f, player);
     EXPECT_EQ(f.OwnerCount, 3);
 
     // A crew larger than the defenders takes the planet, with what is left of it.
-    home->Data.Resource = 0;  // no births to blur the count
+    home->Data.Resource = 0; // no births to blur the count
     f = PlanetForecast::Run(*home, {{enemy, 2.f, 9, 9}}, 20.f, player);
     EXPECT_EQ(f.Owner, enemy);
     EXPECT_GT(f.LostAt, 2.f);
@@ -72,13 +72,13 @@ TEST(PlanetForecast, NoBirthsWhileContestedAndTheSurvivorOfOthersFightIsWeak) {
     Race* player = w.RaceById(1);
     Race* enemy = w.RaceById(2);
     Planet* home = w.PlanetAt(0);
-    Invade(w, home, enemy, 3);  // 4 against 3 on the player's home
+    Invade(w, home, enemy, 3); // 4 against 3 on the player's home
     ASSERT_TRUE(home->IsUnderAttack());
     // As seen by a third side: the two fight it out, one being of the player is left.
     const ForecastOutcome f = PlanetForecast::Run(*home, {}, 10.f, nullptr);
     EXPECT_EQ(f.Owner, player);
     EXPECT_FALSE(f.Contested);
-    EXPECT_LE(f.EnemyHP, 4);  // births only after the fight: one being left breeds alone to nothing
+    EXPECT_LE(f.EnemyHP, 4); // births only after the fight: one being left breeds alone to nothing
 }
 
 TEST(PlanningAI, TakesAPlanetWithWhatItNeedsPlusAMargin) {
@@ -102,7 +102,8 @@ TEST(PlanningAI, TakesAPlanetWithWhatItNeedsPlusAMargin) {
     const FlightWorld world = FlightWorld::FromLevel(*w.level);
     const Vec2 at{enemyHome->Data.Position.x + m.Direction.x * 1.5f, enemyHome->Data.Position.y + m.Direction.y * 1.5f};
     const FlightPrediction p = ShipFlight::Predict(
-        world, ShipFlight::LaunchState(at, Quat::FromZDegrees(ShipFlight::HeadingOf(m.Direction)).ZDegrees(), 5.f), 5.f, 1.f);
+        world, ShipFlight::LaunchState(at, Quat::FromZDegrees(ShipFlight::HeadingOf(m.Direction)).ZDegrees(), 5.f), 5.f,
+        1.f);
     EXPECT_EQ(p.LandPlanetUID, m.Target->Data.UID);
 }
 
@@ -123,15 +124,15 @@ TEST(PlanningAI, DefendsAPlanetThatFallsUnlessHelped) {
     Populate(enemyHome, enemy, 20);
     Planet* outpost = w.PlanetAt(2);
     Invade(w, outpost, enemy, 6);
-    Invade(w, outpost, player, 8);  // 6 of ours against 8: it falls within seconds
+    Invade(w, outpost, player, 8); // 6 of ours against 8: it falls within seconds
     ASSERT_EQ(outpost->Owner(), enemy);
     PlanningAI ai(enemy);
     const std::vector<PlanningAI::Move> moves = ai.Decide(*w.level);
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_EQ(moves[0].What, PlanningAI::Kind::Defend);
     EXPECT_EQ(moves[0].Target, outpost);
-    EXPECT_GE(moves[0].Crew, 2 + PlanningAI::kMargin);  // enough to hold by the forecast
-    EXPECT_LE(moves[0].Crew, 8 - 6 + 4 + PlanningAI::kMargin);  // and not the whole spare
+    EXPECT_GE(moves[0].Crew, 2 + PlanningAI::kMargin);         // enough to hold by the forecast
+    EXPECT_LE(moves[0].Crew, 8 - 6 + 4 + PlanningAI::kMargin); // and not the whole spare
 }
 
 TEST(PlanningAI, PlanetsTooWeakAloneAttackTogetherAndLandTogether) {
@@ -141,19 +142,19 @@ TEST(PlanningAI, PlanetsTooWeakAloneAttackTogetherAndLandTogether) {
     Race* enemy = w.RaceById(2);
     Planet* home = w.PlanetAt(0);
     Populate(home, player, 16);
-    home->Data.Resource = 0;       // it breeds no more
-    Planet* near = w.PlanetAt(1);  // the enemy's home
+    home->Data.Resource = 0;      // it breeds no more
+    Planet* near = w.PlanetAt(1); // the enemy's home
     Planet* far = w.PlanetAt(2);
-    Populate(near, enemy, 20);     // 12 to spare each: neither takes 16 alone
+    Populate(near, enemy, 20); // 12 to spare each: neither takes 16 alone
     Invade(w, far, enemy, 20);
-    w.PlanetAt(3)->Data.MaxCapacity = 0;  // nothing else to take
+    w.PlanetAt(3)->Data.MaxCapacity = 0; // nothing else to take
     PlanningAI ai(enemy);
     std::vector<PlanningAI::Move> moves;
     for (const PlanningAI::Move& m : ai.Decide(*w.level))
         if (m.Target == home) moves.push_back(m);
     ASSERT_EQ(moves.size(), 2u);
     EXPECT_EQ(moves[0].What, PlanningAI::Kind::Joint);
-    EXPECT_GE(moves[0].Flight, moves[1].Flight);  // the longer flight leaves first
+    EXPECT_GE(moves[0].Flight, moves[1].Flight); // the longer flight leaves first
     EXPECT_GE(moves[1].LaunchAt - moves[0].LaunchAt, PlanningAI::kSequence - 1e-4f);
     const float landA = moves[0].LaunchAt + moves[0].Flight, landB = moves[1].LaunchAt + moves[1].Flight;
     EXPECT_LT(std::fabs(landA - landB), PlanningAI::kSequence + 0.05f);
@@ -162,7 +163,7 @@ TEST(PlanningAI, PlanetsTooWeakAloneAttackTogetherAndLandTogether) {
 TEST(PlanningAI, BehindItsShareADecisionTakesSeveralPlanetsAtOnce) {
     // The enemy's home between two empty planets; the player's two planets far off.
     struct Case {
-        int playerBeings;  // on the player's second planet, beside 20 at home
+        int playerBeings; // on the player's second planet, beside 20 at home
         size_t moves;
     };
     for (const Case c : {Case{0, 1u}, Case{20, 2u}}) {
@@ -173,7 +174,7 @@ TEST(PlanningAI, BehindItsShareADecisionTakesSeveralPlanetsAtOnce) {
         Populate(w.PlanetAt(0), player, 20);
         if (c.playerBeings) Invade(w, w.PlanetAt(4), player, c.playerBeings);
         Planet* home = w.PlanetAt(1);
-        Populate(home, enemy, 16);  // an even share against 20, a third of the beings against 40
+        Populate(home, enemy, 16); // an even share against 20, a third of the beings against 40
         PlanningAI ai(enemy);
         const std::vector<PlanningAI::Move> moves = ai.Decide(*w.level);
         ASSERT_EQ(moves.size(), c.moves);
@@ -183,9 +184,7 @@ TEST(PlanningAI, BehindItsShareADecisionTakesSeveralPlanetsAtOnce) {
             EXPECT_TRUE(m.Target == w.PlanetAt(2) || m.Target == w.PlanetAt(3));
             crew += m.Crew;
         }
-        if (moves.size() == 2) {
-            EXPECT_NE(moves[0].Target, moves[1].Target);
-        }
+        if (moves.size() == 2) { EXPECT_NE(moves[0].Target, moves[1].Target); }
         // Together they spend no more than the home can spare.
         EXPECT_LE(crew, 16 - static_cast<int>(20 * PlanningAI::kBreedKeep));
     }
@@ -235,7 +234,7 @@ TEST(PlanningAI, PlaysThroughThePlanetOperationsHalfASecondApart) {
     w.Run(0.5f);
     EXPECT_EQ(ai->LaunchCount(), 1);
     EXPECT_EQ(enemyHome->CurrentShip(), nullptr);
-    EXPECT_LE(enemyHome->GetOwnerBeingNum(), 20 - crew + 1);  // a birth may have come meanwhile
+    EXPECT_LE(enemyHome->GetOwnerBeingNum(), 20 - crew + 1); // a birth may have come meanwhile
 }
 
 TEST(PlanningAI, ADecisionSpreadOverFramesPlaysWhatTheWholeDecisionPicks) {
@@ -243,7 +242,7 @@ TEST(PlanningAI, ADecisionSpreadOverFramesPlaysWhatTheWholeDecisionPicks) {
     Race* enemy = w.RaceById(2);
     Planet* enemyHome = w.PlanetAt(1);
     Populate(enemyHome, enemy, 20);
-    enemyHome->Data.Resource = 0;  // no births: the map stands still while it decides
+    enemyHome->Data.Resource = 0; // no births: the map stands still while it decides
     PlanningAI whole(enemy);
     const std::vector<PlanningAI::Move> moves = whole.Decide(*w.level);
     ASSERT_FALSE(moves.empty());
@@ -303,7 +302,11 @@ TEST(PlanningAI, DropsALaunchWhoseSourceComesUnderAttack) {
 }
 
 TEST(OpponentDifficulty, TheLevelPicksTheOpponentByDifficulty) {
-    struct Case { OpponentDifficulty d; bool planner; float cooldown; };
+    struct Case {
+        OpponentDifficulty d;
+        bool planner;
+        float cooldown;
+    };
     const Case cases[] = {
         {OpponentDifficulty::Normal, false, 10.f},
         {OpponentDifficulty::Easy, false, 10.f * Difficulty::kEasyPace},
@@ -317,11 +320,9 @@ TEST(OpponentDifficulty, TheLevelPicksTheOpponentByDifficulty) {
         ASSERT_EQ(w.level->AIList().size(), 1u);
         auto* simple = dynamic_cast<SimpleAI*>(w.level->AIList()[0].get());
         EXPECT_EQ(simple == nullptr, c.planner);
-        if (simple) {
-            EXPECT_FLOAT_EQ(simple->BehaviourCycleCooldown(), c.cooldown);
-        }
+        if (simple) { EXPECT_FLOAT_EQ(simple->BehaviourCycleCooldown(), c.cooldown); }
     }
-    World plain;  // nobody set it: Normal, the plain opponent
+    World plain; // nobody set it: Normal, the plain opponent
     EXPECT_EQ(plain.level->Difficulty(), OpponentDifficulty::Normal);
 }
 
@@ -333,11 +334,11 @@ TEST(OpponentDifficulty, EasyWaitsLongerForEveryStep) {
     w.level->SetAI();
     auto* ai = dynamic_cast<SimpleAI*>(w.level->AIList()[0].get());
     ASSERT_NE(ai, nullptr);
-    w.level->UpdateLevel(10.f);  // a Normal opponent would decide here
+    w.level->UpdateLevel(10.f); // a Normal opponent would decide here
     EXPECT_EQ(ai->CurSelectPlanet(), nullptr);
     for (int i = 0; i < 200 && !ai->CurSelectPlanet(); ++i) w.level->UpdateLevel(1.f);
     ASSERT_NE(ai->CurSelectPlanet(), nullptr);
-    w.level->UpdateLevel(0.6f);  // past Normal's half second, not past Easy's
+    w.level->UpdateLevel(0.6f); // past Normal's half second, not past Easy's
     EXPECT_EQ(ai->OperationsQueue().size(), 2u);
 }
 
@@ -349,13 +350,13 @@ TEST(OpponentDifficulty, NamesNumbersCycleAndRewards) {
         EXPECT_EQ(Difficulty::FromInt(static_cast<int>(d)), d);
     }
     EXPECT_FALSE(Difficulty::Parse("Hard", d));
-    EXPECT_EQ(d, OpponentDifficulty::Hard);  // untouched by a bad name
+    EXPECT_EQ(d, OpponentDifficulty::Hard); // untouched by a bad name
     EXPECT_EQ(Difficulty::FromInt(7), OpponentDifficulty::Normal);
     EXPECT_EQ(Difficulty::FromInt(-1), OpponentDifficulty::Normal);
     EXPECT_EQ(Difficulty::Next(OpponentDifficulty::Hard), OpponentDifficulty::Easy);
     EXPECT_EQ(Difficulty::Next(OpponentDifficulty::Easy), OpponentDifficulty::Normal);
     EXPECT_EQ(Difficulty::WinReward(10, OpponentDifficulty::Hard), 15);
-    EXPECT_EQ(Difficulty::WinReward(7, OpponentDifficulty::Hard), 10);  // rounded down
+    EXPECT_EQ(Difficulty::WinReward(7, OpponentDifficulty::Hard), 10); // rounded down
     EXPECT_EQ(Difficulty::WinReward(10, OpponentDifficulty::Normal), 10);
     EXPECT_EQ(Difficulty::WinReward(10, OpponentDifficulty::Easy), 10);
     EXPECT_EQ(Difficulty::WinReward(0, OpponentDifficulty::Hard), 0);

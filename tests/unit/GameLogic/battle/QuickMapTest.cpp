@@ -23,8 +23,11 @@ namespace {
 // gas giant and a nebula drawn at a random size.
 Tables QuickTables() {
     Tables t = StandardTables();
-    t.planets = {{111, 30, 60, 0.f, 0.f, 3.5f, 1.2f}, {101, 20, 60, 0.f, 0.f, 2.5f, 1.f}, {102, 10, 30, 0.f, 0.f, 1.6f, 1.f},
-                 {107, 60, -1, 0.f, 0.f, 4.f, 1.25f},  {108, 35, 100, 0.f, 0.f, 2.5f, 0.f}};
+    t.planets = {{111, 30, 60, 0.f, 0.f, 3.5f, 1.2f},
+                 {101, 20, 60, 0.f, 0.f, 2.5f, 1.f},
+                 {102, 10, 30, 0.f, 0.f, 1.6f, 1.f},
+                 {107, 60, -1, 0.f, 0.f, 4.f, 1.25f},
+                 {108, 35, 100, 0.f, 0.f, 2.5f, 0.f}};
     return t;
 }
 
@@ -39,13 +42,15 @@ TEST(QuickMap, EverySizeAndEnemyCountGivesFairReachableMapsWithoutOverlap) {
             for (uint64_t seed = 1; seed <= 1000; ++seed) {
                 QuickMap map;
                 std::string error;
-                ASSERT_TRUE(QuickMapGenerator::Generate(seed, size, enemies, map, &error)) << "seed " << seed << ": " << error;
+                ASSERT_TRUE(QuickMapGenerator::Generate(seed, size, enemies, map, &error))
+                    << "seed " << seed << ": " << error;
                 ASSERT_FALSE(QuickMapGenerator::Overlaps(map)) << "seed " << seed;
                 ASSERT_TRUE(QuickMapGenerator::Unreachable(map).empty()) << "seed " << seed;
                 ASSERT_LT(QuickMapGenerator::Fairness(map), 0.05f) << "seed " << seed;
                 for (int r = 0; r <= enemies; ++r) ASSERT_EQ(map.Planets[static_cast<size_t>(r)].Home, r);
                 for (const QuickPlanet& p : map.Planets)
-                    ASSERT_LE(std::sqrt(p.Position.x * p.Position.x + p.Position.y * p.Position.y) + p.Ring, map.CameraRange);
+                    ASSERT_LE(std::sqrt(p.Position.x * p.Position.x + p.Position.y * p.Position.y) + p.Ring,
+                              map.CameraRange);
                 fewest = std::min(fewest, map.Planets.size());
                 most = std::max(most, map.Planets.size());
             }
@@ -64,12 +69,26 @@ TEST(QuickMap, EveryMapFitsTheBattleViewAtItsWidestZoom) {
         std::vector<Engine::Rect> hud;
     };
     const Screen screens[] = {
-        {"phone", 1080.f, 1920.f,
-         {{0, 0, 1080, 170}, {24, 196, 330, 128}, {24, 340, 330, 128}, {24, 484, 330, 128}, {24, 1695, 500, 200},
-          {615, 1720, 230, 150}, {855, 1720, 190, 150}}},
-        {"desktop", 1920.f, 1080.f,
-         {{0, 0, 1920, 95.625f}, {13.5f, 110.25f, 185.625f, 72}, {13.5f, 191.25f, 185.625f, 72}, {13.5f, 272.25f, 185.625f, 72},
-          {13.5f, 953.4375f, 281.25f, 112.5f}, {1658.4375f, 967.5f, 129.375f, 84.375f}, {1793.4375f, 967.5f, 106.875f, 84.375f}}},
+        {"phone",
+         1080.f,
+         1920.f,
+         {{0, 0, 1080, 170},
+          {24, 196, 330, 128},
+          {24, 340, 330, 128},
+          {24, 484, 330, 128},
+          {24, 1695, 500, 200},
+          {615, 1720, 230, 150},
+          {855, 1720, 190, 150}}},
+        {"desktop",
+         1920.f,
+         1080.f,
+         {{0, 0, 1920, 95.625f},
+          {13.5f, 110.25f, 185.625f, 72},
+          {13.5f, 191.25f, 185.625f, 72},
+          {13.5f, 272.25f, 185.625f, 72},
+          {13.5f, 953.4375f, 281.25f, 112.5f},
+          {1658.4375f, 967.5f, 129.375f, 84.375f},
+          {1793.4375f, 967.5f, 106.875f, 84.375f}}},
     };
     for (int enemies = 1; enemies <= 3; ++enemies) {
         std::vector<Engine::Rect> hud[2], clear[2];
@@ -92,8 +111,8 @@ TEST(QuickMap, EveryMapFitsTheBattleViewAtItsWidestZoom) {
                     const CameraFraming::Pose all = CameraFraming::FrameIn(
                         clear[s], circles, screens[s].w, screens[s].h, hud[s], LevelCameraManager::MinZoom,
                         LevelCameraManager::MinZoom, LevelCameraManager::MaxZoom, map.CameraRange);
-                    ASSERT_TRUE(all.fits) << QuickMapGenerator::SizeName(size) << " with " << enemies << " enemies, seed "
-                                          << seed << ", on a " << screens[s].name;
+                    ASSERT_TRUE(all.fits) << QuickMapGenerator::SizeName(size) << " with " << enemies
+                                          << " enemies, seed " << seed << ", on a " << screens[s].name;
                 }
             }
     }
@@ -112,7 +131,8 @@ TEST(QuickMap, ASeedGivesTheSameMapAndOtherSeedsOthers) {
         EXPECT_EQ(a.Planets[i].Position.y, b.Planets[i].Position.y);
     }
     bool differs = a.Planets.size() != c.Planets.size();
-    for (size_t i = 0; !differs && i < a.Planets.size(); ++i) differs = a.Planets[i].Position.x != c.Planets[i].Position.x;
+    for (size_t i = 0; !differs && i < a.Planets.size(); ++i)
+        differs = a.Planets[i].Position.x != c.Planets[i].Position.x;
     EXPECT_TRUE(differs);
     EXPECT_EQ(QuickMapGenerator::DailySeed(2027, 1, 4), 20270104u);
 }
@@ -122,7 +142,7 @@ TEST(QuickMap, NamesAndAMissingHomeKind) {
     EXPECT_TRUE(QuickMapGenerator::ParseSize("large", s));
     EXPECT_EQ(s, QuickSize::Large);
     EXPECT_FALSE(QuickMapGenerator::ParseSize("huge", s));
-    Tables t = StandardTables();  // no home world kind
+    Tables t = StandardTables(); // no home world kind
     t.Install();
     QuickMap map;
     std::string error;

@@ -19,9 +19,9 @@ namespace {
 
 nlohmann::json ReadTable(const std::string& name) {
     const char* src = std::getenv("QUARVEL_SOURCE");
-    const std::string root = src ? src
-                                 : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path()
-                                       .parent_path().string();
+    const std::string root =
+        src ? src
+            : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path().string();
     std::ifstream in(root + "/content/tables/" + name);
     return nlohmann::json::parse(in, nullptr, false);
 }
@@ -37,8 +37,8 @@ Tables ShippedTables() {
     for (const auto& m : ReadTable("common_tbmap.json")) {
         MapRow row{m["ID"].get<int>(), {}, m["RandomPlanetNum"].get<int>()};
         for (const auto& info : m["PlanetInfoList"])
-            row.planets.push_back({info["Position"]["x"].get<float>(), info["Position"]["y"].get<float>(),
-                                   info["PlanetID"].get<int>()});
+            row.planets.push_back(
+                {info["Position"]["x"].get<float>(), info["Position"]["y"].get<float>(), info["PlanetID"].get<int>()});
         t.maps.push_back(row);
     }
     t.levels.clear();
@@ -61,7 +61,9 @@ TEST(RandomPlanets, KeepClearOfEveryOrbitRingAndInsideTheRangeOnEveryShippedMap)
     for (const MapRow& m : t.maps) randomOf[m.id] = m.random;
     int placed = 0;
     for (const LevelRow& row : t.levels) {
-        const int fixed = static_cast<int>(std::find_if(t.maps.begin(), t.maps.end(), [&](const MapRow& m) { return m.id == row.map; })->planets.size());
+        const int fixed = static_cast<int>(std::find_if(t.maps.begin(), t.maps.end(), [&](const MapRow& m) {
+                                               return m.id == row.map;
+                                           })->planets.size());
         if (randomOf[row.map] == 0) continue;
         for (uint64_t seed = 1; seed <= 1000; ++seed) {
             Engine::Random::Seed(seed);

@@ -79,7 +79,7 @@ TEST(UidMapTest, OutOfOrderRepeatedAndReAddedUids) {
         m.Add(uid, std::make_unique<Obj>(Obj{uid}));
         model[uid] = 1;
     }
-    m.Add(25, std::make_unique<Obj>(Obj{25}));  // below the largest: kept in order
+    m.Add(25, std::make_unique<Obj>(Obj{25})); // below the largest: kept in order
     model[25] = 1;
     ExpectSame(m, model);
     Obj* replaced = m.Add(20, std::make_unique<Obj>(Obj{20}));

@@ -28,7 +28,12 @@ namespace FlowTest {
 
 using namespace GameLogic;
 
-struct LevelRewards { int id; int win; int lose; std::string guide; };
+struct LevelRewards {
+    int id;
+    int win;
+    int lose;
+    std::string guide;
+};
 
 // Three ordinary levels (100 → 101 → 102, the last) on a one-planet map unless told
 // otherwise, so the player owns everything from the start.
@@ -42,15 +47,30 @@ inline void InstallLevels(const std::vector<LevelRewards>& rows, int map) {
     using namespace GameConfig;
     auto& tables = ConfigSystem::Instance().Tables();
     tables.SetTbLevel(BattleTest::Tables::Encode<Common::TbLevel>(rows, [map](ConfigWriter& w, const LevelRewards& r) {
-        w.WriteInt(r.id); w.WriteString("L"); w.WriteString("第一关"); w.WriteInt(1080); w.WriteInt(1920);
-        w.WriteFloat(30.f); w.WriteFloat(50.f); w.WriteInt(map); w.WriteInt(r.win); w.WriteInt(r.lose);
+        w.WriteInt(r.id);
+        w.WriteString("L");
+        w.WriteString("第一关");
+        w.WriteInt(1080);
+        w.WriteInt(1920);
+        w.WriteFloat(30.f);
+        w.WriteFloat(50.f);
+        w.WriteInt(map);
+        w.WriteInt(r.win);
+        w.WriteInt(r.lose);
         w.WriteSize(map == 2 ? 0 : 1);
-        if (map != 2) { w.WriteInt(2); w.WriteInt(0); }
-        w.WriteInt(3); w.WriteString(r.guide);
+        if (map != 2) {
+            w.WriteInt(2);
+            w.WriteInt(0);
+        }
+        w.WriteInt(3);
+        w.WriteString(r.guide);
     }));
 }
 
-struct WindowCall { std::string op, name; std::vector<std::any> args; };
+struct WindowCall {
+    std::string op, name;
+    std::vector<std::any> args;
+};
 
 class FlowTestBase : public ::testing::Test {
 protected:
@@ -99,7 +119,9 @@ protected:
             windows.push_back({"close", n, {}});
             std::erase(open, n);
         };
-        LevelFlowServices::IsWindowOpenHook = [this](const std::string& n) { return std::count(open.begin(), open.end(), n) > 0; };
+        LevelFlowServices::IsWindowOpenHook = [this](const std::string& n) {
+            return std::count(open.begin(), open.end(), n) > 0;
+        };
         LevelFlowServices::LoadSceneHook = [this](const std::string& n, std::function<void(bool)> done) {
             scenesLoaded.push_back(n);
             scene = n;
@@ -112,7 +134,7 @@ protected:
         level.reset();
         LevelManager::Instance().DestroyLevel();
         Level::SetCurrent(nullptr);
-        Frames(2);  // lets destroyed machines be freed
+        Frames(2); // lets destroyed machines be freed
         LevelFlowServices::Reset();
         PoolManager::Instance().ClearAllObject();
         Framework::TimerService::Instance().RemoveAllTimer();

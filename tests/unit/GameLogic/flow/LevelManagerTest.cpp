@@ -13,7 +13,7 @@ protected:
     void SetUp() override {
         FlowTestBase::SetUp();
         m_Handle = Framework::EventBus::Instance().AddEventListener<>(ILoadingLogic_Event::LoadingComplete,
-                                                                       [this]() { ++loadingComplete; });
+                                                                      [this]() { ++loadingComplete; });
     }
     void TearDown() override {
         Framework::EventBus::Instance().RemoveEventListener(m_Handle);
@@ -79,14 +79,14 @@ TEST_F(LevelManagerTest, NextLevelOnlyWhenTheProfileHasAdvancedToIt) {
     Manager().LoadLevel(100).Forget();
     RunUntilPlaying();
 
-    Manager().LoadNextLevel();  // profile still on 100: nothing happens
+    Manager().LoadNextLevel(); // profile still on 100: nothing happens
     Frames(120);
     EXPECT_EQ(Manager().CurLevel()->ConfigID, 100);
 
     player.SetPlayerCurLevel(101);
     int unlockChecks = 0;
     LevelFlowServices::CheckLevelUnlock = [&](int kind) {
-        EXPECT_EQ(kind, unlockChecks == 0 ? 4 : 3);  // planets, then races
+        EXPECT_EQ(kind, unlockChecks == 0 ? 4 : 3); // planets, then races
         ++unlockChecks;
     };
     const uint64_t before = Manager().CurLevel()->Serial();

@@ -20,19 +20,19 @@ protected:
 };
 
 TEST_F(LevelStatesTest, OpeningSweepsTheCameraHomeThenStartsOpponentsAndSelection) {
-    InstallLevels({{100, 10, 1, ""}, {101, 0, 0, ""}}, 1);  // one enemy race
+    InstallLevels({{100, 10, 1, ""}, {101, 0, 0, ""}}, 1); // one enemy race
     Level& l = StartLevel(100);
     EXPECT_EQ(StateOf(l), "GameLogic.LevelStart");
     ASSERT_EQ(cameraEnabled, std::vector<bool>{false});
 
-    Frames(59);  // the camera waits a full second
+    Frames(59); // the camera waits a full second
     EXPECT_TRUE(cameraTargets.empty());
     Frames(2);
     ASSERT_EQ(cameraTargets.size(), 1u);
     const Vec3 home = l.GetPlayerInitPlanet()->Data.Position;
     EXPECT_FLOAT_EQ(cameraTargets[0].x, home.x);
     EXPECT_FLOAT_EQ(cameraTargets[0].y, home.y);
-    EXPECT_EQ(StateOf(l), "GameLogic.LevelStart");  // still sweeping
+    EXPECT_EQ(StateOf(l), "GameLogic.LevelStart"); // still sweeping
     EXPECT_TRUE(l.AIList().empty());
 
     auto arrived = std::move(pendingArrival);
@@ -48,7 +48,7 @@ TEST_F(LevelStatesTest, CameraArrivingAfterTheLevelIsGoneDoesNothing) {
     ASSERT_TRUE(pendingArrival);
     level->OnLevelDestroy();
     level.reset();
-    pendingArrival();  // must not touch the freed state or level
+    pendingArrival(); // must not touch the freed state or level
     EXPECT_EQ(cameraEnabled, std::vector<bool>{false});
 }
 
@@ -78,14 +78,14 @@ TEST_F(LevelStatesTest, PauseReturnsToTheGameplayStateItLeft) {
         EXPECT_EQ(StateOf(l), "GameLogic.GamePlay_Pause");
         EXPECT_TRUE(l.IsPaused());
         EXPECT_EQ(entities.pauses, 1);
-        l.AddPauseReason(PauseReason::TopBarButton);  // held already: nothing more
+        l.AddPauseReason(PauseReason::TopBarButton); // held already: nothing more
         EXPECT_EQ(entities.pauses, 1);
 
         l.RemovePauseReason(PauseReason::TopBarButton);
         EXPECT_EQ(StateOf(l), from);
         EXPECT_FALSE(l.IsPaused());
         EXPECT_EQ(entities.resumes, 1);
-        l.RemovePauseReason(PauseReason::TopBarButton);  // not held: nothing
+        l.RemovePauseReason(PauseReason::TopBarButton); // not held: nothing
         EXPECT_EQ(entities.resumes, 1);
         EXPECT_EQ(StateOf(l), from);
 
@@ -110,7 +110,7 @@ TEST_F(LevelStatesTest, EachPairOfPauseReasonsHoldsUntilTheLastIsRemoved) {
             ASSERT_EQ(StateOf(l), "GameLogic.SelectPlanetState");
             l.AddPauseReason(first);
             l.AddPauseReason(second);
-            l.RemovePauseReason(first);  // the other order is the pair (b, a)
+            l.RemovePauseReason(first); // the other order is the pair (b, a)
             EXPECT_TRUE(l.IsPaused());
             Frames(30);
             EXPECT_EQ(StateOf(l), "GameLogic.GamePlay_Pause");
@@ -159,7 +159,7 @@ TEST_F(LevelStatesTest, ResumeToAnUnknownCachedStateWarnsAndStaysPaused) {
 }
 
 TEST_F(LevelStatesTest, EventsOutsideGameplayAreIgnored) {
-    Level& l = StartLevel(100);  // still in LevelStart: the one planet is the player's
+    Level& l = StartLevel(100); // still in LevelStart: the one planet is the player's
     Send(IActorLogic_Event::PlanetOwnerChanged);
     Send(ICommonLogic_Event::LevelLose);
     Send(ICommonLogic_Event::LevelPause);
@@ -168,14 +168,20 @@ TEST_F(LevelStatesTest, EventsOutsideGameplayAreIgnored) {
 
 // Level 100 → next 101; 102 is the last. Rewards: 100 wins 10 / loses 1, 101 gives 0
 // either way, 102 wins 7.
-struct FinishCase { int level; bool win; bool isLast; int reward; int profileLevelAfter; };
+struct FinishCase {
+    int level;
+    bool win;
+    bool isLast;
+    int reward;
+    int profileLevelAfter;
+};
 
 TEST_F(LevelStatesTest, FinishAdvancesTheProfileGrantsTheRewardAndOpensTheResult) {
     const FinishCase cases[] = {
         {100, true, false, 10, 101},
         {100, false, false, 1, 100},
-        {102, true, true, 7, 100},   // the last level leaves the profile where it was
-        {101, true, false, 0, 102},  // a zero reward grants nothing
+        {102, true, true, 7, 100},  // the last level leaves the profile where it was
+        {101, true, false, 0, 102}, // a zero reward grants nothing
     };
     for (const FinishCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << (c.win ? " won" : " lost"));
@@ -183,8 +189,8 @@ TEST_F(LevelStatesTest, FinishAdvancesTheProfileGrantsTheRewardAndOpensTheResult
         player.SetPlayerCurLevel(100);
         const int moneyBefore = player.GetMoney();
         int moneyEvents = 0;
-        const int h = Framework::EventBus::Instance().AddEventListener<int, int>(
-            ICommonLogic_Event::MoneyChanged, [&](int, int) { ++moneyEvents; });
+        const int h = Framework::EventBus::Instance().AddEventListener<int, int>(ICommonLogic_Event::MoneyChanged,
+                                                                                 [&](int, int) { ++moneyEvents; });
         windows.clear();
 
         Level& l = StartLevel(c.level);
@@ -211,9 +217,13 @@ TEST_F(LevelStatesTest, FinishAdvancesTheProfileGrantsTheRewardAndOpensTheResult
 }
 
 TEST_F(LevelStatesTest, AWinAtHardPaysHalfAgainAndALossTheSame) {
-    struct Case { OpponentDifficulty d; bool win; int reward; };
+    struct Case {
+        OpponentDifficulty d;
+        bool win;
+        int reward;
+    };
     const Case cases[] = {
-        {OpponentDifficulty::Hard, true, 15},  // level 100 wins 10
+        {OpponentDifficulty::Hard, true, 15}, // level 100 wins 10
         {OpponentDifficulty::Hard, false, 1},
         {OpponentDifficulty::Easy, true, 10},
     };
@@ -228,7 +238,7 @@ TEST_F(LevelStatesTest, AWinAtHardPaysHalfAgainAndALossTheSame) {
         RunOpening();
         Send(c.win ? IActorLogic_Event::PlanetOwnerChanged : ICommonLogic_Event::LevelLose);
         EXPECT_EQ(player.GetMoney(), moneyBefore + c.reward);
-        EXPECT_EQ(player.GetCurLevelID(), c.win ? 101 : 100);  // counted once, as at Normal
+        EXPECT_EQ(player.GetCurLevelID(), c.win ? 101 : 100); // counted once, as at Normal
         const WindowCall* popup = LastShow("BattleOverPopup");
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(std::any_cast<int>(popup->args[2]), c.reward);
@@ -248,8 +258,8 @@ TEST_F(LevelStatesTest, AQuickBattleBuildsItsMapPaysOnceADayAndLeavesTheProfile)
     ASSERT_EQ(QuickBattle::Install(map), QuickBattle::kLevelID);
     const std::vector<int32_t> enemies = QuickBattle::EnemyRaces(77, 1);
     ASSERT_EQ(enemies.size(), 1u);
-    EXPECT_EQ(QuickBattle::EnemyRaces(77, 1), enemies);  // the seed's races, every time
-    EXPECT_NE(enemies[0], 1);                            // never the player's
+    EXPECT_EQ(QuickBattle::EnemyRaces(77, 1), enemies); // the seed's races, every time
+    EXPECT_NE(enemies[0], 1);                           // never the player's
 
     Player& player = *GamePlayManager::Instance().GetPlayer();
     player.SetPlayerCurLevel(100);
@@ -259,8 +269,8 @@ TEST_F(LevelStatesTest, AQuickBattleBuildsItsMapPaysOnceADayAndLeavesTheProfile)
         windows.clear();
         Level& l = StartLevel(QuickBattle::kLevelID);
         ASSERT_EQ(l.PlanetSet().Size(), 2u);
-        EXPECT_EQ(l.GetPlayerInitPlanet()->Data.Position.x, -10.f);  // the player's home comes first
-        EXPECT_TRUE(l.IsLastLevel());                                 // it leads to no next level
+        EXPECT_EQ(l.GetPlayerInitPlanet()->Data.Position.x, -10.f); // the player's home comes first
+        EXPECT_TRUE(l.IsLastLevel());                               // it leads to no next level
         RunOpening();
         // The enemy's home emptied and one of the player's beings landed there: won.
         Race* enemy = l.FindRace(enemies[0]);
@@ -313,8 +323,8 @@ TEST_F(LevelStatesTest, PressReleaseSelectsLoadsAndLaunches) {
     Frames(1);
     EXPECT_EQ(l.CurSelectedPlanet, home);
     input.down = false;
-    l.CacheLoadCrewNum = 2;  // what the view reports from the drag
-    input.pointer = {0.f, -8.f, 0.f};  // released off the planet
+    l.CacheLoadCrewNum = 2;           // what the view reports from the drag
+    input.pointer = {0.f, -8.f, 0.f}; // released off the planet
     input.up = true;
     Frames(1);
     EXPECT_EQ(StateOf(l), "GameLogic.LaunchShipState");
@@ -345,7 +355,7 @@ TEST_F(LevelStatesTest, HiddenGamePausesTheRunningLevelAndResumesItWhenShown) {
     EXPECT_TRUE(l.IsPaused());
     EXPECT_EQ(StateOf(l), "GameLogic.GamePlay_Pause");
     EXPECT_TRUE(Engine::Audio::Instance().IsSuspended());
-    app.SetHidden(true);  // told twice: one pause
+    app.SetHidden(true); // told twice: one pause
     EXPECT_EQ(entities.pauses, 1);
     app.SetHidden(false);
     EXPECT_FALSE(l.IsPaused());

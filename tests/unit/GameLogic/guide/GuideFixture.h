@@ -35,10 +35,12 @@ protected:
             GameBase::CodeTypes::Instance().Init({&module});
         }
         GuideManager::Instance().ResetLessons();
-        open.push_back("GuideWindow");  // opened at start-up and kept
+        open.push_back("GuideWindow"); // opened at start-up and kept
         auto& bus = Framework::EventBus::Instance();
         m_Handles.push_back(bus.AddEventListener<GuideTarget, GuidePopupParam>(
-            ICommonUI_Event::ShowGuideTips, [this](GuideTarget t, GuidePopupParam p) { popups.push_back({t, p}); }));
+            ICommonUI_Event::ShowGuideTips, [this](GuideTarget t, GuidePopupParam p) {
+                popups.push_back({t, p});
+            }));
         m_Handles.push_back(bus.AddEventListener<bool>(ICommonUI_Event::GuideLaunchEffect,
                                                        [this](bool on) { launchHints.push_back(on); }));
         m_Handles.push_back(bus.AddEventListener<bool>(ICommonUI_Event::GuideCameraEffect,
@@ -81,8 +83,8 @@ protected:
         input.down = false;
     }
     void Release(int crew = 2) {
-        if (level) level->CacheLoadCrewNum = crew;  // what the view reports from the drag
-        input.pointer = {500.f, 500.f, 0.f};         // let go away from the planet
+        if (level) level->CacheLoadCrewNum = crew; // what the view reports from the drag
+        input.pointer = {500.f, 500.f, 0.f};       // let go away from the planet
         input.up = true;
         Frames(1);
         input.up = false;

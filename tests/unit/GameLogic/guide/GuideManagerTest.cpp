@@ -66,7 +66,7 @@ TEST_F(GuideManagerTest, ALessonWaitsForAHeldPressAndEachShowsOncePerLevel) {
 
     m.ShowGuideTipsPopup(T::WinCondition);
     m.ShowGuideTipsPopup(T::LevelComplete);
-    m.ShowGuideTipsPopup(T::LevelComplete);  // its closing ends the level: it may come again
+    m.ShowGuideTipsPopup(T::LevelComplete); // its closing ends the level: it may come again
     EXPECT_EQ(Targets(), (std::vector<T>{T::WinCondition, T::LevelComplete, T::LevelComplete}));
     EXPECT_TRUE(Logged("引导弹窗 14 本关已显示过"));
     GuideManager::IsPlayerBusyHook = nullptr;

@@ -28,20 +28,20 @@ TEST_F(GuideStepsTest, FirstLessonIgnoresTouchesAndMovesOnOnlyByClosingItsPopups
     ASSERT_EQ(Targets(), std::vector<T>{T::Introduce1});
     EXPECT_TRUE(l.IsPaused());
 
-    Collide();  // beings met before the welcome was read: not yet the breeding lesson
+    Collide(); // beings met before the welcome was read: not yet the breeding lesson
     EXPECT_EQ(popups.size(), 1u);
     Close(T::Introduce1);
     EXPECT_FALSE(l.IsPaused());
 
     Collide();
-    Collide();  // once only
+    Collide(); // once only
     ASSERT_EQ(Targets(), (std::vector<T>{T::Introduce1, T::Breed}));
     EXPECT_TRUE(l.IsPaused());
-    Close(T::LoadCrew);  // not this step's: ignored
+    Close(T::LoadCrew); // not this step's: ignored
     EXPECT_TRUE(l.IsPaused());
     Close(T::Breed);
     EXPECT_FALSE(l.IsPaused());
-    TryDragOut(l);  // two frames
+    TryDragOut(l); // two frames
     Frames(115);
     EXPECT_EQ(popups.size(), 2u) << "the marks come 2 s after the breeding lesson";
     Frames(4);
@@ -74,7 +74,7 @@ TEST_F(GuideStepsTest, FirstLevelLetsTheCrewOutAndTheShipGoOnlyAfterEachLessonAn
     ASSERT_EQ(StateOf(l), "GameLogic.Guide_LaunchShip");
     EXPECT_EQ(l.ShipSet().Size(), 1u);
 
-    Press(nullptr);  // aiming before the launch lesson does nothing
+    Press(nullptr); // aiming before the launch lesson does nothing
     EXPECT_FALSE(l.IsAim);
     Frames(12);
     ASSERT_EQ(popups.back().target, T::LuanchShip);
@@ -117,7 +117,7 @@ TEST_F(GuideStepsTest, WinConditionShowsOnceAndAllowsOneLaunchPerLanding) {
     Frames(3);
     ASSERT_EQ(Targets(), std::vector<T>{T::WinCondition});
     Close(T::WinCondition);
-    Land();  // the lesson is not read twice in one level
+    Land(); // the lesson is not read twice in one level
     Frames(61);
     EXPECT_EQ(Targets(), std::vector<T>{T::WinCondition});
     Press(home);
@@ -130,7 +130,7 @@ TEST_F(GuideStepsTest, WinConditionShowsOnceAndAllowsOneLaunchPerLanding) {
 }
 
 TEST_F(GuideStepsTest, WinConditionCongratulatesLocksTheCameraAndFinishesAsWon) {
-    Level& l = StartAtStep("Guide_WinCondition", 2);  // one planet, ours
+    Level& l = StartAtStep("Guide_WinCondition", 2); // one planet, ours
     Land();
     Frames(61);
     ASSERT_EQ(Targets(), std::vector<T>{T::LevelComplete});
@@ -238,7 +238,7 @@ TEST_F(GuideStepsTest, ThirdLevelSaysFarewellThenFinishesAsWon) {
     Level& l = StartGuideLevel("Guide_Introduce3", 2);
     Frames(61);
     Close(T::Introduce3);
-    for (int i = 0; i < 3; ++i) {  // owner changes repeat while the last planet settles
+    for (int i = 0; i < 3; ++i) { // owner changes repeat while the last planet settles
         Send(IActorLogic_Event::PlanetOwnerChanged);
         Frames(5);
     }

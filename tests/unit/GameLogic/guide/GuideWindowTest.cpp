@@ -43,7 +43,7 @@ protected:
         if (once) return;
         once = true;
         Engine::AppOptions o;
-        o.headless = true;  // 1080 x 1920
+        o.headless = true; // 1080 x 1920
         ASSERT_TRUE(Engine::Application::Instance().Init(o));
         Framework::InstallOptions fo;
         fo.loadSettings = false;
@@ -100,7 +100,7 @@ protected:
 };
 
 TEST_F(GuideWindowTest, SpotlightClosesInTextTypesThenConfirmReportsTheTargetOnce) {
-    GuidePopupParam p = *GuideManager::Instance().GetTargetConfig(T::Breed);  // scale 4
+    GuidePopupParam p = *GuideManager::Instance().GetTargetConfig(T::Breed); // scale 4
     Show(T::Breed, p);
     EXPECT_EQ(window->CurGuideTarget(), T::Breed);
     EXPECT_TRUE(Active(kPopup));
@@ -115,7 +115,9 @@ TEST_F(GuideWindowTest, SpotlightClosesInTextTypesThenConfirmReportsTheTargetOnc
     EXPECT_TRUE(Active(kBubble));
     EXPECT_FALSE(Active(kSure)) << "no confirm while typing";
     ASSERT_EQ(Play("wait 0.3\nscreenshot spotlight_typing.png\nwait 2\n"
-                   "expect-visible GuideWindow " + std::string(kSure) + " true\n"
+                   "expect-visible GuideWindow " +
+                   std::string(kSure) +
+                   " true\n"
                    "screenshot spotlight_typed.png\n"),
               0);
     ASSERT_EQ(Play("click GuideWindow " + std::string(kSure) + "\n"), 0);

@@ -34,7 +34,7 @@ struct Row {
     int id;
     HandBookType type;
     int cost;
-    int level = 0;  // CustomData
+    int level = 0; // CustomData
     std::string icon = "icon";
     std::string des = "";
 };
@@ -43,10 +43,14 @@ inline void InstallHandBook(const std::vector<Row>& rows) {
     GameConfig::ConfigWriter w;
     w.WriteSize(static_cast<int32_t>(rows.size()));
     for (const Row& r : rows) {
-        w.WriteInt(r.id); w.WriteString("E" + std::to_string(r.id));
+        w.WriteInt(r.id);
+        w.WriteString("E" + std::to_string(r.id));
         w.WriteString(r.des.empty() ? "D" + std::to_string(r.id) : r.des);
-        w.WriteInt(static_cast<int32_t>(r.type)); w.WriteInt(r.cost); w.WriteString(r.icon);
-        w.WriteInt(r.id * 10); w.WriteInt(r.level);
+        w.WriteInt(static_cast<int32_t>(r.type));
+        w.WriteInt(r.cost);
+        w.WriteString(r.icon);
+        w.WriteInt(r.id * 10);
+        w.WriteInt(r.level);
     }
     GameConfig::ConfigBuffer buf(w.Take());
     GameConfig::ConfigSystem::Instance().Tables().SetTbHandBook(std::make_unique<GameConfig::Common::TbHandBook>(buf));
@@ -67,7 +71,7 @@ protected:
         static GameBase::CodeModule module("GameLogic");
         GameLogic::EventInterfaceHelper::RegisterTypes(module);
         GameLogic::WireHandBook();
-        GameLogic::RegisterUIBehaviourTypes();  // the close button's press animation
+        GameLogic::RegisterUIBehaviourTypes(); // the close button's press animation
         GameBase::CodeTypes::Instance().Init({&module});
         GameLogic::EventInterfaceHelper::Init();
     }
@@ -108,7 +112,7 @@ protected:
     std::vector<Tip> tips;
     std::vector<std::string> sounds;
     int adOffers = 0;
-    std::optional<LogCapture> log;  // from the end of SetUp to TearDown
+    std::optional<LogCapture> log; // from the end of SetUp to TearDown
 };
 
 } // namespace HandBookTest

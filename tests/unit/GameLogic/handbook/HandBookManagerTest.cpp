@@ -44,10 +44,14 @@ TEST_F(HandBook, PagesFollowTheTableOrderOfFirstAppearance) {
 }
 
 TEST_F(HandBook, LockFollowsCostAndTheStoredFlag) {
-    struct Case { int cost; int stored; bool locked; };  // stored: -1 none, 0 false, 1 true
+    struct Case {
+        int cost;
+        int stored;
+        bool locked;
+    }; // stored: -1 none, 0 false, 1 true
     const Case cases[] = {
-        {0, -1, false}, {0, 1, false},                   // free entries are always open
-        {5, -1, true},  {5, 1, true},  {5, 0, false},    // bought in an earlier run
+        {0, -1, false}, {0, 1, false},                 // free entries are always open
+        {5, -1, true},  {5, 1, true},   {5, 0, false}, // bought in an earlier run
         {-1, -1, true}, {-1, 0, false},
     };
     std::vector<Row> rows;
@@ -67,12 +71,12 @@ TEST_F(HandBook, LockFollowsCostAndTheStoredFlag) {
 TEST_F(HandBook, LevelUnlockNeedsTheExactLevelAndRaisesItsDotOnce) {
     auto& book = Book({{31, HandBookType::PLANET, -1, 1001},
                        {35, HandBookType::PLANET, -1, 1003},
-                       {36, HandBookType::PLANET, 5, 1003},    // bought, not reached
+                       {36, HandBookType::PLANET, 5, 1003}, // bought, not reached
                        {37, HandBookType::PLANET, -1, 1002}});
     auto& notes = RedNoteMgr::Instance();
     PlayerRef().SetPlayerCurLevel(1002);
     book.CheckLevelUnlock(HandBookType::PLANET);
-    EXPECT_TRUE(book.GetData(31)->IsLock);  // an earlier level was skipped: equality only
+    EXPECT_TRUE(book.GetData(31)->IsLock); // an earlier level was skipped: equality only
     EXPECT_TRUE(book.GetData(35)->IsLock);
     EXPECT_FALSE(book.GetData(37)->IsLock);
 
@@ -83,7 +87,7 @@ TEST_F(HandBook, LevelUnlockNeedsTheExactLevelAndRaisesItsDotOnce) {
     EXPECT_FALSE(Store().GetBool(HandBookManager::LockKey(35), true));
     EXPECT_EQ(Logged("检查解锁,解锁图鉴项[E35]"), 1);
     notes.OnUpdate();
-    EXPECT_TRUE(notes.GetNotifyValue(RedNoteNotify::BookHand, 4u, 1u));  // (page, index in page)
+    EXPECT_TRUE(notes.GetNotifyValue(RedNoteNotify::BookHand, 4u, 1u)); // (page, index in page)
     EXPECT_TRUE(notes.GetNotifyValue(RedNoteNotify::BookHand, 4u));
     EXPECT_FALSE(notes.GetNotifyValue(RedNoteNotify::BookHand, 4u, 2u));
 
@@ -110,13 +114,18 @@ TEST_F(HandBook, BuyingWithExactMoneyUnlocksAndAnnouncesInOrder) {
     std::vector<std::string> events;
     auto& bus = Framework::EventBus::Instance();
     const int owner = 0;
-    bus.AddEventListener<int, int>(GameLogic::ICommonLogic_Event::MoneyChanged,
-                                   [&](int changed, int) { events.push_back("money " + std::to_string(changed)); }, &owner);
-    bus.AddEventListener<int>(GameLogic::ICommonLogic_Event::SkinBuySuccessful,
-                              [&](int id) { events.push_back("id " + std::to_string(id)); }, &owner);
-    bus.AddEventListener<HandBookData>(GameLogic::ICommonLogic_Event::SkinBuySuccessful, [&](const HandBookData& d) {
-        events.push_back("entry " + std::to_string(d.ConfigID) + (d.IsLock ? " locked" : " open"));
-    }, &owner);
+    bus.AddEventListener<int, int>(
+        GameLogic::ICommonLogic_Event::MoneyChanged,
+        [&](int changed, int) { events.push_back("money " + std::to_string(changed)); }, &owner);
+    bus.AddEventListener<int>(
+        GameLogic::ICommonLogic_Event::SkinBuySuccessful, [&](int id) { events.push_back("id " + std::to_string(id)); },
+        &owner);
+    bus.AddEventListener<HandBookData>(
+        GameLogic::ICommonLogic_Event::SkinBuySuccessful,
+        [&](const HandBookData& d) {
+            events.push_back("entry " + std::to_string(d.ConfigID) + (d.IsLock ? " locked" : " open"));
+        },
+        &owner);
 
     // The window passes its own copy of the entry.
     const HandBookData copy = *book.GetData(2);
@@ -139,7 +148,7 @@ TEST_F(HandBook, RefusedPurchasesChangeNothing) {
     auto& book = Book({{1, HandBookType::SKIN, 0}, {2, HandBookType::SKIN, 600}});
     PlayerRef().GainMoney(599);
 
-    EXPECT_FALSE(book.BuyHandBookItem(*book.GetData(2)));  // one short
+    EXPECT_FALSE(book.BuyHandBookItem(*book.GetData(2))); // one short
     EXPECT_EQ(adOffers, 1);
     ASSERT_EQ(tips.size(), 1u);
     EXPECT_EQ(tips[0].text, "能量水晶不够");
@@ -149,7 +158,7 @@ TEST_F(HandBook, RefusedPurchasesChangeNothing) {
 
     tips.clear();
     sounds.clear();
-    EXPECT_FALSE(book.BuyHandBookItem(*book.GetData(1)));  // free, so already open
+    EXPECT_FALSE(book.BuyHandBookItem(*book.GetData(1))); // free, so already open
     EXPECT_EQ(Logged("图鉴已解锁，无需购买。状态出错请检查"), 1);
     HandBookData unknown = *book.GetData(2);
     unknown.ConfigID = 99;
@@ -164,8 +173,8 @@ TEST_F(HandBook, RefusedPurchasesChangeNothing) {
 }
 
 TEST_F(HandBook, PurchasesAndLevelUnlocksSurviveARestart) {
-    const std::vector<Row> rows = {{2, HandBookType::SKIN, 600}, {3, HandBookType::SKIN, 900},
-                                   {21, HandBookType::RACE, -1, 1001}};
+    const std::vector<Row> rows = {
+        {2, HandBookType::SKIN, 600}, {3, HandBookType::SKIN, 900}, {21, HandBookType::RACE, -1, 1001}};
     auto& book = Book(rows);
     PlayerRef().GainMoney(700);
     ASSERT_TRUE(book.BuyHandBookItem(*book.GetData(2)));
@@ -185,7 +194,7 @@ TEST_F(HandBook, PurchasesAndLevelUnlocksSurviveARestart) {
 TEST_F(HandBook, APurchaseIsOneWriteHoldingTheMoneyAndTheEntry) {
     auto& book = Book({{2, HandBookType::SKIN, 600}});
     PlayerRef().GainMoney(700);
-    std::vector<std::pair<std::string, bool>> written;  // money and lock flag of each write
+    std::vector<std::pair<std::string, bool>> written; // money and lock flag of each write
     Store().SetSaveListener([&](bool ok, const std::string&) {
         Framework::SettingsStore disk;
         disk.Load(dir.string());

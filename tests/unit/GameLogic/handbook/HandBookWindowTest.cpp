@@ -70,7 +70,7 @@ protected:
         for (int i = 0; i < 30 && !ui.GetWindow("HandBookWindow"); ++i) Frames(1);
         auto* w = ui.GetWindow<HandBookWindow>();
         EXPECT_NE(w, nullptr);
-        Frames(3);  // the first page's view loads
+        Frames(3); // the first page's view loads
         return w;
     }
     template <class Page>
@@ -115,7 +115,7 @@ TEST_F(HandBookWindowTest, TabsForThePagesPresentStartingOnSkins) {
     auto* tabText = ChildOf(mgr->GetTabItem(3), "NoSelectNode/NoSelectText");
     ASSERT_NE(tabText, nullptr);
     EXPECT_EQ(tabText->GetComponent<Framework::Text>()->GetText(), "种族");
-    EXPECT_FALSE(ActiveAt(w, "Root/Window/m_tfTabList/m_itemTab"));  // the template
+    EXPECT_FALSE(ActiveAt(w, "Root/Window/m_tfTabList/m_itemTab")); // the template
     EXPECT_EQ(HandBookWindow::TabName(2), "飞船");
     EXPECT_EQ(HandBookWindow::TabName(5), "敌舰");
 }
@@ -167,7 +167,7 @@ TEST_F(HandBookWindowTest, BuyingTurnsTheCellOpenInPlace) {
     EXPECT_EQ(ImageAt(other, "m_btnBuy")->SpriteName(), "Ui_Button_Handbook_4");
 
     Press(cell, "m_btnBuy");
-    EXPECT_TRUE(ActiveAt(cell, "m_btnBuy"));  // the purchase waits a frame
+    EXPECT_TRUE(ActiveAt(cell, "m_btnBuy")); // the purchase waits a frame
     Frames(2);
     EXPECT_EQ(PlayerRef().GetMoney(), 50);
     EXPECT_FALSE(ActiveAt(cell, "m_btnBuy"));
@@ -186,7 +186,7 @@ TEST_F(HandBookWindowTest, BuyingTurnsTheCellOpenInPlace) {
 
 TEST_F(HandBookWindowTest, LockedShowEntriesHideBehindPlaceholders) {
     PlayerRef().SetPlayerCurLevel(1001);
-    Book(kRows).CheckLevelUnlock(HandBookType::PLANET);  // opens the ocean, not the rock
+    Book(kRows).CheckLevelUnlock(HandBookType::PLANET); // opens the ocean, not the rock
     HandBookWindow* w = Open(kRows);
     ASSERT_NE(w, nullptr);
     SwitchTo(w, HandBookType::PLANET);
@@ -207,14 +207,14 @@ TEST_F(HandBookWindowTest, LockedShowEntriesHideBehindPlaceholders) {
     EXPECT_EQ(ImageAt(race, "IconBg/m_imgIcon")->SpriteName(), "Icon_QuestionMark");
     Press(race);
     EXPECT_EQ(Descript(w), "???");
-    EXPECT_FALSE(PageOf<GameLogic::OperateChildPage>(w, HandBookType::SKIN)->Visible());  // one page at a time
+    EXPECT_FALSE(PageOf<GameLogic::OperateChildPage>(w, HandBookType::SKIN)->Visible()); // one page at a time
 }
 
 TEST_F(HandBookWindowTest, SeeingTheLastNewEntryClearsTheTabDot) {
     auto& book = Book(kRows);
     PlayerRef().SetPlayerCurLevel(1001);
-    book.CheckLevelUnlock(HandBookType::PLANET);  // ocean (index 1)
-    book.CheckLevelUnlock(HandBookType::RACE);    // humans (index 0)
+    book.CheckLevelUnlock(HandBookType::PLANET); // ocean (index 1)
+    book.CheckLevelUnlock(HandBookType::RACE);   // humans (index 0)
     RedNoteMgr::Instance().OnUpdate();
     HandBookWindow* w = Open(kRows);
     ASSERT_NE(w, nullptr);
@@ -234,7 +234,7 @@ TEST_F(HandBookWindowTest, SeeingTheLastNewEntryClearsTheTabDot) {
     Press(ocean);
     EXPECT_FALSE(DotOn(ocean, "m_redPoint"));
     EXPECT_FALSE(DotOn(mgr->GetTabItem(4), "m_goRedNote"));
-    EXPECT_TRUE(DotOn(mgr->GetTabItem(3), "m_goRedNote"));  // the race page still has one
+    EXPECT_TRUE(DotOn(mgr->GetTabItem(3), "m_goRedNote")); // the race page still has one
     // Seen for good: the stored notice is off.
     EXPECT_FALSE(RedNoteMgr::Instance().GetNotifyValue(RedNoteNotify::BookHand, 4u, 1u));
 }
@@ -243,7 +243,7 @@ TEST_F(HandBookWindowTest, CloseButtonWaitsForItsPressAnimation) {
     HandBookWindow* w = Open();
     ASSERT_NE(w, nullptr);
     Press(w, "Root/Window/m_btnClose");
-    Frames(3);  // 0.15 s of press animation is 9 frames
+    Frames(3); // 0.15 s of press animation is 9 frames
     EXPECT_NE(Framework::UIModule::Instance().GetWindow("HandBookWindow"), nullptr);
     Frames(10);
     EXPECT_EQ(Framework::UIModule::Instance().GetWindow("HandBookWindow"), nullptr);

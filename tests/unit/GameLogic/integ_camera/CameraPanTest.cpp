@@ -41,11 +41,11 @@ protected:
 TEST_F(CameraPanTest, PressThatSelectsAPlanetInTheSameFrameDoesNotPan) {
     const Engine::Vector2 c{Engine::Screen::Width() * 0.5f, Engine::Screen::Height() * 0.5f};
     Engine::Input::InjectPointerDown(c);
-    Frame();  // the camera saw the press with nothing selected yet
+    Frame(); // the camera saw the press with nothing selected yet
     PlanetData data(BattleServices::GenerateUID(), 1, {0.f, 0.f, 0.f});
     Planet selected;
     selected.Init(data, level->Context());
-    level->CurSelectedPlanet = &selected;  // then the selection state took the planet
+    level->CurSelectedPlanet = &selected; // then the selection state took the planet
     for (int i = 1; i <= 30; ++i) {
         Engine::Input::InjectPointerMove({c.x + i * 20.f, c.y});
         Frame();

@@ -27,8 +27,7 @@ public:
         return true;
     }
     bool Exists(const std::string& name) const override { return files.count(name) != 0; }
-    std::map<std::string, std::string> files{
-        {"TipItem", R"({"name":"Tip","children":[{"name":"Label"}]})"}};
+    std::map<std::string, std::string> files{{"TipItem", R"({"name":"Tip","children":[{"name":"Label"}]})"}};
 };
 
 class SceneObjectPoolTest : public ::testing::Test {
@@ -59,7 +58,7 @@ TEST_F(SceneObjectPoolTest, ParkedObjectsComeBackOldestFirstAndActive) {
     pool.PushSceneObject(a);
     pool.PushSceneObject(b);
     EXPECT_FALSE(a->ActiveSelf());
-    EXPECT_EQ(a->GetTransform()->Parent()->GetGameObject()->Name(), "TipItem");  // the holder
+    EXPECT_EQ(a->GetTransform()->Parent()->GetGameObject()->Name(), "TipItem"); // the holder
     EXPECT_EQ(pool.PopSceneObject("TipItem"), a);
     EXPECT_TRUE(a->ActiveInHierarchy());
     EXPECT_EQ(pool.PopSceneObject("TipItem"), b);

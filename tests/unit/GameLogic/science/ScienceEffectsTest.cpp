@@ -29,10 +29,10 @@ TEST_F(ScienceEffects, NewbornAttributesOfThePlayerRaceOnly) {
         const char* effect;
         float p0;
         std::function<float(const GameLogic::BeingData&)> field;
-        float expected;  // fixture being: HP 1, speed 30, grow 1, race cooldown 2
+        float expected; // fixture being: HP 1, speed 30, grow 1, race cooldown 2
     };
     const Case cases[] = {
-        {"BeingUpgrade", 2.7f, [](const auto& d) { return static_cast<float>(d.CurHP); }, 3.f},  // rounded down
+        {"BeingUpgrade", 2.7f, [](const auto& d) { return static_cast<float>(d.CurHP); }, 3.f}, // rounded down
         {"BreedCooldown", -0.5f, [](const auto& d) { return d.BreedCD; }, 1.5f},
         {"GrowSpeed", -0.4f, [](const auto& d) { return d.GrowSpeed; }, 0.6f},
         {"MoveSpeed", 5.f, [](const auto& d) { return d.Speed; }, 35.f},
@@ -65,13 +65,16 @@ TEST_F(ScienceEffects, BreedCostActsOncePerRaceInEveryLevel) {
     BoughtTree({{1, "BreedCost", {-1.f}}});
     for (int level = 0; level < 2; ++level) {
         BattleTest::World w;
-        EXPECT_EQ(w.RaceById(1)->BreedCost, 0);  // the row says 1
+        EXPECT_EQ(w.RaceById(1)->BreedCost, 0); // the row says 1
         EXPECT_EQ(w.RaceById(2)->BreedCost, 1);
     }
 }
 
 TEST_F(ScienceEffects, BreedUpgradeAddsWholeBeingsBesideEveryBreeding) {
-    struct Case { float p0; int expected; };
+    struct Case {
+        float p0;
+        int expected;
+    };
     for (Case c : {Case{2.f, 4 + 3}, Case{0.9f, 4 + 1}}) {
         SCOPED_TRACE(c.p0);
         Framework::SettingsStore::Instance().DeleteAll();
@@ -122,12 +125,12 @@ TEST_F(ScienceEffects, PlanetEffectsActEveryTimeAPlanetIsTaken) {
     barren->Data.Regeneration = -1.f;
 
     player->AddPlanet(neutral);
-    player->RemovePlanet(neutral);  // losing it undoes nothing
+    player->RemovePlanet(neutral); // losing it undoes nothing
     player->AddPlanet(neutral);
     player->AddPlanet(barren);
     EXPECT_FLOAT_EQ(neutral->Data.GravityRange, gravity + 6.f);
     EXPECT_FLOAT_EQ(neutral->Data.Regeneration, 1.f);
-    EXPECT_FLOAT_EQ(barren->Data.Regeneration, -1.f);  // negative: left alone
+    EXPECT_FLOAT_EQ(barren->Data.Regeneration, -1.f); // negative: left alone
 
     const float enemyGravity = w.PlanetAt(1)->Data.GravityRange;
     w.RaceById(2)->AddPlanet(neutral);

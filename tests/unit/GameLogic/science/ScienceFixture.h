@@ -30,17 +30,22 @@ struct SciRow {
 };
 
 inline void InstallSkillTree(const std::vector<SciRow>& rows) {
-    auto table = BattleTest::Tables::Encode<GameConfig::Common::TbSkillTree>(rows, [](GameConfig::ConfigWriter& w, const SciRow& r) {
-        w.WriteInt(r.id); w.WriteString("S" + std::to_string(r.id)); w.WriteString(r.des);
-        w.WriteString("Icon_Science_" + r.effect); w.WriteFloat(r.x); w.WriteFloat(r.y);
-        w.WriteSize(0);
-        w.WriteSize(static_cast<int32_t>(r.pre.size()));
-        for (int p : r.pre) w.WriteInt(p);
-        w.WriteInt(r.cost);
-        w.WriteString(r.effect);
-        w.WriteSize(static_cast<int32_t>(r.params.size()));
-        for (float p : r.params) w.WriteFloat(p);
-    });
+    auto table = BattleTest::Tables::Encode<GameConfig::Common::TbSkillTree>(
+        rows, [](GameConfig::ConfigWriter& w, const SciRow& r) {
+            w.WriteInt(r.id);
+            w.WriteString("S" + std::to_string(r.id));
+            w.WriteString(r.des);
+            w.WriteString("Icon_Science_" + r.effect);
+            w.WriteFloat(r.x);
+            w.WriteFloat(r.y);
+            w.WriteSize(0);
+            w.WriteSize(static_cast<int32_t>(r.pre.size()));
+            for (int p : r.pre) w.WriteInt(p);
+            w.WriteInt(r.cost);
+            w.WriteString(r.effect);
+            w.WriteSize(static_cast<int32_t>(r.params.size()));
+            for (float p : r.params) w.WriteFloat(p);
+        });
     GameConfig::ConfigSystem::Instance().Tables().SetTbSkillTree(std::move(table));
 }
 
@@ -56,7 +61,8 @@ protected:
     void SetUp() override {
         EnsureTypes();
         auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() / (std::string("quarvel-science-") + info->test_suite_name() + "-" + info->name());
+        dir = std::filesystem::temp_directory_path() /
+              (std::string("quarvel-science-") + info->test_suite_name() + "-" + info->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         auto& store = Framework::SettingsStore::Instance();
@@ -79,7 +85,7 @@ protected:
         static GameBase::CodeModule module("GameLogic");
         GameLogic::RegisterScienceTypes(module);
         GameLogic::WireScience();
-        GameLogic::RegisterUIBehaviourTypes();  // the close button's press animation
+        GameLogic::RegisterUIBehaviourTypes(); // the close button's press animation
         GameBase::CodeTypes::Instance().Init({&module});
     }
     // Builds the tree from rows for the current profile; hooks the battle to it.

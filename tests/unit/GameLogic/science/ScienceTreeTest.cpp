@@ -13,9 +13,11 @@ struct ErrorLog {
     std::vector<std::string> lines;
     int id;
     ErrorLog() {
-        id = Engine::Logger::AddListener([](void* user, Engine::LogLevel level, std::string_view m) {
-            if (level >= Engine::LogLevel::Error) static_cast<ErrorLog*>(user)->lines.emplace_back(m);
-        }, this);
+        id = Engine::Logger::AddListener(
+            [](void* user, Engine::LogLevel level, std::string_view m) {
+                if (level >= Engine::LogLevel::Error) static_cast<ErrorLog*>(user)->lines.emplace_back(m);
+            },
+            this);
     }
     ~ErrorLog() { Engine::Logger::RemoveListener(id); }
     bool Has(const std::string& text) const {
@@ -52,7 +54,7 @@ TEST_F(ScienceTree, BuyingWithExactMoneyUnlocksAndOpensTheNextNode) {
     ASSERT_TRUE(tree.BuyScience(1));
     EXPECT_EQ(PlayerRef().GetMoney(), 0);
     EXPECT_EQ(tree.GetData(1)->State, ScienceItemState::Unlock);
-    EXPECT_EQ(tree.GetData(2)->State, ScienceItemState::Lock);  // in the same call
+    EXPECT_EQ(tree.GetData(2)->State, ScienceItemState::Lock); // in the same call
     EXPECT_EQ(tree.GetData(3)->State, ScienceItemState::Disable);
     EXPECT_EQ(tree.ScienceList().size(), 1u);
     ASSERT_EQ(tips.size(), 1u);
@@ -65,15 +67,20 @@ TEST_F(ScienceTree, BuyingWithExactMoneyUnlocksAndOpensTheNextNode) {
 TEST_F(ScienceTree, RefusalsTakeNothingAndSayWhy) {
     auto& tree = Tree(Chain());
     PlayerRef().GainMoney(150);
-    ASSERT_TRUE(tree.BuyScience(1));  // 50 left
+    ASSERT_TRUE(tree.BuyScience(1)); // 50 left
     tips.clear();
 
-    struct Case { int id; const char* tip; int size; int ads; };
+    struct Case {
+        int id;
+        const char* tip;
+        int size;
+        int ads;
+    };
     const Case cases[] = {
-        {1, "该科技状态错误", 46, 0},   // bought already
-        {3, "该科技状态错误", 46, 0},   // prerequisite missing
+        {1, "该科技状态错误", 46, 0}, // bought already
+        {3, "该科技状态错误", 46, 0}, // prerequisite missing
         {77, "该科技数据不存在", 46, 0},
-        {2, "能量水晶不够", 68, 1},     // 200 > 50: the ad offer opens
+        {2, "能量水晶不够", 68, 1}, // 200 > 50: the ad offer opens
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -161,7 +168,7 @@ TEST_F(ScienceTree, APurchaseIsOneWriteHoldingTheMoneyAndTheNode) {
     auto& tree = Tree(Chain());
     PlayerRef().GainMoney(150);
     auto& store = Framework::SettingsStore::Instance();
-    std::vector<std::string> written;  // the profile as each write left it on disk
+    std::vector<std::string> written; // the profile as each write left it on disk
     store.SetSaveListener([&](bool ok, const std::string&) {
         Framework::SettingsStore disk;
         disk.Load(dir.string());

@@ -61,7 +61,7 @@ protected:
     ScienceWindow* Open() {
         Framework::UIModule::Instance().ShowUI("ScienceWindow");
         for (int i = 0; i < 30 && !Framework::UIModule::Instance().GetWindow("ScienceWindow"); ++i) Frames(1);
-        Frames(2);  // the nodes are shown a frame after the refresh
+        Frames(2); // the nodes are shown a frame after the refresh
         return Framework::UIModule::Instance().GetWindow<ScienceWindow>();
     }
     static Engine::GameObject* Child(ScienceWindow* w, const std::string& path) {
@@ -109,8 +109,9 @@ TEST_F(ScienceWindowTest, OpensOnTheGridWithNothingSelected) {
     // Cells with a row show their node, the rest stay empty.
     EXPECT_TRUE(Shown(w, kCells + "m_itemSkillTree(1, 0)/m_goRoot"));
     EXPECT_FALSE(Shown(w, kCells + "m_itemSkillTree(0, 0)/m_goRoot"));
-    EXPECT_EQ(Child(w, kCells + "m_itemSkillTree(1, 0)/m_goRoot/m_imgIcon")->GetComponent<Framework::Image>()->SpriteName(),
-              "Icon_Science_MoveSpeed");
+    EXPECT_EQ(
+        Child(w, kCells + "m_itemSkillTree(1, 0)/m_goRoot/m_imgIcon")->GetComponent<Framework::Image>()->SpriteName(),
+        "Icon_Science_MoveSpeed");
     EXPECT_TRUE(Shown(w, kCells + "m_itemSkillTree(0, 6)/m_goRoot/m_goActiveBg"));
     EXPECT_FALSE(Shown(w, kCells + "m_itemSkillTree(0, 6)/m_goRoot/m_goUnActiveBg"));
     EXPECT_TRUE(Shown(w, kCells + "m_itemSkillTree(1, 0)/m_goRoot/m_goUnActiveBg"));
@@ -126,8 +127,8 @@ TEST_F(ScienceWindowTest, LinesJoinTheCentresOfTheirNodes) {
     Tree(Grid());
     ScienceWindow* w = Open();
     ASSERT_NE(w, nullptr);
-    const auto centre = [](Framework::RectTransform* r) { return r->LocalToCanvasPoint({0.f, 0.f}) ; };
-    ScienceLineItem* down = w->LinesFrom(1)[0];  // (1, 0) -> (0, 1)
+    const auto centre = [](Framework::RectTransform* r) { return r->LocalToCanvasPoint({0.f, 0.f}); };
+    ScienceLineItem* down = w->LinesFrom(1)[0]; // (1, 0) -> (0, 1)
     const Engine::Vector2 a = centre(w->Cell(1, 0)->rectTransform());
     const Engine::Vector2 b = centre(w->Cell(0, 1)->rectTransform());
     const Engine::Vector2 mid = centre(down->rectTransform());
@@ -145,13 +146,13 @@ TEST_F(ScienceWindowTest, SelectionDrivesButtonsDescriptionAndTips) {
     ScienceWindow* w = Open();
     ASSERT_NE(w, nullptr);
 
-    Select(w, 1, 0);  // can be bought
+    Select(w, 1, 0); // can be bought
     EXPECT_EQ(Buttons(w), "buy ");
     EXPECT_EQ(TextAt(w, "Root/Window/m_btnBuy/m_tmpCost"), "120");
     EXPECT_EQ(TextAt(w, "Root/Window/m_tmpDescript"), "轨道助推：速度提高0.5度/秒。");
     EXPECT_TRUE(Shown(w, kCells + "m_itemSkillTree(1, 0)/m_goRoot/m_goSelectedFrame"));
 
-    Select(w, 2, 1);  // prerequisite missing; two parameters
+    Select(w, 2, 1); // prerequisite missing; two parameters
     EXPECT_EQ(Buttons(w), "lock ");
     EXPECT_EQ(TextAt(w, "Root/Window/m_tmpDescript"), "1.1 与 2");
     EXPECT_FALSE(Shown(w, kCells + "m_itemSkillTree(1, 0)/m_goRoot/m_goSelectedFrame"));
@@ -162,7 +163,7 @@ TEST_F(ScienceWindowTest, SelectionDrivesButtonsDescriptionAndTips) {
     EXPECT_EQ(tips[0].color, "#ffffff");
     EXPECT_EQ(tips[0].size, 68);
 
-    Select(w, 0, 6);  // bought
+    Select(w, 0, 6); // bought
     EXPECT_EQ(Buttons(w), "unlock ");
     EXPECT_EQ(TextAt(w, "Root/Window/m_tmpDescript"), "1") << "a -1 reads as its size; the text says which way";
     Press(w, "Root/Window/m_btnUnLock");
@@ -183,14 +184,14 @@ TEST_F(ScienceWindowTest, BuyingFillsEveryLineThatLeavesTheNode) {
     EXPECT_FALSE(Shown(w, kCells + "m_itemSkillTree(1, 0)/m_goRoot/m_goUnActiveBg"));
     const auto& lines = w->LinesFrom(1);
     ASSERT_EQ(lines.size(), 2u);
-    Frames(28);  // about half of the second
+    Frames(28); // about half of the second
     for (ScienceLineItem* line : lines) {
         EXPECT_GT(line->FillAmount(), 0.3f);
         EXPECT_LT(line->FillAmount(), 0.7f);
     }
     Frames(40);
     for (ScienceLineItem* line : lines) EXPECT_FLOAT_EQ(line->FillAmount(), 1.f);
-    EXPECT_FLOAT_EQ(w->LinesFrom(4)[0]->FillAmount(), 0.f);  // other lines untouched
+    EXPECT_FLOAT_EQ(w->LinesFrom(4)[0]->FillAmount(), 0.f); // other lines untouched
 
     // The dependant is buyable now, but too dear: refused, the offer opens.
     Select(w, 0, 1);
@@ -217,8 +218,8 @@ TEST_F(ScienceWindowTest, ARowOutsideTheGridStopsTheRefreshThere) {
     Tree(rows);
     ScienceWindow* w = Open();
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(Shown(w, kCells + "m_itemSkillTree(1, 0)/m_goRoot"));   // before it
-    EXPECT_FALSE(Shown(w, kCells + "m_itemSkillTree(0, 1)/m_goRoot"));  // after it
+    EXPECT_TRUE(Shown(w, kCells + "m_itemSkillTree(1, 0)/m_goRoot"));  // before it
+    EXPECT_FALSE(Shown(w, kCells + "m_itemSkillTree(0, 1)/m_goRoot")); // after it
 }
 
 TEST_F(ScienceWindowTest, CloseWaitsForThePressAnimation) {
@@ -227,7 +228,7 @@ TEST_F(ScienceWindowTest, CloseWaitsForThePressAnimation) {
     ASSERT_NE(w, nullptr);
     Press(w, "Root/Window/m_btnClose");
     EXPECT_NE(Framework::UIModule::Instance().GetWindow("ScienceWindow"), nullptr) << "closed before the press played";
-    Frames(12);  // 0.15 s of press animation at 1/60 s a frame, and a frame more
+    Frames(12); // 0.15 s of press animation at 1/60 s a frame, and a frame more
     EXPECT_EQ(Framework::UIModule::Instance().GetWindow("ScienceWindow"), nullptr);
 }
 

@@ -37,7 +37,7 @@ protected:
 
 TEST_F(StoreAdTest, WatchedToTheEndGrantsOneHundredWithTheBattleHeld) {
     LocalAdPlatform& platform = UsePlatform(Outcome::Player);
-    Engine::Application::Instance().SetTimeScale(2.f);  // the battle's speed-up
+    Engine::Application::Instance().SetTimeScale(2.f); // the battle's speed-up
     LogCapture log;
     // The ad offer's watch button; the platform is not initialised yet.
     CommonUISeams::CallLoadRewardVideoAd(false);
@@ -65,7 +65,7 @@ TEST_F(StoreAdTest, WatchedToTheEndGrantsOneHundredWithTheBattleHeld) {
                    "screenshot reward-video-ended.png\n"
                    "expect-text LocalAdWindow Root/m_btnClose/m_tmpClose \"关闭\"\n"),
               0);
-    EXPECT_EQ(Money(), 100);  // verified at the end, before the close
+    EXPECT_EQ(Money(), 100); // verified at the end, before the close
     ASSERT_EQ(Play("click LocalAdWindow Root/m_btnClose\nwait-closed LocalAdWindow 1\n"), 0);
     EXPECT_EQ(Engine::Application::Instance().TimeScale(), 2.f);
     EXPECT_EQ(Money(), 100);
@@ -103,7 +103,7 @@ TEST_F(StoreAdTest, DecidedOutcomesEndTheVideoByThemselves) {
     };
     for (const OutcomeCase& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.outcome));
-        Framework::SettingsStore::Instance().DeleteAll();  // the profile saved by the last case
+        Framework::SettingsStore::Instance().DeleteAll(); // the profile saved by the last case
         GamePlayManager::Instance().SetPlayer(std::make_unique<Player>());
         UsePlatform(c.outcome);
         LogCapture log;
@@ -122,7 +122,9 @@ TEST_F(StoreAdTest, DecidedOutcomesEndTheVideoByThemselves) {
         EXPECT_EQ(failedText, c.outcome == Outcome::Fail);
         EXPECT_EQ(Engine::Application::Instance().TimeScale(), 1.f);
         if (c.outcome == Outcome::LoadError) {
-            EXPECT_EQ(log.Count(LogLevel::Error, "加载激励视频错误! 错误 code: 40020 message: 本地广告平台: 没有可用的广告"), 1);
+            EXPECT_EQ(
+                log.Count(LogLevel::Error, "加载激励视频错误! 错误 code: 40020 message: 本地广告平台: 没有可用的广告"),
+                1);
         }
     }
 }
@@ -130,7 +132,7 @@ TEST_F(StoreAdTest, DecidedOutcomesEndTheVideoByThemselves) {
 TEST_F(StoreAdTest, ASecondRequestWhileLoadingDisposesOfTheFirst) {
     UsePlatform(Outcome::Complete);
     StoreAdManager::Instance().LoadRewardVideoAd(false).Forget();
-    ASSERT_EQ(Play("wait-frames 10\n"), 0);  // initialised, first video loading
+    ASSERT_EQ(Play("wait-frames 10\n"), 0); // initialised, first video loading
     IAdvertisement* first = StoreAdManager::Instance().rewardAd();
     ASSERT_NE(first, nullptr);
     auto firstAlive = static_cast<LocalAdvertisement*>(first)->Watch();
@@ -138,19 +140,19 @@ TEST_F(StoreAdTest, ASecondRequestWhileLoadingDisposesOfTheFirst) {
     EXPECT_FALSE(firstAlive.IsAlive());
     EXPECT_NE(StoreAdManager::Instance().rewardAd(), first);
     ASSERT_EQ(Play("wait-window LocalAdWindow 3\nwait-closed LocalAdWindow 10\nwait 1\n"), 0);
-    EXPECT_EQ(Money(), 100);  // one video, one reward
+    EXPECT_EQ(Money(), 100); // one video, one reward
 }
 
 TEST_F(StoreAdTest, ANewLoadWhileTheVideoShowsClosesItWithoutReward) {
     UsePlatform(Outcome::Player);
     StoreAdManager::Instance().LoadRewardVideoAd(false).Forget();
     ASSERT_EQ(Play("wait-window LocalAdWindow 3\nwait 1\n"), 0);
-    StoreAdManager::Instance().LoadSplashAd(false).Forget();  // another kind leaves it alone
+    StoreAdManager::Instance().LoadSplashAd(false).Forget(); // another kind leaves it alone
     ASSERT_EQ(Play("wait-frames 2\nexpect-window LocalAdWindow open\n"), 0);
     StoreAdManager::Instance().LoadRewardVideoAd(false).Forget();
     ASSERT_EQ(Play("wait-frames 2\nexpect-window LocalAdWindow closed\n"), 0);
     EXPECT_EQ(Engine::Application::Instance().TimeScale(), 1.f);
-    ASSERT_EQ(Play("wait-window LocalAdWindow 3\n"), 0);  // the new one shows
+    ASSERT_EQ(Play("wait-window LocalAdWindow 3\n"), 0); // the new one shows
     EXPECT_EQ(Money(), 0);
 }
 
@@ -163,14 +165,14 @@ TEST_F(StoreAdTest, OnlyAVerifiedRewardPays) {
     auto ad = platform.CreateAd(StoreAdManager::BuildRequest(AdKind::RewardVideo, false));
     listener.OnRewardVerified(*ad, false, 9, "能量水晶", 0, "");
     EXPECT_EQ(Money(), 0);
-    listener.OnRewardVerified(*ad, true, 9, "能量水晶", 0, "");  // the amount reported does not matter
+    listener.OnRewardVerified(*ad, true, 9, "能量水晶", 0, ""); // the amount reported does not matter
     EXPECT_EQ(Money(), 100);
 }
 
 TEST_F(StoreAdTest, PlayingWithoutAnAdvertisementOnlyWarns) {
     LocalAdPlatform& platform = UsePlatform(Outcome::Complete);
     LogCapture log;
-    StoreAdManager::Instance().PlayRewardVideoAd();  // not initialised: nothing at all
+    StoreAdManager::Instance().PlayRewardVideoAd(); // not initialised: nothing at all
     EXPECT_TRUE(log.lines.empty());
     platform.Init(StoreSettings::ReadAdConfig(), nullptr);
     ASSERT_EQ(Play("wait-frames 5\n"), 0);

@@ -63,7 +63,7 @@ protected:
         GameLogic::StoreSDKManager::Instance().Release();
         GameLogic::StoreAdManager::Instance().Release();
         GameLogic::GamePlayManager::Instance().SetPlayer(nullptr);
-        Play("wait-frames 2\n");  // let disposed objects go
+        Play("wait-frames 2\n"); // let disposed objects go
         std::filesystem::remove_all(data);
     }
 

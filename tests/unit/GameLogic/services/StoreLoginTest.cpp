@@ -90,8 +90,8 @@ TEST_F(StoreLoginTest, UnusableNamesAreRefusedInTheWindow) {
 struct CodeCase {
     int code;
     bool loggedOut;
-    const char* popup;  // SystemTipsPopup text, or null
-    const char* log;    // info line, or null
+    const char* popup; // SystemTipsPopup text, or null
+    const char* log;   // info line, or null
 };
 
 TEST_F(StoreLoginTest, EachComplianceCodeHasItsOutcome) {
@@ -117,11 +117,10 @@ TEST_F(StoreLoginTest, EachComplianceCodeHasItsOutcome) {
         EXPECT_EQ(Open("StoreLoginWindow"), c.loggedOut);
         EXPECT_EQ(Open("SystemTipsPopup"), c.popup != nullptr);
         if (c.popup) {
-            EXPECT_EQ(Play(std::string("expect-text SystemTipsPopup Root/m_tfPopup/m_tmpContent \"") + c.popup + "\"\n"), 0);
+            EXPECT_EQ(
+                Play(std::string("expect-text SystemTipsPopup Root/m_tfPopup/m_tmpContent \"") + c.popup + "\"\n"), 0);
         }
-        if (c.log) {
-            EXPECT_EQ(log.Count(LogLevel::Info, c.log), 1);
-        }
+        if (c.log) { EXPECT_EQ(log.Count(LogLevel::Info, c.log), 1); }
     }
 }
 
@@ -136,7 +135,7 @@ TEST_F(StoreLoginTest, SwitchingAccountsWaitsForALaterSuccess) {
                    "expect-window StoreLoginWindow open\n"),
               0);
     EXPECT_EQ(launches, 0);
-    EXPECT_EQ(CurrentId(), "");  // logged out again
+    EXPECT_EQ(CurrentId(), ""); // logged out again
     p.SetComplianceResult(500);
     ASSERT_EQ(Play("click StoreLoginWindow Root/m_btnLogin\n"
                    "wait-window LocalLoginWindow 2\n"

@@ -17,8 +17,8 @@ TEST_F(StoreSecretsTest, SecretsNeverReachTheLog) {
         std::string clientId, mediaKey;
     };
     const Values runs[] = {
-        {StoreSettings::DefaultClientId, StoreSettings::DefaultMediaKey},  // the build's
-        {"zq9x8c7v6b5n4m3l2k", "QWERTYUIOPasdfghjklZXCVBNM0123456789qwertyuiopASDFGHJKLzxcvbnm98"},  // a config's
+        {StoreSettings::DefaultClientId, StoreSettings::DefaultMediaKey},                           // the build's
+        {"zq9x8c7v6b5n4m3l2k", "QWERTYUIOPasdfghjklZXCVBNM0123456789qwertyuiopASDFGHJKLzxcvbnm98"}, // a config's
     };
     const Engine::LogLevel level = Engine::Logger::Level();
     Engine::Logger::SetLevel(Engine::LogLevel::Debug);

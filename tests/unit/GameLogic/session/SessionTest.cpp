@@ -35,15 +35,18 @@ struct SessionTest : ::testing::Test {
             GameBase::CodeTypes::Instance().Init({&module});
             EventInterfaceHelper::Init();
         }
-        dir = std::filesystem::temp_directory_path() / ("quarvel-session-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = std::filesystem::temp_directory_path() /
+              ("quarvel-session-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         auto& store = Framework::SettingsStore::Instance();
         store.Load(dir.string());
         store.DeleteAll();
-        handle = Framework::EventBus::Instance().AddEventListener<int, int>(
-            ICommonLogic_Event::MoneyChanged, [this](int a, int b) { money.push_back({a, b}); });
+        handle = Framework::EventBus::Instance().AddEventListener<int, int>(ICommonLogic_Event::MoneyChanged,
+                                                                            [this](int a, int b) {
+                                                                                money.push_back({a, b});
+                                                                            });
     }
     void TearDown() override {
         Framework::EventBus::Instance().RemoveEventListener(handle);
@@ -58,8 +61,19 @@ void SetLevels(std::initializer_list<int> ids) {
     GameConfig::ConfigWriter w;
     w.WriteSize(static_cast<int32_t>(ids.size()));
     for (int id : ids) {
-        w.WriteInt(id); w.WriteString("L"); w.WriteString("D"); w.WriteInt(1); w.WriteInt(1); w.WriteFloat(1); w.WriteFloat(20);
-        w.WriteInt(1); w.WriteInt(0); w.WriteInt(0); w.WriteSize(0); w.WriteInt(0); w.WriteString("");
+        w.WriteInt(id);
+        w.WriteString("L");
+        w.WriteString("D");
+        w.WriteInt(1);
+        w.WriteInt(1);
+        w.WriteFloat(1);
+        w.WriteFloat(20);
+        w.WriteInt(1);
+        w.WriteInt(0);
+        w.WriteInt(0);
+        w.WriteSize(0);
+        w.WriteInt(0);
+        w.WriteString("");
     }
     GameConfig::ConfigBuffer buf(w.Take());
     GameConfig::ConfigSystem::Instance().Tables().SetTbLevel(std::make_unique<GameConfig::Common::TbLevel>(buf));
@@ -75,7 +89,7 @@ TEST_F(SessionTest, MoneyEventsAndTheFloorAtZero) {
     EXPECT_EQ(p.GetMoney(), 0);
     ASSERT_EQ(money.size(), 2u);
     EXPECT_EQ(money[0], (std::pair<int, int>{30, 0}));
-    EXPECT_EQ(money[1], (std::pair<int, int>{50, 30}));  // the full cost and the old balance
+    EXPECT_EQ(money[1], (std::pair<int, int>{50, 30})); // the full cost and the old balance
     EXPECT_FALSE(p.IsMoneyEnough(1));
 }
 
@@ -84,11 +98,11 @@ TEST_F(SessionTest, EverySavedChangeSurvivesAReload) {
         Player p;
         p.SetPlayerCurLevel(7);
         p.UnlockScience(3);
-        p.UnlockScience(3);  // listed twice
+        p.UnlockScience(3); // listed twice
         p.SetCurRoleSkinIndex(2);
     }
     auto& store = Framework::SettingsStore::Instance();
-    store.Load(dir.string());  // from the file, as a new run would
+    store.Load(dir.string()); // from the file, as a new run would
     Player again;
     EXPECT_EQ(again.GetCurLevelID(), 7);
     EXPECT_EQ(again.Data().UnlockScience, (std::vector<int32_t>{3, 3}));
@@ -104,7 +118,7 @@ TEST_F(SessionTest, SameSkinIndexDoesNotSaveAgain) {
     auto& store = Framework::SettingsStore::Instance();
     store.DeleteKey(Player::StoreKey);
     store.Save();
-    p.SetCurShipSkinIndex(1);  // equal: nothing stored
+    p.SetCurShipSkinIndex(1); // equal: nothing stored
     EXPECT_FALSE(store.HasKey(Player::StoreKey));
 }
 
@@ -117,14 +131,14 @@ TEST_F(SessionTest, AnUnreadableProfileIsKeptAsideBeforeAnythingIsSavedOverIt) {
     store.Save();
     Player p;
     EXPECT_FALSE(p.IsNewPlayer());
-    EXPECT_EQ(p.GetCurLevelID(), 5);  // what could be read is kept
+    EXPECT_EQ(p.GetCurLevelID(), 5); // what could be read is kept
     EXPECT_EQ(p.GetMoney(), 0);
     ASSERT_FALSE(p.KeptAsidePath().empty());
     EXPECT_EQ(std::filesystem::path(p.KeptAsidePath()).parent_path(), dir);
     std::ifstream in(p.KeptAsidePath());
     std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(kept, stored + "\n");
-    p.GainMoney(3);  // now saving is safe
+    p.GainMoney(3); // now saving is safe
 
     // A whole number written as a float is read; no copy is made.
     store.SetJson(Player::StoreKey, R"({"Money":120.0})");
@@ -135,14 +149,14 @@ TEST_F(SessionTest, AnUnreadableProfileIsKeptAsideBeforeAnythingIsSavedOverIt) {
 
 TEST_F(SessionTest, AProfileThatCannotBeKeptAsideIsNeverSavedOver) {
     const auto blocker = dir / "blocker";
-    std::ofstream(blocker.string()) << "";  // a file where the data folder should be
+    std::ofstream(blocker.string()) << ""; // a file where the data folder should be
     auto& store = Framework::SettingsStore::Instance();
     store.Load((blocker / "data").string());
     const std::string stored = R"({"Money":"lots"})";
     store.SetJson(Player::StoreKey, stored);
     Player p;
     EXPECT_TRUE(p.SavesBlocked());
-    std::filesystem::remove(blocker);  // saves would work now, but not over it
+    std::filesystem::remove(blocker); // saves would work now, but not over it
     p.GainMoney(10);
     EXPECT_EQ(store.GetJson(Player::StoreKey), stored);
 }
@@ -154,8 +168,8 @@ TEST_F(SessionTest, MoneySaturatesInsteadOfOverflowing) {
     const Case cases[] = {
         {INT32_MAX - 5, 10, 0, INT32_MAX},
         {INT32_MAX, INT32_MAX, 0, INT32_MAX},
-        {5, INT32_MIN, 0, INT32_MIN + 5},    // a negative gain (developer window)
-        {10, 0, INT32_MIN, INT32_MAX},       // 10 - INT32_MIN
+        {5, INT32_MIN, 0, INT32_MIN + 5}, // a negative gain (developer window)
+        {10, 0, INT32_MIN, INT32_MAX},    // 10 - INT32_MIN
         {10, 0, INT32_MAX, 0},
         {-5, 0, INT32_MAX, 0},
     };
@@ -181,7 +195,7 @@ TEST_F(SessionTest, StoredValuesOutOfRangeAreClampedWhenRead) {
     EXPECT_EQ(p.GetCurRoleSkinIndex(), 0);
     EXPECT_EQ(p.GetCurShipSkinIndex(), 2);
     EXPECT_TRUE(log.Contains("玩家数据字段Money的值-2147483648超出范围，改为0"));
-    EXPECT_TRUE(p.KeptAsidePath().empty());  // mended, not unreadable
+    EXPECT_TRUE(p.KeptAsidePath().empty()); // mended, not unreadable
 }
 
 // An unreadable field that nothing rewrites is seen at every start: it is kept once,
@@ -245,7 +259,7 @@ TEST_F(SessionTest, AFailedSaveTipsOnceAndTheNextChangeRetries) {
     std::vector<std::string> tips;
     GamePlayManager::Hooks().ShowTips = [&](const std::string& text, const std::string&, int) { tips.push_back(text); };
     store.SetInt("LoginRecord", 1);
-    store.Save();  // the login saves before the session starts: told once the menu is up
+    store.Save(); // the login saves before the session starts: told once the menu is up
     auto& gm = GamePlayManager::Instance();
     gm.GameLaunch();
     EXPECT_EQ(tips.size(), 1u);
@@ -279,7 +293,7 @@ TEST_F(SessionTest, FreshInstallStartsTheFirstLevelAndSavesFirst) {
     gm.GameStart();
     EXPECT_EQ(started, 42);
     EXPECT_TRUE(storedFirst);
-    gm.GameStart();  // no longer new: continues at the stored level
+    gm.GameStart(); // no longer new: continues at the stored level
     EXPECT_EQ(started, 42);
     money.clear();
     gm.AllocateReward(0, 1);
@@ -315,13 +329,13 @@ TEST(ObjectPool, OldestFirstPerExactTypeAndClearedOnDemand) {
     PoolManager& pool = PoolManager::Instance();
     pool.ClearAllObject();
     EXPECT_FALSE(pool.CheckObjectCache<Being>());
-    auto a = pool.PopObject<Being>();  // empty pool: a new one
+    auto a = pool.PopObject<Being>(); // empty pool: a new one
     auto b = pool.PopObject<Being>();
     Being* first = a.get();
     Being* second = b.get();
     pool.PushObject(std::move(a));
     pool.PushObject(std::move(b));
-    pool.PushObject(std::make_unique<HeroBeing>());  // a hero parks in its own pool
+    pool.PushObject(std::make_unique<HeroBeing>()); // a hero parks in its own pool
     EXPECT_EQ(pool.ObjectCount("GameLogic.Being"), 2u);
     EXPECT_EQ(pool.ObjectCount("GameLogic.HeroBeing"), 1u);
     EXPECT_EQ(pool.PopObject<Being>().get(), first);

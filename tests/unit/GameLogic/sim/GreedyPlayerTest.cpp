@@ -71,10 +71,10 @@ TEST(GreedyPlayer, KeepsAPairOrMoreAgainstANeighbourInReach) {
         int enemyStart;
         int keep;
     } cases[] = {
-        {{30, 0, 1}, 4, 3},    // 4 / 2 + 1
-        {{30, 0, 1}, 2, 2},    // a breeding pair is the least
+        {{30, 0, 1}, 4, 3}, // 4 / 2 + 1
+        {{30, 0, 1}, 2, 2}, // a breeding pair is the least
         {{30, 0, 1}, 20, 11},
-        {{45, 0, 1}, 20, 2},   // out of reach
+        {{45, 0, 1}, 20, 2}, // out of reach
     };
     for (const Case& c : cases) {
         World w(GreedyTables(c.enemyAt, c.enemyStart, {0, 12, 2}, {-25, 0, 1}));
@@ -116,7 +116,7 @@ TEST(GreedyPlayer, AFullPlanetWithNothingToTakeMovesItsSpareBeingsToTheFront) {
     EXPECT_FALSE(plan.Joint);
     EXPECT_EQ(plan.Source, w.PlanetAt(0));
     EXPECT_EQ(plan.Target, w.PlanetAt(2));
-    EXPECT_EQ(plan.Crew, 20 - 4 - 1);  // its room, less one for a birth on the way
+    EXPECT_EQ(plan.Crew, 20 - 4 - 1); // its room, less one for a birth on the way
     // A home that can still breed waits and grows instead.
     Tables growing = t;
     growing.planets[0].resource = 5;

@@ -60,13 +60,13 @@ TEST(SimSweep, FiguresAndTargets) {
     EXPECT_EQ(g2->Runs, 10);
     EXPECT_EQ(g2->Won, 9);
     EXPECT_EQ(g2->Timeout, 1);
-    EXPECT_DOUBLE_EQ(g2->MedianWin, 144.0);  // 140..148
+    EXPECT_DOUBLE_EQ(g2->MedianWin, 144.0); // 140..148
     ASSERT_EQ(g2->LaunchesPerMinute.size(), 2u);
     EXPECT_EQ(g2->LaunchesPerMinute[1].first, 2);
 
     EXPECT_TRUE(Misses(d, 5, "greedy", "wins 80%"));
     EXPECT_TRUE(Misses(d, 6, "greedy", "below the previous level"));
-    EXPECT_FALSE(Misses(d, 7, "greedy", "below"));  // compared with level 6 only
+    EXPECT_FALSE(Misses(d, 7, "greedy", "below")); // compared with level 6 only
     EXPECT_FALSE(Misses(d, 1, "idle", "loses"));
     EXPECT_FALSE(Misses(d, 2, "idle", "loses"));
     EXPECT_TRUE(Misses(d, 3, "idle", "loses 0%"));

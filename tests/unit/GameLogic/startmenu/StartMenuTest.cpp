@@ -70,23 +70,37 @@ void InstallTables(const std::vector<Entry>& entries) {
     auto& t = ConfigSystem::Instance().Tables();
     std::vector<int> skins = {100, 101, 102}, ships = {1000, 1001, 1002};
     t.SetTbSkin(Encode<Common::TbSkin>(skins, [](ConfigWriter& w, int id) {
-        w.WriteInt(id); w.WriteString("K"); w.WriteString("Icon_Skin_" + std::to_string(id));
-        w.WriteString("Skin_" + std::to_string(id)); w.WriteString("Idle_Skin_" + std::to_string(id)); w.WriteFloat(1.f);
+        w.WriteInt(id);
+        w.WriteString("K");
+        w.WriteString("Icon_Skin_" + std::to_string(id));
+        w.WriteString("Skin_" + std::to_string(id));
+        w.WriteString("Idle_Skin_" + std::to_string(id));
+        w.WriteFloat(1.f);
     }));
     t.SetTbShip(Encode<Common::TbShip>(ships, [](ConfigWriter& w, int id) {
-        w.WriteInt(id); w.WriteString("S"); w.WriteString(""); w.WriteString("ShipEntity");
-        w.WriteString("Ship_" + std::to_string(id)); w.WriteFloat(10.f); w.WriteFloat(1.f);
+        w.WriteInt(id);
+        w.WriteString("S");
+        w.WriteString("");
+        w.WriteString("ShipEntity");
+        w.WriteString("Ship_" + std::to_string(id));
+        w.WriteFloat(10.f);
+        w.WriteFloat(1.f);
     }));
     t.SetTbHandBook(Encode<Common::TbHandBook>(entries, [](ConfigWriter& w, const Entry& e) {
-        w.WriteInt(e.id); w.WriteString("E" + std::to_string(e.id)); w.WriteString("");
-        w.WriteInt(static_cast<int32_t>(e.type)); w.WriteInt(e.cost); w.WriteString("icon");
-        w.WriteInt(e.config); w.WriteInt(0);
+        w.WriteInt(e.id);
+        w.WriteString("E" + std::to_string(e.id));
+        w.WriteString("");
+        w.WriteInt(static_cast<int32_t>(e.type));
+        w.WriteInt(e.cost);
+        w.WriteString("icon");
+        w.WriteInt(e.config);
+        w.WriteInt(0);
     }));
 }
 
 const std::vector<Entry> kStandard = {
-    {1, HandBookType::SKIN, 0, 100},    {2, HandBookType::SKIN, 600, 101}, {3, HandBookType::SKIN, 0, 102},
-    {11, HandBookType::SHIP, 0, 1000},  {12, HandBookType::SHIP, 500, 1001}, {13, HandBookType::SHIP, 0, 1002},
+    {1, HandBookType::SKIN, 0, 100},   {2, HandBookType::SKIN, 600, 101},   {3, HandBookType::SKIN, 0, 102},
+    {11, HandBookType::SHIP, 0, 1000}, {12, HandBookType::SHIP, 500, 1001}, {13, HandBookType::SHIP, 0, 1002},
 };
 
 class StartMenuTest : public ::testing::Test {
@@ -161,12 +175,15 @@ protected:
     }
 
     std::filesystem::path dir;
-    std::optional<LogCapture> log;  // from SetUp to TearDown
+    std::optional<LogCapture> log; // from SetUp to TearDown
     std::vector<int32_t> started;
 };
 
 TEST(GameSettingPopupFormat, WholePercentages) {
-    struct Case { float v; const char* text; };
+    struct Case {
+        float v;
+        const char* text;
+    };
     for (Case c : {Case{0.5f, "50%"}, Case{0.f, "0%"}, Case{1.f, "100%"}, Case{0.125f, "13%"}, Case{0.994f, "99%"}})
         EXPECT_EQ(GameSettingPopup::FormatPercent(c.v), c.text) << c.v;
 }
@@ -177,8 +194,8 @@ TEST_F(StartMenuTest, OpensOnTheSavedChoicesWithMoneyVersionsAndLocks) {
     ASSERT_NE(w, nullptr);
     Seconds(StartMenuWindow::ShipSlideSeconds);
 
-    ASSERT_EQ(w->RoleSkinList().size(), 3u);  // locked roles are on the wheel too
-    ASSERT_EQ(w->ShipSkinList().size(), 2u);  // only owned ships on the strip
+    ASSERT_EQ(w->RoleSkinList().size(), 3u); // locked roles are on the wheel too
+    ASSERT_EQ(w->ShipSkinList().size(), 2u); // only owned ships on the strip
     EXPECT_EQ(w->ShipSkinList()[1]->Data().ConfigData, 1002);
     EXPECT_FLOAT_EQ(w->RoteAngle(), 120.f);
     EXPECT_EQ(w->CurRoleSkinIndex(), 1);
@@ -208,11 +225,11 @@ TEST_F(StartMenuTest, WheelTurnsWrapAndIgnoreTapsWhileTurning) {
     ASSERT_NE(w, nullptr);
     Engine::Transform* wheel = w->transform()->Find("Root/m_tfPlanet");
 
-    Click(w, "Root/m_btnLeft");  // 0 wraps to the last
+    Click(w, "Root/m_btnLeft"); // 0 wraps to the last
     Frames(2);
     EXPECT_TRUE(w->IsWheelTurning());
     EXPECT_EQ(w->CurRoleSkinIndex(), 2);
-    Click(w, "Root/m_btnLeft");  // still turning: nothing
+    Click(w, "Root/m_btnLeft"); // still turning: nothing
     Click(w, "Root/m_btnStart");
     Frames(2);
     EXPECT_EQ(w->CurRoleSkinIndex(), 2);
@@ -221,7 +238,7 @@ TEST_F(StartMenuTest, WheelTurnsWrapAndIgnoreTapsWhileTurning) {
     Seconds(StartMenuWindow::WheelTurnSeconds);
     EXPECT_FALSE(w->IsWheelTurning());
     EXPECT_NEAR(wheel->LocalRotation(), -120.f, 1e-3);
-    Click(w, "Root/m_btnRight");  // the last wraps to 0
+    Click(w, "Root/m_btnRight"); // the last wraps to 0
     Seconds(StartMenuWindow::WheelTurnSeconds);
     EXPECT_EQ(w->CurRoleSkinIndex(), 0);
     EXPECT_NEAR(wheel->LocalRotation(), 0.f, 1e-3);
@@ -248,7 +265,7 @@ TEST_F(StartMenuTest, ShipButtonsShowOnlyWhereTheStripCanMove) {
 
     Click(w, "Root/m_btnShipSwitchRight");
     Frames(2);
-    Click(w, "Root/m_btnShipSwitchRight");  // still sliding: ignored
+    Click(w, "Root/m_btnShipSwitchRight"); // still sliding: ignored
     Seconds(StartMenuWindow::ShipSlideSeconds);
     EXPECT_EQ(w->CurShipSkinIndex(), 1);
     EXPECT_FLOAT_EQ(w->transform()->Find("Root/m_tfShipRoot")->LocalPosition().x, StartMenuWindow::ShipStripX(1));
@@ -260,7 +277,8 @@ TEST_F(StartMenuTest, StartingOnALockedRoleOnlyShowsTheTip) {
     UITipsHelper::Init();
     std::vector<std::tuple<std::string, std::string, int>> tips;
     int h = Framework::EventBus::Instance().AddEventListener<std::string, std::string, int>(
-        ICommonUI_Event::ShowSingleTips, [&](const std::string& t, const std::string& c, int s) { tips.emplace_back(t, c, s); });
+        ICommonUI_Event::ShowSingleTips,
+        [&](const std::string& t, const std::string& c, int s) { tips.emplace_back(t, c, s); });
     StartMenuWindow* w = Open(kStandard, 1, 1);
     ASSERT_NE(w, nullptr);
     Click(w, "Root/m_btnStart");
@@ -270,7 +288,7 @@ TEST_F(StartMenuTest, StartingOnALockedRoleOnlyShowsTheTip) {
     ASSERT_EQ(tips.size(), 1u);
     EXPECT_EQ(tips[0], std::make_tuple(std::string("当前选中的角色未解锁"), std::string("#ffffff"), 68));
     Framework::SettingsStore::Instance().Load(dir.string());
-    EXPECT_EQ(Player().GetCurShipSkinIndex(), 1);  // the profile's stored choice is untouched
+    EXPECT_EQ(Player().GetCurShipSkinIndex(), 1); // the profile's stored choice is untouched
     EXPECT_EQ(player().CurRoleSkinID, 100);
     EXPECT_EQ(player().CurShipSkinID, 1000);
 }
@@ -282,19 +300,19 @@ TEST_F(StartMenuTest, StartSavesTheChoiceThenStartsTheGame) {
     ASSERT_NE(w, nullptr);
     Click(w, "Root/m_btnRight");
     Seconds(StartMenuWindow::WheelTurnSeconds);
-    Click(w, "Root/m_btnRight");  // to role 2 (skin 102)
+    Click(w, "Root/m_btnRight"); // to role 2 (skin 102)
     Seconds(StartMenuWindow::WheelTurnSeconds);
-    Click(w, "Root/m_btnShipSwitchRight");  // to ship 1 (ship 1002)
+    Click(w, "Root/m_btnShipSwitchRight"); // to ship 1 (ship 1002)
     Seconds(StartMenuWindow::ShipSlideSeconds);
 
     Click(w, "Root/m_btnStart");
     Click(w, "Root/m_btnStart");  // a second tap starts nothing more
-    EXPECT_TRUE(started.empty());  // one frame later
+    EXPECT_TRUE(started.empty()); // one frame later
     Frames(2);
     EXPECT_EQ(player().CurRoleSkinID, 102);
     EXPECT_EQ(player().CurShipSkinID, 1002);
     EXPECT_EQ(started, std::vector<int32_t>{7});
-    Framework::SettingsStore::Instance().Load(dir.string());  // as the next run reads it
+    Framework::SettingsStore::Instance().Load(dir.string()); // as the next run reads it
     Player reloaded;
     EXPECT_EQ(reloaded.GetCurRoleSkinIndex(), 2);
     EXPECT_EQ(reloaded.GetCurShipSkinIndex(), 1);
@@ -307,7 +325,7 @@ TEST_F(StartMenuTest, PurchasesUnlockTheRoleAndAppendTheShip) {
     ASSERT_TRUE(w->RoleSkinList()[1]->IsLock());
     ASSERT_TRUE(HandBookManager::Instance().BuyHandBookItem(*HandBookManager::Instance().GetData(2)));
     EXPECT_FALSE(w->RoleSkinList()[1]->IsLock());
-    EXPECT_EQ(w->ShipSkinList().size(), 2u);  // a role is no ship
+    EXPECT_EQ(w->ShipSkinList().size(), 2u); // a role is no ship
 
     ASSERT_TRUE(HandBookManager::Instance().BuyHandBookItem(*HandBookManager::Instance().GetData(12)));
     ASSERT_EQ(w->ShipSkinList().size(), 3u);

@@ -114,7 +114,8 @@ void CheckTexts(const json& node, const std::string& path, std::optional<Backgro
         const Rgb tint = Hex(image->value("color", "#FFFFFF"));
         if (sprite.rfind("Ui_", 0) == 0) {
             if (auto body = SpriteBody(sprite))
-                bg = Background{{body->r * tint.r, body->g * tint.g, body->b * tint.b}, sprite + " " + image->value("color", "")};
+                bg = Background{{body->r * tint.r, body->g * tint.g, body->b * tint.b},
+                                sprite + " " + image->value("color", "")};
         } else if (sprite.empty() && image->value("alpha", 1.0) >= 0.5) {
             bg = Background{tint, "plain " + image->value("color", "")};
         }
@@ -188,13 +189,14 @@ TEST(LayoutRules, BattleLabelsKeepAReadableSizeAndAnOutlineOfAAContrast) {
         for (const json& child : node.value("children", json::array())) walk(child, here);
     };
     for (const auto& entry : fs::directory_iterator(fs::path(Source()) / "content/prefabs"))
-        if (entry.path().extension() == ".json") walk(json::parse(ReadFile(entry.path())), entry.path().filename().string());
+        if (entry.path().extension() == ".json")
+            walk(json::parse(ReadFile(entry.path())), entry.path().filename().string());
     EXPECT_GE(labels, 2);
 }
 
 TEST(LayoutRules, ContrastOfKnownPairs) {
     EXPECT_NEAR(Contrast(Hex("#FFFFFF"), Hex("#000000")), 21.0, 1e-6);
-    EXPECT_NEAR(Contrast(Hex("#777777"), Hex("#FFFFFF")), 4.48, 0.01);  // just short of AA
+    EXPECT_NEAR(Contrast(Hex("#777777"), Hex("#FFFFFF")), 4.48, 0.01); // just short of AA
     EXPECT_LT(Contrast(Hex("#FFFFFF"), Hex("#FFE27A")), 1.5) << "white on a pale-yellow tag";
 }
 

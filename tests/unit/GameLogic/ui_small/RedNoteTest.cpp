@@ -56,8 +56,12 @@ TEST_F(RedNoteTest, KeyTexts) {
         std::vector<uint32_t> params;
         const char* key;
     } cases[] = {
-        {{}, "BookHand"}, {{4}, "BookHand-4"}, {{4, 3}, "BookHand-4-3"}, {{1, 2, 3}, "BookHand-1-2-3"},
-        {{1, 2, 3, 4, 5}, "BookHand-1-2-3-4-5"}, {{4294967295u}, "BookHand-4294967295"},
+        {{}, "BookHand"},
+        {{4}, "BookHand-4"},
+        {{4, 3}, "BookHand-4-3"},
+        {{1, 2, 3}, "BookHand-1-2-3"},
+        {{1, 2, 3, 4, 5}, "BookHand-1-2-3-4-5"},
+        {{4294967295u}, "BookHand-4294967295"},
     };
     auto& mgr = RedNoteMgr::Instance();
     for (const Case& c : cases) {
@@ -135,7 +139,7 @@ TEST_F(RedNoteTest, RestartRestoresStoredNoticesAfterFirstUpdate) {
         auto& mgr = RedNoteMgr::Instance();
         mgr.SetNotifyValue(RedNoteNotify::BookHand, true, 4, 3);
         mgr.SetNotifyValue(RedNoteNotify::BookHand, true, 5, 1);
-        mgr.SetNotifyValue(RedNoteNotify::BookHand, false, 5, 1);  // viewed: stored as false
+        mgr.SetNotifyValue(RedNoteNotify::BookHand, false, 5, 1); // viewed: stored as false
         mgr.OnUpdate();
     }
     auto& mgr = Restart();
@@ -184,10 +188,10 @@ TEST_F(RedNoteTest, WidgetsShowTheirKeyAndUnbindWhenDestroyed) {
     tinted->SetNotifyType(RedNoteNotify::BookHand, 4);
     EXPECT_FALSE(plainGo->ActiveSelf());
     EXPECT_FLOAT_EQ(image->Alpha(), 0.01f);
-    EXPECT_EQ(imageGo->GetTransform()->GetSiblingIndex(), 2);  // brought to the front
+    EXPECT_EQ(imageGo->GetTransform()->GetSiblingIndex(), 2); // brought to the front
 
     mgr.SetNotifyValue(RedNoteNotify::BookHand, true, 4, 3);
-    EXPECT_FALSE(plain->CurState());  // not before the update
+    EXPECT_FALSE(plain->CurState()); // not before the update
     mgr.OnUpdate();
     EXPECT_TRUE(plainGo->ActiveSelf());
     EXPECT_FLOAT_EQ(image->Alpha(), 1.f);
@@ -220,7 +224,7 @@ TEST_F(RedNoteTest, ClearAndLogoutResetValuesWithoutSaving) {
     EXPECT_FALSE(mgr.GetNotifyValue(RedNoteNotify::BookHand, 1, 2));
     EXPECT_FALSE(mgr.GetNotifyValue(RedNoteNotify::BookHand));
     EXPECT_FALSE(mgr.GetNotifyValue("Lobby"));
-    EXPECT_EQ(Stored()["KeyValueSet"]["BookHand-1-2"], true);  // the store keeps what was set
+    EXPECT_EQ(Stored()["KeyValueSet"]["BookHand-1-2"], true); // the store keeps what was set
 
     mgr.SetNotifyValue(RedNoteNotify::BookHand, true, 1, 2);
     mgr.OnUpdate();

@@ -38,7 +38,7 @@ protected:
         static bool once = false;
         if (once) return;
         once = true;
-        ASSERT_NO_FATAL_FAILURE(TestSupport::StartUIFromPackage());  // 1080 x 1920
+        ASSERT_NO_FATAL_FAILURE(TestSupport::StartUIFromPackage()); // 1080 x 1920
         RegisterCommonUITypes();
         WireCommonUI();
         std::filesystem::create_directories(Shots());
@@ -95,7 +95,7 @@ TEST_F(SmallWindowsTest, TipsRiseFadeAndGoBackToThePool) {
         EXPECT_NEAR(t->LocalPosition().x, 0.f, 1e-3f);
     }
     ASSERT_EQ(Play("wait 1.1\n"), 0);
-    EXPECT_EQ(root->ChildCount(), 0);  // back in the pool
+    EXPECT_EQ(root->ChildCount(), 0); // back in the pool
     EXPECT_EQ(window->RunningTipCount(), 0);
     // The pooled object comes back for the next tip, from the centre again.
     UITipsHelper::ShowTips("再来一次", "#ffffff", 46);
@@ -124,7 +124,11 @@ TEST_F(SmallWindowsTest, ClearingEndsEveryTipAtOnce) {
 
 TEST_F(SmallWindowsTest, TheResultHeadsItsRewardRowOnlyWhenThereIsAReward) {
     RegisterBattleWindows();
-    struct Case { bool won; int reward; const char* title; };
+    struct Case {
+        bool won;
+        int reward;
+        const char* title;
+    };
     const Case cases[] = {{false, 0, "false"}, {true, 30, "true"}};
     for (const Case& c : cases) {
         UIModule::Instance().ShowUI("BattleOverPopup", {std::any(c.won), std::any(false), std::any(c.reward)});
@@ -185,24 +189,47 @@ TEST_F(SmallWindowsTest, DeveloperWindowGrantsMoneyAndLoadsALevelById) {
                    "expect-visible GMWindow Root/m_goWindow false\n"
                    "click GMWindow Root/m_btnGM\nwait-frames 2\n"
                    "expect-visible GMWindow Root/m_goWindow true\nexpect-visible GMWindow Root/m_btnGM false\n"
-                   "click " + money + "m_tfInputGetMoney\nkey 2\nkey 5\nkey A\nkey 0\nkey Return\n"
-                   "expect-text " + money + "m_tfInputGetMoney/Text \"250\"\n"
-                   "click " + money + "m_btnGetMoney\nwait-frames 2\n"
+                   "click " +
+                   money +
+                   "m_tfInputGetMoney\nkey 2\nkey 5\nkey A\nkey 0\nkey Return\n"
+                   "expect-text " +
+                   money +
+                   "m_tfInputGetMoney/Text \"250\"\n"
+                   "click " +
+                   money +
+                   "m_btnGetMoney\nwait-frames 2\n"
                    "expect-setting Player /Money 250\n"
-                   "expect-text " + money + "m_tfInputGetMoney/Text \"\"\n"
+                   "expect-text " +
+                   money +
+                   "m_tfInputGetMoney/Text \"\"\n"
                    "wait 0.3\nscreenshot gm-panel.png\n"),
               0);
     EXPECT_EQ(UIModule::Instance().GetWindow<UITipsWindow>()->RunningTipCount(), 1);
 
     // 0 and a number that names no level do nothing; a level id loads.
-    ASSERT_EQ(Play("click " + level + "m_tfInputSetLevel\nkey 0\nkey Return\n"
-                   "click " + level + "m_btnSetLevel\nwait-frames 2\n"
-                   "click " + level + "m_tfInputSetLevel\nkey Backspace\nkey 5\nkey Return\n"
-                   "click " + level + "m_btnSetLevel\nwait-frames 2\n"
-                   "expect-text " + level + "m_tfInputSetLevel/Text \"5\"\n"
-                   "click " + level + "m_tfInputSetLevel\nkey Backspace\nkey 1\nkey 0\nkey 0\nkey 2\nkey Return\n"
-                   "click " + level + "m_btnSetLevel\nwait-frames 2\n"
-                   "expect-text " + level + "m_tfInputSetLevel/Text \"\"\n"
+    ASSERT_EQ(Play("click " + level +
+                   "m_tfInputSetLevel\nkey 0\nkey Return\n"
+                   "click " +
+                   level +
+                   "m_btnSetLevel\nwait-frames 2\n"
+                   "click " +
+                   level +
+                   "m_tfInputSetLevel\nkey Backspace\nkey 5\nkey Return\n"
+                   "click " +
+                   level +
+                   "m_btnSetLevel\nwait-frames 2\n"
+                   "expect-text " +
+                   level +
+                   "m_tfInputSetLevel/Text \"5\"\n"
+                   "click " +
+                   level +
+                   "m_tfInputSetLevel\nkey Backspace\nkey 1\nkey 0\nkey 0\nkey 2\nkey Return\n"
+                   "click " +
+                   level +
+                   "m_btnSetLevel\nwait-frames 2\n"
+                   "expect-text " +
+                   level +
+                   "m_tfInputSetLevel/Text \"\"\n"
                    "click GMWindow Root/m_goWindow/Content/m_btnClose\nwait-frames 2\n"
                    "expect-visible GMWindow Root/m_goWindow false\nexpect-visible GMWindow Root/m_btnGM true\n"),
               0);

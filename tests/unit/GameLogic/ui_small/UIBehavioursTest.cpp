@@ -54,10 +54,10 @@ TEST_F(UIBehavioursTest, CircleLayoutPlacesActiveChildrenAndWrapsOnce) {
     GameObject* ring = Make("Ring");
     std::vector<GameObject*> kids;
     for (int i = 0; i < 14; ++i) kids.push_back(Make("c", ring->GetTransform()));
-    kids[13]->SetActive(false);  // inactive children take no place
+    kids[13]->SetActive(false); // inactive children take no place
     auto* layout = ring->AddComponent<CircleLayout>();
     layout->aimCenter = true;
-    Frames(1);  // Start lays out
+    Frames(1); // Start lays out
     auto pos = [&](int i) { return kids[i]->GetTransform()->LocalPosition(); };
     // Clockwise from the right: child 1 at -30 degrees.
     EXPECT_NEAR(pos(0).x, 100.f, 1e-3f);
@@ -132,8 +132,8 @@ TEST_F(UIBehavioursTest, TypeWriterCarriesOnInTheLanguageSwitchedToMidLine) {
     auto* label = go->AddComponent<Framework::Text>();
     auto* tw = go->AddComponent<TypeWriterEffect>();
     int done = 0;
-    tw->PlayTypeWriterEffect("欢迎来到星海", 0.1f, [&] { ++done; });  // six steps
-    Frames(13);  // about two steps in
+    tw->PlayTypeWriterEffect("欢迎来到星海", 0.1f, [&] { ++done; }); // six steps
+    Frames(13);                                                      // about two steps in
     ASSERT_TRUE(tw->IsTyping());
     const std::string english = label->GetText();
     EXPECT_TRUE(english.size() > 2 && english[0] == 'W' && english.back() == '_') << english;
@@ -173,9 +173,18 @@ TEST_F(UIBehavioursTest, MirroredButtonStaysMirroredWhilePressedAndAfter) {
 // Counts what reaches a plain scroll view from below.
 struct CountingScrollRect : Framework::ScrollRect {
     std::string seen;
-    void OnBeginDrag(Framework::PointerEventData& e) override { seen += "B"; ScrollRect::OnBeginDrag(e); }
-    void OnDrag(Framework::PointerEventData& e) override { seen += "D"; ScrollRect::OnDrag(e); }
-    void OnEndDrag(Framework::PointerEventData& e) override { seen += "E"; ScrollRect::OnEndDrag(e); }
+    void OnBeginDrag(Framework::PointerEventData& e) override {
+        seen += "B";
+        ScrollRect::OnBeginDrag(e);
+    }
+    void OnDrag(Framework::PointerEventData& e) override {
+        seen += "D";
+        ScrollRect::OnDrag(e);
+    }
+    void OnEndDrag(Framework::PointerEventData& e) override {
+        seen += "E";
+        ScrollRect::OnEndDrag(e);
+    }
 };
 
 TEST_F(UIBehavioursTest, NestedScrollViewPassesDragsToItsParents) {
@@ -183,12 +192,12 @@ TEST_F(UIBehavioursTest, NestedScrollViewPassesDragsToItsParents) {
     outer->AddComponent<Framework::RectTransform>();
     auto* outerView = outer->AddComponent<CountingScrollRect>();
     GameObject* inner = Make("Inner", outer->GetTransform());
-    inner->SetActive(false);  // configured before it wakes, as a layout would
+    inner->SetActive(false); // configured before it wakes, as a layout would
     inner->AddComponent<Framework::RectTransform>();
     auto* view = inner->AddComponent<TScrollRect>();
     view->parentScrollRectList = {"Outer", "Missing", "Outer"};
     inner->SetActive(true);
-    ASSERT_EQ(view->ParentScrollRects().size(), 1u);  // found once, unknown names skipped
+    ASSERT_EQ(view->ParentScrollRects().size(), 1u); // found once, unknown names skipped
 
     std::string order;
     view->AddBeginDragListener([&] { order += "b" + outerView->seen; });
@@ -220,7 +229,7 @@ TEST_F(UIBehavioursTest, ClickSoundReachesSubscribersOnly) {
     GameObject* go = Make("Button");
     auto* sound = go->AddComponent<UIButtonSound>();
     Framework::PointerEventData e;
-    sound->OnPointerClick(e);  // nobody listens: nothing happens
+    sound->OnPointerClick(e); // nobody listens: nothing happens
     std::vector<int> ids;
     int h = UIButtonSound::AddPlaySoundAction([&](int id) { ids.push_back(id); });
     sound->OnPointerClick(e);
@@ -237,7 +246,7 @@ TEST_F(UIBehavioursTest, SafeAreaSetsAnchorsAndRestoresThem) {
     rect->anchorMin = {0.f, 0.f};
     rect->anchorMax = {1.f, 1.f};
     auto* safe = go->AddComponent<SafeAreaUtils>();
-    Frames(1);  // Start: no scaler above, logged
+    Frames(1); // Start: no scaler above, logged
     // A notch of 100 px at the top and a bar of 50 px at the bottom (y down).
     Engine::Screen::SetSafeArea({0.f, 100.f, 1000.f, 1850.f});
     safe->SetSafeArea(true);
@@ -255,11 +264,11 @@ TEST_F(UIBehavioursTest, FloatAnimationBobsWhileEnabled) {
     GameObject* go = Make("Float");
     go->GetTransform()->SetPosition({0.f, 1.f, 0.f});
     auto* f = go->AddComponent<FloatAnimation>();
-    Frames(30);  // half of the way up, in-out sine: exactly the middle
+    Frames(30); // half of the way up, in-out sine: exactly the middle
     EXPECT_NEAR(go->GetTransform()->Position().y, 1.1f, 0.01f);
     Frames(30);
     EXPECT_NEAR(go->GetTransform()->Position().y, 1.2f, 0.01f);
-    Frames(60);  // and back down
+    Frames(60); // and back down
     EXPECT_NEAR(go->GetTransform()->Position().y, 1.f, 0.01f);
     go->SetActive(false);
     EXPECT_FALSE(f->IsFloating());

@@ -25,7 +25,7 @@ namespace {
 class CameraTest : public ViewTest::ViewSuite {
 protected:
     void SetUp() override {
-        BattleTest::StandardTables().Install();  // level 100: camera range 30
+        BattleTest::StandardTables().Install(); // level 100: camera range 30
         ASSERT_TRUE(Engine::SceneManager::Instance().LoadScene("GamePlay"));
         level = std::make_unique<Level>(100);
         Level::SetCurrent(level.get());
@@ -63,7 +63,10 @@ Engine::Vector2 UnderScreen(Engine::Vector2 screen) {
 float PixelsApart(Engine::Vector2 a, Engine::Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 TEST_F(CameraTest, TheMapSticksToTheFingerForSlowAndFastDrags) {
-    struct Case { float dx, dy; int frames; };
+    struct Case {
+        float dx, dy;
+        int frames;
+    };
     const Case cases[] = {{400.f, 0.f, 40}, {-400.f, 250.f, 4}, {0.f, -300.f, 1}, {150.f, 150.f, 90}};
     for (const Case& c : cases) {
         const Engine::Vector2 from{Centre().x - c.dx * 0.5f, Centre().y - c.dy * 0.5f};
@@ -76,7 +79,7 @@ TEST_F(CameraTest, TheMapSticksToTheFingerForSlowAndFastDrags) {
             Engine::Input::InjectPointerMove(at);
             Frame();
         }
-        Frame(3);  // settled, finger still down
+        Frame(3); // settled, finger still down
         EXPECT_LT(PixelsApart(OnScreen(grabbed), at), 2.f) << "drag " << c.dx << "," << c.dy << " in " << c.frames;
         Engine::Input::InjectPointerUp(at);
         Frame();
@@ -93,7 +96,7 @@ TEST_F(CameraTest, PinchZoomsByTheFingerRatioAboutTheMidpointWithinTheBounds) {
     Engine::Input::InjectTouch(1, Engine::TouchPhase::Began, {mid.x - 100.f, mid.y});
     Engine::Input::InjectTouch(2, Engine::TouchPhase::Began, {mid.x + 100.f, mid.y});
     Frame();
-    Frame(5);  // stationary fingers change nothing
+    Frame(5); // stationary fingers change nothing
     EXPECT_FLOAT_EQ(cam().CurrentZoom(), 30.f);
     const Engine::Vector2 held = UnderScreen(mid);
     // Spread to twice the distance: half the size, the midpoint's world point stays put.
@@ -142,7 +145,7 @@ TEST_F(CameraTest, WheelZoomsAboutThePointerWithinTheBounds) {
 }
 
 TEST_F(CameraTest, TheSameScreenDragPicksTheSameCrewAtEveryZoom) {
-    PlanetData data(BattleServices::GenerateUID(), 1, {0.f, 0.f, 0.f});  // size 1, radius 1
+    PlanetData data(BattleServices::GenerateUID(), 1, {0.f, 0.f, 0.f}); // size 1, radius 1
     data.Population = 20;
     data.State = PlanetState::SelectCrew;
     bool shown = false;
@@ -162,7 +165,8 @@ TEST_F(CameraTest, TheSameScreenDragPicksTheSameCrewAtEveryZoom) {
         const int at30 = countAt(30.f, pixels);
         EXPECT_EQ(at30, CrewDrag::CountFromScreen(pixels, density, 20)) << reference;
         EXPECT_GT(at30, 0) << reference;
-        for (float zoom : {20.f, 45.f, 70.f}) EXPECT_EQ(countAt(zoom, pixels), at30) << reference << " px at zoom " << zoom;
+        for (float zoom : {20.f, 45.f, 70.f})
+            EXPECT_EQ(countAt(zoom, pixels), at30) << reference << " px at zoom " << zoom;
     }
     // Back over the planet itself: nothing is picked.
     EXPECT_EQ(countAt(70.f, 10.f), -1);
@@ -174,12 +178,27 @@ namespace {
 std::vector<uint8_t> Wav(float seconds) {
     const uint32_t rate = 22050, samples = static_cast<uint32_t>(rate * seconds), bytes = samples * 2;
     std::vector<uint8_t> w;
-    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) w.push_back(uint8_t(v >> (8 * i))); };
-    auto u16 = [&](uint16_t v) { w.push_back(uint8_t(v)); w.push_back(uint8_t(v >> 8)); };
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) w.push_back(uint8_t(v >> (8 * i)));
+    };
+    auto u16 = [&](uint16_t v) {
+        w.push_back(uint8_t(v));
+        w.push_back(uint8_t(v >> 8));
+    };
     auto tag = [&](const char* t) { w.insert(w.end(), t, t + 4); };
-    tag("RIFF"); u32(36 + bytes); tag("WAVE");
-    tag("fmt "); u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
-    tag("data"); u32(bytes);
+    tag("RIFF");
+    u32(36 + bytes);
+    tag("WAVE");
+    tag("fmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    tag("data");
+    u32(bytes);
     for (uint32_t i = 0; i < samples; ++i) u16((i / 50) % 2 ? 4000 : uint16_t(-4000));
     return w;
 }
@@ -248,7 +267,7 @@ TEST_F(CameraTest, MouseDragPansWithinTheRangeButNotWhileAPlanetIsSelected) {
     Engine::Input::InjectPointerDown(c);
     Frame();
     EXPECT_TRUE(cam().IsDragging());
-    for (int i = 1; i <= 60; ++i) {  // drag far to the left: the camera goes right, to the range circle
+    for (int i = 1; i <= 60; ++i) { // drag far to the left: the camera goes right, to the range circle
         Engine::Input::InjectPointerMove({c.x - i * 60.f, c.y});
         Frame();
     }

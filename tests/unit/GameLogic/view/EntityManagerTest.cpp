@@ -16,8 +16,9 @@ protected:
     // A factory view under uid; `got` receives what the show completes with.
     void ShowFactory(int uid, Entity** got = nullptr, const std::string& asset = "FactoryEntity") {
         Entities().ShowEntity(uid, EntityType::Of<EntityFactory>("EntityFactory"), asset, {1.f, 2.f, 0.f},
-                              Quat::FromZDegrees(90.f), {std::any(std::string("InsectNest"))},
-                              [got](Entity* e) { if (got) *got = e; });
+                              Quat::FromZDegrees(90.f), {std::any(std::string("InsectNest"))}, [got](Entity* e) {
+                                  if (got) *got = e;
+                              });
     }
 };
 
@@ -101,8 +102,8 @@ TEST_F(EntityManagerTest, HideUnknownIgnoredPauseResumeReachEveryView) {
 
 TEST_F(EntityManagerTest, FactoryReportsBuiltAfterFiveSecondsNotWhilePaused) {
     std::vector<int> built;
-    const int h = Framework::EventBus::Instance().AddEventListener<int>(
-        IActorLogic_Event::FactoryBuildComplete, [&built](int uid) { built.push_back(uid); });
+    const int h = Framework::EventBus::Instance().AddEventListener<int>(IActorLogic_Event::FactoryBuildComplete,
+                                                                        [&built](int uid) { built.push_back(uid); });
     Entity* f = nullptr;
     ShowFactory(1006, &f);
     Step(2);

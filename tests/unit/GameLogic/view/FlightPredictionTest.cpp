@@ -50,7 +50,8 @@ protected:
             if (m["ID"] != mapID) continue;
             for (const auto& info : m["PlanetInfoList"]) {
                 const nlohmann::json& row = rows[info["PlanetID"].get<int>()];
-                Planet* p = level->CreatePlanet(1, {info["Position"]["x"].get<float>(), info["Position"]["y"].get<float>(), 0.f});
+                Planet* p = level->CreatePlanet(
+                    1, {info["Position"]["x"].get<float>(), info["Position"]["y"].get<float>(), 0.f});
                 p->Data.Radius = row["Radius"];
                 p->Data.Size = row["Size"].get<float>() > 0.f ? row["Size"].get<float>() : 1.2f;
                 p->Data.GravityRange = row["GravityRange"];
@@ -92,7 +93,7 @@ TEST_F(FlightPredictionTest, ShipsLandOnThePredictedPlanetFromEveryPlanetAndAngl
             EXPECT_EQ(aimedAlong.Lands(), predicted.Lands());
             EXPECT_EQ(aimedAlong.LandPlanetUID, predicted.LandPlanetUID);
             Entities().ShowShip(ship, "ShipEntity");
-            Step(3);  // aimed for a few frames, then launched
+            Step(3); // aimed for a few frames, then launched
             landings.pairs.clear();
             ship.State = ShipState::Fly;
             Framework::EventBus::Instance().Send(IActorLogic_Event::ShipLaunch, ship.UID);
@@ -163,7 +164,7 @@ TEST_F(FlightPredictionTest, APlanetInTheWayCatchesTheShotAndThePathEndsOnIt) {
     Planet* home = level->CreatePlanet(1, {0.f, 0.f, 0.f});
     Planet* between = level->CreatePlanet(1, {0.f, 20.f, 0.f});
     Planet* far = level->CreatePlanet(1, {0.f, 40.f, 0.f});
-    for (Planet* p : {home, between, far}) p->Data.GravityRange = 1.f;  // no steering: straight lines
+    for (Planet* p : {home, between, far}) p->Data.GravityRange = 1.f; // no steering: straight lines
     ShipData ship;
     ship.Speed = 12.f;
     ship.PlanetPosition = home->Data.Position;
@@ -193,7 +194,7 @@ TEST_F(FlightPredictionTest, APlanetInTheWayCatchesTheShotAndThePathEndsOnIt) {
 
 TEST_F(FlightPredictionTest, WhileAimedThePreviewDotsThePathFadingOutAndRingsTheTarget) {
     ASSERT_TRUE(Engine::SceneManager::Instance().LoadScene("GamePlay"));
-    BattleTest::World w;  // home (0, 0), planets at (20, 0), (0, 20), (-20, 0)
+    BattleTest::World w; // home (0, 0), planets at (20, 0), (0, 20), (-20, 0)
     Level::SetCurrent(w.level.get());
     Planet* home = w.PlanetAt(0);
     AimPreview& preview = AimPreview::Instance();
@@ -236,7 +237,7 @@ TEST_F(FlightPredictionTest, ThePreviewShowsTheWholePathAndMarksOneLeavingTheMap
     t.ships = {{1, "ship", 12.f}, {1000, "skinShip", 99.f, 9.f}};
     BattleTest::World w(t);
     Level::SetCurrent(w.level.get());
-    for (const auto& [uid, p] : w.level->PlanetSet().Entries()) p->Data.GravityRange = 1.f;  // straight lines
+    for (const auto& [uid, p] : w.level->PlanetSet().Entries()) p->Data.GravityRange = 1.f; // straight lines
     Planet* home = w.PlanetAt(0);
     Planet* far = w.PlanetAt(1);
     home->SpawnShipAndRotation({0.f, 1.f});
@@ -249,7 +250,8 @@ TEST_F(FlightPredictionTest, ThePreviewShowsTheWholePathAndMarksOneLeavingTheMap
     EXPECT_EQ(preview.ShownTargetUID(), far->Data.UID) << "the landing after 20 s is ringed";
     EXPECT_FALSE(preview.IsShowingExit());
     EXPECT_GT(preview.PathLength(), 250.f);
-    EXPECT_GT(preview.ShownLength(), preview.PathLength() - 2.f * std::max(AimPreview::kDotSpacing, preview.PathLength() / AimPreview::kMaxDots))
+    EXPECT_GT(preview.ShownLength(), preview.PathLength() - 2.f * std::max(AimPreview::kDotSpacing,
+                                                                           preview.PathLength() / AimPreview::kMaxDots))
         << "the dots reach the end of the path";
 
     // Straight out to the side, past the level's range: the exit is marked.

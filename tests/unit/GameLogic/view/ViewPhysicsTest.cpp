@@ -50,7 +50,7 @@ TEST_F(ViewPhysicsTest, BeingsOnOneOrbitTouchOncePerMeetingAndOnlyWhenGrown) {
     EXPECT_LT(va->SpriteView->GetTransform()->LocalScale().x, 0.1f) << "a newborn starts small";
     Step(60 * 3);
     EXPECT_TRUE(contacts.pairs.empty()) << "the meeting at 1.5 s came before the second being had grown";
-    Step(60 * 6);  // meetings at 4.5 s and 7.5 s
+    Step(60 * 6); // meetings at 4.5 s and 7.5 s
     ASSERT_EQ(contacts.pairs.size(), 4u) << "two meetings, each reported by both views";
     EXPECT_EQ(contacts.pairs[0].first + contacts.pairs[0].second, 4001);
     EXPECT_NE(contacts.pairs[0].first, contacts.pairs[1].first) << "both sides report";
@@ -97,7 +97,7 @@ TEST_F(ViewPhysicsTest, PauseHoldsAShipAndResumeGoesOnWithTheSameFlight) {
     ShipData ship;
     ship.UID = 2200;
     ship.Speed = 12.f;
-    ship.Rotation = Quat::FromZDegrees(-90.f);  // nose along +x
+    ship.Rotation = Quat::FromZDegrees(-90.f); // nose along +x
     Entities().ShowShip(ship, "ShipEntity");
     Step(2);
     auto* view = static_cast<EntityShip*>(Entities().GetEntity(2200));
@@ -134,7 +134,7 @@ TEST_F(ViewPhysicsTest, PlanetFlagFollowsOwnerAndFight) {
     EXPECT_EQ(view->GetTransform()->LocalScale().x, 2.f);
     auto& bus = Framework::EventBus::Instance();
     planet.TargetColor = {0.f, 0.6f, 0.3f, 1.f};
-    bus.Send(IActorLogic_Event::PlanetOwnerChanged, 9999);  // another planet's
+    bus.Send(IActorLogic_Event::PlanetOwnerChanged, 9999); // another planet's
     EXPECT_FALSE(view->FlagObj->ActiveSelf());
     bus.Send(IActorLogic_Event::PlanetOwnerChanged, 2300);
     EXPECT_TRUE(view->FlagObj->ActiveSelf());

@@ -22,18 +22,18 @@ struct CrewCase {
 TEST(CrewCount, FromTheDragsLengthOnScreen) {
     const float dead = CrewDrag::kDeadPixels, range = CrewDrag::kRangePixels, all = CrewDrag::AllMarkPixels();
     const CrewCase cases[] = {
-        {0.f, 1.f, 20, -1},                     // on the centre
-        {dead, 1.f, 20, -1},                    // the dead zone's edge: still none
-        {dead + 0.5f, 1.f, 20, 1},              // just out: one being
-        {dead + range * 0.5f, 1.f, 20, 10},     // half the range
-        {dead + range, 1.f, 20, 19},            // the range's end: all but one
-        {all - 0.5f, 1.f, 20, 19},              // short of the "all" mark
-        {all, 1.f, 20, 20},                     // past it: the whole planet
-        {900.f, 1.f, 20, 20},                   // far out: never more than the population
-        {(dead + range * 0.5f) * 2.f, 2.f, 20, 10},  // a denser screen: twice the pixels, the same crew
-        {dead + range, 1.f, 1, 0},              // one being: only past the mark
+        {0.f, 1.f, 20, -1},                         // on the centre
+        {dead, 1.f, 20, -1},                        // the dead zone's edge: still none
+        {dead + 0.5f, 1.f, 20, 1},                  // just out: one being
+        {dead + range * 0.5f, 1.f, 20, 10},         // half the range
+        {dead + range, 1.f, 20, 19},                // the range's end: all but one
+        {all - 0.5f, 1.f, 20, 19},                  // short of the "all" mark
+        {all, 1.f, 20, 20},                         // past it: the whole planet
+        {900.f, 1.f, 20, 20},                       // far out: never more than the population
+        {(dead + range * 0.5f) * 2.f, 2.f, 20, 10}, // a denser screen: twice the pixels, the same crew
+        {dead + range, 1.f, 1, 0},                  // one being: only past the mark
         {all, 1.f, 1, 1},
-        {dead + 10.f, 1.f, 0, 0},               // no population: no division by zero
+        {dead + 10.f, 1.f, 0, 0}, // no population: no division by zero
     };
     for (const CrewCase& c : cases) {
         float share = -1.f;
@@ -56,7 +56,7 @@ TEST(CrewCount, FromTheDragsLengthOnScreen) {
 
 // A ship at the origin heading along +x at speed 10, a planet 10 units away at the given angle.
 struct SteerCase {
-    float planetAngle;  // degrees from the velocity
+    float planetAngle; // degrees from the velocity
     bool steered;
 };
 
@@ -68,15 +68,13 @@ ShipFlight::Gravity PlanetAt(float degrees, float distance = 10.f, float range =
 }
 
 TEST(FlightSteering, PlanetsMoreThan120DegreesBehindDoNotPull) {
-    const SteerCase cases[] = {{0.f, true}, {90.f, true}, {-119.f, true}, {119.f, true},
+    const SteerCase cases[] = {{0.f, true},    {90.f, true},    {-119.f, true}, {119.f, true},
                                {121.f, false}, {-121.f, false}, {180.f, false}};
     for (const SteerCase& c : cases) {
         FlightState f = FlightAlongX();
         EXPECT_EQ(ShipFlight::Steer(f, PlanetAt(c.planetAngle), 10.f, 1.f, 1.f / 60.f), c.steered)
             << "planet at " << c.planetAngle << " degrees";
-        if (!c.steered) {
-            EXPECT_EQ(f.Velocity.x, 10.f);
-        }
+        if (!c.steered) { EXPECT_EQ(f.Velocity.x, 10.f); }
     }
 }
 
@@ -105,7 +103,7 @@ TEST(FlightSteering, BeyondTheLevelRangeTurnsBackAtAnyAngle) {
 }
 
 TEST(FlightSteering, NoseAndVelocityTurnTowardThePlanet) {
-    FlightState f = FlightAlongX();  // nose along +x (rotation -90)
+    FlightState f = FlightAlongX(); // nose along +x (rotation -90)
     ASSERT_TRUE(ShipFlight::Steer(f, PlanetAt(90.f), 10.f, 1.f, 0.5f));
     // The nose moves toward +y (rotation 0) by half of the 90 degrees; velocity by an eighth.
     EXPECT_NEAR(f.Rotation, -45.f, 1e-3f);

@@ -70,7 +70,9 @@ protected:
 // Counts (a, b) events of one id on the bus.
 struct PairEvents {
     explicit PairEvents(int id) {
-        handle = Framework::EventBus::Instance().AddEventListener<int, int>(id, [this](int a, int b) { pairs.push_back({a, b}); });
+        handle = Framework::EventBus::Instance().AddEventListener<int, int>(id, [this](int a, int b) {
+            pairs.push_back({a, b});
+        });
     }
     ~PairEvents() { Framework::EventBus::Instance().RemoveEventListener(handle); }
     std::vector<std::pair<int, int>> pairs;

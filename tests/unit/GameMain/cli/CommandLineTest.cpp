@@ -21,10 +21,31 @@ ParsedCommandLine Parse(const std::vector<std::string>& args) {
 } // namespace
 
 TEST(CommandLine, PlayOptionsInBothValueForms) {
-    auto cl = Parse({"--headless", "--data-dir", "/tmp/d", "--content=/pkg", "--mode", "host", "--server=http://x",
-                     "--update-url", "http://u", "--seed=42", "--script", "s.txt", "--level", "3", "--account=bob",
-                     "--compliance", "1100", "--ad-result=load-error", "--frames", "120", "--screenshot=shot.png",
-                     "--window", "540x960", "--log-level=debug", "--dev"});
+    auto cl = Parse({"--headless",
+                     "--data-dir",
+                     "/tmp/d",
+                     "--content=/pkg",
+                     "--mode",
+                     "host",
+                     "--server=http://x",
+                     "--update-url",
+                     "http://u",
+                     "--seed=42",
+                     "--script",
+                     "s.txt",
+                     "--level",
+                     "3",
+                     "--account=bob",
+                     "--compliance",
+                     "1100",
+                     "--ad-result=load-error",
+                     "--frames",
+                     "120",
+                     "--screenshot=shot.png",
+                     "--window",
+                     "540x960",
+                     "--log-level=debug",
+                     "--dev"});
     const auto& o = cl.Launch;
     EXPECT_EQ(cl.Cmd, Command::Play);
     EXPECT_TRUE(o.Headless);
@@ -88,11 +109,12 @@ TEST(CommandLine, HelpAndVersionWinOverOtherOptions) {
     EXPECT_EQ(Parse({"--headless", "--version"}).Cmd, Command::Version);
     EXPECT_EQ(Parse({"sim", "--help"}).Cmd, Command::Help);
     const std::string usage = CommandLine::Usage();
-    for (const char* opt : {"--headless", "--data-dir", "--content", "--mode", "--server", "--update-url", "--seed",
-                            "--script", "--level", "--account", "--compliance", "--ad-result", "--frames",
-                            "--screenshot", "--window", "--fullscreen", "--world-scale", "--log-level", "--dev", "--help", "--version",
-                            "sim", "config dump", "config check", "content info", "content list",
-                            "content verify"})
+    for (const char* opt :
+         {"--headless",   "--data-dir",   "--content",     "--mode",       "--server",      "--update-url",
+          "--seed",       "--script",     "--level",       "--account",    "--compliance",  "--ad-result",
+          "--frames",     "--screenshot", "--window",      "--fullscreen", "--world-scale", "--log-level",
+          "--dev",        "--help",       "--version",     "sim",          "config dump",   "config check",
+          "content info", "content list", "content verify"})
         EXPECT_NE(usage.find(opt), std::string::npos) << opt;
 }
 
@@ -123,7 +145,8 @@ TEST(CommandLine, BadUsageGivesOneLineErrors) {
         {{"--world-scale=2"}, "invalid value '2' for --world-scale: expected a number from 0.25 to 1"},
         {{"--json"}, "option '--json' belongs to a subcommand"},
         {{"sim"}, "sim: --level ID (or --sweep, or --quick SEED) is required"},
-        {{"sim", "--level", "1", "--player", "lazy"}, "invalid value 'lazy' for --player: expected idle, opponent or greedy"},
+        {{"sim", "--level", "1", "--player", "lazy"},
+         "invalid value 'lazy' for --player: expected idle, opponent or greedy"},
         {{"sim", "--level", "1", "--runs", "0"}, "invalid value '0' for --runs: expected a positive integer"},
         {{"sim", "--level", "1", "--max-seconds", "nan"},
          "invalid value 'nan' for --max-seconds: expected a positive number of seconds"},

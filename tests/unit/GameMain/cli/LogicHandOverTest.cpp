@@ -56,7 +56,7 @@ TEST_F(LogicHandOverTest, MissingModuleTypeOrEntryIsFatalAndStops) {
     EXPECT_FALSE(LogicHandOver::Run());
     module.Add<FakeApp>("GameLogic.GameApp");
     EXPECT_FALSE(LogicHandOver::Run());
-    EXPECT_EQ(g_fatal, (std::vector<std::string>{"Main logic assembly missing.",
-                                                 "Main logic type 'GameLogic.GameApp' missing.",
-                                                 "Main logic entry method 'Entrance' missing."}));
+    EXPECT_EQ(g_fatal,
+              (std::vector<std::string>{"Main logic assembly missing.", "Main logic type 'GameLogic.GameApp' missing.",
+                                        "Main logic entry method 'Entrance' missing."}));
 }

@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(HostChainTest, UpdatesDownloadsWithProgressAndHandsOver) {
-    server.CorruptNext("/data/b.bin", 1);  // rejected by its SHA-256, fetched again
+    server.CorruptNext("/data/b.bin", 1); // rejected by its SHA-256, fetched again
     ASSERT_TRUE(GameMain::Launcher::Start());
     ASSERT_TRUE(WaitForBox());
     // Two files of 15 bytes: the size is announced as at least 0.1 MB.
@@ -41,10 +41,10 @@ TEST_F(HostChainTest, UpdatesDownloadsWithProgressAndHandsOver) {
     ASSERT_TRUE(WaitForEntrance());
     RunUntil([] { return false; }, 3);
 
-    const std::vector<std::string> expected{"ProcedureLaunch",          "ProcedureSplash",       "ProcedureInitPackage",
-                                            "ProcedureUpdateVersion",   "ProcedureUpdateManifest",
-                                            "ProcedureCreateDownloader", "ProcedureDownloadFile", "ProcedureDownloadOver",
-                                            "ProcedureLoadAssembly",    "ProcedureStartGame"};
+    const std::vector<std::string> expected{
+        "ProcedureLaunch",         "ProcedureSplash",           "ProcedureInitPackage",  "ProcedureUpdateVersion",
+        "ProcedureUpdateManifest", "ProcedureCreateDownloader", "ProcedureDownloadFile", "ProcedureDownloadOver",
+        "ProcedureLoadAssembly",   "ProcedureStartGame"};
     EXPECT_EQ(rec.procedures, expected);
     EXPECT_NE(rec.procedureAtEntrance.find("ProcedureStartGame"), std::string::npos);
     EXPECT_EQ(rec.modulesHandedOver, 1u);
@@ -53,21 +53,22 @@ TEST_F(HostChainTest, UpdatesDownloadsWithProgressAndHandsOver) {
     EXPECT_TRUE(StatusSeen("更新清单文件..."));
     // Three lines in the status, the same joined by spaces in the log; the last
     // report shows the whole download.
-    EXPECT_TRUE(StatusSeen("正在更新，已更新 0/2 (0.00%)\n已更新大小 0.0MB/0.0MB\n当前网速 0 B/s，剩余时间 00:00")) << Statuses();
+    EXPECT_TRUE(StatusSeen("正在更新，已更新 0/2 (0.00%)\n已更新大小 0.0MB/0.0MB\n当前网速 0 B/s，剩余时间 00:00"))
+        << Statuses();
     EXPECT_TRUE(Logged("正在更新，已更新 2/2 (100.00%) 已更新大小 0.0MB/0.0MB 当前网速 "));
     EXPECT_TRUE(StatusSeen("下载完成..."));
     EXPECT_TRUE(Logged("下载完成!!!"));
     EXPECT_TRUE(Logged("Found total 2 files that need download ！"));
     EXPECT_TRUE(Logged("Updated package Version : from 1.0.0 to 2.0.0"));
     EXPECT_EQ(server.Count("/data/b.bin"), 2);
-    EXPECT_EQ(server.Count("/data/a.bin"), 0);  // unchanged in the shipped package
+    EXPECT_EQ(server.Count("/data/a.bin"), 0); // unchanged in the shipped package
 
     std::string text;
     ASSERT_TRUE(rm().LoadText("b", text));
     EXPECT_EQ(text, "bravo-2!");
     EXPECT_EQ(rm().PackageVersion(), "2.0.0");
     EXPECT_EQ(DownloadTest::ReadFile(data / "content/current"), "a 2.0.0\n");
-    EXPECT_FALSE(UILoadMgr::Tip().IsOpen());  // closed one frame after the hand-over
+    EXPECT_FALSE(UILoadMgr::Tip().IsOpen()); // closed one frame after the hand-over
     EXPECT_EQ(rec.quitCode, -1);
 }
 
@@ -77,7 +78,8 @@ TEST_F(HostChainTest, FailedFileOffersRetryThroughTheDownloaderStep) {
     ASSERT_TRUE(WaitForBox());
     UILoadTip::Press(LoadTipLogic::Button::Confirm);
     ASSERT_TRUE(RunUntil([] { return UILoadMgr::Tip().IsOpen(); }));
-    EXPECT_EQ(UILoadMgr::Tip().Text().rfind("文件 c 下载失败！点击确认重试\n\n<color=#FF0000>详情：", 0), 0u) << UILoadMgr::Tip().Text();
+    EXPECT_EQ(UILoadMgr::Tip().Text().rfind("文件 c 下载失败！点击确认重试\n\n<color=#FF0000>详情：", 0), 0u)
+        << UILoadMgr::Tip().Text();
     EXPECT_FALSE(std::filesystem::exists(data / "content/slot-a/data/c.bin"));
 
     // The player retries after the server is fixed: the downloader is made again
@@ -115,7 +117,7 @@ TEST_F(HostChainTest, UnreachableServerShowsRetryAndCancelQuits) {
     ASSERT_TRUE(GameMain::Launcher::Start());
     ASSERT_TRUE(WaitForBox());
     EXPECT_EQ(UILoadMgr::Tip().Text().rfind("用户尝试更新静态版本失败！点击确认重试\n\n<color=#FF0000>详情：", 0), 0u);
-    UILoadTip::Press(LoadTipLogic::Button::Confirm);  // retry re-enters the version check
+    UILoadTip::Press(LoadTipLogic::Button::Confirm); // retry re-enters the version check
     ASSERT_TRUE(WaitForBox());
     UILoadTip::Press(LoadTipLogic::Button::Cancel);
     EXPECT_EQ(rec.quitCode, 1);
@@ -146,7 +148,7 @@ TEST_F(LauncherFixture, OfflineRunsStraightThroughWithoutNetwork) {
     EXPECT_EQ(rec.procedures, expected);
     EXPECT_EQ(Framework::WebRequest::StartedCount(), before);
     EXPECT_TRUE(StatusSeen("初始化资源中..."));
-    EXPECT_TRUE(StatusSeen("正在载入...0.0%"));  // no PRELOAD asset
+    EXPECT_TRUE(StatusSeen("正在载入...0.0%")); // no PRELOAD asset
     EXPECT_TRUE(Logged("Package resource mode detected."));
     EXPECT_FALSE(UILoadMgr::Tip().IsOpen());
 }

@@ -49,16 +49,18 @@ TEST(LoadTipLogicTest, ButtonsFollowTheLayoutAndActionsCloseTheBox) {
     EXPECT_TRUE(tip.ButtonVisible(Button::Confirm));
     EXPECT_FALSE(tip.ButtonVisible(Button::Cancel));
     EXPECT_FALSE(tip.ButtonVisible(Button::Package));
-    EXPECT_FALSE(tip.Press(Button::Cancel));  // not offered
+    EXPECT_FALSE(tip.Press(Button::Cancel)); // not offered
     EXPECT_TRUE(tip.Press(Button::Confirm));
     EXPECT_EQ(ok, 1);
     EXPECT_FALSE(tip.IsOpen());
 
-    tip.Show("three", MessageShowType::ThreeButton, Style::Style_Default, [&] { ++ok; }, [&] { ++cancel; });
+    tip.Show(
+        "three", MessageShowType::ThreeButton, Style::Style_Default, [&] { ++ok; }, [&] { ++cancel; });
     EXPECT_TRUE(tip.ButtonVisible(Button::Package));
-    EXPECT_TRUE(tip.Press(Button::Package));  // the package button runs the confirm action
+    EXPECT_TRUE(tip.Press(Button::Package)); // the package button runs the confirm action
     EXPECT_EQ(ok, 2);
-    tip.Show("two", MessageShowType::TwoButton, Style::Style_Retry, [&] { ++ok; }, [&] { ++cancel; });
+    tip.Show(
+        "two", MessageShowType::TwoButton, Style::Style_Retry, [&] { ++ok; }, [&] { ++cancel; });
     EXPECT_TRUE(tip.Press(Button::Cancel));
     EXPECT_EQ(cancel, 1);
 }
@@ -70,23 +72,33 @@ TEST(LoadTipLogicTest, EmptyActionKeepsTheBoxOpenAndANewDialogSurvivesItsButton)
     EXPECT_TRUE(tip.IsOpen());
     EXPECT_EQ(tip.Text(), LoadTipLogic::EmptyActionText);
 
-    tip.Show("retry?", MessageShowType::TwoButton, Style::Style_Retry,
-             [&] { tip.Show("failed again", MessageShowType::TwoButton, Style::Style_Retry, [] {}, [] {}); }, [] {});
+    tip.Show(
+        "retry?", MessageShowType::TwoButton, Style::Style_Retry,
+        [&] {
+            tip.Show(
+                "failed again", MessageShowType::TwoButton, Style::Style_Retry, [] {}, [] {});
+        },
+        [] {});
     tip.Press(Button::Confirm);
     EXPECT_TRUE(tip.IsOpen());
     EXPECT_EQ(tip.Text(), "failed again");
 }
 
 TEST(LoadProgressTextTest, SizesLengthsAndTimes) {
-    EXPECT_EQ(LoadProgressText::SizeMb(15), "0.1");  // small downloads still read 0.1 MB
+    EXPECT_EQ(LoadProgressText::SizeMb(15), "0.1"); // small downloads still read 0.1 MB
     EXPECT_EQ(LoadProgressText::SizeMb(5u << 20), "5.0");
     EXPECT_EQ(LoadProgressText::Mb(15), "0.0");
-    const std::pair<int64_t, const char*> lengths[] = {
-        {0, "0 B"}, {1, "1 B"}, {1023, "1023 B"}, {1024, "1.0 KB"}, {1536, "1.5 KB"}, {3 << 20, "3.0 MB"}, {int64_t(1) << 30, "1.0 GB"}};
+    const std::pair<int64_t, const char*> lengths[] = {{0, "0 B"},
+                                                       {1, "1 B"},
+                                                       {1023, "1023 B"},
+                                                       {1024, "1.0 KB"},
+                                                       {1536, "1.5 KB"},
+                                                       {3 << 20, "3.0 MB"},
+                                                       {int64_t(1) << 30, "1.0 GB"}};
     for (const auto& [bytes, text] : lengths) EXPECT_EQ(LoadProgressText::LengthText(bytes), text) << bytes;
-    EXPECT_EQ(LoadProgressText::RemainingTime(1000, 0, 0.0), "00:00");   // no speed yet
+    EXPECT_EQ(LoadProgressText::RemainingTime(1000, 0, 0.0), "00:00"); // no speed yet
     EXPECT_EQ(LoadProgressText::RemainingTime(1000, 0, 10.0), "01:40");
-    EXPECT_EQ(LoadProgressText::RemainingTime(3700, 0, 1.0), "01:40");   // hours are not shown
+    EXPECT_EQ(LoadProgressText::RemainingTime(3700, 0, 1.0), "01:40"); // hours are not shown
     EXPECT_EQ(LoadProgressText::RemainingTime(100, 200, 1.0), "00:00");
 }
 
@@ -112,7 +124,7 @@ TEST(UpdateDataTest, ReadsTheFieldsAndRefusesWrongTypes) {
 TEST(SafeAreaTest, AnchorsAndReferenceFollowTheSafeArea) {
     struct Case {
         const char* what;
-        Engine::Rect safe;  // pixels, y from the bottom
+        Engine::Rect safe; // pixels, y from the bottom
         float py, by;
         Engine::Vector2 anchorMin, anchorMax;
         float referenceHeight;
@@ -154,7 +166,8 @@ TEST_F(LaunchSettingsTest, StoredLanguageOutsideTheThreeBecomesEnglish) {
     };
     const Case cases[] = {
         {"Japanese", Language::English, "English", "读取游戏本地设置中的语言=Japanese"},
-        {"ChineseTraditional", Language::ChineseTraditional, "ChineseTraditional", "current language is 'ChineseTraditional'"},
+        {"ChineseTraditional", Language::ChineseTraditional, "ChineseTraditional",
+         "current language is 'ChineseTraditional'"},
         {"Klingon", Language::English, "English", "Init language error, reason"},
     };
     for (const Case& c : cases) {
@@ -163,7 +176,7 @@ TEST_F(LaunchSettingsTest, StoredLanguageOutsideTheThreeBecomesEnglish) {
         Localization::Instance().SetLanguage(Language::ChineseSimplified);
         Framework::SettingsStore::Instance().SetString("Setting.Language", c.stored);
         UseMode(Framework::PlayMode::Offline);
-        ASSERT_TRUE(Launcher::Start());  // ProcedureLaunch runs its start-up work on entry
+        ASSERT_TRUE(Launcher::Start()); // ProcedureLaunch runs its start-up work on entry
         EXPECT_EQ(Localization::Instance().CurrentLanguage(), c.expected) << c.stored;
         EXPECT_EQ(Framework::SettingsStore::Instance().GetString("Setting.Language"), c.storedAfter) << c.stored;
         EXPECT_TRUE(Logged(c.log)) << c.stored;
@@ -191,7 +204,7 @@ TEST_F(LaunchSettingsTest, StatusForAnUnknownWindowIsRefused) {
     EXPECT_NE(UILoadMgr::Status(), "text");
     UILoadMgr::Show(UIDefine::UILoadUpdate, "状态");
     EXPECT_EQ(UILoadMgr::Status(), "状态");
-    UILoadMgr::Show(UIDefine::UILoadUpdate);  // a refresh without data keeps the status
+    UILoadMgr::Show(UIDefine::UILoadUpdate); // a refresh without data keeps the status
     EXPECT_EQ(UILoadMgr::Status(), "状态");
 }
 
@@ -206,11 +219,12 @@ TEST(TextModeTest, TheSplashVersionLinesReadLikeTheStartMenus) {
 
 // The "already running" message speaks the player's stored language, not the desktop's.
 TEST(StartLanguageTest, CommandLineThenStoredSettingThenDesktop) {
-    const std::string dir = (std::filesystem::temp_directory_path() / ("quarvel-startlang-" + std::to_string(::getpid()))).string();
+    const std::string dir =
+        (std::filesystem::temp_directory_path() / ("quarvel-startlang-" + std::to_string(::getpid()))).string();
     std::filesystem::create_directories(dir);
     const std::string settings = dir + "/settings.json";
     const struct {
-        const char* stored;  // settings.json's text, nullptr: no file
+        const char* stored; // settings.json's text, nullptr: no file
         const char* forced;
         Language want;
     } cases[] = {

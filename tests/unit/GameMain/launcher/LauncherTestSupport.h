@@ -27,7 +27,7 @@
 namespace LauncherTest {
 
 struct Record {
-    std::vector<std::string> procedures;  // short names, in order, without repeats
+    std::vector<std::string> procedures; // short names, in order, without repeats
     std::vector<std::string> statuses;
     std::vector<std::string> logs;
     int quitCode = -1;

@@ -55,8 +55,6 @@ TEST(RequiredAssetsList, CoversEveryTableAndEveryWindowTheGameLoads) {
 
     // Nothing in the list that the game does not load (a stale entry would refuse good content).
     for (const auto& r : RequiredAssets::List()) {
-        if (r.kind == "table") {
-            EXPECT_TRUE(GameConfig::ConfigSchema::FindTable(r.name)) << r.name;
-        }
+        if (r.kind == "table") { EXPECT_TRUE(GameConfig::ConfigSchema::FindTable(r.name)) << r.name; }
     }
 }

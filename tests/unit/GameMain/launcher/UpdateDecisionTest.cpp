@@ -32,9 +32,9 @@ protected:
         s.UpdateDataUrl = server.Url() + "/update.json";
     }
     void UpdateData(int type, int style, int notice) {
-        server.Put("/update.json", "{\"UpdateType\":" + std::to_string(type) + ",\"UpdateStyle\":" + std::to_string(style) +
-                                       ",\"UpdateNotice\":" + std::to_string(notice) + ",\"HostServerURL\":\"" +
-                                       server.Url() + "\",\"FallbackHostServerURL\":\"\"}");
+        server.Put("/update.json", "{\"UpdateType\":" + std::to_string(type) + ",\"UpdateStyle\":" +
+                                       std::to_string(style) + ",\"UpdateNotice\":" + std::to_string(notice) +
+                                       ",\"HostServerURL\":\"" + server.Url() + "\",\"FallbackHostServerURL\":\"\"}");
     }
     bool Passed(const std::string& procedure) const {
         return std::find(rec.procedures.begin(), rec.procedures.end(), procedure) != rec.procedures.end();
@@ -78,7 +78,8 @@ TEST_F(UpdateDecisionTest, ForcedUpdateWithNoticeNamesTheNetworkAndCancelQuits) 
         ASSERT_TRUE(GameMain::Launcher::Start());
         ASSERT_TRUE(WaitForBox());
         const auto& t = GameMain::LoadText::Instance();
-        EXPECT_EQ(UILoadMgr::Tip().Text(), Framework::Log::Format(mobile ? t.Label_Load_Force_NO_WIFI : t.Label_Load_Force_WIFI, "0.1MB"));
+        EXPECT_EQ(UILoadMgr::Tip().Text(),
+                  Framework::Log::Format(mobile ? t.Label_Load_Force_NO_WIFI : t.Label_Load_Force_WIFI, "0.1MB"));
         UILoadTip::Press(LoadTipLogic::Button::Cancel);
         EXPECT_EQ(rec.quitCode, 1);
     }
@@ -97,12 +98,12 @@ TEST_F(UpdateDecisionTest, NewAppNeededOffersOnlyQuit) {
 
 TEST_F(UpdateDecisionTest, FourthDownloaderEntryShowsTheNetworkBox) {
     UpdateData(1, 1, 2);
-    server.Put("/data/b.bin", "corrupt!");  // same length, wrong bytes, every time
+    server.Put("/data/b.bin", "corrupt!"); // same length, wrong bytes, every time
     ASSERT_TRUE(GameMain::Launcher::Start());
     for (int entry = 1; entry <= 3; ++entry) {
         ASSERT_TRUE(WaitForBox()) << entry;
         ASSERT_EQ(UILoadMgr::Tip().Text().rfind("文件 b 下载失败！", 0), 0u) << entry << UILoadMgr::Tip().Text();
-        UILoadTip::Press(LoadTipLogic::Button::Confirm);  // back to the downloader step
+        UILoadTip::Press(LoadTipLogic::Button::Confirm); // back to the downloader step
     }
     ASSERT_TRUE(WaitForBox());
     EXPECT_EQ(UILoadMgr::Tip().Text(), GameMain::LoadText::Instance().Label_Net_Error);

@@ -48,8 +48,8 @@ protected:
         auto& s = GameMain::LauncherSettings::Current();
         s.EnableUpdateData = true;
         s.UpdateDataUrl = server.Url() + "/update.json";
-        server.Put("/update.json", "{\"UpdateType\":" + std::to_string(type) + ",\"UpdateStyle\":" + std::to_string(style) +
-                                       ",\"UpdateNotice\":" + std::to_string(notice) + "}");
+        server.Put("/update.json", "{\"UpdateType\":" + std::to_string(type) + ",\"UpdateStyle\":" +
+                                       std::to_string(style) + ",\"UpdateNotice\":" + std::to_string(notice) + "}");
     }
     std::string Text(const std::string& name) {
         std::string t;
@@ -63,7 +63,7 @@ TEST_F(UpdateSafetyTest, UpdatesNotTakenGoOnWithTheLastWholeContent) {
     struct Case {
         const char* what;
         int type, style, notice;
-        bool decline;       // a box whose cancel skips the update
+        bool decline; // a box whose cancel skips the update
         const char* logged;
     };
     const Case cases[] = {
@@ -109,7 +109,7 @@ TEST_F(UpdateSafetyTest, OlderVersionIsRefusedWithALogLineAndThePackagePlays) {
 
 TEST_F(UpdateSafetyTest, ManifestLackingARequiredAssetIsRefusedInTheBox) {
     Device15();
-    UseRules("b");  // 1.5.0 has b; 2.0.0 lacks it
+    UseRules("b"); // 1.5.0 has b; 2.0.0 lacks it
     Publish("2.0.0", {{"a", "alpha"}, {"c", "charlie"}});
     ASSERT_TRUE(GameMain::Launcher::Start());
     ASSERT_TRUE(WaitForBox());
@@ -129,7 +129,8 @@ TEST_F(UpdateSafetyTest, ManyReasonsAreCutToTheFirstFewAndACount) {
     rules.check = [](const Framework::Manifest& m) {
         if (m.Find("b")) return std::string();
         std::string reasons;
-        for (int i = 0; i < 12; ++i) reasons += (i ? "; " : "") + std::string("asset t") + std::to_string(i) + " is missing";
+        for (int i = 0; i < 12; ++i)
+            reasons += (i ? "; " : "") + std::string("asset t") + std::to_string(i) + " is missing";
         return reasons + "; " + std::string(400, 'x');
     };
     rm().SetContentRules(rules);
@@ -138,8 +139,8 @@ TEST_F(UpdateSafetyTest, ManyReasonsAreCutToTheFirstFewAndACount) {
     ASSERT_TRUE(GameMain::Launcher::Start());
     ASSERT_TRUE(WaitForBox());
     const std::string& text = UILoadMgr::Tip().Text();
-    EXPECT_NE(text.find("asset t0 is missing\nasset t1 is missing\nasset t2 is missing\n……另有10条原因"),
-              std::string::npos) << text;
+    EXPECT_NE(text.find("asset t0 is missing\nasset t1 is missing\nasset t2 is missing\n……另有10条原因"), std::string::npos)
+        << text;
     EXPECT_EQ(text.find("asset t3"), std::string::npos) << text;
     EXPECT_LT(text.size(), 400u) << text;
 }
@@ -184,7 +185,7 @@ TEST_F(UpdateSafetyTest, DeadUpdateDataServerOffersTheContentOnTheDevice) {
 // to play: the box offers only retry or quit.
 TEST_F(UpdateSafetyTest, NoPlayButtonWithoutContentTheGameCanPlay) {
     UseMode(Framework::PlayMode::Host, "http://127.0.0.1:1");
-    UseRules("c");  // the shipped package lacks c
+    UseRules("c"); // the shipped package lacks c
     ASSERT_TRUE(GameMain::Launcher::Start());
     ASSERT_TRUE(WaitForBox());
     EXPECT_FALSE(UILoadMgr::Tip().ButtonVisible(LoadTipLogic::Button::Package));
@@ -197,22 +198,24 @@ TEST_F(UpdateSafetyTest, ShortOfSpaceSaysSoAndRetries) {
     rm().SetFreeSpaceProbe([&free](const std::string&) { return free; });
     ASSERT_TRUE(GameMain::Launcher::Start());
     ASSERT_TRUE(WaitForBox());
-    EXPECT_EQ(UILoadMgr::Tip().Text().rfind("设备存储空间不足：更新需要4.0MB，当前可用1.0MB", 0), 0u) << UILoadMgr::Tip().Text();
+    EXPECT_EQ(UILoadMgr::Tip().Text().rfind("设备存储空间不足：更新需要4.0MB，当前可用1.0MB", 0), 0u)
+        << UILoadMgr::Tip().Text();
     free = 1ull << 40;
     UILoadTip::Press(LoadTipLogic::Button::Confirm);
     ASSERT_TRUE(RunUntil([] { return UILoadMgr::Tip().Text().rfind("发现更新：", 0) == 0; }));
 }
 
 TEST_F(UpdateSafetyTest, ProgressIsLoggedAtMostOnceASecond) {
-    const std::string slow(10000, 'y');  // 2.5 s at 4000 B/s, reported every 0.1 s
+    const std::string slow(10000, 'y'); // 2.5 s at 4000 B/s, reported every 0.1 s
     Publish("2.0.0", {{"a", "alpha"}, {"b", slow}});
     server.Trickle("/data/b.bin", 4000, slow.size());
     ASSERT_TRUE(GameMain::Launcher::Start());
     ASSERT_TRUE(WaitForBox());
     UILoadTip::Press(LoadTipLogic::Button::Confirm);
     ASSERT_TRUE(RunUntil([this] { return rec.entrances > 0; }, 20000));
-    const auto lines = std::count_if(rec.logs.begin(), rec.logs.end(),
-                                     [](const std::string& l) { return l.find("正在更新，已更新") != std::string::npos; });
+    const auto lines = std::count_if(rec.logs.begin(), rec.logs.end(), [](const std::string& l) {
+        return l.find("正在更新，已更新") != std::string::npos;
+    });
     const auto statuses = std::count_if(rec.statuses.begin(), rec.statuses.end(),
                                         [](const std::string& s) { return s.rfind("正在更新，已更新", 0) == 0; });
     EXPECT_GE(statuses, 10);

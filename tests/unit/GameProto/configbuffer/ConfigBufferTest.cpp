@@ -38,16 +38,16 @@ TEST(ConfigBufferInt, DecodesEveryLengthIncludingNonShortestForms) {
         {{0xF0, 0x10, 0x00, 0x00, 0x00}, 0x10000000},
         {{0xF0, 0xFF, 0xFF, 0xFF, 0xFF}, -1},
         {{0xF0, 0x80, 0x00, 0x00, 0x00}, INT32_MIN},
-        {{0xFF, 0x00, 0x00, 0x00, 0x01}, 1},   // five-byte header: low bits ignored
+        {{0xFF, 0x00, 0x00, 0x00, 0x01}, 1}, // five-byte header: low bits ignored
         {{0xF7, 0x7F, 0xFF, 0xFF, 0xFF}, INT32_MAX},
-        {{0x80, 0x05}, 5},                     // longer than needed is still read
+        {{0x80, 0x05}, 5}, // longer than needed is still read
         {{0xC0, 0x00, 0x05}, 5},
         {{0xE0, 0x00, 0x00, 0x05}, 5},
         {{0xF0, 0x00, 0x00, 0x00, 0x05}, 5},
     };
     for (const auto& c : cases) {
         Bytes bytes = c.bytes;
-        bytes.push_back(0x2A);  // the next value must stay in place
+        bytes.push_back(0x2A); // the next value must stay in place
         ConfigBuffer buf(bytes);
         EXPECT_EQ(buf.ReadInt(), c.value) << "first byte " << int(c.bytes[0]);
         EXPECT_EQ(buf.ReaderIndex(), static_cast<int32_t>(c.bytes.size()));
@@ -62,7 +62,7 @@ TEST(ConfigBufferInt, TruncatedValueThrowsAndConsumesNothing) {
         EXPECT_THROW(buf.ReadInt(), ConfigFormatError) << bytes.size() << " bytes";
         EXPECT_EQ(buf.ReaderIndex(), 0);
     }
-    ConfigBuffer longBuf(Bytes{0xFF, 1, 2, 3, 4, 5, 6, 7});  // nine-byte form, one short
+    ConfigBuffer longBuf(Bytes{0xFF, 1, 2, 3, 4, 5, 6, 7}); // nine-byte form, one short
     EXPECT_THROW(longBuf.ReadLong(), ConfigFormatError);
     EXPECT_EQ(longBuf.ReaderIndex(), 0);
 }
@@ -79,7 +79,7 @@ TEST(ConfigBufferLong, DecodesEveryLength) {
         {{0xFE, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}, int64_t(1) << 48},
         {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, -1},
         {{0xFF, 0x80, 0, 0, 0, 0, 0, 0, 0}, INT64_MIN},
-        {{0xF0, 0x00, 0x00, 0x00, 0x07}, 7},  // non-shortest
+        {{0xF0, 0x00, 0x00, 0x00, 0x07}, 7}, // non-shortest
     };
     for (const auto& [bytes, value] : cases) {
         ConfigBuffer buf(bytes);
@@ -90,16 +90,14 @@ TEST(ConfigBufferLong, DecodesEveryLength) {
 
 TEST(ConfigWriter, WritesTheShortestFormAtEveryBoundary) {
     const std::pair<int32_t, std::size_t> ints[] = {
-        {0, 1}, {127, 1}, {128, 2}, {16383, 2}, {16384, 3}, {0x1FFFFF, 3}, {0x200000, 4},
-        {0x0FFFFFFF, 4}, {0x10000000, 5}, {INT32_MAX, 5}, {-1, 5}, {INT32_MIN, 5},
+        {0, 1},        {127, 1},        {128, 2},        {16383, 2},     {16384, 3}, {0x1FFFFF, 3},
+        {0x200000, 4}, {0x0FFFFFFF, 4}, {0x10000000, 5}, {INT32_MAX, 5}, {-1, 5},    {INT32_MIN, 5},
     };
     for (const auto& [v, len] : ints) {
         ConfigWriter w;
         w.WriteInt(v);
         ASSERT_EQ(w.Length(), len) << v;
-        if (len == 5) {
-            EXPECT_EQ(w.Bytes()[0], 0xF0);
-        }
+        if (len == 5) { EXPECT_EQ(w.Bytes()[0], 0xF0); }
         ConfigBuffer buf(w.Bytes());
         EXPECT_EQ(buf.ReadInt(), v);
     }
@@ -125,7 +123,7 @@ TEST(ConfigWriter, WritesTheShortestFormAtEveryBoundary) {
 TEST(ConfigBufferValues, FloatsBoolsAndVectors) {
     ConfigBuffer buf(Bytes{0x00, 0x00, 0xC0, 0x3F, 0x02, 0x00, 0x00, 0x80, 0xBF, 0x00, 0x00, 0x20, 0x41});
     EXPECT_EQ(buf.ReadFloat(), 1.5f);
-    EXPECT_TRUE(buf.ReadBool());  // any non-zero byte
+    EXPECT_TRUE(buf.ReadBool()); // any non-zero byte
     vector2 v = vector2::Deserializevector2(buf);
     EXPECT_EQ(v.X, -1.0f);
     EXPECT_EQ(v.Y, 10.0f);
@@ -198,9 +196,7 @@ TEST(ConfigBufferPolymorphic, ReadsTheSubtypeNamedByItsIdAndRejectsUnknownIds) {
     try {
         test::Shape::DeserializeShape(buf);
         FAIL() << "unknown type id accepted";
-    } catch (const ConfigFormatError& e) {
-        EXPECT_FALSE(e.HasMessage());
-    }
+    } catch (const ConfigFormatError& e) { EXPECT_FALSE(e.HasMessage()); }
 }
 
 } // namespace

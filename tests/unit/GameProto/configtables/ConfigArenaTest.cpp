@@ -18,7 +18,9 @@ using GameConfig::ConfigArenaAllocator;
 TEST(ConfigArenaTest, AllocationsAreAlignedAndDisjointAcrossBlocks) {
     ConfigArena arena;
     arena.Expect(64);
-    struct Span { std::uintptr_t from, to; };
+    struct Span {
+        std::uintptr_t from, to;
+    };
     std::vector<Span> spans;
     const std::size_t sizes[] = {1, 3, 8, 24, 7, 100, 5000, 2, 16, 64 * 1024, 9};
     const std::size_t aligns[] = {1, 2, 4, 8, 16, 8, 8, 1, 16, 8, 4};
@@ -27,7 +29,7 @@ TEST(ConfigArenaTest, AllocationsAreAlignedAndDisjointAcrossBlocks) {
             auto* p = static_cast<unsigned char*>(arena.Allocate(sizes[k], aligns[k]));
             const auto at = reinterpret_cast<std::uintptr_t>(p);
             EXPECT_EQ(at % aligns[k], 0u) << sizes[k];
-            std::memset(p, 0xAB, sizes[k]);  // writable to the end (ASan checks the bounds)
+            std::memset(p, 0xAB, sizes[k]); // writable to the end (ASan checks the bounds)
             spans.push_back({at, at + sizes[k]});
         }
     }
@@ -39,8 +41,9 @@ TEST(ConfigArenaTest, HoldsAHashIndexThroughRehashes) {
     ConfigArena arena;
     using Map = std::unordered_map<int32_t, int, std::hash<int32_t>, std::equal_to<int32_t>,
                                    ConfigArenaAllocator<std::pair<const int32_t, int>>>;
-    Map map(0, std::hash<int32_t>(), std::equal_to<int32_t>(), ConfigArenaAllocator<std::pair<const int32_t, int>>(&arena));
-    for (int i = 0; i < 5000; ++i) map.emplace(i * 7, i);  // no reserve: grows and rehashes
+    Map map(0, std::hash<int32_t>(), std::equal_to<int32_t>(),
+            ConfigArenaAllocator<std::pair<const int32_t, int>>(&arena));
+    for (int i = 0; i < 5000; ++i) map.emplace(i * 7, i); // no reserve: grows and rehashes
     ASSERT_EQ(map.size(), 5000u);
     for (int i = 0; i < 5000; ++i) {
         auto it = map.find(i * 7);

@@ -46,7 +46,7 @@ TEST(MapTable, KeepsFileOrderAndLooksUpByKey) {
     WriteShip(w, 30, "c");
     WriteShip(w, 10, "a");
     WriteShip(w, 20, "b");
-    w.WriteInt(99);  // bytes after the last row are ignored
+    w.WriteInt(99); // bytes after the last row are ignored
     ConfigBuffer buf(w.Take());
     Common::TbShip ships(buf);
     ASSERT_EQ(ships.DataList().size(), 3u);
@@ -88,9 +88,7 @@ TEST(OneRowTable, NeedsExactlyOneRow) {
         try {
             Const::TbGlobalConst bad(buf);
             FAIL() << "count " << count << " accepted";
-        } catch (const ConfigFormatError& e) {
-            EXPECT_STREQ(e.what(), "table mode=one, but size != 1");
-        }
+        } catch (const ConfigFormatError& e) { EXPECT_STREQ(e.what(), "table mode=one, but size != 1"); }
     }
 }
 
@@ -110,7 +108,7 @@ struct FakeFiles {
 
 TEST(TablesHolder, ReadsOnceAndRetriesAfterAFailure) {
     FakeFiles fs;
-    fs.files["common_tbship"] = Ships({1, 2, 2});  // duplicate: fails
+    fs.files["common_tbship"] = Ships({1, 2, 2}); // duplicate: fails
     Tables tables(fs.Loader());
     EXPECT_THROW(tables.TbShip(), std::invalid_argument);
     EXPECT_THROW(tables.TbSkin(), std::runtime_error);
@@ -119,9 +117,9 @@ TEST(TablesHolder, ReadsOnceAndRetriesAfterAFailure) {
     const Common::TbShip& ships = tables.TbShip();
     EXPECT_EQ(&ships, &tables.TbShip());
     EXPECT_EQ(ships.DataList().size(), 2u);
-    EXPECT_EQ(fs.reads["common_tbship"], 2);  // the failed read, then one good one
+    EXPECT_EQ(fs.reads["common_tbship"], 2); // the failed read, then one good one
 
-    tables.SetTbShip(nullptr);  // the slot can be emptied and is read again
+    tables.SetTbShip(nullptr); // the slot can be emptied and is read again
     tables.TbShip();
     EXPECT_EQ(fs.reads["common_tbship"], 3);
 }
@@ -138,11 +136,14 @@ Bytes Items() {
         w.WriteBool(expire.has_value());
         if (expire) w.WriteLong(*expire);
         w.WriteBool(true);
-        w.WriteInt(7);  // ExchangeStream
+        w.WriteInt(7); // ExchangeStream
         w.WriteInt(1);
-        w.WriteSize(2);  // ExchangeList
-        for (int i = 0; i < 2; ++i) { w.WriteInt(i); w.WriteInt(10 + i); }
-        w.WriteInt(0);  // ExchangeColumn
+        w.WriteSize(2); // ExchangeList
+        for (int i = 0; i < 2; ++i) {
+            w.WriteInt(i);
+            w.WriteInt(10 + i);
+        }
+        w.WriteInt(0); // ExchangeColumn
         w.WriteInt(0);
     };
     item(1, 2, 1700000000000);
@@ -157,7 +158,7 @@ TEST(TablesHolder, ItemTableResolvesAgainstItselfWithOneRead) {
     const item::TbItem& items = tables.TbItem();
     EXPECT_EQ(fs.reads["item_tbitem"], 1);
     EXPECT_EQ(items.Get(1).UpgradeToItemId_Ref, &items.Get(2));
-    EXPECT_EQ(items.Get(2).UpgradeToItemId_Ref, nullptr);  // 99 does not exist
+    EXPECT_EQ(items.Get(2).UpgradeToItemId_Ref, nullptr); // 99 does not exist
     EXPECT_EQ(items.Get(1).ExpireTime, std::optional<int64_t>(1700000000000));
     EXPECT_FALSE(items.Get(2).ExpireTime.has_value());
     EXPECT_EQ(items.Get(2).ToString(),
@@ -186,7 +187,8 @@ TEST(Records, ReadFieldsInOrderAndRenderThemAsText) {
     Common::TbMap maps(buf);
     const Common::Map& m = maps.Get(7);
     EXPECT_EQ(m.PlanetInfoList.at(0).Position, Engine::Vector2(-3.5f, 2.f));
-    EXPECT_EQ(m.ToString(), "{ ID:7,Name:m,Des:,PlanetInfoList:{ Position:{ x:-3.5,y:2,},PlanetID:4,},RandomPlanetNum:0,}");
+    EXPECT_EQ(m.ToString(),
+              "{ ID:7,Name:m,Des:,PlanetInfoList:{ Position:{ x:-3.5,y:2,},PlanetID:4,},RandomPlanetNum:0,}");
 
     ConfigWriter s;
     s.WriteSize(1);
@@ -239,7 +241,7 @@ TEST(ConfigSystemLoading, ReadsTablesThroughTheAssetSourceLazily) {
 
     ConfigSystem& system = ConfigSystem::Instance();
     Tables& tables = system.Tables();
-    EXPECT_EQ(assets.reads, 0);  // creating the holder reads nothing
+    EXPECT_EQ(assets.reads, 0); // creating the holder reads nothing
     EXPECT_EQ(tables.TbShip().Get(4).Name, "s4");
     EXPECT_EQ(system.Tables().TbGlobalConst().PlayerRace(), 1);
     system.Tables().TbShip();

@@ -80,7 +80,7 @@ TEST(TableCompiler, RoundTripsTheFixtureTablesExactly) {
 
 struct BrokenCase {
     const char* dir;
-    std::vector<std::string> expected;  // each must appear in the report
+    std::vector<std::string> expected; // each must appear in the report
 };
 
 TEST(TableCompiler, BrokenSourcesNameFileRowAndFieldAndWriteNothing) {
@@ -122,26 +122,26 @@ TEST(TableCompiler, BrokenSourcesNameFileRowAndFieldAndWriteNothing) {
          {"common_tbplanet.json: TbPlanet row 1, field Radius: expected a number, got a bool",
           "TbPlanet row 1, field Capacity: expected an integer, got a string",
           "TbPlanet row 1, field Resource: integer 3000000000 is out of range",
-          "TbPlanet row 1, field Colour: is not a field of Planet",
-          "TbPlanet row 1, field Regeneration: is missing",
+          "TbPlanet row 1, field Colour: is not a field of Planet", "TbPlanet row 1, field Regeneration: is missing",
           "TbPlanet row #2: expected an object (Planet), got an integer",
           "common_tbmap.json: TbMap row 1, field PlanetInfoList[0].Position.z: is not one of x, y",
           "TbMap row 1, field PlanetInfoList[0].Position.y: is missing",
           "TbMap row 1, field PlanetInfoList[0].PlanetID: expected an integer, got a number with a fraction",
-          "TbMap row 1, field ID: duplicate key 1",
-          "common_tbskin.json: TbSkin: not valid JSON",
+          "TbMap row 1, field ID: duplicate key 1", "common_tbskin.json: TbSkin: not valid JSON",
           "const_tbglobalconst.json: TbGlobalConst: expected one row object, got an array"}},
     };
     for (const BrokenCase& c : cases) {
         TempDir src;
-        for (const auto& e : fs::directory_iterator(FixtureDir() / "good")) fs::copy(e.path(), src.path / e.path().filename());
+        for (const auto& e : fs::directory_iterator(FixtureDir() / "good"))
+            fs::copy(e.path(), src.path / e.path().filename());
         for (const auto& e : fs::directory_iterator(FixtureDir() / "broken" / c.dir))
             fs::copy(e.path(), src.path / e.path().filename(), fs::copy_options::overwrite_existing);
 
         std::map<std::string, std::vector<uint8_t>> binaries;
         const std::string report = Joined(TableCompiler::Build(src.path.string(), binaries));
         EXPECT_TRUE(binaries.empty()) << c.dir;
-        for (const std::string& want : c.expected) EXPECT_NE(report.find(want), std::string::npos) << c.dir << ": " << want << "\n" << report;
+        for (const std::string& want : c.expected)
+            EXPECT_NE(report.find(want), std::string::npos) << c.dir << ": " << want << "\n" << report;
 
         const fs::path out = src.path / "out";
         std::ostringstream err;
@@ -152,16 +152,18 @@ TEST(TableCompiler, BrokenSourcesNameFileRowAndFieldAndWriteNothing) {
 
 TEST(TableCompiler, MissingSourcesAndOptionalFields) {
     TempDir src;
-    for (const auto& e : fs::directory_iterator(FixtureDir() / "good")) fs::copy(e.path(), src.path / e.path().filename());
-    fs::remove(src.path / "item_tbitem.json");  // may be absent
+    for (const auto& e : fs::directory_iterator(FixtureDir() / "good"))
+        fs::copy(e.path(), src.path / e.path().filename());
+    fs::remove(src.path / "item_tbitem.json"); // may be absent
     std::map<std::string, std::vector<uint8_t>> binaries;
     EXPECT_EQ(Joined(TableCompiler::Build(src.path.string(), binaries)), "");
     EXPECT_EQ(binaries.count("item_tbitem"), 0u);
     EXPECT_EQ(binaries.size(), ConfigSchema::TableList().size() - 1);
 
     fs::remove(src.path / "common_tbship.json");
-    EXPECT_NE(Joined(TableCompiler::Build(src.path.string(), binaries)).find("common_tbship.json: TbShip: source file is missing"),
-              std::string::npos);
+    EXPECT_NE(
+        Joined(TableCompiler::Build(src.path.string(), binaries)).find("common_tbship.json: TbShip: source file is missing"),
+        std::string::npos);
 
     // An omitted optional is an empty optional; an omitted plain field is an error.
     const ConfigTableSchema& items = *ConfigSchema::FindTable("TbItem");
@@ -196,7 +198,7 @@ TEST(ConfigCommandsCheck, ReportsUndecodableAndMissingTablesByName) {
     EXPECT_NE(dumpErr.str().find("TbLevel: config format error"), std::string::npos) << dumpErr.str();
     const json doc = json::parse(dumped.str());
     EXPECT_FALSE(doc.contains("TbLevel"));
-    EXPECT_FALSE(doc.contains("TbRace"));  // absent: left out, not an error
+    EXPECT_FALSE(doc.contains("TbRace")); // absent: left out, not an error
     EXPECT_TRUE(doc.contains("TbShip"));
 
     std::ostringstream usage;
