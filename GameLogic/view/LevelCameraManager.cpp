@@ -29,18 +29,18 @@ void LevelCameraManager::OnCreate() {
 
 Engine::Camera* LevelCameraManager::GetEntityCamera() const { return EntityCamera.Get(); }
 
-bool LevelCameraManager::Active() const { return Level::Current() && EntityCamera.Get() && IsEnable; }
+bool LevelCameraManager::IsLive() const { return Level::Current() && EntityCamera.Get() && IsEnable; }
 
 void LevelCameraManager::OnUpdate() {
     if (m_OpeningPending && HudCover && Level::Current()) StartOpeningSweep();
-    if (!Active()) return;
+    if (!IsLive()) return;
     CameraMoveWithTouch();
     CameraZoomWithTouch();
     CameraZoomWithWheel();
 }
 
 void LevelCameraManager::OnLateUpdate() {
-    if (Active()) UpdateCamera();
+    if (IsLive()) UpdateCamera();
 }
 
 void LevelCameraManager::Launch() {

@@ -98,7 +98,7 @@ public:
 private:
     friend class GameBase::Singleton<LevelCameraManager>;
     LevelCameraManager() = default;
-    bool Active() const;
+    bool IsLive() const;
 
     // The world point under a screen point with the camera at pos and size zoom.
     Engine::Vector2 WorldAt(Engine::Vector2 screen, Engine::Vector2 pos, float zoom) const;
