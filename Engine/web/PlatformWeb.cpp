@@ -8,10 +8,13 @@
 namespace Engine {
 
 namespace {
+// The page's JavaScript: kept out of the C++ format.
+// clang-format off
 EM_JS(void, quarvel_page_platform, (int what, int on), {
     var f = Module["quarvelPlatform"];
     if (f) f(what, on);
 });
+// clang-format on
 } // namespace
 
 void Platform::KeepScreenAwake(bool on) { quarvel_page_platform(0, on ? 1 : 0); }

@@ -13,6 +13,8 @@ namespace Engine {
 namespace {
 
 // Rect in output pixels; the page turns it into CSS pixels over the canvas.
+// The page's JavaScript: kept out of the C++ format.
+// clang-format off
 EM_JS(void, quarvel_text_begin, (float x, float y, float w, float h, const char* text, int number, int maxChars), {
     var t = Module["quarvelTextInput"];
     if (t) t.begin(x, y, w, h, UTF8ToString(text), number != 0, maxChars);
@@ -25,7 +27,9 @@ EM_JS(void, quarvel_text_end, (), {
     var t = Module["quarvelTextInput"];
     if (t) t.end();
 });
+// clang-format on
 // 0 nothing new; 1 changed; 2 ended; 3 both. The text goes to a malloc'd string.
+// clang-format off
 EM_JS(int, quarvel_text_poll, (char** out), {
     var t = Module["quarvelTextInput"];
     if (!t) return 0;
@@ -38,6 +42,7 @@ EM_JS(int, quarvel_text_poll, (char** out), {
     }
     return (r.changed ? 1 : 0) | (r.ended ? 2 : 0);
 });
+// clang-format on
 
 bool g_active = false;
 

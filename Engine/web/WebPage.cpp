@@ -15,6 +15,8 @@ namespace {
 
 // Insets in CSS pixels of the canvas edges (top, right, bottom, left) and the canvas's
 // CSS width; the page computes them from env(safe-area-inset-*) and the canvas box.
+// The page's JavaScript: kept out of the C++ format.
+// clang-format off
 EM_JS(int, quarvel_page_insets, (float* out), {
     var f = Module["quarvelSafeInsets"];
     var v = f ? f() : null;
@@ -28,39 +30,32 @@ EM_JS(void, quarvel_page_exit, (int code), {
 });
 
 EM_JS(void, quarvel_page_frame, (double ms), {
-    var f = Module["quarvelFrames"] || (Module["quarvelFrames"] = {at : [], work : []});
+    var f = Module["quarvelFrames"] || (Module["quarvelFrames"] = { at: [], work: [] });
     if (f.at.length < 10) f.at.push(performance.now());
     f.work.push(ms);
     if (f.work.length > 20000) f.work.splice(0, 10000);
 });
+// clang-format on
 
 // One finger (identifier 1) on the canvas at output pixel (x, y); phase 0 start,
 // 1 move, 2 end. The touch list is what a phone sends: the finger while it is down.
+// clang-format off
 EM_JS(int, quarvel_page_touch, (int phase, float x, float y), {
     var c = Module["canvas"];
-    if (!c || typeof Touch != = "function" || typeof TouchEvent != = "function") return 0;
+    if (!c || typeof Touch !== "function" || typeof TouchEvent !== "function") return 0;
     var r = c.getBoundingClientRect();
     if (!(c.width > 0 && c.height > 0)) return 0;
     var cx = r.left + x * r.width / c.width, cy = r.top + y * r.height / c.height;
     var t;
     try {
-        t = new Touch({
-            identifier : 1,
-            target : c,
-            clientX : cx,
-            clientY : cy,
-            pageX : cx,
-            pageY : cy,
-            screenX : cx,
-            screenY : cy
-        });
+        t = new Touch({ identifier: 1, target: c, clientX: cx, clientY: cy, pageX: cx, pageY: cy, screenX: cx, screenY: cy });
     } catch (e) { return 0; }
     var type = phase == 0 ? "touchstart" : phase == 1 ? "touchmove" : "touchend";
     var down = phase == 2 ? [] : [t];
-    c.dispatchEvent(new TouchEvent(
-        type, {touches : down, targetTouches : down, changedTouches : [t], bubbles : true, cancelable : true}));
+    c.dispatchEvent(new TouchEvent(type, { touches: down, targetTouches: down, changedTouches: [t], bubbles: true, cancelable: true }));
     return 1;
 });
+// clang-format on
 
 Rect g_last{-1.f, -1.f, -1.f, -1.f};
 
