@@ -17,11 +17,14 @@ I* Lookup() {
 
 int GameEvent::Intern(std::string_view name) { return Framework::EventBus::Intern(name); }
 
+// I names a type, which cannot stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define GAMELOGIC_LOOKUP(I, group) \
     template <>                    \
     I* GameEvent::Get<I>() {       \
         return Lookup<I>();        \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 GAMELOGIC_EVENT_INTERFACES(GAMELOGIC_LOOKUP)
 #undef GAMELOGIC_LOOKUP
 

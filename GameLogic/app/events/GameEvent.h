@@ -16,9 +16,12 @@
 
 namespace GameLogic {
 
+// The macros' I names a type, which cannot stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define GAMELOGIC_DECLARE(I, group) class I;
 GAMELOGIC_EVENT_INTERFACES(GAMELOGIC_DECLARE)
 #undef GAMELOGIC_DECLARE
+// NOLINTEND(bugprone-macro-parentheses)
 
 class GameEvent {
 public:
@@ -33,6 +36,7 @@ public:
 };
 
 // The sender lookup of every listed interface, registered under "GameLogic.<Interface>".
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define GAMELOGIC_LOOKUP(I, group)                     \
     template <>                                        \
     I* GameEvent::Get<I>();                            \
@@ -40,6 +44,7 @@ public:
     inline const char* GameEvent::InterfaceName<I>() { \
         return "GameLogic." #I;                        \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 GAMELOGIC_EVENT_INTERFACES(GAMELOGIC_LOOKUP)
 #undef GAMELOGIC_LOOKUP
 
