@@ -20,7 +20,7 @@
 #include "Engine/scene/SceneManager.h"
 #include "Framework/core/Random.h"
 #include "Framework/timer/TimerService.h"
-#include "GameLogic/app/pool/PoolManager.h"
+#include "GameLogic/battle/HeadlessLevelTeardown.h"
 #include "GameLogic/battle/Level.h"
 #include "GameLogic/battle/Planet.h"
 #include "GameLogic/battle/Race.h"
@@ -126,14 +126,7 @@ void BM_FullFrame(benchmark::State& state) {
                                 .c_str());
 
     app.RemoveCallback(tick);
-    level->OnLevelDestroy();
-    Level::SetCurrent(nullptr);
-    level.reset();
-    PoolManager::Instance().ClearAllObject();
-    PoolManager::Instance().ClearAllSceneObjectPools();
-    Framework::TimerService::Instance().RemoveAllTimer();
-    app.Step();
-    Engine::SceneManager::Instance().UnloadAll();
+    TearDownHeadlessLevel(level);
 }
 BENCHMARK(BM_FullFrame)
     ->Arg(500)

@@ -3,6 +3,7 @@
 #include "Engine/scene/GameObject.h"
 #include "Engine/scene/Properties.h"
 #include "Framework/ui/RectTransform.h"
+#include "Framework/ui/UICanvas.h"
 
 namespace Framework {
 
@@ -13,5 +14,13 @@ void Graphic::Deserialize(const Engine::Properties& f) {
 }
 
 RectTransform* Graphic::Rect() const { return RectTransform::Of(GetGameObject()); }
+
+bool Graphic::BeginDraw(UIDrawContext& ctx, float groupAlpha, RectTransform*& rt, Engine::Color& c) const {
+    rt = Rect();
+    if (!rt || !ctx.Ready()) return false;
+    c = color * tint;
+    c.a *= groupAlpha;
+    return c.a > 0.f;
+}
 
 } // namespace Framework

@@ -36,6 +36,12 @@ public:
     // negative: no preference (use the rect).
     virtual float PreferredWidth() const { return -1.f; }
     virtual float PreferredHeight() const { return -1.f; }
+
+protected:
+    // What every Draw checks first: the rect, the context and the colour under the
+    // CanvasGroups' alpha. False (nothing to draw) without a rect, before the context
+    // is ready or when fully transparent.
+    bool BeginDraw(UIDrawContext& ctx, float groupAlpha, RectTransform*& rt, Engine::Color& c) const;
 };
 
 } // namespace Framework

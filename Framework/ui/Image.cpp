@@ -117,11 +117,9 @@ Placement Place(RectTransform& rt) {
 } // namespace
 
 void Image::Draw(UIDrawContext& ctx, float groupAlpha) {
-    RectTransform* rt = Rect();
-    if (!rt || !ctx.Ready()) return;
-    Engine::Color c = color * tint;
-    c.a *= groupAlpha;
-    if (c.a <= 0.f) return;
+    RectTransform* rt = nullptr;
+    Engine::Color c;
+    if (!BeginDraw(ctx, groupAlpha, rt, c)) return;
     Placement p = Place(*rt);
     if (p.size.x <= 0.f || p.size.y <= 0.f) return;
     auto& r = Engine::Renderer::Instance();

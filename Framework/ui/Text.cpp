@@ -370,12 +370,10 @@ float Text::PreferredHeight() const {
 }
 
 void Text::Draw(UIDrawContext& ctx, float groupAlpha) {
-    if (m_text.empty() || !ctx.Ready()) return;
-    RectTransform* rt = Rect();
-    if (!rt) return;
-    Engine::Color base = color * tint;
-    base.a *= groupAlpha;
-    if (base.a <= 0.f) return;
+    if (m_text.empty()) return;
+    RectTransform* rt = nullptr;
+    Engine::Color base;
+    if (!BeginDraw(ctx, groupAlpha, rt, base)) return;
     float k = ctx.CanvasScale();
     Engine::Vector3 sc = rt->GetTransform()->LossyScale();
     // The glyphs scale with their element (a panel shrinking away shrinks its text

@@ -14,8 +14,8 @@
 #include "GameLogic/app/Player.h"
 #include "GameLogic/app/events/IActorLogic_Event.h"
 #include "GameLogic/app/events/ICommonLogic_Event.h"
-#include "GameLogic/app/pool/PoolManager.h"
 #include "GameLogic/app/BattleConfig.h"
+#include "GameLogic/battle/HeadlessLevelTeardown.h"
 #include "GameLogic/battle/Level.h"
 #include "GameLogic/battle/Planet.h"
 #include "GameLogic/battle/Race.h"
@@ -207,15 +207,7 @@ SimResult SimRunner::Run(int levelID, uint64_t seed, double maxSeconds, const st
     result.PlanetsPerRace.emplace_back(0, unowned);
 
     player.reset();
-    level->OnLevelDestroy();
-    Level::SetCurrent(nullptr);
-    level.reset();
-    PoolManager::Instance().ClearAllObject();
-    PoolManager::Instance().ClearAllSceneObjectPools();
-    Framework::TimerService::Instance().RemoveAllTimer();
-    app.Step(); // deferred destruction of the hidden views
-    // Nothing of the battle outlives the run (scene, cameras, parked pool objects).
-    Engine::SceneManager::Instance().UnloadAll();
+    TearDownHeadlessLevel(level);
     return result;
 }
 

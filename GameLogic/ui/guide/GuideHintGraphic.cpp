@@ -38,11 +38,9 @@ void GuideHintGraphic::Deserialize(const Engine::Properties& fields) {
 }
 
 void GuideHintGraphic::Draw(Framework::UIDrawContext& ctx, float groupAlpha) {
-    Framework::RectTransform* rt = Rect();
-    if (!rt || !ctx.Ready()) return;
-    Engine::Color c = color * tint;
-    c.a *= groupAlpha;
-    if (c.a <= 0.f) return;
+    Framework::RectTransform* rt = nullptr;
+    Engine::Color c;
+    if (!BeginDraw(ctx, groupAlpha, rt, c)) return;
     auto& r = Engine::Renderer::Instance();
     const Engine::Rect box = rt->ScreenRect();
     const Vector2 centre{box.x + box.width * 0.5f, box.y + box.height * 0.5f};

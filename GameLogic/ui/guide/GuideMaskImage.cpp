@@ -64,11 +64,9 @@ Framework::RectTransform* GuideMaskImage::HoleRect() const {
 }
 
 void GuideMaskImage::Draw(Framework::UIDrawContext& ctx, float groupAlpha) {
-    Framework::RectTransform* rt = Rect();
-    if (!rt || !ctx.Ready()) return;
-    Engine::Color c = color * tint;
-    c.a *= groupAlpha;
-    if (c.a <= 0.f) return;
+    Framework::RectTransform* rt = nullptr;
+    Engine::Color c;
+    if (!BeginDraw(ctx, groupAlpha, rt, c)) return;
     auto& r = Engine::Renderer::Instance();
     const Engine::Rect own = rt->ScreenRect();
     Framework::RectTransform* holeRect = HoleRect();
