@@ -5,6 +5,8 @@
 #include "Engine/input/Input.h"
 #include "Engine/render/Screen.h"
 #include "Engine/scene/GameObject.h"
+#include "Engine/scene/Prefab.h"
+#include "Engine/scene/Properties.h"
 #include "Framework/async/Async.h"
 #include "Framework/core/Log.h"
 #include "Framework/ui/CanvasScaler.h"
@@ -15,6 +17,7 @@
 #include "Framework/ui/UIWidget.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 namespace Framework {
@@ -218,9 +221,17 @@ Task<UIWindow*> UIModule::ShowUIAsyncAwait(std::string name, std::vector<std::an
 
 void UIModule::StartLoad(UIWindow* w, bool atOnce) {
     std::string location = w->m_attribute.location.empty() ? w->Name() : w->m_attribute.location;
-    if (atOnce && Engine::BuiltinAssets::Has(location)) {
+    Engine::BuiltinAssets::Data builtin;
+    if (atOnce && Engine::BuiltinAssets::Find(location, builtin)) {
         // In memory already: nothing to wait for.
-        if (Engine::GameObject* go = w->InstantiateLayout(location, LayerRoot(w->Layer()))) FinishLoad(w, go, false);
+        std::string error;
+        Engine::Properties tree = Engine::Properties::Parse(
+            std::string_view(reinterpret_cast<const char*>(builtin.bytes), builtin.size), &error);
+        Engine::GameObject* go = tree.IsObject() ? Engine::Prefab::InstantiateTree(tree, LayerRoot(w->Layer()), location)
+                                                 : nullptr;
+        if (!tree.IsObject())
+            Log::Error("UI {0}: layout \"{1}\" is not a valid object tree: {2}", w->Name(), location, error);
+        if (go) FinishLoad(w, go, false);
         else FailLoad(w, location);
         return;
     }
