@@ -204,9 +204,11 @@ def main(argv):
 
     if a.first:
         first = load(a.first)
+        frame = first.get("frame", 3)
         out.append(line("first_frame_ms", first["first_frame_ms"], "ms",
-                        f"Xvfb, renderer {first.get('renderer', '?')}, frame 3: the loading screen"))
-        out.append(line("frame1_presented_ms", first.get("frame1_ms", 0), "ms", "Xvfb, frame 1 (black: the window only)"))
+                        f"Xvfb, renderer {first.get('renderer', '?')}, frame {frame}: the loading screen"))
+        if frame != 1:
+            out.append(line("frame1_presented_ms", first.get("frame1_ms", 0), "ms", "Xvfb, frame 1"))
     else:
         out.append("figure first_frame_ms - ms (goal <= 120) not measured: no Xvfb")
     dummy = load(a.first_dummy)

@@ -1,9 +1,12 @@
 #include "Framework/ui/UIModule.h"
 
 #include "Engine/app/Application.h"
+#include "Engine/app/BuiltinAssets.h"
 #include "Engine/input/Input.h"
 #include "Engine/render/Screen.h"
 #include "Engine/scene/GameObject.h"
+#include "Engine/scene/Prefab.h"
+#include "Engine/scene/Properties.h"
 #include "Framework/async/Async.h"
 #include "Framework/core/Log.h"
 #include "Framework/ui/CanvasScaler.h"
@@ -14,6 +17,8 @@
 #include "Framework/ui/UIWidget.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 namespace Framework {
 
@@ -146,6 +151,7 @@ UIWindow* UIModule::ShowUI(const std::string& name, std::vector<std::any> userDa
         Log::Error("UI: no window class named {0}", name);
         return nullptr;
     }
+    const bool atOnce = std::exchange(m_atOnce, false);
     if (!m_root.Get()) Initialize();
     if (UIWindow* w = FindWindowAnyState(name)) {
         w->SetUserDatas(std::move(userDatas));
@@ -155,7 +161,7 @@ UIWindow* UIModule::ShowUI(const std::string& name, std::vector<std::any> userDa
             w->m_hideTimer = 0.f;
             if (w->m_loaded) {
                 w->SetVisible(true);
-                StartOpenTransition(w);
+                if (!atOnce) StartOpenTransition(w);
             }
         }
         if (w->m_loaded) {
@@ -178,8 +184,15 @@ UIWindow* UIModule::ShowUI(const std::string& name, std::vector<std::any> userDa
     raw->SetUserDatas(std::move(userDatas));
     m_windows.push_back(std::move(w));
     BringToTop(raw);
-    StartLoad(raw);
-    return raw;
+    StartLoad(raw, atOnce);
+    return raw->m_closing ? nullptr : raw; // a layout made at once may have failed
+}
+
+UIWindow* UIModule::ShowUIAtOnce(const std::string& name, std::vector<std::any> userDatas) {
+    m_atOnce = true;
+    UIWindow* w = ShowUI(name, std::move(userDatas));
+    m_atOnce = false;
+    return w;
 }
 
 UIWindow* UIModule::RefreshUI(const std::string& name, std::vector<std::any> userDatas) {
@@ -206,8 +219,22 @@ Task<UIWindow*> UIModule::ShowUIAsyncAwait(std::string name, std::vector<std::an
     co_return x && x->m_loaded ? x : nullptr;
 }
 
-void UIModule::StartLoad(UIWindow* w) {
+void UIModule::StartLoad(UIWindow* w, bool atOnce) {
     std::string location = w->m_attribute.location.empty() ? w->Name() : w->m_attribute.location;
+    Engine::BuiltinAssets::Data builtin;
+    if (atOnce && Engine::BuiltinAssets::Find(location, builtin)) {
+        // In memory already: nothing to wait for.
+        std::string error;
+        Engine::Properties tree = Engine::Properties::Parse(
+            std::string_view(reinterpret_cast<const char*>(builtin.bytes), builtin.size), &error);
+        Engine::GameObject* go = tree.IsObject() ? Engine::Prefab::InstantiateTree(tree, LayerRoot(w->Layer()), location)
+                                                 : nullptr;
+        if (!tree.IsObject())
+            Log::Error("UI {0}: layout \"{1}\" is not a valid object tree: {2}", w->Name(), location, error);
+        if (go) FinishLoad(w, go, false);
+        else FailLoad(w, location);
+        return;
+    }
     LoadWindow(w, std::move(location)).Forget(w->m_lifetime);
 }
 
@@ -218,7 +245,7 @@ Task<> UIModule::LoadWindow(UIWindow* w, std::string location) {
     else FailLoad(w, location);
 }
 
-void UIModule::FinishLoad(UIWindow* w, Engine::GameObject* go) {
+void UIModule::FinishLoad(UIWindow* w, Engine::GameObject* go, bool fadeIn) {
     bool hadRect = go->GetComponent<RectTransform>() != nullptr;
     RectTransform* rt = RectTransform::Of(go);
     if (!hadRect) rt->Stretch();
@@ -226,7 +253,7 @@ void UIModule::FinishLoad(UIWindow* w, Engine::GameObject* go) {
     w->m_loaded = true;
     SortLayer(w->Layer());
     if (w->m_hidden) go->SetActive(false);
-    else StartOpenTransition(w);
+    else if (fadeIn) StartOpenTransition(w);
     UpdateCovering();
     ++m_busy;
     w->RunCreate();

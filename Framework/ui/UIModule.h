@@ -74,6 +74,11 @@ public:
     // Gives a shown window of class name new data and refreshes it where it is in
     // its layer (a status line must not come up over a dialog); any other case is ShowUI.
     UIWindow* RefreshUI(const std::string& name, std::vector<std::any> userDatas = {});
+    // ShowUI without waiting and without the fade-in, for the process's first window:
+    // a layout built into the executable is made within this call, so the first frame
+    // presented shows it (a fade from black there would only show black). Any other
+    // layout still loads asynchronously.
+    UIWindow* ShowUIAtOnce(const std::string& name, std::vector<std::any> userDatas = {});
     // The same, completing once the window is loaded (null if it failed or closed).
     Task<UIWindow*> ShowUIAsyncAwait(std::string name, std::vector<std::any> userDatas = {});
     template <class T, class... Args>
@@ -156,8 +161,8 @@ private:
     Task<> LoadWindow(UIWindow* w, std::string location);
     UIWindow* FindBySerial(uint64_t serial) const;
     void SortLayer(UILayer layer);
-    void StartLoad(UIWindow* w);
-    void FinishLoad(UIWindow* w, Engine::GameObject* go);
+    void StartLoad(UIWindow* w, bool atOnce);
+    void FinishLoad(UIWindow* w, Engine::GameObject* go, bool fadeIn = true);
     void FailLoad(UIWindow* w, const std::string& error);
     void BringToTop(UIWindow* w);
     void UpdateCovering();
@@ -189,6 +194,7 @@ private:
     UIWindowTransition m_transitions;
     std::vector<const Engine::GameObject*> m_seenThrough; // covered, still drawn under a fade-in
     bool m_transitionsOn = true;
+    bool m_atOnce = false; // the ShowUI in progress is ShowUIAtOnce's
 };
 
 } // namespace Framework

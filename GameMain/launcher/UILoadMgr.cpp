@@ -57,8 +57,10 @@ void UILoadMgr::Initialize() {
     // content package: the box must work when the package is missing or broken.
     s.windows[UIDefine::UILoadUpdate] = Attribute(true, "Launcher/UILoadUpdate");
     s.windows[UIDefine::UILoadTip] = Attribute(false, "Launcher/UILoadTip");
-    if (s.useWindows) RegisterWindows();
-    Show(UIDefine::UILoadUpdate);
+    if (!s.useWindows) return;
+    RegisterWindows();
+    // The process's first window: the first frame presented shows it.
+    Framework::UIModule::Instance().ShowUIAtOnce(UIDefine::UILoadUpdate);
 }
 
 bool UILoadMgr::IsInitialized() { return S().initialized; }

@@ -16,8 +16,9 @@ using Framework::Log;
 
 void ProcedureLaunch::OnEnter(ProcedureOwner& owner) {
     ProcedureBase::OnEnter(owner);
-    UILoadMgr::Initialize();
+    // The language first: the progress window is made at once, in it.
     InitLanguage();
+    UILoadMgr::Initialize();
     InitSound();
     InitStoreSdk();
 }

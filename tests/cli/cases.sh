@@ -147,6 +147,50 @@ bench_fresh_clone)
   PATH="$tmp/bin:$PATH" bash "$tmp/clone/scripts/bench" >"$tmp/bench.out" 2>"$tmp/bench.err"
   grep -q "stand-in cmake -S" "$tmp/bench.err" || fail "cmake was never reached"
   ;;
+loading_screen_first_frame)
+  # The first frame already shows the loading screen, not the black of a window
+  # still loading or at the start of its fade-in.
+  play "$tmp/data" --frames 1 --screenshot "$tmp/first.png" >"$tmp/run.out" 2>"$tmp/run.err" || fail "the run failed"
+  share=$(python3 - "$tmp/first.png" <<'PY'
+import struct, sys, zlib
+def bright_share(path, level=128):
+    data = open(path, "rb").read()
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
+    pos, idat = 8, b""
+    while pos < len(data):
+        n, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + n]
+        if kind == b"IHDR":
+            w, h, depth, ctype, _, _, lace = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + n
+    assert depth == 8 and ctype in (2, 6) and lace == 0, "unexpected PNG form"
+    bpp = 3 if ctype == 2 else 4
+    raw, stride = zlib.decompress(idat), w * bpp
+    prev, bright, i = bytearray(stride), 0, 0
+    for _ in range(h):
+        f, line = raw[i], bytearray(raw[i + 1:i + 1 + stride])
+        i += 1 + stride
+        for x in range(stride):
+            a = line[x - bpp] if x >= bpp else 0
+            b, c = prev[x], prev[x - bpp] if x >= bpp else 0
+            if f == 1: line[x] = (line[x] + a) & 255
+            elif f == 2: line[x] = (line[x] + b) & 255
+            elif f == 3: line[x] = (line[x] + (a + b) // 2) & 255
+            elif f == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        bright += sum(1 for x in range(0, stride, bpp) if max(line[x:x + 3]) >= level)
+        prev = line
+    return bright / (w * h)
+print("%.4f" % bright_share(sys.argv[1]))
+PY
+) || fail "the screenshot could not be read"
+  # The plainly shown screen has about 5% of its pixels bright (title, planet, texts).
+  python3 -c "import sys; sys.exit(float(sys.argv[1]) < 0.01)" "$share" || fail "frame 1 is dark: $share of its pixels bright"
+  ;;
 *)
   fail "unknown case"
   ;;

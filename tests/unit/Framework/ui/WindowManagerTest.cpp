@@ -2,6 +2,8 @@
 // hidden-window expiry, per-window subscriptions, layers and covering.
 #include "unit/Framework/ui/UITestSupport.h"
 
+#include "Engine/app/BuiltinAssets.h"
+
 #include "Framework/ui/Button.h"
 #include "Framework/ui/Text.h"
 #include "Framework/ui/UIQuery.h"
@@ -245,4 +247,33 @@ TEST_F(WindowManagerTest, ScriptQueryFindsVisibilityCentreAndText) {
     UIElementInfo none = UIQuery::Query("PanelWindow", "Root/Nope");
     EXPECT_FALSE(none.found);
     EXPECT_NE(none.error.find("Root/Nope"), std::string::npos);
+}
+
+TEST_F(WindowManagerTest, AtOnceMakesABuiltInLayoutNowWithoutAFade) {
+    // Built-in names hold a '/', as the launcher's do; the bytes outlive the test.
+    static const std::string builtin = kPanelLayout;
+    struct Forget {
+        ~Forget() { Engine::BuiltinAssets::ClearForTests(); }
+    } forget;
+    Engine::BuiltinAssets::Add("Test/PanelWindow", reinterpret_cast<const uint8_t*>(builtin.data()), builtin.size());
+    auto& ui = UIModule::Instance();
+    WindowAttribute attr;
+    attr.layer = UILayer::UI;
+    attr.location = "Test/PanelWindow";
+    ui.RegisterWindow<PanelWindow>("BuiltinWindow", attr);
+
+    auto* w = static_cast<PanelWindow*>(ui.ShowUIAtOnce("BuiltinWindow", {std::any(2)}));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->IsLoadDone());
+    EXPECT_EQ(w->created, 1);
+    EXPECT_EQ(w->cells.size(), 2u);
+    EXPECT_FALSE(ui.Transitions().IsOpening(w->gameObject()));
+
+    // A layout from the asset folder still loads on a later frame and fades in.
+    auto* p = static_cast<PanelWindow*>(ui.ShowUIAtOnce("PanelWindow"));
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(p->IsLoadDone());
+    Step(2);
+    ASSERT_TRUE(p->IsLoadDone());
+    EXPECT_TRUE(ui.Transitions().IsOpening(p->gameObject()));
 }
