@@ -9,9 +9,9 @@ namespace GameLogic {
 namespace {
 // Every send looks its interface up; build the key string once per interface.
 template <class I>
-I* Lookup() {
+I* Lookup(Framework::EventBus& bus) {
     static const std::string name = GameEvent::InterfaceName<I>();
-    return Framework::EventBus::Instance().GetInterface<I>(name);
+    return bus.GetInterface<I>(name);
 }
 } // namespace
 
@@ -19,10 +19,14 @@ int GameEvent::Intern(std::string_view name) { return Framework::EventBus::Inter
 
 // I names a type, which cannot stand in parentheses.
 // NOLINTBEGIN(bugprone-macro-parentheses)
-#define GAMELOGIC_LOOKUP(I, group) \
-    template <>                    \
-    I* GameEvent::Get<I>() {       \
-        return Lookup<I>();        \
+#define GAMELOGIC_LOOKUP(I, group)                         \
+    template <>                                            \
+    I* GameEvent::Get<I>() {                               \
+        return Lookup<I>(Framework::EventBus::Instance()); \
+    }                                                      \
+    template <>                                            \
+    I* GameEvent::Get<I>(Framework::EventBus & bus) {      \
+        return Lookup<I>(bus);                             \
     }
 // NOLINTEND(bugprone-macro-parentheses)
 GAMELOGIC_EVENT_INTERFACES(GAMELOGIC_LOOKUP)

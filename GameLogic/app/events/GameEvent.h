@@ -14,6 +14,10 @@
 
 #include "GameLogic/app/events/EventInterfaces.h"
 
+namespace Framework {
+class EventBus;
+}
+
 namespace GameLogic {
 
 // The macros' I names a type, which cannot stand in parentheses.
@@ -29,6 +33,9 @@ public:
 
     template <class I>
     static I* Get();
+    // The same on a given bus (a level started on its own services).
+    template <class I>
+    static I* Get(Framework::EventBus& bus);
 
     // Full name an interface's sender is registered under ("GameLogic.IActorLogic").
     template <class I>
@@ -40,6 +47,8 @@ public:
 #define GAMELOGIC_LOOKUP(I, group)                     \
     template <>                                        \
     I* GameEvent::Get<I>();                            \
+    template <>                                        \
+    I* GameEvent::Get<I>(Framework::EventBus & bus);   \
     template <>                                        \
     inline const char* GameEvent::InterfaceName<I>() { \
         return "GameLogic." #I;                        \

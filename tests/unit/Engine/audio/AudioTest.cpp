@@ -3,6 +3,7 @@
 #include "Engine/app/AssetSource.h"
 #include "Engine/app/Logger.h"
 #include "Engine/audio/Audio.h"
+#include "support/TestWav.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -18,35 +19,7 @@ using Engine::AudioType;
 
 namespace {
 
-// A mono 16-bit PCM WAV of a square wave, seconds long.
-std::vector<uint8_t> MakeWav(float seconds) {
-    const uint32_t rate = 22050, samples = static_cast<uint32_t>(rate * seconds);
-    const uint32_t dataBytes = samples * 2;
-    std::vector<uint8_t> w;
-    auto u32 = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i) w.push_back(uint8_t(v >> (8 * i)));
-    };
-    auto u16 = [&](uint16_t v) {
-        w.push_back(uint8_t(v));
-        w.push_back(uint8_t(v >> 8));
-    };
-    auto tag = [&](const char* t) { w.insert(w.end(), t, t + 4); };
-    tag("RIFF");
-    u32(36 + dataBytes);
-    tag("WAVE");
-    tag("fmt ");
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    tag("data");
-    u32(dataBytes);
-    for (uint32_t i = 0; i < samples; ++i) u16((i / 50) % 2 ? 8000 : uint16_t(-8000));
-    return w;
-}
+std::vector<uint8_t> MakeWav(float seconds) { return TestSupport::SquareWav(seconds, 8000); }
 
 struct FakeAssets : Engine::IAssetSource {
     std::map<std::string, std::vector<uint8_t>> files;

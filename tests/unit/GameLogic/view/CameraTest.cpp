@@ -13,6 +13,7 @@
 #include "GameLogic/view/EntityPlanet.h"
 #include "GameLogic/view/LevelCameraManager.h"
 #include "ViewTestSupport.h"
+#include "support/TestWav.h"
 
 #include <cmath>
 #include <map>
@@ -174,34 +175,7 @@ TEST_F(CameraTest, TheSameScreenDragPicksTheSameCrewAtEveryZoom) {
 }
 
 namespace {
-// A mono 16-bit WAV of that length.
-std::vector<uint8_t> Wav(float seconds) {
-    const uint32_t rate = 22050, samples = static_cast<uint32_t>(rate * seconds), bytes = samples * 2;
-    std::vector<uint8_t> w;
-    auto u32 = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i) w.push_back(uint8_t(v >> (8 * i)));
-    };
-    auto u16 = [&](uint16_t v) {
-        w.push_back(uint8_t(v));
-        w.push_back(uint8_t(v >> 8));
-    };
-    auto tag = [&](const char* t) { w.insert(w.end(), t, t + 4); };
-    tag("RIFF");
-    u32(36 + bytes);
-    tag("WAVE");
-    tag("fmt ");
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    tag("data");
-    u32(bytes);
-    for (uint32_t i = 0; i < samples; ++i) u16((i / 50) % 2 ? 4000 : uint16_t(-4000));
-    return w;
-}
+std::vector<uint8_t> Wav(float seconds) { return TestSupport::SquareWav(seconds, 4000); }
 // Sounds by name over the view assets.
 struct SoundAssets : Engine::IAssetSource {
     Engine::IAssetSource* rest = nullptr;
